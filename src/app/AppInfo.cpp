@@ -1,0 +1,12 @@
+#include "app/AppInfo.h"
+
+#include <QCoreApplication>
+
+namespace qlx {
+
+QString programDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace qlx

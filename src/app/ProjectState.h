@@ -1,0 +1,194 @@
+#pragma once
+// The program-wide project state: one record per group of shared variables,
+// gathered in one object that the main window owns and hands to every page.
+// Lengths are metres, angles degrees, masses kilograms unless a member says
+// otherwise; nothing here ever holds feet or pounds.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+
+namespace qlx {
+
+struct UnitaMisura {
+    int sistemaUnita = 0;            // 1 metres/kilograms, 2 feet/pounds
+    double fattoreLunghezza = 0.0;   // display length units per metre (1 or 3.28083)
+    double fattoreMassa = 0.0;       // display mass units per kilogram (1 or 2.20462)
+};
+
+struct InfoProgetto {
+    QString nomeProgetto;
+    QString fonicoProgetto;
+    QString dataProgetto;
+    QString noteProgetto;
+};
+
+struct DatiVenue {
+    bool floorSeduto = false;
+    double floorLunghezza = 0.0;
+    double floorAltezza = 0.0;
+    double floorInclinazione = 0.0;
+    bool pl1Attivo = false;
+    bool pl1Seduto = false;
+    double pl1Lunghezza = 0.0;
+    double pl1Altezza = 0.0;
+    double pl1Elevazione = 0.0;
+    double pl1Distanza = 0.0;
+    bool pl2Attivo = false;
+    bool pl2Seduto = false;
+    double pl2Lunghezza = 0.0;
+    double pl2Altezza = 0.0;
+    double pl2Elevazione = 0.0;
+    double pl2Distanza = 0.0;
+    double coperturaInizio = 0.0;
+    double coperturaFine = 0.0;
+    bool flagSospeso = false;
+    bool flagStack = false;
+    bool flagAutoH = false;
+    double altezzaMinTrim = 0.0;
+    double puntoSospMax = 0.0;
+    double altezzaSospensione = 0.0;
+    double altezzaStack = 0.0;
+    double angoloStage = 0.0;        // -15 .. 15
+    QString codiceModello;           // "1" KAR703-A, "2" KAR701-A, "3" MZR502-A, "4" KAR705-A
+    int numeroCasse = 0;             // 16-bit in the original
+    int numeroCassePrec = 0;         // last accepted count (6 from the venue page load)
+    int numSubSospesi = 0;
+    bool subCollegati = false;
+};
+
+// Per-model values, set at start-up and by the model switch.
+struct ValoriModello {
+    int limiteAngoloMin = 0;
+    int limiteAngoloMax = 0;
+    double altezzaCassa = 0.0;       // centimetres
+    double offsetFlybar = 0.0;       // metres
+};
+
+// One aiming-table set. Row 0 and column 0 are never filled and read 0.
+struct ConfigArray {
+    using Tabella = std::array<std::array<double, 4>, 17>;
+    Tabella tabellaJ{};              // (0..16, 0..3)
+    double angoloDispersione = 0.0;
+};
+
+struct TabelleMira {
+    ConfigArray configAttiva;
+    ConfigArray configStd;
+    ConfigArray config705;
+    QString tabellaAttiva;           // "STD" or "705"
+};
+
+struct AngoliPuntamento {
+    std::array<double, 21> angoliCalc{}; // index 1: top angle / base tilt; 2..N: splays, bottom pair first
+    std::array<double, 21> angoliOut{};
+};
+
+struct StatoMira {
+    double altezzaHcb = 0.0;         // lowest point of the array
+    double altezzaTopCluster = 0.0;  // top of the array
+    double angoloBaseStack = 0.0;
+    bool algJAttivo = false;
+    bool flagWarning1 = false;
+    bool pinFuoriRange = false;
+};
+
+struct CondizioniSPL {
+    int splMaxdB = 0;
+    float splC2 = 0.0f;
+    float splC3 = 0.0f;
+};
+
+struct ValoriSPL {
+    QVector<int> frequenzeBande;           // (0..7), entries 1..7 used
+    QStringList tipoCasse;                 // (0..N), entries 1..N used
+    QVector<double> inclinazioniRelative;  // (0..N), entries 1..N used
+    double splDelta = 0.0;
+    double splHFlyBar = 0.0;
+    double splNPointsBox = 0.0;
+    double splTc = 0.0;
+    double splP = 0.0;
+    double splHr = 0.0;
+};
+
+struct Subwoofer {
+    int numSubStack = 0;
+    int tipoSubStack = 0;    // 0..5
+    int pesoSubStack = 0;    // kg
+    int numSubFree = 0;
+    int tipoSubFree = 0;     // 1..6
+};
+
+struct PagineFile {
+    QString formAttivo;
+    QString percorsoProgetto;
+    QString percorsoFile;
+    QString separatoreDecimale;
+    QString separatoreFile;
+    QString flagApertura;    // "apertura" while a just-read project is restored
+};
+
+// Per-cabinet geometry of the processor page (indexes from 1).
+struct GeometriaCasse {
+    std::array<double, 21> angoliCasse{};
+    std::array<std::array<double, 3>, 21> coordCasse{};     // (i,1) x, (i,2) z, cm
+    std::array<std::array<double, 5>, 21> distanzeCasse{};  // metres, 1e11 = no hit
+    float larghezzaArray = 0.0f;
+    float altezzaUltimaCassa = 0.0f;
+    double xCassaCentrale = 0.0;
+};
+
+// Flown rigging results. 99998 in a safety factor means unloaded.
+struct TestMeccanico {
+    double clusterMinSF = 0.0;
+    int foroFlybar = 0;
+    double massaTotale = 0.0;
+    double rearBracketLoadMax = 0.0;
+    double rearBracketLoadMin = 0.0;
+    double rearBracketAllowedPos = 0.0;
+    double rearBracketAllowedNeg = 0.0;
+    double sfRearBracket = 0.0;
+    double sfFlybarShear = 0.0;
+    double sfFlybarTensile = 0.0;
+    double sfLinkShear = 0.0;
+    double sfLinkTensile = 0.0;
+    double sfCombined = 0.0;
+    double flybarAllowedShear = 0.0;
+    double flybarAllowedTensilePos = 0.0;
+    double flybarAllowedTensileNeg = 0.0;
+    double linkAllowedShear = 0.0;
+    double linkAllowedTensile = 0.0;
+    double flybarShearLoad = 0.0;
+    double flybarTensileLoad = 0.0;
+    double linkShearLoad = 0.0;
+    double linkTensileLoad = 0.0;
+    double clusterMinSFCalc = 0.0;
+    double angoloFlybar = 0.0;
+    bool flagFront = false;
+    bool flag1PP = false;
+    double frontPickLoad = 0.0;
+    double rearPickLoad = 0.0;
+    double cogX = 0.0;
+    double cogY = 0.0;
+    std::array<double, 8> sfComponenti705{}; // 1..7
+    double sfMinimo705 = 0.0;
+};
+
+struct ProjectState {
+    UnitaMisura unita;
+    InfoProgetto info;
+    DatiVenue venue;
+    ValoriModello modello;
+    TabelleMira tabelle;
+    AngoliPuntamento angoli;
+    StatoMira mira;
+    CondizioniSPL condizioni;
+    ValoriSPL spl;
+    Subwoofer sub;
+    PagineFile pagine;
+    GeometriaCasse geometria;
+    TestMeccanico meccanica;
+    double ritardoSub = 0.0; // milliseconds, the SUB page's delay
+};
+
+} // namespace qlx

@@ -1,0 +1,161 @@
+#include "platform/NumberText.h"
+
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace qlx {
+
+QChar decimalSeparator()
+{
+    const QString dp = QLocale().decimalPoint();
+    return dp.isEmpty() ? QChar('.') : dp.at(0);
+}
+
+QString numText(double v)
+{
+    return numText(v, decimalSeparator());
+}
+
+QString numText(double v, QChar sep)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    if (v == 0.0)
+        return QStringLiteral("0");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15G", v);
+    QString s = QString::fromLatin1(buf);
+    // %G drops trailing zeros except in the exponent's mantissa: strip there too.
+    qsizetype e = s.indexOf(QLatin1Char('E'));
+    QString mant = e < 0 ? s : s.left(e);
+    QString exp = e < 0 ? QString() : s.mid(e);
+    if (mant.contains(QLatin1Char('.'))) {
+        while (mant.endsWith(QLatin1Char('0')))
+            mant.chop(1);
+        if (mant.endsWith(QLatin1Char('.')))
+            mant.chop(1);
+    }
+    if (!exp.isEmpty()) {
+        // "E-05" stays as the original wrote it; "E+20" becomes "E+20".
+        s = mant + exp;
+    } else {
+        s = mant;
+    }
+    if (s == QLatin1String("-0"))
+        return QStringLiteral("0");
+    s.replace(QLatin1Char('.'), sep);
+    return s;
+}
+
+namespace {
+std::optional<double> parseWith(const QString &text, QChar sep, bool anySep)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    QByteArray plain;
+    plain.reserve(t.size());
+    int i = 0;
+    const int n = int(t.size());
+    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))
+        plain.append(char(t[i++].toLatin1()));
+    int digits = 0;
+    bool seenSep = false;
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            plain.append(char(c.toLatin1()));
+            ++digits;
+        } else if (!seenSep && (c == sep || (anySep && (c == QLatin1Char('.') || c == QLatin1Char(','))))) {
+            plain.append('.');
+            seenSep = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e'))) {
+        plain.append('e');
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            plain.append(char(t[i++].toLatin1()));
+        int expDigits = 0;
+        for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++expDigits)
+            plain.append(char(t[i].toLatin1()));
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    bool ok = false;
+    const double v = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v == 0.0 ? 0.0 : v;
+}
+} // namespace
+
+std::optional<double> parseNumber(const QString &text)
+{
+    return parseWith(text, decimalSeparator(), false);
+}
+
+std::optional<double> parseNumber(const QString &text, QChar sep)
+{
+    return parseWith(text, sep, false);
+}
+
+std::optional<double> parseNumberAnySep(const QString &text)
+{
+    return parseWith(text, QLatin1Char('.'), true);
+}
+
+double roundHalfEven(double v, int decimals)
+{
+    if (!std::isfinite(v))
+        return v;
+    // Decide on the decimal text of v, so 0.125 (exactly representable) goes
+    // to 0.12 and 2.675 (stored a hair below) goes to 2.67, as the original.
+    const double scale = std::pow(10.0, decimals);
+    const double x = v * scale;
+    if (!std::isfinite(x) || std::fabs(x) >= 4.5e15)
+        return v;
+    const double fl = std::floor(x);
+    const double diff = x - fl;
+    double r;
+    if (diff > 0.5)
+        r = fl + 1.0;
+    else if (diff < 0.5)
+        r = fl;
+    else
+        r = std::fmod(fl, 2.0) == 0.0 ? fl : fl + 1.0;
+    const double out = r / scale;
+    return out == 0.0 ? 0.0 : out;
+}
+
+std::optional<int16_t> toInt16(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = roundHalfEven(v, 0);
+    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> toInt32(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    const double r = roundHalfEven(v, 0);
+    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+} // namespace qlx
