@@ -1,0 +1,227 @@
+#include "venue/ConfigFiles.h"
+
+#include "platform/NumberText.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <cmath>
+
+namespace qlx {
+
+namespace {
+
+// Label/value pairs read in order; every fault is collected so the file is
+// reported once, whatever is wrong with it.
+class LettorePaia {
+public:
+    LettorePaia(LineReader r, QString nome) : m_r(std::move(r)), m_nome(std::move(nome)) {}
+
+    // The value line of the next pair; nullopt once the file has ended.
+    std::optional<QString> valore()
+    {
+        if (m_finito)
+            return std::nullopt;
+        if (!m_r.next() || !(m_ultimo = m_r.next())) {
+            m_finito = true;
+            m_problemi << QStringLiteral("the file ends at line %1, later values unchanged")
+                              .arg(m_r.lineNumber());
+            return std::nullopt;
+        }
+        return m_ultimo;
+    }
+
+    std::optional<double> numero()
+    {
+        const auto v = valore();
+        if (!v)
+            return std::nullopt;
+        const auto x = parseNumberAnySep(*v);
+        if (!x)
+            problema(QStringLiteral("\"%1\" is not a number").arg(*v));
+        return x;
+    }
+
+    void problema(const QString &testo)
+    {
+        m_problemi << QStringLiteral("line %1: %2").arg(m_r.lineNumber()).arg(testo);
+    }
+
+    QStringList messaggi() const
+    {
+        if (m_problemi.isEmpty())
+            return {};
+        return {QStringLiteral("error: %1 not valid, previous values kept:\n").arg(m_nome)
+                + m_problemi.join(QLatin1Char('\n'))};
+    }
+
+private:
+    LineReader m_r;
+    QString m_nome;
+    std::optional<QString> m_ultimo;
+    QStringList m_problemi;
+    bool m_finito = false;
+};
+
+void leggiRiga(LettorePaia &l, int n, ConfigArray::Tabella &tab)
+{
+    const auto v = l.valore();
+    if (!v)
+        return;
+    for (int k = 1; k <= 3; ++k) {
+        const auto t = leggiCampoTerna(*v, k);
+        if (!t) {
+            l.problema(QStringLiteral("field %1 of \"%2\" is not a number").arg(k).arg(*v));
+            continue;
+        }
+        // t cabinets hang straight at the top: at least one must curve.
+        if (*t < 0 || *t >= n) {
+            l.problema(QStringLiteral("field %1 of \"%2\" is %3, outside 0 to %4 for %5 cabinets")
+                           .arg(k).arg(*v).arg(*t).arg(n - 1).arg(n));
+            continue;
+        }
+        tab[n][k] = *t;
+    }
+}
+
+void leggiCoda(LettorePaia &l, LetturaTabelle &r)
+{
+    if (const auto f = l.numero())
+        r.mostraAlgOptions = *f == 1.0;
+    l.valore();  // a text, not kept
+    l.numero();  // an integer, not kept
+}
+
+} // namespace
+
+std::optional<int> leggiCampoTerna(const QString &testo, int k)
+{
+    std::optional<int> campi[3] = {0, 0, 0};
+    int conta = 0;
+    QString acc;
+    for (const QChar ch : testo) {
+        if (ch == QLatin1Char('-')) {
+            ++conta;
+            if (conta <= 3) {
+                const auto x = parseNumberAnySep(acc);
+                campi[conta - 1] = x ? std::optional<int>(int(roundHalfEven(*x))) : std::nullopt;
+            }
+            acc.clear();
+        } else {
+            acc += ch;
+        }
+    }
+    if (k < 1 || k > 3)
+        return 0;
+    return campi[k - 1];
+}
+
+LetturaUnita leggiUnita(const QString &cartella, ProjectState &s)
+{
+    LetturaUnita r;
+    const QString path = QDir(cartella).filePath(QStringLiteral("unit.ini"));
+    s.pagine.percorsoFile = path;
+    if (!fileExists(path)) {
+        QString err;
+        if (writeTextLines(path, {QStringLiteral("1")}, &err))
+            r.creato = true;
+        else
+            r.messaggi << QStringLiteral("error: unit.ini cannot be created, metric units used");
+    }
+    bool metrico = true;
+    if (auto lr = LineReader::open(path)) {
+        const auto riga = lr->next();
+        const auto v = riga ? parseNumberAnySep(*riga) : std::nullopt;
+        if (v)
+            metrico = *v == 1.0;
+        else
+            r.messaggi << QStringLiteral("error: unit.ini first line is not a number, metric units used");
+    } else if (r.messaggi.isEmpty()) {
+        r.messaggi << QStringLiteral("error: unit.ini cannot be read, metric units used");
+    }
+    if (metrico) {
+        s.unita.sistemaUnita = 1;
+        s.unita.fattoreLunghezza = 1.0;
+        s.unita.fattoreMassa = 1.0;
+    } else {
+        s.unita.sistemaUnita = 2;
+        s.unita.fattoreLunghezza = 3.28083;
+        s.unita.fattoreMassa = 2.20462;
+        r.imperiale = true;
+    }
+    return r;
+}
+
+LetturaTabelle leggiArrayCfg(const QString &cartella, ProjectState &s)
+{
+    LetturaTabelle r;
+    const QString path = QDir(cartella).filePath(QStringLiteral("arraycfg.ini"));
+    s.pagine.percorsoFile = path;
+    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
+    if (!lr) {
+        r.messaggi << QString::fromLatin1(testiFile::kArrayCfgMancante);
+        return r;
+    }
+    r.trovato = true;
+    LettorePaia l(std::move(*lr), QStringLiteral("arraycfg.ini"));
+    ConfigArray &c = s.tabelle.configStd;
+    if (const auto f = l.numero())
+        r.mostraDebug = *f == 1.0;
+    if (const auto d = l.numero())
+        c.angoloDispersione = *d;
+    r.testoAngP = numText(s.tabelle.configAttiva.angoloDispersione);
+    for (int n = 1; n <= 16; ++n)
+        leggiRiga(l, n, c.tabellaJ);
+    leggiCoda(l, r);
+    r.messaggi << l.messaggi();
+    return r;
+}
+
+LetturaTabelle leggiArray705(const QString &cartella, ProjectState &s)
+{
+    LetturaTabelle r;
+    const QString path = QDir(cartella).filePath(QStringLiteral("array705.ini"));
+    s.pagine.percorsoFile = path;
+    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
+    if (!lr) {
+        r.messaggi << QString::fromLatin1(testiFile::kArray705Mancante);
+        return r;
+    }
+    r.trovato = true;
+    LettorePaia l(std::move(*lr), QStringLiteral("array705.ini"));
+    ConfigArray &c = s.tabelle.config705;
+    if (const auto d = l.numero())
+        c.angoloDispersione = *d;
+    r.testoAngP = numText(c.angoloDispersione);
+    for (int n = 1; n <= 16; ++n)
+        leggiRiga(l, n, c.tabellaJ);
+    leggiCoda(l, r);
+    r.messaggi << l.messaggi();
+    return r;
+}
+
+LetturaOpzioni leggiOpzioni(const QString &cartella)
+{
+    LetturaOpzioni r;
+    const QString path = QDir(cartella).filePath(QStringLiteral("PROJECT/QLX_opt.inf"));
+    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
+    if (!lr) {
+        r.messaggi << QString::fromLatin1(testiFile::kOpzioniMancante);
+        return r;
+    }
+    lr->next();
+    const auto riga = lr->next();
+    const auto v = riga ? parseNumberAnySep(*riga) : std::nullopt;
+    if (!v) {
+        r.messaggi << QString::fromLatin1(testiFile::kOpzioniMancante);
+        return r;
+    }
+    r.abilitaInstallazione = *v == 1.0;
+    return r;
+}
+
+QString separatoreCalc()
+{
+    return numText(std::sqrt(2.0)).mid(1, 1);
+}
+
+} // namespace qlx
