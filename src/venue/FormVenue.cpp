@@ -1,5 +1,6 @@
 #include "venue/FormVenue.h"
 
+#include "app/Artwork.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "venue/VenueArtwork.h"
@@ -391,10 +392,10 @@ void FormVenue::buildUi()
             Check1 = makeCheck(AlgOptions, QStringLiteral("Check1"), QStringLiteral("J-line"), false);
             Check2 = makeCheck(AlgOptions, QStringLiteral("Check2"), QStringLiteral("Spiral"), true);
             JLinePicture = makeLabel(AlgOptions, QStringLiteral("JLinePicture"), QString());
-            JLinePicture->setPixmap(artwork::jLineEngine());
+            JLinePicture->setPixmap(venueArt::jLineEngine());
             JLinePicture->setVisible(false);
             SLinePicture = makeLabel(AlgOptions, QStringLiteral("SLinePicture"), QString());
-            SLinePicture->setPixmap(artwork::spiralEngine());
+            SLinePicture->setPixmap(venueArt::spiralEngine());
             al->addWidget(Check1);
             al->addWidget(Check2);
             al->addWidget(JLinePicture);
@@ -457,6 +458,7 @@ void FormVenue::buildUi()
         angP_text = makeBox(Debug, QStringLiteral("angP_text"), QString());
         ingoraCheck_cop = makeCheck(Debug, QStringLiteral("ingoraCheck_cop"),
                                     QStringLiteral("ingora nuovo controllo angolo copertura (alg J)"), true);
+        connect(Command2, &QPushButton::clicked, this, &FormVenue::leggiArrayCfg);
         g->addWidget(Command2, 0, 0);
         g->addWidget(Label31, 0, 1);
         g->addWidget(angP_text, 0, 2);
@@ -471,11 +473,11 @@ void FormVenue::buildUi()
     Spl = makeCheck(left, QStringLiteral("Spl"), QStringLiteral("SPL"), false);
     Command5 = new QPushButton(left);
     Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(QIcon(artwork::splViewOff()));
+    Command5->setIcon(QIcon(venueArt::splViewOff()));
     PictureSPLON = makeLabel(left, QStringLiteral("PictureSPLON"), QString());
-    PictureSPLON->setPixmap(artwork::splViewOn());
+    PictureSPLON->setPixmap(venueArt::splViewOn());
     PictureSPLOFF = makeLabel(left, QStringLiteral("PictureSPLOFF"), QString());
-    PictureSPLOFF->setPixmap(artwork::splViewOff());
+    PictureSPLOFF->setPixmap(venueArt::splViewOff());
     x = makeBox(left, QStringLiteral("x"), QString());
     y = makeBox(left, QStringLiteral("y"), QString());
     for (QWidget *w : std::initializer_list<QWidget *>{newALG, num_dist, Spl, Command5, PictureSPLON,
@@ -570,8 +572,8 @@ void FormVenue::buildUi()
     rightL->setContentsMargins(0, 0, 0, 0);
     auto *banner = new QHBoxLayout;
     freccia = makeLabel(right, QStringLiteral("freccia"), QString());
-    freccia->setPixmap(artwork::warningArrow());
-    freccia->setFixedSize(28, 20);
+    initArtwork();
+    freccia->setPixmap(artwork(QStringLiteral("freccia.png")));
     freccia->setVisible(false);
     WarningLabel = makeLabel(right, QStringLiteral("WarningLabel"), QString());
     {
@@ -592,7 +594,7 @@ void FormVenue::buildUi()
     banner->addWidget(WarningLabel, 100);
     Command4 = new QPushButton(right);
     Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setIcon(QIcon(artwork::printer()));
+    Command4->setIcon(QIcon(venueArt::printer()));
     Command4->setIconSize(QSize(32, 28));
     Command4->setToolTip(QStringLiteral("Print"));
     Command4->setFixedSize(44, 38);
@@ -609,35 +611,24 @@ void FormVenue::buildUi()
 
     TimerVenue = new QTimer(this);
     TimerVenue->setObjectName(QStringLiteral("TimerVenue"));
-    TimerVenue->setInterval(400);
-    connect(TimerVenue, &QTimer::timeout, this, &FormVenue::TimerVenue_Timer);
+    bannerVenue = WarningBanner(WarningLabel, freccia, TimerVenue); // 400 ms, ticks blink the arrow
 }
 
 // ---------------- warning banner ----------------
 
 void FormVenue::aggiungiWarning(const QString &text)
 {
-    const QString caption = WarningLabel->text();
-    if (caption.contains(text, Qt::CaseSensitive))
-        return;
-    WarningLabel->setText(caption.isEmpty() ? text : caption + QStringLiteral(" - ") + text);
-    WarningLabel->setVisible(true);
-    freccia->setVisible(true);
-    timerOn();
+    aggiungiWarningVenue(bannerVenue, text);
 }
 
 void FormVenue::accodaAvviso(const QString &text)
 {
-    WarningLabel->setText(WarningLabel->text() + text);
-    WarningLabel->setVisible(true);
+    bannerVenue.appendHint(text);
 }
 
 void FormVenue::clearWarning()
 {
-    WarningLabel->setVisible(false);
-    timerOff();
-    freccia->setVisible(false);
-    WarningLabel->setText(QString());
+    bannerVenue.clear();
 }
 
 void FormVenue::timerOn()
@@ -652,12 +643,12 @@ void FormVenue::timerOff()
 
 void FormVenue::TimerVenue_Timer()
 {
-    freccia->setVisible(freccia->isHidden());
+    bannerVenue.blinkTick();
 }
 
 bool FormVenue::warningBlinking() const
 {
-    return TimerVenue->isActive();
+    return bannerVenue.isBlinking();
 }
 
 // ---------------- unload ----------------

@@ -6,9 +6,12 @@
 // the other pages reach them directly, as the original's pages did.
 #include "aiming/AimingEngine.h"
 #include "app/ProjectState.h"
+#include "app/WarningBanner.h"
 
 #include <QMap>
+#include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -93,9 +96,11 @@ public:
     // project state (newALG, x, y, coperturaAngolare, ...).
     mira::PaginaMira paginaMira;
 
-    // --- warning banner ---
-    // Appends a message to WarningLabel (joined by " - ", never twice),
-    // shows it and the arrow and starts the blink.
+    // --- warning banner (WarningLabel, freccia, TimerVenue) ---
+    // The banner procedure aggiungiWarningVenue acts on this.
+    WarningBanner bannerVenue;
+    // Appends a message (joined by " - ", never twice), shows the label and
+    // the arrow and starts the blink: aggiungiWarningVenue on this page.
     void aggiungiWarning(const QString &text);
     // Glues a hint to the caption's end and shows the label alone.
     void accodaAvviso(const QString &text);

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace qlx::artwork {
+namespace qlx::venueArt {
 
 namespace {
 QPixmap canvas(int w, int h)
@@ -37,26 +37,6 @@ QPixmap arrayPicture(const double *splays, int n)
     return pm;
 }
 } // namespace
-
-QPixmap warningArrow()
-{
-    QPixmap pm = canvas(28, 20);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(2, 6);
-    path.lineTo(14, 6);
-    path.lineTo(14, 1);
-    path.lineTo(26, 10);
-    path.lineTo(14, 19);
-    path.lineTo(14, 14);
-    path.lineTo(2, 14);
-    path.closeSubpath();
-    p.setPen(QPen(QColor(120, 0, 0), 1));
-    p.setBrush(QColor(230, 30, 20));
-    p.drawPath(path);
-    return pm;
-}
 
 QPixmap jLineEngine()
 {
@@ -110,4 +90,4 @@ QPixmap printer()
     return pm;
 }
 
-} // namespace qlx::artwork
+} // namespace qlx::venueArt

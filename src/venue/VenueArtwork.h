@@ -2,13 +2,12 @@
 // The venue page's small pictures, drawn by code.
 #include <QPixmap>
 
-namespace qlx::artwork {
+namespace qlx::venueArt {
 
-QPixmap warningArrow();   // `freccia`: points right, at the warning label
 QPixmap jLineEngine();    // `JLinePicture`: a straight top bending into a J
 QPixmap spiralEngine();   // `SLinePicture`: an evenly curving array
 QPixmap splViewOn();      // `PictureSPLON`
 QPixmap splViewOff();     // `PictureSPLOFF`
 QPixmap printer();        // `Command4`
 
-} // namespace qlx::artwork
+} // namespace qlx::venueArt

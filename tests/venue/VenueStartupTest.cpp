@@ -170,7 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MissingFile{"unit.ini", {}},
                       MissingFile{"arraycfg.ini", {"error: arraycfg.ini not present contact qlx!"}},
                       MissingFile{"array705.ini", {"error: arra705.ini not present contact qlx!"}},
-                      MissingFile{"PROJECT/QLX_opt.inf", {"Error reading QLX_opt.inf file"}}));
+                      MissingFile{"PROJECT/QLX_opt.inf", {"Error reading QLX_opt.inf file"}}),
+    [](const ::testing::TestParamInfo<MissingFile> &info) {
+        std::string n = info.param.file;
+        for (char &c : n)
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
+        return n;
+    });
 
 TEST_F(VenueStartup, MissingUnitSettingIsCreatedMetric)
 {
