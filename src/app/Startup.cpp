@@ -8,13 +8,11 @@
 
 namespace qlx {
 
-int runProgram(QApplication &app)
+FormSplash *startProgram()
 {
-    app.setApplicationName(QStringLiteral("QLX"));
     auto *splash = new FormSplash;
-    FormMDIControllo *main = nullptr;
-    QObject::connect(splash, &FormSplash::entered, &app, [&main, splash] {
-        main = new FormMDIControllo;
+    QObject::connect(splash, &FormSplash::entered, splash, [splash] {
+        auto *main = new FormMDIControllo;
         main->setAttribute(Qt::WA_DeleteOnClose);
         // Without a window manager a maximise request is not honoured; covering
         // the screen first gives the same picture either way.
@@ -25,6 +23,13 @@ int runProgram(QApplication &app)
         splash->deleteLater();
     });
     splash->show();
+    return splash;
+}
+
+int runProgram(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("QLX"));
+    startProgram();
     return app.exec();
 }
 

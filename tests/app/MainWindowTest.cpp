@@ -162,6 +162,19 @@ TEST(FormMDIControllo, AboutOpensTheCountingWindowAndHelpDoesNothing)
     EXPECT_EQ(info->findChild<QLabel *>("Ttime")->text(), "8");
 }
 
+TEST(FormMDIControllo, PrintSetupEditsTheProgramPrinter)
+{
+    FormMDIControllo mw;
+    int asked = 0;
+    DialogResponders previous = setDialogResponders({{}, {}, {}, [&] {
+                                                         ++asked;
+                                                         return true;
+                                                     }});
+    mw.menuItem("secondoF_50")->trigger();
+    setDialogResponders(previous);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(FormMDIControllo, PagesAreMaximisedChildrenAndTheLogoReturnsToTheVenue)
 {
     FormMDIControllo mw;
