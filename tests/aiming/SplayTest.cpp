@@ -197,7 +197,13 @@ TEST(JShape, NoRowOrBadEntryLeavesTheCurveAndWarns)
         ASSERT_EQ(x.e.avvisi.size(), 1) << c.n;
         EXPECT_EQ(x.e.avvisi[0].testo, c.testo);
     }
-    // Past row 16 the J-aware limit falls back to the plain share.
+    // A bad entry or no row: the J-aware limit and check fall back to the plain share.
+    Prova bad = flown(6, QStringLiteral("1"), 45);
+    bad.s.mira.algJAttivo = true;
+    bad.p.ignoraCheckCop = false;
+    bad.s.tabelle.configAttiva.tabellaJ[6][2] = 6;
+    EXPECT_FALSE(modoJ(bad.s, bad.p));
+    EXPECT_EQ(angMaximo(bad.s, bad.p, 20), 6); // q 4 -> 6, no division by N - t = 0
     Prova y = flown(18, QStringLiteral("4"), 45);
     y.s.mira.algJAttivo = true;
     y.p.ignoraCheckCop = false;
