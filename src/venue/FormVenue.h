@@ -89,6 +89,7 @@ public:
     void CalcolaArray();
     void caricaOutAng();
     void caricaOutAngVenue();
+    void resetAngoli();
     void subcalc();
     void checkAutosplay();
     int elaborazioneControllo = 0;
@@ -210,6 +211,10 @@ private:
     QString m_programDir;
     bool m_loaded = false;
     bool m_unloading = false;
+
+    // Records of the first capture hold the zero state, never an accepted value.
+    bool m_primaCatturaFatta = false;
+    bool m_recordIniziale = false;
 
     // Undo bound: one undo per outermost operation (see ripristinaModifica).
     int m_pipelineDepth = 0;
