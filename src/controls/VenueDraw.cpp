@@ -139,7 +139,8 @@ void Venue::freeSubMarkers(double sx, double sy, int H)
         m_ShapeS10->show();
         m_ShapeS10->move(rnd(x0 + offset), rnd(yF - m_ShapeS10->height() - 5));
         const int g = m_LineS10->width();
-        m_WarningSub->move(rnd(x0 - g + 35), rnd(yF + 27));
+        // Kept inside the picture when the margin left of the floor is narrow.
+        m_WarningSub->move(qMax(2, rnd(x0 - g + 35)), rnd(yF + 27));
         m_WarningSub->show();
         // A few pixels clear of the warning text, whatever the font's width.
         m_LabelS10->move(qMax(rnd(x0 - g + 25 + m_WarningSub->width()), m_WarningSub->x() + m_WarningSub->width() + 4),
