@@ -31,6 +31,8 @@ class QTimer;
 
 namespace qlx {
 
+class Venue;
+
 // The one-step undo slot: the last input the capture found changed.
 struct UltimaModifica {
     QPointer<QObject> modOggetto;  // control of the venue page
@@ -87,6 +89,7 @@ public:
     void CalcolaArray();
     void caricaOutAng();
     void caricaOutAngVenue();
+    void resetAngoli();
     void subcalc();
     void checkAutosplay();
     int elaborazioneControllo = 0;
@@ -176,7 +179,8 @@ public:
     QLabel *WarningLabel = nullptr;
     QLabel *freccia = nullptr;
     QTimer *TimerVenue = nullptr;
-    QWidget *GraficoArea = nullptr; // where the Venue control `Grafico` sits
+    QWidget *GraficoArea = nullptr; // holds the drawing control
+    Venue *Grafico = nullptr;       // the venue section drawing (Venue control)
     QPushButton *Command4 = nullptr; // print the page
     QGroupBox *Debug = nullptr;
     QPushButton *Command2 = nullptr;
@@ -207,6 +211,10 @@ private:
     QString m_programDir;
     bool m_loaded = false;
     bool m_unloading = false;
+
+    // Records of the first capture hold the zero state, never an accepted value.
+    bool m_primaCatturaFatta = false;
+    bool m_recordIniziale = false;
 
     // Undo bound: one undo per outermost operation (see ripristinaModifica).
     int m_pipelineDepth = 0;

@@ -165,7 +165,7 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
         QObject *control;
         const char *property;
         const char *value;
-        const char *tagText;
+        const char *tagText; // what the control shows when recorded
         std::function<void()> check;
     };
     const Case cases[] = {
@@ -183,7 +183,9 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
          }},
     };
     for (const Case &c : cases) {
-        page->ultimaModifica = UltimaModifica{c.control, c.property, c.value, c.tagText, "LoadVenueDATA"};
+        page->tracciaModifica(c.control, c.property, c.value);
+        if (QLatin1String(c.property) == QLatin1String("Tag"))
+            ASSERT_EQ(page->ultimaModifica.modTestoTag, c.tagText);
         const int before = reruns;
         page->ripristinaModifica();
         c.check();
@@ -195,6 +197,27 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
     const int before = reruns;
     page->ripristinaModifica();
     EXPECT_EQ(reruns, before);
+}
+
+// Right after start-up the slot holds the first capture's record, made against
+// the zero state: a cabinet count of "0" must never be put back.
+TEST_F(VenueCapture, StartUpRecordIsNeverPutBack)
+{
+    load();
+    ASSERT_EQ(page->ultimaModifica.modValRipristino, "0");
+    int reruns = 0;
+    QObject::connect(page.get(), &FormVenue::ricalcolato, [&] { ++reruns; });
+    page->ripristinaModifica();
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.venue.numeroCasse, 6);
+    EXPECT_EQ(reruns, 0);
+
+    // Once a real change is recorded, undo works again.
+    page->TextFL_lenght->setText("70");
+    page->ricalcola();
+    page->ripristinaModifica();
+    EXPECT_EQ(page->TextFL_lenght->text(), "60");
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 60);
 }
 
 TEST_F(VenueCapture, CommaMachineReadsAndWritesWithItsSeparator)
