@@ -95,6 +95,12 @@ void Venue::showModelPicture()
 
 void Venue::headerBlock()
 {
+    // The badges sit at the top, clear of the array hanging at the left edge.
+    const int bx = qMax(110, width() * 35 / 100);
+    for (QWidget *w : {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic})
+        w->move(bx, 6);
+    m_LabelPiu->move(bx + m_KAR703Pic->width() + 4, 12);
+    m_SUBClustered->move(bx + m_KAR703Pic->width() + 16, 10);
     showModelPicture();
     m_LabelPiu->hide();
     m_SUBClustered->hide();

@@ -1,4 +1,5 @@
 #include "venue/FormVenue.h"
+#include "venue/VenueFeed.h"
 
 #include "app/Artwork.h"
 #include "controls/Venue.h"
@@ -151,6 +152,7 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     setObjectName(QStringLiteral("FormVenue"));
     setWindowTitle(QStringLiteral("Venue dimensions"));
     buildUi();
+    collegaFeedVenue(*this);
 }
 
 FormVenue::~FormVenue() = default;
