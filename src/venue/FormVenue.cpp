@@ -6,6 +6,7 @@
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "venue/VenueArtwork.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 
 #include <QApplication>
@@ -152,6 +153,7 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     setObjectName(QStringLiteral("FormVenue"));
     setWindowTitle(QStringLiteral("Venue dimensions"));
     buildUi();
+    new VenueInputs(*this); // the input handlers, child of the page
     collegaFeedVenue(*this);
 }
 

@@ -190,14 +190,17 @@ bool VenueInputs::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::FocusIn: {
+        // Coming back to the window (after a message box, say) is not a new
+        // visit of the field: a pending edit must still be validated on leaving.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        QWidget *target = combo ? combo : w;
+        if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && target == m_campoFocus)
             return false;
         if (w == m_p.Text1Combo) {
             Text1Combo_GotFocus();
             return false;
         }
-        focusEntrato(combo ? combo : w);
+        focusEntrato(target);
         return false;
     }
     case QEvent::FocusOut: {
@@ -260,8 +263,10 @@ void VenueInputs::focusEntrato(QWidget *w)
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (field == m_p.TextFL_lenght)
             setComboText(m_p.ComboArrayNumber, QString::number(m_s.venue.numeroCasse));
-        if (field != m_p.TextSP_H && field != m_p.HsubTot)
+        if (field != m_p.TextSP_H && field != m_p.HsubTot) {
             m_controllotesto = field->text();
+            m_campoFocus = field;
+        }
         return;
     }
     if (w == m_p.ComboSubModel || w == m_p.ComboSubModel2) {

@@ -81,9 +81,11 @@ TEST_F(VenueCapture, SlotKeepsTheLastChangeInCaptureOrder)
              p.TextMS_P->setText("12");
          },
          "TEXT_manualH", "Text", "9.25"},
+        // The switch's handler stores the plane's lengths itself, so its
+        // recompute finds only the plane's seated box changed.
         {"plane 1 fields are read once it is on",
          [](FormVenue &p) { p.FlagPlane1->setChecked(true); },
-         "TextPL1_DIST", "Text", "0"},
+         "PL1FlgSeated", "Value", "False"},
         {"plane 1 fields are not read while it is off",
          [](FormVenue &p) { p.TextPL1_DIST->setText("35"); p.TextCOV_begin->setText("7"); },
          "TextCOV_begin", "Text", "6"},
@@ -167,14 +169,16 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
         const char *value;
         const char *tagText; // what the control shows when recorded
         std::function<void()> check;
+        int reruns = 1;
     };
     const Case cases[] = {
         {page->TextFL_lenght, "Text", "25", "", [&] { EXPECT_EQ(page->TextFL_lenght->text(), "25"); }},
         {page->TEXT_manualH, "Text", "9.25", "", [&] { EXPECT_EQ(page->TEXT_manualH->text(), "9.25"); }},
         {page->ComboArrayNumber, "Text", "6.0", "",
          [&] { EXPECT_EQ(comboText(page->ComboArrayNumber), "6") << "a count comes back as its plain text"; }},
-        {page->FLOORFlgSeated, "Value", "True", "", [&] { EXPECT_TRUE(page->FLOORFlgSeated->isChecked()); }},
-        {page->FLOORFlgSeated, "Value", "False", "", [&] { EXPECT_FALSE(page->FLOORFlgSeated->isChecked()); }},
+        // A check box put back runs its pair's handlers, which recompute too.
+        {page->FLOORFlgSeated, "Value", "True", "", [&] { EXPECT_TRUE(page->FLOORFlgSeated->isChecked()); }, 3},
+        {page->FLOORFlgSeated, "Value", "False", "", [&] { EXPECT_FALSE(page->FLOORFlgSeated->isChecked()); }, 3},
         {page->cov_warning, "Caption", "restored caption", "",
          [&] { EXPECT_EQ(page->cov_warning->text(), "restored caption"); }},
         {page->ComboArrayModel, "Tag", "2", "KAR703-A", [&] {
@@ -189,7 +193,7 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
         const int before = reruns;
         page->ripristinaModifica();
         c.check();
-        EXPECT_EQ(reruns, before + 1) << c.property << " " << c.value << ": the undo recomputes";
+        EXPECT_EQ(reruns, before + c.reruns) << c.property << " " << c.value << ": the undo recomputes";
     }
 
     // Before anything was recorded an undo does nothing at all.
