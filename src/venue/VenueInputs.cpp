@@ -42,6 +42,13 @@ QString testoFlag(bool f) { return f ? QStringLiteral("True") : QStringLiteral("
 
 bool uguali(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
+// Read-only boxes show the start of a long number (feet give many decimals).
+void scriviInizio(QLineEdit *e, const QString &t)
+{
+    e->setText(t);
+    e->setCursorPosition(0);
+}
+
 // Keeps a check box's value as code would set it: runs its handler only when
 // the value changes (toggled), like the original's Value writes.
 void imposta(QCheckBox *c, bool v)
@@ -597,7 +604,7 @@ void VenueInputs::invioSPH1(bool conInvio)
 void VenueInputs::aggiornaTotaleStack(bool aggiornaEtichetta)
 {
     const TotaleStack t = totaleStack(valore(m_p.TextSP_H1), valore(m_p.HsubTot), fattore());
-    m_p.TextSP_H->setText(numText(t.totale));
+    scriviInizio(m_p.TextSP_H, numText(t.totale));
     if (aggiornaEtichetta)
         if (auto it = m_p.minWarning.find(40); it != m_p.minWarning.end() && it->second)
             it->second->setVisible(t.minimo);
@@ -703,6 +710,9 @@ void VenueInputs::ComboArrayModel_Click()
         ran705 = true;
     }
     impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("flgMan_saf"), "enabled", !ran705);
+    // The new list may show another count: the "+grid" marker follows it.
+    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
+    mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
 }
 
 void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
@@ -1097,7 +1107,7 @@ void VenueInputs::ComboSubModel_Click()
         m_s.sub.tipoSubFree = s->codice;
         const double h = c * s->altezzaLibero * fattore();
         if (h > valore(m_p.TextSP_H)) {
-            m_p.TextSP_H->setText(numText(h));
+            scriviInizio(m_p.TextSP_H, numText(h));
             m_p.ricalcola();
         }
     }
@@ -1231,7 +1241,7 @@ void VenueInputs::ComboSubN_Click()
         impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("--"));
         m_s.sub.numSubStack = 0;
     }
-    m_p.HsubTot->setText(numText(m_s.sub.numSubStack * h * fattore()));
+    scriviInizio(m_p.HsubTot, numText(m_s.sub.numSubStack * h * fattore()));
     aggiornaTotaleStack(true);
     setTag(m_p.ComboSubN, testo);
     m_p.ricalcola();

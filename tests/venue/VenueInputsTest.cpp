@@ -3,6 +3,8 @@
 // the messages.
 #include "VenueFixture.h"
 
+#include "app/FormMDIControllo.h"
+
 #include "platform/NumberText.h"
 #include "venue/VenueInputs.h"
 #include "venue/VenueRules.h"
@@ -288,6 +290,12 @@ TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallatio
     EXPECT_EQ(state.sub.pesoSubStack, 60);
     EXPECT_FALSE(state.venue.subCollegati);
     EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
+
+    // KAR701-A stacked shows 5 cabinets: the "+grid" marker moves to row 5.
+    pick(page->ComboArrayModel, "KAR701-A");
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "5");
+    EXPECT_TRUE(page->gridLabel[4]->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->gridLabel[5]->isVisibleTo(page.get()));
 }
 
 TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
@@ -313,6 +321,32 @@ TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
     click(page->ArrayFLG_STACK);
     EXPECT_EQ(state.sub.numSubFree, 0);
     EXPECT_EQ(comboText(page->ComboSubModel), "- no sub -");
+}
+
+TEST_F(VenueInputsTest, SubButtonOfTheMainWindowFollowsTheFreeSubwoofers)
+{
+    FormMDIControllo mw;
+    mw.show();
+    mw.loadVenuePage();
+    auto *venue = mw.findChild<FormVenue *>();
+    ASSERT_TRUE(venue);
+    QWidget *sub = mw.findChild<QWidget *>("CommandSub");
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isHidden());
+    pick(venue->ComboSubModel, "KAB406-A");
+    EXPECT_FALSE(sub->isHidden());
+    EXPECT_EQ(mw.state().sub.numSubFree, 1);
+    pick(venue->ComboArrayModel, "KAR701-A");
+    EXPECT_TRUE(sub->isHidden());
+    pick(venue->ComboSubModel, "KAR709-AS");
+    EXPECT_FALSE(sub->isHidden());
+    pick(venue->ComboArrayModel, "KAR703-A"); // this switch clears them too
+    EXPECT_TRUE(sub->isHidden());
+    EXPECT_EQ(mw.state().sub.numSubFree, 0);
+    pick(venue->ComboSubModel, "KAB408-A");
+    QTest::mouseClick(venue->ArrayFLG_STACK, Qt::LeftButton, {}, QPoint(6, venue->ArrayFLG_STACK->height() / 2));
+    EXPECT_TRUE(sub->isHidden());
+    EXPECT_EQ(mw.state().sub.numSubFree, 0);
 }
 
 // ---------------------------------------------------------------------------
