@@ -1,4 +1,5 @@
 #include "venue/FormVenue.h"
+#include "venue/VenueFeed.h"
 
 #include "app/Artwork.h"
 #include "controls/Venue.h"
@@ -153,6 +154,7 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     setWindowTitle(QStringLiteral("Venue dimensions"));
     buildUi();
     inputs = new VenueInputs(*this); // child of the page
+    collegaFeedVenue(*this);
 }
 
 FormVenue::~FormVenue() = default;
