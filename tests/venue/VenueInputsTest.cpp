@@ -584,6 +584,10 @@ TEST_F(VenueInputsTest, StageHeightMemoryAndMinimum)
     type(page->TextSP_H1, "");
     EXPECT_EQ(recorder.texts(), QStringList{"Insert a correct value!"});
     EXPECT_EQ(page->TextSP_H1->text(), "");
+    recorder.clear();
+    QTest::keyClick(page->TextSP_H1, Qt::Key_Tab); // Tab puts the last value back instead
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(page->TextSP_H1->text(), "1");
     type(page->TextSP_H1, "0");
     EXPECT_EQ(page->TextSP_H->text(), "0.2");
     EXPECT_TRUE(page->minWarning[40]->isVisibleTo(page.get()));
