@@ -153,7 +153,7 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     setObjectName(QStringLiteral("FormVenue"));
     setWindowTitle(QStringLiteral("Venue dimensions"));
     buildUi();
-    new VenueInputs(*this); // the input handlers, child of the page
+    inputs = new VenueInputs(*this); // child of the page
     collegaFeedVenue(*this);
 }
 

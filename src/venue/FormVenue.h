@@ -32,6 +32,7 @@ class QTimer;
 namespace qlx {
 
 class Venue;
+class VenueInputs;
 
 // The one-step undo slot: the last input the capture found changed.
 struct UltimaModifica {
@@ -50,6 +51,9 @@ public:
     ~FormVenue() override;
 
     ProjectState &stato() { return m_state; }
+    // The input handlers (field checks, model/installation/subwoofer/option
+    // clicks) that other code, such as the project reader, runs by name.
+    VenueInputs *inputs = nullptr;
     const QString &programDir() const { return m_programDir; }
 
     // Neighbours the page drives but does not own. Each one is set by whoever
