@@ -85,8 +85,6 @@ VenueInputs::VenueInputs(FormVenue &page)
         ro->setReadOnly(true);
         ro->installEventFilter(this);
     }
-    // Starting from the default, an early refusal puts back a value, not a blank.
-    m_memoriaPalco = m_p.TextSP_H1->text();
 
     for (QComboBox *c : {m_p.ComboArrayModel, m_p.ComboArrayNumber, m_p.ComboSubModel, m_p.ComboSubNumber,
                          m_p.ComboSubModel2, m_p.ComboSubN, m_p.ComboTextStageAngle})
@@ -593,7 +591,9 @@ void VenueInputs::invioSPH1(bool conInvio)
         return;
     }
     if (f->text().isEmpty() || !controllaCampo(f)) {
-        f->setText(m_memoriaPalco);
+        // Before any accepted entry the start-up default (1 m, in display
+        // units) comes back rather than a blank.
+        f->setText(m_memoriaPalco.isNull() ? numText(roundHalfEven(1.0 * fattore(), 0)) : m_memoriaPalco);
         return;
     }
     aggiornaTotaleStack(true);

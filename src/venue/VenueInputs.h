@@ -128,7 +128,7 @@ private:
     ProjectState &m_s;
     QString m_controllotesto;     // the focused field's text when it got the focus
     QWidget *m_campoFocus = nullptr; // the field m_controllotesto belongs to
-    QString m_memoriaPalco;       // TextSP_H1's last accepted text
+    QString m_memoriaPalco;       // TextSP_H1's last accepted text (null: none yet)
     int m_invioInCorso = 0;       // focus moves during a handling start no new one
 };
 

@@ -526,8 +526,25 @@ TEST_F(VenueInputsTest, PlaneFieldsSwitchAndSeatedPairs)
     EXPECT_TRUE(page->FLOORFlgSeated->isChecked());
     EXPECT_TRUE(state.venue.floorSeduto);
     EXPECT_EQ(recomputes, before + 2); // both boxes of the pair recompute
+    // A floor rising over the plane's start: range message, then the crossing, value back.
+    recorder.clear();
+    type(page->TextFL_height, "46");
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_EQ(recorder.texts().at(0), range(0, 45));
+    EXPECT_EQ(page->TextFL_height->text(), "0");
+    EXPECT_DOUBLE_EQ(state.venue.floorAltezza, 0.0);
+
     click(page->FlagPlane1);
     EXPECT_FALSE(state.venue.pl1Attivo);
+    EXPECT_TRUE(page->PL1_OFF->isVisibleTo(page.get()));
+    // Switched on over a floor that already covers its start: refused, off again.
+    type(page->TextFL_height, "20");
+    recorder.clear();
+    click(page->FlagPlane1);
+    EXPECT_EQ(recorder.texts().size(), 1);
+    EXPECT_FALSE(page->FlagPlane1->isChecked());
+    EXPECT_FALSE(state.venue.pl1Attivo);
+    EXPECT_FALSE(page->TextPL1_DIST->isEnabled());
     EXPECT_TRUE(page->PL1_OFF->isVisibleTo(page.get()));
 }
 
@@ -692,6 +709,10 @@ TEST_F(VenueInputsTest, FeetModeTakesItsOwnDefaultsAndShowsBoundsInFeet)
     EXPECT_EQ(page->TextFL_lenght->text(), "207");
 
     click(page->ArrayFLG_STACK);
+    recorder.clear();
+    type(page->TextSP_H1, "20");
+    EXPECT_EQ(recorder.texts(), QStringList{range(0, 13)});
+    EXPECT_EQ(page->TextSP_H1->text(), "3");
     type(page->TextSP_H1, "0.1");
     EXPECT_EQ(page->TextSP_H->text(), "0.656166");
     EXPECT_EQ(page->minWarning[40]->text(), "(h min = 0,65 ft)");
