@@ -234,7 +234,7 @@ bool VenueInputs::filtraTasto(QLineEdit *field, QKeyEvent *ke)
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        invio(field);
+        invio(field, false);
         return false; // the focus moves on
     }
     const QString t = ke->text();
@@ -348,7 +348,7 @@ int VenueInputs::numeroCasseScelto() const
     return ok ? n : m_s.venue.numeroCasse;
 }
 
-void VenueInputs::invio(QLineEdit *field)
+void VenueInputs::invio(QLineEdit *field, bool conInvio)
 {
     ++m_invioInCorso;
     if (field == m_p.TextFL_lenght)
@@ -382,7 +382,7 @@ void VenueInputs::invio(QLineEdit *field)
     else if (field == m_p.TEXT_manualH)
         invioSospensione(field, m_s.venue.altezzaSospensione, false);
     else if (field == m_p.TextSP_H1)
-        invioSPH1(true);
+        invioSPH1(conInvio);
     // Validated once: leaving the field afterwards runs nothing more.
     if (field->hasFocus())
         m_controllotesto = field->text();

@@ -33,7 +33,8 @@ public:
 
     // Enter handling of a numeric field, as its key handler run with Enter.
     // The project reader runs TextSP_H1's after restoring the stage height.
-    void invio(QLineEdit *field);
+    // `conInvio` false: run by Tab, which some fields treat apart from Enter.
+    void invio(QLineEdit *field, bool conInvio = true);
     void TextSP_H1_KeyPress() ;
     void TextCOV_end_KeyPress();
 

@@ -227,6 +227,7 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(state.venue.numSubSospesi, 1);
     pick(page->ComboSubN, "3");
     EXPECT_EQ(state.venue.numSubSospesi, 3);
+    EXPECT_EQ(page->findChild<QObject *>("Grafico")->property("nSub").toFloat(), 3.0f);
     EXPECT_TRUE(recorder.texts().isEmpty());
 
     // Nine cabinets carry two at most: the limit is checked with the new count.
@@ -235,6 +236,7 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
     EXPECT_FALSE(page->SuspSUBYes->isChecked());
     EXPECT_EQ(state.venue.numSubSospesi, 0);
+    EXPECT_EQ(page->findChild<QObject *>("Grafico")->property("nSub").toFloat(), 0.0f);
     EXPECT_EQ(state.venue.numeroCasse, 9);
 
     // The choice is gone, so picking the subwoofer again acts at once.
@@ -306,6 +308,10 @@ TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
     pick(page->ComboSubNumber, "4");
     EXPECT_EQ(state.sub.numSubFree, 4);
     EXPECT_EQ(state.sub.tipoSubFree, 2);
+    QObject *drawing = page->findChild<QObject *>("Grafico");
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->property("S10freeN").toInt(), 4);
+    EXPECT_EQ(drawing->property("SUBfreeType").toString(), "KAB408-A");
     // A new free model: the shown count raises the stack box, then starts at 1.
     pick(page->ComboSubModel, "KAB406-A");
     EXPECT_EQ(page->TextSP_H->text(), "2.08");
@@ -314,6 +320,7 @@ TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
     // A model switch empties the free list and the count with it.
     pick(page->ComboArrayModel, "MZR502-A");
     EXPECT_EQ(state.sub.numSubFree, 0);
+    EXPECT_EQ(drawing->property("S10freeN").toInt(), 0);
     EXPECT_FALSE(page->ComboSubNumber->isEnabled());
     pick(page->ComboSubModel, "MZB604-A");
     pick(page->ComboSubNumber, "2");
@@ -577,6 +584,10 @@ TEST_F(VenueInputsTest, StageHeightMemoryAndMinimum)
     type(page->TextSP_H1, "");
     EXPECT_EQ(recorder.texts(), QStringList{"Insert a correct value!"});
     EXPECT_EQ(page->TextSP_H1->text(), "");
+    recorder.clear();
+    QTest::keyClick(page->TextSP_H1, Qt::Key_Tab); // Tab puts the last value back instead
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(page->TextSP_H1->text(), "1");
     type(page->TextSP_H1, "0");
     EXPECT_EQ(page->TextSP_H->text(), "0.2");
     EXPECT_TRUE(page->minWarning[40]->isVisibleTo(page.get()));
