@@ -381,8 +381,10 @@ void VenueInputs::invio(QLineEdit *field, bool conInvio)
         invioSospensione(field, m_s.venue.altezzaSospensione, false);
     else if (field == m_p.TextSP_H1)
         invioSPH1(conInvio);
-    // Validated once: leaving the field afterwards runs nothing more.
-    if (field->hasFocus())
+    // Validated once: leaving the field afterwards runs nothing more. (A
+    // message box may still hold the focus here; the field is still the one
+    // being visited.)
+    if (m_campoFocus == field)
         m_controllotesto = field->text();
     --m_invioInCorso;
 }
