@@ -211,6 +211,25 @@ TEST_F(VenueInputsTest, CabinetCountMustFitUnderTheArrayTop)
     EXPECT_TRUE(page->gridLabel[7]->isVisibleTo(page.get()));
 }
 
+TEST_F(VenueInputsTest, CountTooLowForTheCoverageIsPutBackWithABanner)
+{
+    start();
+    const QStringList before = angles();
+    pick(page->ComboArrayNumber, "2");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_TRUE(page->WarningLabel->isVisible());
+    EXPECT_TRUE(page->WarningLabel->text().contains("( low cabs' number warning )"));
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+    EXPECT_EQ(tagOf(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.venue.numeroCasse, 6);
+    EXPECT_EQ(angles(), before);
+    // The next accepted change clears the banner.
+    pick(page->ComboArrayNumber, "8");
+    EXPECT_FALSE(page->WarningLabel->isVisible());
+    EXPECT_EQ(state.venue.numeroCasse, 8);
+    EXPECT_NE(page->Text11[8]->text(), QStringLiteral("--"));
+}
+
 // ---------------------------------------------------------------------------
 // Subwoofers
 
