@@ -419,6 +419,82 @@ TEST_F(VenueInputsTest, OutOfRangeAndNonNumbersAreRefusedWithThePreviousValueBac
     EXPECT_EQ(page->TextCOV_end->text(), "10"); // the coverage end followed the shorter floor
 }
 
+// Every field, in metres and in feet: a valid value is stored (in metres), an
+// invalid one is refused with its range message and the previous value back.
+TEST_F(VenueInputsTest, EveryFieldTakesAValidValueAndRefusesAnInvalidOne)
+{
+    struct Case {
+        QLineEdit *FormVenue::*field;
+        double DatiVenue::*member;
+        const char *good, *bad;
+        int lo, hi;
+    };
+    using F = FormVenue;
+    using D = DatiVenue;
+    const std::vector<Case> metres = {
+        {&F::TextFL_lenght, &D::floorLunghezza, "80", "5", 10, 150},
+        {&F::TextFL_height, &D::floorAltezza, "1", "50", 0, 45},
+        {&F::TextPL1_lenght, &D::pl1Lunghezza, "8", "61", 1, 60},
+        {&F::TextPL1_height, &D::pl1Altezza, "4", "31", 0, 30},
+        {&F::TextPL1_ELEV, &D::pl1Elevazione, "2", "41", 0, 40},
+        {&F::TextPL1_DIST, &D::pl1Distanza, "28", "81", 2, 80},
+        {&F::TextPL2_lenght, &D::pl2Lunghezza, "12", "61", 1, 60},
+        {&F::TextPL2_height, &D::pl2Altezza, "8", "31", 0, 30},
+        {&F::TextPL2_ELEV, &D::pl2Elevazione, "7", "41", 0, 40},
+        {&F::TextPL2_DIST, &D::pl2Distanza, "42", "81", 2, 80},
+        {&F::TextCOV_begin, &D::coperturaInizio, "8", "91", 3, 90},
+        {&F::TextCOV_end, &D::coperturaFine, "50", "5", 8, 80},
+        {&F::TextMT_H, &D::altezzaMinTrim, "2", "41", 1, 40},
+        {&F::TextMS_P, &D::puntoSospMax, "12", "41", 2, 40},
+        {&F::TEXT_manualH, &D::altezzaSospensione, "9", "41", 3, 40},
+        {&F::TextSP_H1, &D::altezzaStack, "2", "5", 0, 4},
+    };
+    const std::vector<Case> feet = {
+        {&F::TextFL_lenght, &D::floorLunghezza, "260", "20", 33, 492},
+        {&F::TextFL_height, &D::floorAltezza, "3", "160", 0, 148},
+        {&F::TextPL1_lenght, &D::pl1Lunghezza, "26", "200", 3, 197},
+        {&F::TextPL1_height, &D::pl1Altezza, "13", "100", 0, 98},
+        {&F::TextPL1_ELEV, &D::pl1Elevazione, "7", "132", 0, 131},
+        {&F::TextPL1_DIST, &D::pl1Distanza, "92", "263", 7, 262},
+        {&F::TextPL2_lenght, &D::pl2Lunghezza, "39", "200", 3, 197},
+        {&F::TextPL2_height, &D::pl2Altezza, "26", "100", 0, 98},
+        {&F::TextPL2_ELEV, &D::pl2Elevazione, "23", "132", 0, 131},
+        {&F::TextPL2_DIST, &D::pl2Distanza, "138", "263", 7, 262},
+        {&F::TextCOV_begin, &D::coperturaInizio, "26", "296", 10, 295},
+        {&F::TextCOV_end, &D::coperturaFine, "164", "20", 26, 259}, // floor 260 ft = 79 m
+        {&F::TextMT_H, &D::altezzaMinTrim, "7", "132", 3, 131},
+        {&F::TextMS_P, &D::puntoSospMax, "39", "132", 7, 131},
+        {&F::TEXT_manualH, &D::altezzaSospensione, "30", "132", 10, 131},
+        {&F::TextSP_H1, &D::altezzaStack, "7", "14", 0, 13},
+    };
+    for (const char *unit : {"1", "2"}) {
+        state = ProjectState{};
+        start(unit);
+        const double f = state.unita.fattoreLunghezza;
+        click(page->FlagPlane1);
+        click(page->FlagPlane2);
+        ASSERT_TRUE(state.venue.pl1Attivo && state.venue.pl2Attivo) << unit;
+        for (const Case &c : *unit == '1' ? metres : feet) {
+            QLineEdit *box = (*page).*(c.field);
+            SCOPED_TRACE(std::string(unit) + " " + box->objectName().toStdString());
+            if (c.field == &F::TEXT_manualH)
+                click(page->SuspFLG_Manual);
+            if (c.field == &F::TextSP_H1)
+                click(page->ArrayFLG_STACK);
+            recorder.clear();
+            type(box, c.good);
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+            EXPECT_EQ(box->text(), c.good);
+            EXPECT_NEAR(state.venue.*(c.member), QString(c.good).toDouble() / f, 1e-9);
+            type(box, c.bad);
+            ASSERT_FALSE(recorder.texts().isEmpty());
+            EXPECT_EQ(recorder.texts().first(), range(c.lo, c.hi));
+            EXPECT_EQ(box->text(), c.good);
+            EXPECT_NEAR(state.venue.*(c.member), QString(c.good).toDouble() / f, 1e-9);
+        }
+    }
+}
+
 TEST_F(VenueInputsTest, KeyFilterZeroRefusalAndPaste)
 {
     start();
