@@ -213,7 +213,8 @@ void FormMDIControllo::loadVenuePage()
 
 FormProjectInfo *FormMDIControllo::openProjectInfo()
 {
-    if (!m_projectInfo)
+    // One that is unloading only waits for its deletion: load a new one.
+    if (!m_projectInfo || m_projectInfo->isUnloading())
         m_projectInfo = new FormProjectInfo(m_state.info, m_projectHintShown, this);
     m_projectInfo->show();
     m_projectInfo->raise();

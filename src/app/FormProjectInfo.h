@@ -19,6 +19,9 @@ public:
     // once shown); it must outlive the dialog.
     FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget *parent = nullptr);
 
+    // True from the moment it starts unloading (it is deleted later).
+    bool isUnloading() const { return m_unloading; }
+
     static const QString kHintDone;
     static const QString kHintText;
 

@@ -75,11 +75,19 @@ TEST(FormProjectInfo, EveryWayOutKeepsNameAndAuthorOnlyInsertKeepsNotes)
         case Exit::CloseBox: dlg->close(); break;
         case Exit::Deactivate: dlg->formDeactivate(); break;
         }
+        // Reopened at once, before the old dialog is gone: a fresh load, not
+        // the one on its way out.
+        mw.toolbarButton("Command6")->click();
         flushDeletes();
         EXPECT_TRUE(dlg.isNull()) << int(how);
         EXPECT_EQ(mw.state().info.nomeProgetto, "Arena") << int(how);
         EXPECT_EQ(mw.state().info.fonicoProgetto, "M. Rossi") << int(how);
         EXPECT_EQ(mw.state().info.noteProgetto, how == Exit::Insert ? "changed notes" : "--") << int(how);
+        FormProjectInfo *again = mw.projectInfo();
+        ASSERT_NE(again, nullptr) << int(how);
+        EXPECT_TRUE(again->isVisible()) << int(how);
+        EXPECT_EQ(box(again, "TextName")->text(), "Arena") << int(how);
+        EXPECT_EQ(box(again, "PNote")->text(), mw.state().info.noteProgetto) << int(how);
     }
 }
 
