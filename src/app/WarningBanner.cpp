@@ -76,7 +76,8 @@ void WarningBanner::add(const QString &text)
     m_label->show();
     if (m_arrow)
         m_arrow->show();
-    if (m_timer)
+    // Switching on a timer that already runs leaves its period alone.
+    if (m_timer && !m_timer->isActive())
         m_timer->start();
 }
 

@@ -1,6 +1,7 @@
 #include "app/WarningBanner.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimerEvent>
 #include <QTimer>
@@ -82,6 +83,20 @@ TEST_F(BannerFixture, RepeatedMessageLeavesArrowAndTimerAlone)
     aggiungiWarningVenue(banner, "second");
     EXPECT_TRUE(banner.isBlinking());
     EXPECT_FALSE(banner.arrow()->isHidden());
+}
+
+TEST_F(BannerFixture, ANewMessageLeavesARunningBlinkInStep)
+{
+    aggiungiWarningVenue(banner, "first");
+    // Part of a period passes with no event served, so no tick can land.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 150) {
+    }
+    aggiungiWarningVenue(banner, "second");
+    EXPECT_TRUE(banner.isBlinking());
+    // Switching on a timer that already runs does not start its period again.
+    EXPECT_LE(banner.timer()->remainingTime(), 300);
 }
 
 TEST_F(BannerFixture, TickTurnsArrowOverAndClearResetsEverything)
