@@ -119,8 +119,9 @@ double roundHalfEven(double v, int decimals)
 {
     if (!std::isfinite(v))
         return v;
-    // Decide on the decimal text of v, so 0.125 (exactly representable) goes
-    // to 0.12 and 2.675 (stored a hair below) goes to 2.67, as the original.
+    // Scale first, then look for the half: 0.125 scales to exactly 12.5 and
+    // goes to 12; a value whose scaling lands on an exact half (2.675 gives
+    // 267.5) counts as a half too.
     const double scale = std::pow(10.0, decimals);
     const double x = v * scale;
     if (!std::isfinite(x) || std::fabs(x) >= 4.5e15)
