@@ -1,0 +1,327 @@
+#include "app/FormMDIControllo.h"
+
+#include "app/AppInfo.h"
+#include "app/Artwork.h"
+#include "app/FormInfo.h"
+#include "app/FormProjectInfo.h"
+#include "app/ShellWidgets.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace qlx {
+
+namespace {
+
+constexpr int kStripTwips = 870;
+constexpr int kButtonTopTwips = 240;
+constexpr int kButtonHeightTwips = 375;
+
+// The toolbar strip: a dark band with the logo at its left end.
+class ToolbarStrip : public QWidget {
+public:
+    explicit ToolbarStrip(QWidget *parent) : QWidget(parent)
+    {
+        m_tile = artwork(QStringLiteral("toolbar_tile.png"));
+        m_logo = artwork(QStringLiteral("toolbar_logo.png"));
+        setFixedHeight(twipsToPx(kStripTwips));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawTiledPixmap(rect(), m_tile);
+        p.drawPixmap(QPoint(0, 0), m_logo);
+    }
+
+private:
+    QPixmap m_tile;
+    QPixmap m_logo;
+};
+
+} // namespace
+
+FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
+{
+    initArtwork();
+    setObjectName(QStringLiteral("FormMDIControllo"));
+    m_tag = QStringLiteral("  ") + kProductTitle;
+    setWindowTitle(m_tag + QStringLiteral(" - start.qlx "));
+    setProperty("Tag", m_tag);
+    resize(twipsToPx(15240), twipsToPx(8040));
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_strip = new ToolbarStrip(central);
+    m_strip->setObjectName(QStringLiteral("Picture1"));
+    layout->addWidget(m_strip);
+    m_mdi = new QMdiArea(central);
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    // The system's application-workspace grey.
+    m_mdi->setBackground(winColor(winRgb(171, 171, 171)));
+    layout->addWidget(m_mdi, 1);
+    setCentralWidget(central);
+
+    buildToolbar();
+    buildMenus();
+}
+
+FormMDIControllo::~FormMDIControllo()
+{
+    // The dialog is a child window; make sure it does not outlive the state it edits.
+    delete m_projectInfo.data();
+}
+
+PictureButton *FormMDIControllo::addButton(const char *name, const char *picture, int left, int width)
+{
+    const QString base = QStringLiteral("btn_") + QLatin1String(picture);
+    auto *b = new PictureButton(artwork(base + QStringLiteral("_normal.png")),
+                                artwork(base + QStringLiteral("_disabled.png")),
+                                artwork(base + QStringLiteral("_pressed.png")), m_strip);
+    b->setObjectName(QLatin1String(name));
+    placeTwips(b, left, kButtonTopTwips, width, kButtonHeightTwips);
+    m_buttons.insert(b->objectName(), b);
+    return b;
+}
+
+void FormMDIControllo::buildToolbar()
+{
+    m_logoLabel = new ClickLabel(QString(), m_strip);
+    m_logoLabel->setObjectName(QStringLiteral("Label3"));
+    m_logoLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_logoLabel->setCursor(Qt::PointingHandCursor);
+    placeTwips(m_logoLabel, 780, 120, 1335, 495);
+    connect(m_logoLabel, &ClickLabel::clicked, this, &FormMDIControllo::label3Click);
+
+    addButton("Command1", "geometry", 3525, 1125)->setEnabled(false);
+    addButton("Command2", "array", 4650, 1125);
+    addButton("Command5", "mechanics", 5775, 1665);
+    addButton("Command4", "processor", 7425, 1665);
+    addButton("Command3", "spl", 9090, 1020);
+    addButton("CommandSub", "sub", 10095, 1050)->hide();
+    addButton("Command7", "report", 10095, 1455);
+    PictureButton *info = addButton("Command6", "projectinfo", 13005, 1995);
+    connect(info, &QAbstractButton::clicked, this, &FormMDIControllo::command6Click);
+
+    // Decorative pictures at the strip's right end.
+    for (int i = 0; i < 3; ++i) {
+        auto *deco = new QLabel(m_strip);
+        deco->setObjectName(QStringLiteral("Picture2_%1").arg(i));
+        deco->setPixmap(artwork(QStringLiteral("deco_%1.png").arg(i)));
+        placeTwips(deco, 15300 + i * 555, 180, 495, 495);
+    }
+}
+
+QAction *FormMDIControllo::addItem(QMenu *menu, const QString &prefix, int index, const QString &caption,
+                                   const QKeySequence &shortcut)
+{
+    auto *a = menu->addAction(caption);
+    a->setObjectName(prefix + QLatin1Char('_') + QString::number(index));
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    m_items.insert(a->objectName(), a);
+    return a;
+}
+
+void FormMDIControllo::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("primoF_10"));
+    const struct {
+        int index;
+        const char *caption;
+        const char *keys;
+    } fileItems[] = {
+        {20, "New Project", "Ctrl+N"},  {30, "Open Project", "Ctrl+O"}, {40, "Save Project", "Ctrl+S"},
+        {45, "Save Project As", "Ctrl+A"}, {50, "Print Setup", ""},      {60, "Print Screen", "Ctrl+P"},
+        {70, "Exit Program", ""},
+    };
+    for (const auto &it : fileItems) {
+        QAction *a = addItem(file, QStringLiteral("secondoF"), it.index, QLatin1String(it.caption),
+                             QKeySequence(QLatin1String(it.keys)));
+        const int index = it.index;
+        connect(a, &QAction::triggered, this, [this, index] { secondoF_Click(index); });
+    }
+    m_items.value(QStringLiteral("secondoF_40"))->setEnabled(false);
+
+    QMenu *design = bar->addMenu(QStringLiteral("&Design"));
+    design->setObjectName(QStringLiteral("primoD_80"));
+    const struct {
+        int index;
+        const char *caption;
+        const char *keys;
+    } designItems[] = {
+        {90, "Geometry Specification", "F2"}, {100, "Array Configuration", "F3"},
+        {110, "Detailed Mechanics", "F4"},    {120, "Processor Setting", "F5"},
+        {130, "SPL", "F6"},                   {131, "SUB", "F7"},
+        {132, "Report", "F8"},
+    };
+    for (const auto &it : designItems) {
+        QAction *a = addItem(design, QStringLiteral("secondoD"), it.index, QLatin1String(it.caption),
+                             QKeySequence(QLatin1String(it.keys)));
+        a->setEnabled(it.index == 100);
+    }
+
+    QMenu *option = bar->addMenu(QStringLiteral("&Option"));
+    option->setObjectName(QStringLiteral("primoO_140"));
+    addItem(option, QStringLiteral("secondoO"), 150, QStringLiteral("Unit"), QKeySequence(QStringLiteral("Ctrl+U")));
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("primoH_160"));
+    QAction *helpItem = addItem(help, QStringLiteral("secondoH"), 170, QStringLiteral("Help"),
+                                QKeySequence(QStringLiteral("F1")));
+    connect(helpItem, &QAction::triggered, this, [this] { secondoH_Click(170); });
+    QAction *aboutItem = addItem(help, QStringLiteral("secondoH"), 180, QStringLiteral("About"));
+    connect(aboutItem, &QAction::triggered, this, [this] { secondoH_Click(180); });
+}
+
+void FormMDIControllo::runLoad()
+{
+    loadVenuePage();
+    m_state.info.fonicoProgetto = QStringLiteral("- insert author's name - ");
+    m_state.info.nomeProgetto = QStringLiteral("- insert Project's name -");
+    m_state.info.dataProgetto = todayShortDate();
+    m_state.info.noteProgetto = QStringLiteral("--");
+    openProjectInfo();
+}
+
+void FormMDIControllo::loadVenuePage()
+{
+    // The venue page is created here, adopted as an MDI child and shown
+    // maximised; its own start-up sets formAttivo to "FormVenue".
+}
+
+FormProjectInfo *FormMDIControllo::openProjectInfo()
+{
+    if (!m_projectInfo)
+        m_projectInfo = new FormProjectInfo(m_state.info, m_projectHintShown, this);
+    m_projectInfo->show();
+    m_projectInfo->raise();
+    m_projectInfo->activateWindow();
+    return m_projectInfo;
+}
+
+FormInfo *FormMDIControllo::openAbout()
+{
+    if (!m_formInfo)
+        m_formInfo = new FormInfo(this);
+    m_formInfo->openCounting();
+    return m_formInfo;
+}
+
+QMdiSubWindow *FormMDIControllo::adoptPage(QWidget *page)
+{
+    if (!page)
+        return nullptr;
+    if (auto *existing = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
+        return existing;
+    QMdiSubWindow *sub = m_mdi->addSubWindow(page, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setObjectName(page->objectName() + QStringLiteral("_window"));
+    sub->setWindowTitle(page->windowTitle());
+    m_pages.insert(page->objectName(), page);
+    return sub;
+}
+
+QWidget *FormMDIControllo::page(const QString &formName) const
+{
+    return m_pages.value(formName).data();
+}
+
+void FormMDIControllo::showPageMaximized(QWidget *page)
+{
+    QMdiSubWindow *sub = adoptPage(page);
+    if (!sub)
+        return;
+    sub->showMaximized();
+    page->show();
+    m_mdi->setActiveSubWindow(sub);
+}
+
+void FormMDIControllo::hidePage(QWidget *page)
+{
+    if (!page)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
+        sub->hide();
+    else
+        page->hide();
+}
+
+bool FormMDIControllo::isPageVisible(const QWidget *page) const
+{
+    if (!page)
+        return false;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
+        return !sub->isHidden() && !page->isHidden();
+    return !page->isHidden();
+}
+
+PictureButton *FormMDIControllo::toolbarButton(const QString &name) const
+{
+    return m_buttons.value(name);
+}
+
+QAction *FormMDIControllo::menuItem(const QString &name) const
+{
+    return m_items.value(name);
+}
+
+void FormMDIControllo::secondoF_Click(int index)
+{
+    switch (index) {
+    case 50:
+        printSetupDialog(this);
+        break;
+    case 70:
+        if (messageBox(QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo) == MsgResult::Yes)
+            close();
+        break;
+    default:
+        break;
+    }
+}
+
+void FormMDIControllo::secondoH_Click(int index)
+{
+    // Help (170) has no content to show.
+    if (index == 180)
+        openAbout();
+}
+
+void FormMDIControllo::command6Click()
+{
+    openProjectInfo();
+}
+
+void FormMDIControllo::label3Click()
+{
+    hidePage(page(QStringLiteral("FormArrayConfig")));
+    hidePage(page(QStringLiteral("FormSpl")));
+    showPageMaximized(page(QStringLiteral("FormVenue")));
+}
+
+void FormMDIControllo::spostaButton()
+{
+    PictureButton *sub = toolbarButton(QStringLiteral("CommandSub"));
+    PictureButton *report = toolbarButton(QStringLiteral("Command7"));
+    if (m_state.sub.numSubFree != 0) {
+        report->move(sub->x() + sub->width(), report->y());
+        sub->show();
+    } else {
+        report->move(sub->x(), report->y());
+        sub->hide();
+    }
+}
+
+} // namespace qlx

@@ -1,0 +1,99 @@
+#pragma once
+// The main window: a multiple-document parent with the toolbar strip, the
+// four menus and the pages as maximised MDI children. It owns the one
+// project state and hands it to the pages by reference.
+#include "app/FormProjectInfo.h"
+#include "app/ProjectState.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace qlx {
+
+class ClickLabel;
+class FormInfo;
+class FormProjectInfo;
+class PictureButton;
+
+class FormMDIControllo : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FormMDIControllo(QWidget *parent = nullptr);
+    ~FormMDIControllo() override;
+
+    ProjectState &state() { return m_state; }
+    const ProjectState &state() const { return m_state; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+
+    // The caption's stem; a saved or read project's caption is Tag & " - " & path.
+    QString tag() const { return m_tag; }
+
+    // The load sequence run when the splash enters the program: the venue
+    // page first, then the project-information defaults and dialog.
+    void runLoad();
+
+    // Load step 1: make the venue page visible and maximised (its own start-up
+    // runs as it loads). Filled by the venue page's code.
+    void loadVenuePage();
+
+    // Opens the project-information dialog (modeless), or brings forward the
+    // one already open.
+    FormProjectInfo *openProjectInfo();
+    FormProjectInfo *projectInfo() const { return m_projectInfo; }
+    // Opens the about window (loaded at first use, then reused).
+    FormInfo *openAbout();
+    FormInfo *formInfo() const { return m_formInfo; }
+
+    // Pages: each page widget lives in its own MDI child, registered under the
+    // page's objectName ("FormVenue", "FormArrayConfig", ...). Children have no
+    // close box: pages are only hidden, never closed, until the program ends.
+    QMdiSubWindow *adoptPage(QWidget *page);
+    QWidget *page(const QString &formName) const;
+    void showPageMaximized(QWidget *page);
+    void hidePage(QWidget *page);
+    bool isPageVisible(const QWidget *page) const;
+
+    // Toolbar buttons and menu items by their names ("Command2", "secondoD_100").
+    PictureButton *toolbarButton(const QString &name) const;
+    QAction *menuItem(const QString &name) const;
+
+public slots:
+    void secondoF_Click(int index);
+    void secondoH_Click(int index);
+    // Project-information button.
+    void command6Click();
+    // The logo label: back to the venue page without changing formAttivo.
+    void label3Click();
+    // Free-standing subwoofers changed: show or hide SUB and move Report beside it.
+    void spostaButton();
+    // Called when the KAR705-A is chosen and when it is left; nothing to rearrange.
+    void spostaButton705() {}
+    void ripristinaButton705() {}
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    PictureButton *addButton(const char *name, const char *picture, int left, int width);
+    QAction *addItem(QMenu *menu, const QString &prefix, int index, const QString &caption,
+                     const QKeySequence &shortcut = QKeySequence());
+
+    ProjectState m_state;
+    QString m_tag;
+    QMdiArea *m_mdi = nullptr;
+    QWidget *m_strip = nullptr;
+    ClickLabel *m_logoLabel = nullptr;
+    QHash<QString, PictureButton *> m_buttons;
+    QHash<QString, QAction *> m_items;
+    QHash<QString, QPointer<QWidget>> m_pages;
+    QPointer<FormProjectInfo> m_projectInfo;
+    FormInfo *m_formInfo = nullptr;
+    QString m_projectHintShown; // "fatto" once the dialog's deactivation hint was shown
+};
+
+} // namespace qlx

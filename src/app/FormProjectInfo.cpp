@@ -1,0 +1,187 @@
+#include "app/FormProjectInfo.h"
+
+#include "app/Artwork.h"
+#include "app/ProjectState.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+
+namespace qlx {
+
+const QString FormProjectInfo::kHintDone = QStringLiteral("fatto");
+const QString FormProjectInfo::kHintText = QStringLiteral(
+    "Project'FormInfo hided. Press - show Project's FormInfo - Button to show it again");
+
+QString todayShortDate()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+namespace {
+
+QLabel *rowCaption(QWidget *parent, const char *name, const QString &text, double top)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, winColor(0x333333));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeTwips(l, 120, top, 1215, 330);
+    return l;
+}
+
+QLineEdit *rowBox(QWidget *parent, const char *name, double top)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    placeTwips(e, 1455, top, 4560, 330);
+    return e;
+}
+
+} // namespace
+
+FormProjectInfo::FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_info(info), m_hintShown(hintShown)
+{
+    setObjectName(QStringLiteral("FormProjectInfo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Project's Info"));
+    setFixedSize(twipsToPx(6750), twipsToPx(4950));
+    m_background = artwork(QStringLiteral("dialog_bg.png"));
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::Box);
+    frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 1px solid #8a8f99; }"));
+    placeTwips(frame, 240, 240, 6270, 4230);
+
+    rowCaption(frame, "VenueLabel_2", QStringLiteral(" Date"), 360);
+    m_date = new QLabel(QStringLiteral("--"), frame);
+    m_date->setObjectName(QStringLiteral("PData"));
+    {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(9.75);
+        f.setBold(true);
+        m_date->setFont(f);
+        QPalette pal = m_date->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        m_date->setPalette(pal);
+    }
+    placeTwips(m_date, 1455, 360, 4560, 330);
+
+    rowCaption(frame, "VenueLabel_7", QStringLiteral(" Name"), 960);
+    m_name = rowBox(frame, "TextName", 960);
+    m_name->setText(QStringLiteral("- insert Project's name -"));
+
+    rowCaption(frame, "VenueLabel_0", QStringLiteral(" Author"), 1560);
+    m_author = rowBox(frame, "TextAuthor", 1560);
+    m_author->setText(QStringLiteral("- insert Author's name -"));
+
+    auto *line = new QFrame(frame);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #c8ccd4;"));
+    placeTwips(line, 120, 2190, 5895, 60);
+
+    rowCaption(frame, "VenueLabel_1", QStringLiteral(" Notes"), 2490);
+    m_notes = rowBox(frame, "PNote", 2490);
+    m_notes->setEnabled(false); // notes come from defaults or a project file only
+
+    auto *insert = new QPushButton(QStringLiteral("Insert"), frame);
+    insert->setObjectName(QStringLiteral("Command4_3"));
+    insert->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: black; font-weight: bold;"
+        " border: 1px solid #40200a; border-radius: 3px; }"
+        "QPushButton:pressed { background-color: #cc6600; }")
+                              .arg(winColor(0x0080FF).name()));
+    placeTwips(insert, 4560, 3450, 1455, 450);
+    connect(insert, &QPushButton::clicked, this, &FormProjectInfo::insertClicked);
+
+    m_today = new QLabel(this);
+    m_today->setObjectName(QStringLiteral("OggiData"));
+    m_today->hide();
+
+    // Load.
+    m_name->setText(m_info.nomeProgetto);
+    m_author->setText(m_info.fonicoProgetto);
+    m_today->setText(todayShortDate());
+    m_date->setText(m_info.dataProgetto);
+    m_notes->setText(m_info.noteProgetto);
+
+    if (parent) {
+        QRect r(QPoint(), size());
+        r.moveCenter(parent->window()->geometry().center());
+        move(r.topLeft());
+    }
+}
+
+void FormProjectInfo::keepNameAndAuthor()
+{
+    m_info.nomeProgetto = m_name->text();
+    m_info.fonicoProgetto = m_author->text();
+}
+
+void FormProjectInfo::insertClicked()
+{
+    keepNameAndAuthor();
+    m_info.noteProgetto = m_notes->text();
+    close();
+}
+
+void FormProjectInfo::formDeactivate()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    keepNameAndAuthor();
+    hide();
+    if (m_hintShown != kHintDone) {
+        messageBox(kHintText, MsgButtons::Ok);
+        m_hintShown = kHintDone;
+    }
+    close();
+}
+
+void FormProjectInfo::closeEvent(QCloseEvent *e)
+{
+    m_unloading = true;
+    keepNameAndAuthor();
+    e->accept();
+}
+
+void FormProjectInfo::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || isActiveWindow() || !isVisible())
+        return;
+    // Only another window of this program counts, not another application.
+    QWidget *now = QApplication::activeWindow();
+    if (now && now != this && !isAncestorOf(now))
+        formDeactivate();
+}
+
+void FormProjectInfo::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(rect(), m_background);
+}
+
+} // namespace qlx

@@ -1,0 +1,63 @@
+#include "app/ShellWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qlx {
+
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_pressed = true;
+    e->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    e->accept();
+    if (wasPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+PictureButton::PictureButton(const QPixmap &normal, const QPixmap &disabled, const QPixmap &pressed,
+                             QWidget *parent)
+    : QAbstractButton(parent), m_normal(normal), m_disabled(disabled), m_pressed(pressed)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize PictureButton::sizeHint() const
+{
+    return m_normal.isNull() ? QSize(75, 25) : m_normal.deviceIndependentSize().toSize();
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QPixmap &pm = !isEnabled() ? m_disabled : (isDown() ? m_pressed : m_normal);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), pm);
+}
+
+ClickLabel *overlayLabel(QWidget *parent, const char *objectName, const QString &text,
+                         const QColor &color, double pointSize, bool bold)
+{
+    auto *l = new ClickLabel(text, parent);
+    l->setObjectName(QLatin1String(objectName));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    l->setFont(f);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    return l;
+}
+
+} // namespace qlx

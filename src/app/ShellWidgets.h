@@ -1,0 +1,49 @@
+#pragma once
+// Two small widgets the shell's windows are built from.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPixmap>
+
+namespace qlx {
+
+// A label that reports a click (press and release inside it). It keeps every
+// mouse press to itself, so a label with nothing connected also shields the
+// picture under it from clicks.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString &text = QString(), QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// A caption-less button drawn from three pictures: normal, disabled, pressed.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureButton(const QPixmap &normal, const QPixmap &disabled, const QPixmap &pressed,
+                  QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap m_normal;
+    QPixmap m_disabled;
+    QPixmap m_pressed;
+};
+
+// A transparent ClickLabel laid over a picture, in Arial `pointSize`.
+ClickLabel *overlayLabel(QWidget *parent, const char *objectName, const QString &text,
+                         const QColor &color, double pointSize, bool bold);
+
+} // namespace qlx

@@ -1,0 +1,21 @@
+#pragma once
+// The controls' own pictures, drawn here with QPainter.
+#include <QImage>
+#include <QString>
+
+namespace qlx::artwork {
+
+// Badge of an array model: a small line-array icon and the model's name.
+QImage modelBadge(const QString &name, QSize size);
+// Stage/floor angle badge background: a tilted stage line and an arc.
+QImage stageBadge(QSize size);
+// Warning panel: a yellow triangle with "!" and a short text.
+QImage warningPanel(const QString &text, QSize size);
+// Marker of the chosen background: a swatch of the colour with a tick.
+QImage backgroundMark(int rgb, QSize size);
+// Faint square grid for the cluster board.
+QImage boardGrid(QSize size);
+// Free-standing subwoofer symbol.
+QImage subSymbol(QSize size);
+
+} // namespace qlx::artwork

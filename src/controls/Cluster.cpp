@@ -1,0 +1,337 @@
+#include "controls/Cluster.h"
+
+#include "controls/Artwork.h"
+#include "controls/Global.h"
+#include "controls/PropertyBag.h"
+#include "platform/NumberText.h"
+
+#include <QPalette>
+#include <cmath>
+#include <optional>
+
+namespace qlx {
+
+namespace {
+int px(double twips) { return int(std::lround(twips / 15.0)); }
+double sin314(double deg) { return std::sin(deg * 3.14 / 180.0); }
+
+QLabel *picture(QWidget *parent, const QString &name, const QImage &img, QPoint at)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setPixmap(QPixmap::fromImage(img));
+    l->setGeometry(QRect(at, img.size()));
+    return l;
+}
+} // namespace
+
+Cluster::Cluster(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Cluster"));
+    resize(px(5415), px(3600));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, rgbColor(0xFF8080));
+    setPalette(pal);
+
+    m_board = new PictureBox(QStringLiteral("ClusterBoard"), this);
+    m_board->setGeometry(px(105), px(210), px(5235), px(2895));
+    m_board->setBackgroundImage(artwork::boardGrid(QSize(2000, 1400)));
+    m_board->setBackColor(0xFFFFFF);
+
+    const QPoint at(px(1305), px(90));
+    const QSize badge(px(1170), px(420));
+    m_MZR502Pic = picture(m_board, QStringLiteral("MZR502Pic"), artwork::modelBadge(QStringLiteral("MZR502-A"), badge), at);
+    m_KAR701Pic = picture(m_board, QStringLiteral("KAR701Pic"), artwork::modelBadge(QStringLiteral("KAR701-A"), badge), at);
+    m_KAR703Pic = picture(m_board, QStringLiteral("KAR703Pic"), artwork::modelBadge(QStringLiteral("KAR703-A"), badge), at);
+    m_KAR705Pic = picture(m_board, QStringLiteral("KAR705Pic"), artwork::modelBadge(QStringLiteral("KAR705-A"), badge), at);
+
+    m_StageAngle = picture(m_board, QStringLiteral("StageAngle"), artwork::stageBadge(QSize(px(1590) + 24, px(495))),
+                           QPoint(0, px(-15)));
+    m_StageAngle->hide();
+    m_LabelAngle = new QLabel(QStringLiteral("Stage/floor angle"), m_StageAngle);
+    m_LabelAngle->setObjectName(QStringLiteral("LabelAngle"));
+    m_LabelAngle->setAttribute(Qt::WA_TranslucentBackground);
+    QFont f = m_LabelAngle->font();
+    f.setPixelSize(11);
+    m_LabelAngle->setFont(f);
+    m_LabelAngle->move(px(15), px(315) - 3);
+
+    m_LabelPiu = new QLabel(QStringLiteral("+"), m_board);
+    m_LabelPiu->setObjectName(QStringLiteral("LabelPiu"));
+    m_LabelPiu->move(px(2520), px(90));
+    m_LabelPiu->hide();
+    m_SUBClustered = new QLabel(m_board);
+    m_SUBClustered->setObjectName(QStringLiteral("SUBClustered"));
+    m_SUBClustered->setGeometry(px(2700), px(90), px(2145), px(285));
+    m_SUBClustered->setAlignment(Qt::AlignCenter);
+    m_SUBClustered->setStyleSheet(QStringLiteral("QLabel { color: #404040; border: 1px solid #404040; background: white; }"));
+    m_SUBClustered->hide();
+}
+
+Cluster::~Cluster() = default;
+
+bool Cluster::store16(int v, short &target, const QString &key)
+{
+    if (v < -32768 || v > 32767) {
+        m_lastError = QStringLiteral("Overflow");
+        return false;
+    }
+    target = short(v);
+    emit propertyChanged(key);
+    return true;
+}
+
+void Cluster::setNSub(float v) { m_nSub = v; emit propertyChanged(QStringLiteral("nSub")); }
+void Cluster::setArrayScaleX(float v) { m_ArrayScaleX = v; emit propertyChanged(QStringLiteral("ArrayScaleX")); }
+void Cluster::setArrayXn(float v) { m_ArrayXn = v; emit propertyChanged(QStringLiteral("ArrayXn")); }
+void Cluster::setArrayScaleY(float v) { m_ArrayScaleY = v; emit propertyChanged(QStringLiteral("ArrayScaleY")); }
+void Cluster::setIdx(int v) { store16(v, m_Idx, QStringLiteral("Idx")); }
+float Cluster::Angle() const
+{
+    if (m_Idx < 0 || m_Idx > 32) {
+        const_cast<Cluster *>(this)->m_lastError = QStringLiteral("Subscript out of range");
+        return 0;
+    }
+    return m_Angle[size_t(m_Idx)];
+}
+void Cluster::setAngle(float v)
+{
+    if (m_Idx < 0 || m_Idx > 32) {
+        m_lastError = QStringLiteral("Subscript out of range");
+        return;
+    }
+    m_Angle[size_t(m_Idx)] = v;
+    emit propertyChanged(QStringLiteral("Angle"));
+}
+void Cluster::setClusterType(const QString &v) { m_ClusterType = v; emit propertyChanged(QStringLiteral("ClusterType")); }
+void Cluster::setNCluster(int v) { store16(v, m_NCluster, QStringLiteral("NumberOfCluster")); }
+void Cluster::setTextColor(int v) { m_TextColor = v; emit propertyChanged(QStringLiteral("TextColor")); }
+void Cluster::setScaleColor(int v) { m_ScaleColor = v; emit propertyChanged(QStringLiteral("ScaleColor")); }
+void Cluster::setOutLineColor(int v) { m_OutLineColor = v; emit propertyChanged(QStringLiteral("OutLineColor")); }
+void Cluster::setBackColor(int v)
+{
+    m_BackColor = v;
+    m_board->setBackColor(v);
+    emit propertyChanged(QStringLiteral("BackColor"));
+}
+void Cluster::setForeColor(int v)
+{
+    m_ForeColor = v;
+    m_board->setForeColor(v);
+    emit propertyChanged(QStringLiteral("ForeColor"));
+}
+void Cluster::setArrModel(int v) { store16(v, m_ArrModel, QStringLiteral("ArrModel")); }
+void Cluster::setSubStkTYP(int v) { store16(v, m_SubStkTYP, QStringLiteral("SubStkTYP")); }
+void Cluster::setInclinazione(int v) { store16(v, m_inclinazione, QStringLiteral("inclinazione")); }
+void Cluster::setSubStkN(int v) { store16(v, m_SubStkN, QStringLiteral("SubStkN")); }
+
+void Cluster::Draw()
+{
+    if (m_inclinazione != 0) {
+        m_StageAngle->show();
+        m_LabelAngle->setText(QStringLiteral("Stage/floor angle:") + QString::number(m_inclinazione) + QChar(0x00B0));
+        m_LabelAngle->adjustSize();
+    } else {
+        m_StageAngle->hide();
+    }
+    m_board->setGeometry(0, 0, width(), height());
+    m_board->setFontTransparent(false);
+    const double W = roundEven(m_board->width()), H = roundEven(m_board->height());
+
+    QLabel *pics[4] = {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic};
+    if (m_ArrModel >= 1 && m_ArrModel <= 4)
+        for (int i = 0; i < 4; ++i)
+            pics[i]->setVisible(i == m_ArrModel - 1);
+
+    m_LabelPiu->hide();
+    m_SUBClustered->hide();
+    m_SUBClustered->setText(QString());
+    QString caption;
+    switch (m_SubStkTYP) {
+    case 1: caption = QStringLiteral("KAB406-A clusterd"); break;
+    case 2: caption = QStringLiteral("KAB408-A clusterd"); break;
+    case 3: caption = QStringLiteral("KAR709-AS clusterd"); break;
+    case 4: caption = QStringLiteral("MZB604-A clusterd"); break;
+    case 5: caption = QStringLiteral("MZB607-A clusterd"); break;
+    case 0:
+        if (m_nSub != 0)
+            caption = QStringLiteral("KAR709-AS clusterd");
+        break;
+    default: break;
+    }
+    if (!caption.isEmpty()) {
+        m_LabelPiu->show();
+        m_SUBClustered->setText(caption);
+        m_SUBClustered->show();
+    }
+
+    // No cabinets or no board: nothing to scale, nothing drawn.
+    const double spanX = double(m_ArrayScaleX) + 15;
+    if (m_NCluster < 1 || W <= 0 || H <= 0 || spanX == 0) {
+        m_board->flush();
+        extHwnd = handleForWidget(m_board);
+        return;
+    }
+
+    float scale;
+    if (m_ArrayScaleY / spanX <= H / W)
+        scale = float((W - 120) / spanX);
+    else
+        scale = float((H - 120) / m_ArrayScaleY);
+    const float a0 = m_Angle[0];
+    double x0;
+    int font = 14;
+    if (sin314(a0) >= 0) {
+        x0 = m_ArrayXn < 0 ? -m_ArrayXn * double(scale) + 100 : W - 170;
+        if (a0 >= 40 && m_NCluster >= 14)
+            x0 -= 45;
+        font = a0 >= 40 ? 12 : 14;
+    } else {
+        x0 = m_ArrayXn < 0 ? -m_ArrayXn * double(scale) + 120 : 38;
+    }
+    const double bound = W / (m_NCluster * 30.0 / 2);
+    if (bound < scale)
+        scale = float(bound);
+    int px0 = int(roundEven(x0));
+    int py0 = int(roundEven((H - double(m_ArrayScaleY) * scale) / 2));
+    const int d1 = int(roundEven(7.5 * scale)), d2 = int(roundEven(6.6 * scale));
+    m_layout = Layout{scale, x0, px0, py0, d1, d2, font, 0};
+
+    PictureBox &b = *m_board;
+    QPoint p(px0, py0);
+    const int nSubs = m_nSub > 0 ? int(std::floor(double(m_nSub))) : 0;
+    auto label = [&](const QString &text, double x, double y, qint64 colour) {
+        b.setForeColor(colour);
+        scriviEtichetta(b, text, x, y, font);
+    };
+    const bool flown = m_ClusterType == QLatin1String("Flown");
+    const bool stacked = m_ClusterType == QLatin1String("Stacked");
+    float stackSize = 1.5f * scale;
+    if (stacked && m_NCluster > 6) {
+        // A tall stack is drawn too, scaled to fit under its start point.
+        const double room = H - py0 - 10 - 41.1 * m_SubStkN;
+        stackSize = float(std::clamp(room / (30.0 * m_NCluster), 0.05, double(stackSize)));
+    }
+    for (int i = 0; i < m_NCluster; ++i) {
+        m_Idx = short(qMin(i, 32767));
+        const float ai = angleAt(i);
+        if (flown) {
+            int cx = p.x() > 1000000 ? p.x() - 1000000 : p.x();
+            int cy = p.y() > 1000000 ? p.y() - 1000000 : p.y();
+            if (i == 0) {
+                for (int j = 1; j <= nSubs; ++j) {
+                    sbType = 1;
+                    cy = p.y();
+                    p = disegnaCassa(b, p.x(), p.y(), -a0, 1, sbType);
+                    cx = p.x();
+                    label(QStringLiteral("Box ") + QString::number(j) + QStringLiteral(" (SUB)"),
+                          cx + 2 * d1 - d2 * sin314(a0), cy, m_TextColor);
+                }
+            }
+            const QString text = QStringLiteral("Box ") + QString::number(i + 1 + nSubs);
+            cy = p.y();
+            const float size = m_NCluster > 7 ? scale : 1.0f;
+            m_layout.cabinetSize = size;
+            p = disegnaCassa(b, p.x(), p.y(), -ai, size, CassaElement);
+            label(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor());
+        } else if (stacked) {
+            b.setForeColor(m_OutLineColor);
+            b.setDrawWidth(1);
+            b.line(p.x() + 4, p.y() + d2 + 8, p.x() + 2 * d1 - 4, p.y() + d2 + 8);
+            label(QStringLiteral("Box ") + QString::number(i + 1), p.x() + 2 * d1, p.y() + d2, m_TextColor);
+            m_layout.cabinetSize = stackSize;
+            p = disegnaCassa(b, p.x(), p.y(), -ai, stackSize, CassaElement);
+            if (i == m_NCluster - 1) {
+                for (int j = 1; j <= m_SubStkN; ++j) {
+                    sbType = 1;
+                    const int cy = p.y();
+                    p = disegnaCassa(b, p.x(), p.y(), 0, 1, sbType);
+                    const int cx = p.x();
+                    label(QStringLiteral("Box") + QString::number(m_NCluster + j) + QStringLiteral(" (SUB)"),
+                          cx + 2 * d1 - d2 * sin314(angleAt(m_NCluster - 1)), cy + d2, m_TextColor);
+                }
+            }
+        }
+    }
+    b.flush();
+    extHwnd = handleForWidget(m_board);
+}
+
+// --------------------------------------------------------------- persistence
+
+namespace {
+std::optional<double> num(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return parseNumberAnySep(v.toString());
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+} // namespace
+
+bool Cluster::readProperties(const PropertyBag &bag)
+{
+    bool ok = true;
+    auto f32 = [&](const char *k, float def) {
+        const auto d = num(bag.read(QString::fromLatin1(k), def));
+        ok = ok && d.has_value();
+        return d ? float(*d) : def;
+    };
+    auto i16 = [&](const char *k, short def) {
+        const auto d = num(bag.read(QString::fromLatin1(k), def));
+        const auto s = d ? toInt16(*d) : std::nullopt;
+        ok = ok && s.has_value();
+        return s ? *s : def;
+    };
+    auto i32 = [&](const char *k, int def) {
+        const auto d = num(bag.read(QString::fromLatin1(k), def));
+        const auto s = d ? toInt32(*d) : std::nullopt;
+        ok = ok && s.has_value();
+        return s ? *s : def;
+    };
+    const QVariant ct = bag.read(QStringLiteral("ClusterType"), QStringLiteral("Flown"));
+    ok = ok && ct.canConvert<QString>();
+    const short n = i16("NumberOfCluster", 8);
+    const int scale = i32("ScaleColor", 0), outline = i32("OutLineColor", 0);
+    const int back = i32("BackColor", 0xFFFFFF), fore = i32("ForeColor", 0xFFFFFF), text = i32("TextColor", 0);
+    const float sx = f32("ArrayScaleX", 0.018f), xn = f32("ArrayXn", 0), sy = f32("ArrayScaleY", 0.018f);
+    const float nsub = f32("nSub", 0);
+    const short model = i16("ArrModel", 0), typ = i16("SubStkTYP", 0), incl = i16("inclinazione", 0),
+                stk = i16("SubStkN", 0);
+    if (!ok) {
+        m_lastError = QStringLiteral("Type mismatch");
+        return false;
+    }
+    m_ClusterType = ct.toString();
+    m_NCluster = n;
+    m_ScaleColor = scale; m_OutLineColor = outline; m_BackColor = back; m_ForeColor = fore; m_TextColor = text;
+    m_ArrayScaleX = sx; m_ArrayXn = xn; m_ArrayScaleY = sy; m_nSub = nsub;
+    m_ArrModel = model; m_SubStkTYP = typ; m_inclinazione = incl; m_SubStkN = stk;
+    return true;
+}
+
+void Cluster::writeProperties(PropertyBag &bag) const
+{
+    auto w = [&](const char *k, const QVariant &v, const QVariant &def) { bag.write(QString::fromLatin1(k), v, def); };
+    w("BackColor", m_BackColor, 0xFFFFFF);
+    w("ForeColor", m_ForeColor, 0xFFFFFF);
+    w("ScaleColor", m_ScaleColor, 0);
+    w("OutLineColor", m_OutLineColor, 0);
+    w("TextColor", m_TextColor, 0);
+    w("ClusterType", m_ClusterType, QStringLiteral("Flown"));
+    w("NumberOfCluster", m_NCluster, short(8));
+    w("ArrayScaleX", m_ArrayScaleX, 0.018f);
+    w("ArrayXn", m_ArrayXn, 0.0f);
+    w("ArrayScaleY", m_ArrayScaleY, 0.018f);
+    w("nSub", m_nSub, 0.0f);
+    w("ArrModel", m_ArrModel, short(0));
+    w("SubStkTYP", m_SubStkTYP, short(0));
+    w("inclinazione", m_inclinazione, short(0));
+    w("SubStkN", m_SubStkN, short(0));
+}
+
+} // namespace qlx

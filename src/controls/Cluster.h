@@ -1,0 +1,126 @@
+#pragma once
+// The Cluster drawing control: a close-up side view of the array with its
+// flown or stacked subwoofers, "Box" labels, the model picture, the clustered
+// subwoofer caption and the stage/floor angle badge. Bound by name like Venue.
+#include "controls/ControlLibrary.h"
+#include "controls/PictureBox.h"
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+namespace qlx {
+
+class PropertyBag;
+
+class QLX_CONTROLS_EXPORT Cluster : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(float extHwnd MEMBER extHwnd)
+    Q_PROPERTY(short sbType MEMBER sbType)
+
+    Q_PROPERTY(float nSub READ nSub WRITE setNSub)
+    Q_PROPERTY(float ArrayScaleX READ ArrayScaleX WRITE setArrayScaleX)
+    Q_PROPERTY(float ArrayXn READ ArrayXn WRITE setArrayXn)
+    Q_PROPERTY(float ArrayScaleY READ ArrayScaleY WRITE setArrayScaleY)
+    Q_PROPERTY(int Idx READ Idx WRITE setIdx)
+    Q_PROPERTY(float Angle READ Angle WRITE setAngle)
+    Q_PROPERTY(QString ClusterType READ ClusterType WRITE setClusterType)
+    Q_PROPERTY(int NCluster READ NCluster WRITE setNCluster)
+    Q_PROPERTY(int TextColor READ TextColor WRITE setTextColor)
+    Q_PROPERTY(int ScaleColor READ ScaleColor WRITE setScaleColor)
+    Q_PROPERTY(int OutLineColor READ OutLineColor WRITE setOutLineColor)
+    Q_PROPERTY(int BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(int ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(int ArrModel READ ArrModel WRITE setArrModel)
+    Q_PROPERTY(int SubStkTYP READ SubStkTYP WRITE setSubStkTYP)
+    Q_PROPERTY(int inclinazione READ inclinazione WRITE setInclinazione)
+    Q_PROPERTY(int SubStkN READ SubStkN WRITE setSubStkN)
+
+public:
+    explicit Cluster(QWidget *parent = nullptr);
+    ~Cluster() override;
+
+    // Handle of the drawing board (widgetForHandle), set at the end of Draw.
+    float extHwnd = 0;
+    // Profile type used for subwoofers; Draw leaves it at 1.
+    short sbType = 0;
+
+    float nSub() const { return m_nSub; }
+    void setNSub(float v);
+    float ArrayScaleX() const { return m_ArrayScaleX; }
+    void setArrayScaleX(float v);
+    float ArrayXn() const { return m_ArrayXn; }
+    void setArrayXn(float v);
+    float ArrayScaleY() const { return m_ArrayScaleY; }
+    void setArrayScaleY(float v);
+    int Idx() const { return m_Idx; }
+    void setIdx(int v);
+    float Angle() const;
+    void setAngle(float v);
+    QString ClusterType() const { return m_ClusterType; }
+    void setClusterType(const QString &v);
+    int NCluster() const { return m_NCluster; }
+    void setNCluster(int v);
+    int TextColor() const { return m_TextColor; }
+    void setTextColor(int v);
+    int ScaleColor() const { return m_ScaleColor; }
+    void setScaleColor(int v);
+    int OutLineColor() const { return m_OutLineColor; }
+    void setOutLineColor(int v);
+    int BackColor() const { return m_BackColor; }
+    void setBackColor(int v);
+    int ForeColor() const { return m_ForeColor; }
+    void setForeColor(int v);
+    int ArrModel() const { return m_ArrModel; }
+    void setArrModel(int v);
+    int SubStkTYP() const { return m_SubStkTYP; }
+    void setSubStkTYP(int v);
+    int inclinazione() const { return m_inclinazione; }
+    void setInclinazione(int v);
+    int SubStkN() const { return m_SubStkN; }
+    void setSubStkN(int v);
+
+    Q_INVOKABLE void Draw();
+
+    bool readProperties(const PropertyBag &bag);
+    void writeProperties(PropertyBag &bag) const;
+
+    QString lastError() const { return m_lastError; }
+    void clearError() { m_lastError.clear(); }
+
+    PictureBox *clusterBoard() const { return m_board; }
+
+    // Layout numbers of the last Draw (pixels per cm, start point, label
+    // offsets, label font) for hosts and tests.
+    struct Layout {
+        float scale = 0;
+        double x0 = 0;
+        int px = 0, py = 0, d1 = 0, d2 = 0, font = 14;
+        float cabinetSize = 0;
+    };
+    const Layout &lastLayout() const { return m_layout; }
+
+signals:
+    void propertyChanged(const QString &key);
+
+private:
+    bool store16(int v, short &target, const QString &key);
+    float angleAt(int i) const { return (i >= 0 && i <= 32) ? m_Angle[size_t(i)] : 0.0f; }
+
+    float m_nSub = 0, m_ArrayScaleX = 0, m_ArrayXn = 0, m_ArrayScaleY = 0;
+    short m_Idx = 0;
+    std::array<float, 33> m_Angle{};
+    QString m_ClusterType = QStringLiteral("Flown");
+    short m_NCluster = 8;
+    int m_TextColor = 0, m_ScaleColor = 0, m_OutLineColor = 0;
+    int m_BackColor = 0xFFFFFF, m_ForeColor = 0xFFFFFF;
+    short m_ArrModel = 0, m_SubStkTYP = 0, m_inclinazione = 0, m_SubStkN = 0;
+    QString m_lastError;
+    Layout m_layout;
+
+    PictureBox *m_board = nullptr;
+    QLabel *m_MZR502Pic = nullptr, *m_KAR701Pic = nullptr, *m_KAR703Pic = nullptr, *m_KAR705Pic = nullptr;
+    QLabel *m_StageAngle = nullptr, *m_LabelAngle = nullptr, *m_LabelPiu = nullptr, *m_SUBClustered = nullptr;
+};
+
+} // namespace qlx

@@ -1,0 +1,407 @@
+// The venue section: floor, planes, coverage zone, level colouring and its
+// legend or a height scale, axes, free-standing subwoofer markers, and the
+// array with its subwoofers and aiming rays.
+#include "controls/Venue.h"
+
+#include "controls/Global.h"
+#include "controls/LevelModel.h"
+#include "platform/NumberText.h"
+
+#include <QPushButton>
+#include <cmath>
+
+namespace qlx {
+
+namespace {
+int rnd(double v) { return int(roundEven(v)); }
+
+// A length label in the display unit: the number goes to the label module
+// unrounded, so the conversion to feet is made before the rounding.
+QString lengthLabel(double metres)
+{
+    const double factor = gFattFTm() != 0 ? gFattFTm() : 1.0;
+    if (roundEven(metres * factor) == 0)
+        return QString(); // "###" prints nothing for 0
+    return numText(metres);
+}
+} // namespace
+
+// ------------------------------------------------------ level colouring
+
+void Venue::tracciaColore(PictureBox &pic, float ratio, int xa, int ya, int xb, int yb, int drawColours)
+{
+    if (drawColours == 0)
+        return;
+    const QColor c = rampColor(rampStep(ratio));
+    pic.setForeColor(rgbValue(c.red(), c.green(), c.blue()));
+    pic.lineNoEnd(xa, ya, xb, yb);
+}
+
+void Venue::disegnaPiano(PictureBox &pic, int x1, int y1, int x2, int y2, float thickness, float dStart,
+                         float dEnd, int legend, int drawColours)
+{
+    const LevelModel lm{double(m_MaxdB), double(m_LongField), double(m_c2), double(m_c3),
+                        double(m_livelloMinScala)};
+    if (legend == 0) {
+        const int n = std::abs(x2 - x1);
+        if (dStart != 0 && dEnd != 0 && drawColours != 0) {
+            for (int i = 0; i <= n; ++i) {
+                // A slab one column wide takes its start values.
+                const double f = n == 0 ? 0.0 : double(i) / n;
+                const double d = double(dStart) + (double(dEnd) - double(dStart)) * f;
+                const double y = n == 0 ? double(y1) : y1 + double(i) * (y2 - y1) / double(x2 - x1);
+                tracciaColore(pic, lm.ratio(lm.level(d)), x1 + i, rnd(y), x1 + i, rnd(y - thickness), drawColours);
+            }
+        }
+        pic.setForeColor(m_OutLineColor);
+        pic.setDrawWidth(2);
+        pic.line(x1, y1, x2, y2);
+        pic.line(x2, y2, x2, y2 - thickness);
+        pic.line(x2, y2 - thickness, x1, y1 - thickness);
+        pic.line(x1, y1 - thickness, x1, y1);
+        return;
+    }
+    // A bar with no height has no rows to colour or label.
+    if (!(thickness > 0))
+        return;
+    const int rows = rnd(thickness);
+    for (int i = 0; i <= rows; ++i)
+        tracciaColore(pic, float(i / double(thickness)), x1 - 6, y1 - i, x2 + 3, y1 - i, drawColours);
+    pic.setForeColor(m_OutLineColor);
+    pic.setDrawWidth(1);
+    pic.line(x1 - 6, y1, x2 + 3, y2);
+    pic.line(x2 + 3, y2, x2 + 3, y2 - thickness);
+    pic.line(x2 + 3, y2 - thickness, x1 - 6, y1 - thickness);
+    pic.line(x1 - 6, y1 - thickness, x1 - 6, y1);
+    if (dStart != 0 && dEnd != 0) {
+        pic.setForeColor(m_ScaleColor);
+        pic.setDrawWidth(1);
+        pic.setFontTransparent(false);
+        const int step = int(thickness / 5);
+        if (step != 0) {
+            const int inc = rnd(step);
+            for (int w = 0; w <= rows; w += inc) {
+                pic.lineNoEnd(x2 + 4, y1 - w, x2 + 7, y1 - w);
+                const int lvl = int(double(dStart) + (double(dEnd) - double(dStart)) * w / double(thickness));
+                // Levels are not lengths: the trailing blank keeps them as they stand.
+                const QString label = lvl == 0 ? QString() : QString::number(lvl) + QLatin1Char(' ');
+                scriviEtichetta(pic, label, x2 + 7, y1 - w - 5, 12);
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------ header block
+
+void Venue::showModelPicture()
+{
+    QWidget *pics[4] = {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic};
+    if (m_ArrModel < 1 || m_ArrModel > 4)
+        return;
+    for (int i = 0; i < 4; ++i)
+        pics[i]->setVisible(i == m_ArrModel - 1);
+}
+
+void Venue::headerBlock()
+{
+    showModelPicture();
+    m_LabelPiu->hide();
+    m_SUBClustered->hide();
+    m_SUBClustered->setText(QString());
+    static const char *const captions[] = {nullptr, "KAB406-A clusterd", "KAB408-A clusterd", "KAR709-AS clusterd",
+                                           "MZB604-A clusterd", "MZB607-A clusterd"};
+    if (m_SubStkTYP >= 1 && m_SubStkTYP <= 5) {
+        m_SUBClustered->setText(QString::fromLatin1(captions[m_SubStkTYP]));
+        m_SUBClustered->show();
+        m_LabelPiu->show();
+    }
+    if (m_inclinazione != 0) {
+        m_StageAngle->show();
+        m_LabelAngle->setText(QStringLiteral("Stage/floor angle:") + QString::number(m_inclinazione) + QChar(0x00B0));
+        m_LabelAngle->adjustSize();
+    } else {
+        m_StageAngle->hide();
+    }
+}
+
+// ------------------------------------------------------ free-standing subs
+
+void Venue::freeSubMarkers(double sx, double sy, int H)
+{
+    for (QWidget *w : {static_cast<QWidget *>(m_ShapeS10), m_LineS10, static_cast<QWidget *>(m_LabelS10),
+                       static_cast<QWidget *>(m_LabelS10N), m_ShapeS20, m_LineS20, static_cast<QWidget *>(m_LabelS20),
+                       static_cast<QWidget *>(m_LabelS20N), static_cast<QWidget *>(m_LabelS10N2),
+                       static_cast<QWidget *>(m_LabelS20N2), static_cast<QWidget *>(m_WarningSub),
+                       static_cast<QWidget *>(m_LabelFreeSUB)})
+        w->hide();
+    const bool besideStack = m_ClusterType == QLatin1String("Stacked") && m_S10freeN != 0;
+    const int offset = besideStack ? -45 : 0;
+    m_WarningSub->setText(besideStack ? QStringLiteral("Free/Floor - Stack SUB only reference drawing")
+                                      : QStringLiteral("Free/Floor SUB only reference drawing"));
+    m_WarningSub->adjustSize();
+    m_LabelFreeSUB->setVisible(besideStack);
+    m_LabelS10->setText(QStringLiteral("Free/floor ") + m_SUBfreeType + QLatin1Char(':'));
+    m_LabelS10->adjustSize();
+    const double yF = (H - 40) - double(m_Elev1) * sy;
+    const double x0 = 5 * sx;
+    if (m_S10freeN != 0) {
+        m_ShapeS10->show();
+        m_ShapeS10->move(rnd(x0 + offset), rnd(yF - m_ShapeS10->height() - 5));
+        const int g = m_LineS10->width();
+        m_WarningSub->move(rnd(x0 - g + 35), rnd(yF + 27));
+        m_WarningSub->show();
+        // A few pixels clear of the warning text, whatever the font's width.
+        m_LabelS10->move(qMax(rnd(x0 - g + 25 + m_WarningSub->width()), m_WarningSub->x() + m_WarningSub->width() + 4),
+                         rnd(yF + 27));
+        m_LabelS10N->move(m_LabelS10->x() + m_LabelS10->width(), m_LabelS10->y());
+        m_LabelS10N->setText(QString::number(m_S10freeN));
+        m_LabelS10N->adjustSize();
+        m_LabelS10N2->setText(m_LabelS10N->text());
+        m_LabelS10N2->adjustSize();
+        m_LabelS10N2->move(m_ShapeS10->x() + (m_ShapeS10->width() - m_LabelS10N2->width()) / 2,
+                           m_ShapeS10->y() + (m_ShapeS10->height() - m_LabelS10N2->height()) / 2);
+        m_LabelS10->show();
+        m_LabelS10N->show();
+        m_LabelS10N2->show();
+        m_LabelS10N2->raise();
+        if (!m_LabelFreeSUB->isHidden())
+            m_LabelFreeSUB->move(m_ShapeS10->x(), m_ShapeS10->y() + m_ShapeS10->height() + 2);
+    } else {
+        m_LabelS10N->setText(QStringLiteral("--"));
+    }
+    m_LabelS20N->setText(QStringLiteral("--"));
+}
+
+// ------------------------------------------------------ array block
+
+void Venue::arrayBlock(double sx, double sy, int H)
+{
+    PictureBox &sb = *m_Scoreboard;
+    // Cabinet height of the drawing; stored in Delta (the prediction's host
+    // writes its own value again before a prediction).
+    double delta = 0;
+    if (m_NCluster >= 1) {
+        const double span = m_HCs - m_HCe;
+        delta = span / m_NCluster;
+        if (m_nSub != 0) {
+            // The span also holds the flown subwoofers, 0.411 m each.
+            const double rest = (span - double(m_nSub) * 0.411) / m_NCluster;
+            if (rest > 0)
+                delta = rest;
+        }
+    }
+    if (m_ArrModel == 1 || m_ArrModel == 2)
+        delta = 0.291;
+    else if (m_ArrModel == 3)
+        delta = 0.3463;
+    Delta = delta;
+
+    if (!m_ArrSusp)
+        setNSub(float(m_SubStkN));
+    double k;
+    switch (m_SubStkTYP) {
+    case 1: k = 0.52; break;
+    case 2: k = 0.7; break;
+    case 3: k = 0.4; break;
+    case 4:
+    case 5: k = 0.75; break;
+    default: k = m_ArrSusp ? 0.64 : 0.0; break;
+    }
+    const float subSize = float(k / 64.0 * sy);
+    const float cabSize = float(Delta / 30.0 * sy);
+    const auto to16 = [](double v) { return int(qBound(-32768.0, roundEven(v), 32767.0)); };
+    QPoint p(to16(5 * sx), (H - 40) - to16(m_HCs * sy));
+
+    // Every tilt read stays inside the table; an array that needs more slots
+    // than the table has is drawn as far as the table goes.
+    auto tilt = [this](int i, float &out) {
+        if (i < 0 || i > 32)
+            return false;
+        setIdx(i);
+        out = m_Angle[size_t(i)];
+        return true;
+    };
+    float a = 0;
+    if (m_ArrSusp) {
+        for (int i = 1; i <= m_nSub; ++i) {
+            if (!tilt(i, a))
+                break;
+            p = disegnaCassa(sb, p.x(), p.y(), -a, subSize, CassaSub);
+        }
+        if (m_nSub != 0) {
+            m_LabelPiu->show();
+            m_SUBClustered->setText(QStringLiteral("KAR709-AS clustered"));
+            m_SUBClustered->show();
+        } else {
+            m_LabelPiu->hide();
+            m_SUBClustered->setText(QString());
+            m_SUBClustered->hide();
+        }
+        if (m_ClusterType == QLatin1String("Flown") || m_ClusterType == QLatin1String("Stacked")) {
+            const int ns = m_nSub > 0 ? int(std::floor(double(m_nSub))) : 0;
+            for (int j = 0; j < m_NCluster; ++j) {
+                const int i = j == 0 ? 0 : ns + j;
+                if (!tilt(i, a))
+                    break;
+                p = disegnaCassa(sb, p.x(), p.y(), -a, cabSize, CassaElement);
+            }
+        }
+    } else {
+        for (int i = 0; i < m_NCluster; ++i) {
+            if (!tilt(i, a))
+                break;
+            p = disegnaCassa(sb, p.x(), p.y(), -a, cabSize, CassaElement);
+        }
+        for (int i = 1; i <= m_nSub; ++i)
+            p = disegnaCassa(sb, p.x(), p.y(), 0, subSize, CassaSub);
+    }
+
+    sb.setForeColor(m_ScaleColor);
+    sb.setDrawWidth(1);
+    const auto x = [sx](double d) { return (d + 5) * sx; };
+    const auto y = [sy, H](double h) { return (H - 40) - h * sy; };
+    if (m_LRX != 0 && m_LRY != 0)
+        sb.line(p.x(), p.y(), x(m_LRX), y(m_LRY) - 10);
+    if (m_HRX != 0 && m_HRY != 0)
+        sb.line(x(0), y(m_HCs), x(m_HRX), y(m_HRY) - 10);
+}
+
+// ------------------------------------------------------ Draw
+
+void Venue::Draw()
+{
+    m_Scoreboard2->setVisible(!SPLdrawOFF);
+    setGFattFTm(fattFTm);
+    setGFattLBkg(fattLBkg);
+    m_bckcolor[1]->hide();
+    m_bckcolor[2]->hide();
+    m_bckcolor[0]->hide();
+    m_bckcolorShape->hide();
+    m_drawnSize = size();
+    if (m_Lenght1 == 0)
+        return;
+
+    headerBlock();
+
+    const int Hc = height(), Wc = width();
+    if (SPLdrawOFF) {
+        m_Scoreboard->setGeometry(0, 0, Wc, Hc);
+    } else {
+        m_Scoreboard->setGeometry(0, 0, Wc, 2 * Hc / 3);
+        m_Scoreboard2->setGeometry(0, 2 * Hc / 3, Wc, Hc - 2 * Hc / 3);
+        m_Scoreboard2->setFontTransparent(false);
+        m_Scoreboard2->setBackColor(0xFFFFFF);
+    }
+    m_Scoreboard->setFontTransparent(false);
+    PictureBox &sb = *m_Scoreboard;
+    const int W = sb.width(), H = sb.height();
+
+    // Extents in whole metres.
+    double e = double(m_Dist2) + m_Lenght2 > m_Lenght1 ? double(m_Dist2) + m_Lenght2 : double(m_Lenght1);
+    double L = roundEven(e);
+    if (double(m_Dist3) + m_Lenght3 > L)
+        L = roundEven(double(m_Dist3) + m_Lenght3);
+    const double T0 = roundEven(std::max({double(m_Elev1) + m_Height1, double(m_Elev2) + m_Height2,
+                                          double(m_Elev3) + m_Height3}));
+    if (!(L + 10 > 0) || !std::isfinite(L) || !std::isfinite(T0))
+        return; // no section to scale
+    const double D = std::max(std::sqrt(L * L + m_HCs * m_HCs),
+                              std::sqrt((T0 - m_HCs) * (T0 - m_HCs) + (L + 10) * (L + 10)));
+    double T = T0;
+    if (m_HCe > T)
+        T = roundEven(m_HCe);
+    if (m_HCs > T)
+        T = roundEven(m_HCs);
+    if (T < 6)
+        T = 6;
+    if (T < m_Height1)
+        T = roundEven(double(m_Height1) + 1);
+    const double sx = W / (L + 10);
+    const double sy = (H - 70) / T;
+    const auto x = [sx](double d) { return (d + 5) * sx; };
+    const auto y = [sy, H](double h) { return (H - 40) - h * sy; };
+
+    m_livelloMinScala = float(scaleBottom(m_MaxdB, m_LongField, m_c3, D));
+
+    sb.setForeColor(m_OutLineColor);
+    sb.setDrawWidth(2);
+    disegnaPiano(sb, rnd(x(0)), rnd(y(m_Elev1)), rnd(x(m_Lenght1)), rnd(y(double(m_Elev1) + m_Height1)), 5, 0, 0, 0,
+                 0);
+    Xorigine = 5 * sx;
+    Xfine = (double(m_Lenght1) + 5) * sx;
+    Xstep = sx;
+
+    freeSubMarkers(sx, sy, H);
+    for (QWidget *w : m_neverShown)
+        if (w->parentWidget() == m_Scoreboard)
+            w->hide();
+
+    // Coverage zone along the floor.
+    const double s = std::abs(double(m_Height1) / m_Lenght1);
+    const double a = (s > 0 && s < 1) ? std::atan(s / std::sqrt(1 - s * s)) : 0.0;
+    const double cEnd = double(m_CDist) + m_CLenght;
+    const double De = std::sqrt(std::pow(cEnd * std::cos(a), 2) + std::pow(m_HCs - cEnd * std::sin(a) - m_Elev1, 2));
+    disegnaPiano(sb, rnd(x(m_CDist * std::cos(a))), rnd(y(m_CDist * std::sin(a) + m_Elev1)), rnd(x(cEnd * std::cos(a))),
+                 rnd(y(cEnd * std::sin(a) + m_Elev1)), 5, 2, float(De), 0, m_SPL ? -1 : 0);
+
+    auto endMark = [&](double dist) {
+        const int xe = rnd(x(dist));
+        sb.lineNoEnd(xe, H - 22, xe, H - 17);
+        scriviEtichetta(sb, lengthLabel(dist), x(dist), H - 17, 12);
+    };
+    endMark(m_Lenght1);
+
+    auto plane = [&](float dist, float len, float elev, float rise) {
+        if (len == 0)
+            return;
+        const double ds = std::sqrt(double(dist) * dist + std::pow(m_HCs - elev, 2));
+        const double de = std::sqrt(std::pow(double(dist) + len, 2) + std::pow(m_HCs - elev - rise, 2));
+        disegnaPiano(sb, rnd(x(dist)), rnd(y(elev)), rnd(x(double(dist) + len)), rnd(y(double(elev) + rise)), 5,
+                     float(ds), float(de), 0, m_SPL ? -1 : 0);
+        endMark(dist);
+        endMark(double(dist) + len);
+    };
+    plane(m_Dist2, m_Lenght2, m_Elev2, m_Height2);
+    plane(m_Dist3, m_Lenght3, m_Elev3, m_Height3);
+
+    if (m_SPL) {
+        disegnaPiano(sb, rnd(x(L + 5.0 / 4)), H - 40, rnd(x(L + 5.0 / 3)), H - 40, float(H - 100), m_livelloMinScala,
+                     float(m_MaxdB), -1, -1);
+    } else {
+        sb.setForeColor(m_ScaleColor);
+        sb.setDrawWidth(1);
+        const double xs = x(L + 5.0 / 4);
+        sb.line(xs, H - 40, xs, y(T));
+        int step = rnd(T / 10);
+        if (step == 0)
+            step = 1;
+        for (int v = 0; v <= T; v += step) {
+            sb.lineNoEnd(rnd(xs + 1), rnd(y(v)), rnd(xs + 5), rnd(y(v)));
+            scriviEtichetta(sb, QString::number(v), xs + 5, y(v) - 5, 12);
+        }
+    }
+
+    sb.setForeColor(m_OutLineColor);
+    sb.setDrawWidth(1);
+    sb.line(x(0), H - 40, x(L), H - 40);
+
+    sb.setForeColor(m_ScaleColor);
+    sb.setDrawWidth(1);
+    const int step = int(L / 10);
+    deltaScala = step;
+    if (step != 0) {
+        for (int v = 0; v <= L; v += step) {
+            sb.lineNoEnd(rnd(x(v)), H - 40, rnd(x(v)), H - 35);
+            scriviEtichetta(sb, QString::number(v), x(v), H - 35, 12);
+        }
+        scriviEtichetta(sb, m_UM, x(L + 2), H - 20, 12);
+    }
+
+    arrayBlock(sx, sy, H);
+
+    sb.flush();
+    m_Scoreboard2->flush();
+    extHwnd = handleForWidget(m_Scoreboard);
+}
+
+} // namespace qlx

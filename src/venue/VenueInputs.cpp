@@ -1,0 +1,1438 @@
+#include "venue/VenueInputs.h"
+
+#include "aiming/AimingEngine.h"
+#include "app/ArrayTables.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "venue/FormVenue.h"
+#include "venue/VenueRules.h"
+#include "venue/VenueWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <cmath>
+
+namespace qlx {
+
+namespace {
+
+const QColor kGiallo(255, 255, 0);
+const QColor kBianco(255, 255, 255);
+
+void sfondo(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    if (auto *cb = qobject_cast<QComboBox *>(w); cb && cb->lineEdit())
+        cb->lineEdit()->setPalette(p);
+}
+
+QString testoFlag(bool f) { return f ? QStringLiteral("True") : QStringLiteral("False"); }
+
+bool uguali(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
+
+// Keeps a check box's value as code would set it: runs its handler only when
+// the value changes (toggled), like the original's Value writes.
+void imposta(QCheckBox *c, bool v)
+{
+    if (c->isChecked() != v)
+        c->setChecked(v);
+}
+
+} // namespace
+
+VenueInputs::VenueInputs(FormVenue &page)
+    : QObject(&page), m_p(page), m_s(page.stato())
+{
+    setObjectName(QStringLiteral("VenueInputs"));
+    // Numeric fields; the flag says whether a "0" typed into the empty box is refused.
+    attachField(m_p.TextFL_lenght, true);
+    attachField(m_p.TextFL_height, true);
+    attachField(m_p.TextPL1_lenght, false);
+    attachField(m_p.TextPL1_height, true);
+    attachField(m_p.TextPL1_ELEV, false);
+    attachField(m_p.TextPL1_DIST, true);
+    attachField(m_p.TextPL2_lenght, true);
+    attachField(m_p.TextPL2_height, true);
+    attachField(m_p.TextPL2_ELEV, false);
+    attachField(m_p.TextPL2_DIST, true);
+    attachField(m_p.TextCOV_begin, true);
+    attachField(m_p.TextCOV_end, true);
+    attachField(m_p.TextMT_H, true);
+    attachField(m_p.TextMS_P, true);
+    attachField(m_p.TEXT_manualH, true);
+    attachField(m_p.TextSP_H1, false);
+    // Read-only: only code writes them.
+    for (QLineEdit *ro : {m_p.TextSP_H, m_p.HsubTot}) {
+        ro->setReadOnly(true);
+        ro->installEventFilter(this);
+    }
+    // Starting from the default, an early refusal puts back a value, not a blank.
+    m_memoriaPalco = m_p.TextSP_H1->text();
+
+    for (QComboBox *c : {m_p.ComboArrayModel, m_p.ComboArrayNumber, m_p.ComboSubModel, m_p.ComboSubNumber,
+                         m_p.ComboSubModel2, m_p.ComboSubN, m_p.ComboTextStageAngle})
+        attachCombo(c);
+    connect(m_p.ComboArrayModel, &QComboBox::activated, this, [this] { ComboArrayModel_Click(); });
+    connect(m_p.ComboArrayNumber, &QComboBox::activated, this, [this] { ComboArrayNumber_Click(); });
+    connect(m_p.ComboSubModel, &QComboBox::activated, this, [this] { ComboSubModel_Click(); });
+    connect(m_p.ComboSubNumber, &QComboBox::activated, this, [this] { ComboSubNumber_Click(); });
+    connect(m_p.ComboSubModel2, &QComboBox::activated, this, [this] { ComboSubModel2_Click(); });
+    connect(m_p.ComboSubN, &QComboBox::activated, this, [this] { ComboSubN_Click(); });
+    connect(m_p.ComboTextStageAngle, &QComboBox::activated, this, [this] { ComboTextStageAngle_Click(); });
+
+    auto onToggle = [this](QCheckBox *c, auto handler) {
+        connect(c, &QCheckBox::toggled, this, [this, handler] { (this->*handler)(); });
+    };
+    onToggle(m_p.ArrayFLG_SUSP, &VenueInputs::ArrayFLG_SUSP_Click);
+    onToggle(m_p.ArrayFLG_STACK, &VenueInputs::ArrayFLG_STACK_Click);
+    onToggle(m_p.SuspSUBYes, &VenueInputs::SuspSUBYes_Click);
+    onToggle(m_p.SuspSUBNo, &VenueInputs::SuspSUBNo_Click);
+    onToggle(m_p.SuspFLG_Auto, &VenueInputs::SuspFLG_Auto_Click);
+    onToggle(m_p.SuspFLG_Manual, &VenueInputs::SuspFLG_Manual_Click);
+    onToggle(m_p.SubFLG_inD, &VenueInputs::SubFLG_inD_Click);
+    onToggle(m_p.SubFLG_outD, &VenueInputs::SubFLG_outD_Click);
+    onToggle(m_p.Check1, &VenueInputs::Check1_Click);
+    onToggle(m_p.Check2, &VenueInputs::Check2_Click);
+    onToggle(m_p.Check_theater, &VenueInputs::Check_theater_Click);
+    connect(m_p.FlagPlane1, &QCheckBox::toggled, this, [this] { FlagPlane_Click(1); });
+    connect(m_p.FlagPlane2, &QCheckBox::toggled, this, [this] { FlagPlane_Click(2); });
+    const std::pair<QCheckBox *, QCheckBox *> coppie[] = {
+        {m_p.FLOORFlgSeated, m_p.FLOORFlgStanding},
+        {m_p.PL1FlgSeated, m_p.PL1FlgStanding},
+        {m_p.PL2FlgSeated, m_p.PL2FlgStanding},
+    };
+    for (const auto &[a, b] : coppie) {
+        connect(a, &QCheckBox::toggled, this, [this, a = a, b = b] { FlgSeated_Click(a, b); });
+        connect(b, &QCheckBox::toggled, this, [this, a = a, b = b] { FlgSeated_Click(b, a); });
+    }
+    connect(m_p.newALG, &QCheckBox::toggled, this, [this] {
+        if (tagOf(m_p.newALG) == QLatin1String("no"))
+            setTag(m_p.newALG, QString());
+        else
+            m_p.ricalcola();
+    });
+    connect(m_p.ingoraCheck_cop, &QCheckBox::toggled, this, [this] { m_p.ricalcola(); });
+    connect(m_p.num_dist, &QCheckBox::toggled, this, [this] { m_p.ricalcola(); });
+    m_p.Text1Combo->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------
+// Widget plumbing
+
+void VenueInputs::attachField(QLineEdit *field, bool refuseZero)
+{
+    field->setProperty("rifiutaZero", refuseZero);
+    field->installEventFilter(this);
+    // Drops and other input paths that bypass key events still cannot bring
+    // in anything but digits and separators (code writes are not validated).
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), field));
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    field->setAcceptDrops(false);
+}
+
+void VenueInputs::attachCombo(QComboBox *combo)
+{
+    combo->installEventFilter(this);
+    if (combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+bool VenueInputs::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w)
+        return false;
+    // A combo's line edit reports for its combo.
+    QComboBox *combo = qobject_cast<QComboBox *>(w);
+    if (!combo && w->parentWidget())
+        if (auto *pc = qobject_cast<QComboBox *>(w->parentWidget()); pc && pc->lineEdit() == w)
+            combo = pc;
+    auto *field = combo ? nullptr : qobject_cast<QLineEdit *>(w);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (combo) {
+            // Pick-only: characters and Delete never reach the box.
+            if (ke->key() == Qt::Key_Delete || ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Cut))
+                return true;
+            if (!ke->text().isEmpty() && ke->text().at(0).isPrint())
+                return true;
+            return false;
+        }
+        if (!field)
+            return false;
+        if (field == m_p.TextSP_H || field == m_p.HsubTot)
+            return !ke->text().isEmpty() || ke->key() == Qt::Key_Delete || ke->matches(QKeySequence::Paste);
+        if (field == m_p.Text1Combo)
+            return false;
+        return filtraTasto(field, ke);
+    }
+    case QEvent::ShortcutOverride: {
+        // Paste must reach our KeyPress handling rather than a shortcut.
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (field && ke->matches(QKeySequence::Paste)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (w == m_p.Text1Combo) {
+            Text1Combo_GotFocus();
+            return false;
+        }
+        focusEntrato(combo ? combo : w);
+        return false;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        focusUscito(combo ? combo : w);
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool VenueInputs::filtraTasto(QLineEdit *field, QKeyEvent *ke)
+{
+    if (ke->matches(QKeySequence::Paste)) {
+        incolla(field);
+        return true;
+    }
+    const int key = ke->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        invio(field);
+        return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        invio(field);
+        return false; // the focus moves on
+    }
+    const QString t = ke->text();
+    if (t.isEmpty())
+        return false; // cursor keys, Delete, modifiers: box editing as usual
+    const QChar c = t.at(0);
+    if (c == QChar(8))
+        return false; // Backspace
+    if (!carattereNumericoAmmesso(c, decimalSeparator()))
+        return true;
+    if (c == QLatin1Char('0') && field->text().isEmpty() && field->property("rifiutaZero").toBool()) {
+        messageBox(QStringLiteral("Insert a value different from 0!"));
+        return true;
+    }
+    return false;
+}
+
+void VenueInputs::incolla(QLineEdit *field)
+{
+    const QString in = QApplication::clipboard()->text();
+    QString out;
+    const QChar sep = decimalSeparator();
+    for (const QChar c : in)
+        if (carattereNumericoAmmesso(c, sep))
+            out += c;
+    if (!out.isEmpty())
+        field->insert(out);
+}
+
+void VenueInputs::focusEntrato(QWidget *w)
+{
+    sfondo(w, kGiallo);
+    if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        if (field == m_p.TextFL_lenght)
+            setComboText(m_p.ComboArrayNumber, QString::number(m_s.venue.numeroCasse));
+        if (field != m_p.TextSP_H && field != m_p.HsubTot)
+            m_controllotesto = field->text();
+        return;
+    }
+    if (w == m_p.ComboSubModel || w == m_p.ComboSubModel2) {
+        // Back on show: the count the last pick accepted.
+        bool ok = false;
+        const int n = tagOf(m_p.ComboArrayNumber).toInt(&ok);
+        if (ok && n >= 1 && n <= 16)
+            setComboText(m_p.ComboArrayNumber, tagOf(m_p.ComboArrayNumber));
+    }
+}
+
+void VenueInputs::focusUscito(QWidget *w)
+{
+    sfondo(w, kBianco);
+    if (auto *field = qobject_cast<QLineEdit *>(w)) {
+        if (field == m_p.TextSP_H || field == m_p.HsubTot || m_invioInCorso > 0)
+            return;
+        if (field->text() != m_controllotesto)
+            invio(field);
+        return;
+    }
+    if (w == m_p.ComboTextStageAngle)
+        ComboTextStageAngle_Click();
+}
+
+// ---------------------------------------------------------------------------
+// Field helpers
+
+double VenueInputs::fattore() const
+{
+    const double f = m_s.unita.fattoreLunghezza;
+    return f > 0 ? f : 1.0;
+}
+
+bool VenueInputs::controllaRange(const QString &val, const QString &range)
+{
+    const EsitoRange r = qlx::controllaRange(val, range, 1.0);
+    if (!r.messaggio.isEmpty())
+        messageBox(r.messaggio);
+    return r.ok;
+}
+
+bool VenueInputs::controllaCampo(QLineEdit *field)
+{
+    const EsitoRange r = qlx::controllaRange(field->text(), tagOf(field), fattore());
+    if (!r.messaggio.isEmpty())
+        messageBox(r.messaggio);
+    return r.ok;
+}
+
+void VenueInputs::riempi(QLineEdit *field, double metri)
+{
+    field->setText(numText(metri * fattore()));
+}
+
+void VenueInputs::scriviNumero(QLineEdit *field, double v)
+{
+    field->setText(numText(v));
+}
+
+double VenueInputs::valore(const QLineEdit *field) const
+{
+    return parseNumber(field->text()).value_or(0.0);
+}
+
+int VenueInputs::numeroCasseScelto() const
+{
+    // The count the user's last pick accepted; the project state holds the
+    // count of the last recompute, which a pick has not reached yet.
+    bool ok = false;
+    const int n = tagOf(m_p.ComboArrayNumber).toInt(&ok);
+    return ok ? n : m_s.venue.numeroCasse;
+}
+
+void VenueInputs::invio(QLineEdit *field)
+{
+    ++m_invioInCorso;
+    if (field == m_p.TextFL_lenght)
+        invioFLLenght();
+    else if (field == m_p.TextFL_height)
+        invioFLHeight();
+    else if (field == m_p.TextPL1_lenght)
+        invioPiano(field, m_s.venue.pl1Lunghezza, true);
+    else if (field == m_p.TextPL2_lenght)
+        invioPiano(field, m_s.venue.pl2Lunghezza, true);
+    else if (field == m_p.TextPL1_height)
+        invioPiano(field, m_s.venue.pl1Altezza, false);
+    else if (field == m_p.TextPL2_height)
+        invioPiano(field, m_s.venue.pl2Altezza, false);
+    else if (field == m_p.TextPL1_ELEV)
+        invioPiano(field, m_s.venue.pl1Elevazione, false);
+    else if (field == m_p.TextPL2_ELEV)
+        invioPiano(field, m_s.venue.pl2Elevazione, false);
+    else if (field == m_p.TextPL1_DIST)
+        invioPiano(field, m_s.venue.pl1Distanza, false);
+    else if (field == m_p.TextPL2_DIST)
+        invioPiano(field, m_s.venue.pl2Distanza, false);
+    else if (field == m_p.TextCOV_begin)
+        invioCOVBegin();
+    else if (field == m_p.TextCOV_end)
+        invioCOVEnd();
+    else if (field == m_p.TextMT_H)
+        invioMTH();
+    else if (field == m_p.TextMS_P)
+        invioSospensione(field, m_s.venue.puntoSospMax, true);
+    else if (field == m_p.TEXT_manualH)
+        invioSospensione(field, m_s.venue.altezzaSospensione, false);
+    else if (field == m_p.TextSP_H1)
+        invioSPH1(true);
+    // Validated once: leaving the field afterwards runs nothing more.
+    if (field->hasFocus())
+        m_controllotesto = field->text();
+    --m_invioInCorso;
+}
+
+void VenueInputs::TextSP_H1_KeyPress() { invio(m_p.TextSP_H1); }
+void VenueInputs::TextCOV_end_KeyPress() { invio(m_p.TextCOV_end); }
+
+// ---------------------------------------------------------------------------
+// Venue dimension fields
+
+void VenueInputs::invioFLLenght()
+{
+    QLineEdit *f = m_p.TextFL_lenght;
+    if (f->text().isEmpty() || !controllaCampo(f)) {
+        riempi(f, m_s.venue.floorLunghezza);
+    } else {
+        if (valore(m_p.TextCOV_end) > valore(f))
+            m_p.TextCOV_end->setText(f->text());
+        aggiornaRangeCopertura();
+    }
+    m_p.ricalcola();
+}
+
+bool VenueInputs::venueBalconyInters()
+{
+    const auto e = mira::venueBalconyInters(m_s);
+    if (!e.messaggio.isEmpty())
+        messageBox(e.messaggio);
+    return e.incrocio;
+}
+
+bool VenueInputs::balconyInters()
+{
+    const auto e = mira::balconyInters(m_s, m_p.paginaMira);
+    if (e.xyScritti) {
+        m_p.x->setText(numText(m_p.paginaMira.x));
+        m_p.y->setText(numText(m_p.paginaMira.y));
+    }
+    if (e.balconyTest)
+        m_p.balconyTest->setText(*e.balconyTest);
+    if (!e.messaggio.isEmpty())
+        messageBox(e.messaggio);
+    return e.incrocio;
+}
+
+void VenueInputs::invioFLHeight()
+{
+    QLineEdit *f = m_p.TextFL_height;
+    if (f->text().isEmpty()) {
+        riempi(f, m_s.venue.floorAltezza);
+        return;
+    }
+    const bool ok = controllaCampo(f);
+    const double prima = m_s.venue.floorAltezza;
+    if (const auto v = parseNumber(f->text()))
+        m_s.venue.floorAltezza = *v / fattore();
+    const bool incrocio = venueBalconyInters();
+    if (!ok || incrocio) {
+        m_s.venue.floorAltezza = prima;
+        riempi(f, prima);
+        return;
+    }
+    m_p.ricalcola();
+}
+
+void VenueInputs::invioPiano(QLineEdit *f, double &membro, bool controlliSoloDopoRange)
+{
+    if (f->text().isEmpty()) {
+        riempi(f, membro);
+        return;
+    }
+    const bool ok = controllaCampo(f);
+    const double prima = membro;
+    if (const auto v = parseNumber(f->text()))
+        membro = *v / fattore();
+    bool incrocio = false;
+    if (ok || !controlliSoloDopoRange) {
+        const bool b = balconyInters();
+        const bool v = venueBalconyInters();
+        incrocio = b || v;
+    }
+    if (!ok || incrocio) {
+        membro = prima;
+        riempi(f, prima);
+        return;
+    }
+    if (f == m_p.TextPL1_lenght || f == m_p.TextPL2_lenght || f == m_p.TextPL1_ELEV
+        || f == m_p.TextPL1_DIST || f == m_p.TextPL2_DIST)
+        aggiornaRangeCopertura();
+    if (f == m_p.TextPL1_DIST && teatroSiApplica()) {
+        // The end sat on the balcony's front: follow it and validate through the end's handling.
+        scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
+        invio(m_p.TextCOV_end);
+        return;
+    }
+    m_p.ricalcola();
+}
+
+bool VenueInputs::teatroSiApplica()
+{
+    if (!m_p.Check_theater->isChecked())
+        return false;
+    const double e = valore(m_p.TextCOV_end);
+    const double fl = valore(m_p.TextFL_lenght);
+    return fl >= e + 0.5 && uguali(e / fattore(), m_s.venue.pl1Distanza);
+}
+
+void VenueInputs::invioCOVBegin()
+{
+    QLineEdit *f = m_p.TextCOV_begin;
+    if (f->text().isEmpty() || !controllaCampo(f)) {
+        riempi(f, m_s.venue.coperturaInizio);
+        return;
+    }
+    const double b = valore(f);
+    for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {
+        const EsitoSpintaPiano s = spingiPiano(b, valore(d), tagOf(d), fattore());
+        setTag(d, s.range);
+        if (s.distanza)
+            scriviNumero(d, *s.distanza);
+    }
+    m_p.ricalcola();
+}
+
+void VenueInputs::invioCOVEnd()
+{
+    QLineEdit *f = m_p.TextCOV_end;
+    if (f->text().isEmpty())
+        riempi(f, m_s.venue.coperturaFine);
+    bool spinta = false;
+    if (teatroSiApplica()) {
+        scriviNumero(f, valore(f) + 0.5);
+        spinta = true;
+    }
+    if (!controllaCampo(f)) {
+        riempi(f, m_s.venue.coperturaFine);
+        return;
+    }
+    if (const auto a = allungaPavimento(valore(f), valore(m_p.TextFL_lenght), tagOf(f),
+                                        tagOf(m_p.TextFL_lenght), fattore())) {
+        scriviNumero(m_p.TextFL_lenght, a->pavimento);
+        setTag(f, a->rangeFine);
+    }
+    m_p.ricalcola();
+    if (m_p.Check_theater->isChecked() && valore(f) / fattore() > m_s.venue.pl1Distanza + 1e-9)
+        riempi(f, m_s.venue.pl1Distanza);
+    if (spinta) {
+        m_p.cov_warning->hide();
+        QPalette p = f->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        f->setPalette(p);
+    }
+}
+
+void VenueInputs::aggiornaRangeCopertura()
+{
+    const PianoCampi p1{m_s.venue.pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
+    const PianoCampi p2{m_s.venue.pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
+    const EsitoCopertura e = qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
+                                                         tagOf(m_p.TextCOV_end), fattore());
+    setTag(m_p.TextCOV_end, e.rangeFine);
+    setTag(m_p.TextCOV_begin, e.rangeInizio);
+    if (e.fineTagliata) {
+        scriviNumero(m_p.TextCOV_end, *e.fineTagliata);
+        if (m_p.collegamenti.aggiornaOCX)
+            m_p.collegamenti.aggiornaOCX();
+        m_p.ricalcola();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Array height and stage fields
+
+void VenueInputs::invioMTH()
+{
+    QLineEdit *f = m_p.TextMT_H;
+    if (f->text().isEmpty() || !controllaCampo(f))
+        riempi(f, m_s.venue.altezzaMinTrim);
+    m_p.ricalcola();
+}
+
+void VenueInputs::invioSospensione(QLineEdit *f, double &stored, bool sottraiOffset)
+{
+    if (f->text().isEmpty()) {
+        riempi(f, stored);
+        return;
+    }
+    const bool ok = controllaCampo(f);
+    bool alto = false;
+    if (const auto v = parseNumber(f->text())) {
+        double P = *v / fattore();
+        if (sottraiOffset)
+            P -= m_s.modello.offsetFlybar;
+        alto = verificaAltezzaSospensione(P);
+    }
+    if (!(ok && alto))
+        riempi(f, stored);
+    m_p.ricalcola();
+}
+
+void VenueInputs::invioSPH1(bool conInvio)
+{
+    QLineEdit *f = m_p.TextSP_H1;
+    if (f->text().isEmpty() && conInvio) {
+        messageBox(QStringLiteral("Insert a correct value!"));
+        return;
+    }
+    if (f->text().isEmpty() || !controllaCampo(f)) {
+        f->setText(m_memoriaPalco);
+        return;
+    }
+    aggiornaTotaleStack(true);
+    m_memoriaPalco = f->text();
+    m_p.ricalcola();
+}
+
+void VenueInputs::aggiornaTotaleStack(bool aggiornaEtichetta)
+{
+    const TotaleStack t = totaleStack(valore(m_p.TextSP_H1), valore(m_p.HsubTot), fattore());
+    m_p.TextSP_H->setText(numText(t.totale));
+    if (aggiornaEtichetta)
+        if (auto it = m_p.minWarning.find(40); it != m_p.minWarning.end() && it->second)
+            it->second->setVisible(t.minimo);
+}
+
+bool VenueInputs::verificaAltezzaSospensione(double P)
+{
+    bool ok = false;
+    const int n = static_cast<int>(roundHalfEven(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0), 0));
+    if (qlx::verificaAltezzaSospensione(P, n, m_s.modello.altezzaCassa, m_s.modello.offsetFlybar))
+        ok = true;
+    else
+        messageBox(QStringLiteral("Array's height too low: try increasing height or decreasing box number."));
+    return ok;
+}
+
+bool VenueInputs::verificaAltezzaArray(const QString &numero)
+{
+    DatiAltezza d;
+    d.sospeso = m_s.venue.flagSospeso;
+    d.autoH = m_p.SuspFLG_Auto->isChecked();
+    d.puntoSospMax = m_s.venue.puntoSospMax;
+    d.altezzaSospensione = m_s.venue.altezzaSospensione;
+    d.offsetFlybar = m_s.modello.offsetFlybar;
+    d.altezzaCassa = m_s.modello.altezzaCassa;
+    d.altezzaHcb = m_s.mira.altezzaHcb;
+    const int n = static_cast<int>(roundHalfEven(parseNumber(numero).value_or(0.0), 0));
+    const EsitoAltezzaArray e = qlx::verificaAltezzaArray(d, n);
+    m_s.mira.altezzaTopCluster = e.top;
+    return e.ok;
+}
+
+// ---------------------------------------------------------------------------
+// Neighbours
+
+QWidget *VenueInputs::mainWindow() const
+{
+    QWidget *top = m_p.window();
+    return top == &m_p ? nullptr : top;
+}
+
+QObject *VenueInputs::vicino(const QString &pagina, const QString &nome) const
+{
+    if (pagina == QLatin1String("FormVenue"))
+        return m_p.findChild<QObject *>(nome);
+    QWidget *top = mainWindow();
+    if (!top)
+        return nullptr;
+    QWidget *page = top->findChild<QWidget *>(pagina);
+    return page ? page->findChild<QObject *>(nome) : nullptr;
+}
+
+void VenueInputs::impostaVicino(const QString &pagina, const QString &nome, const char *prop, const QVariant &v)
+{
+    if (QObject *o = vicino(pagina, nome))
+        o->setProperty(prop, v);
+}
+
+void VenueInputs::chiamaMain(const char *metodo)
+{
+    if (QWidget *top = mainWindow())
+        QMetaObject::invokeMethod(top, metodo);
+}
+
+bool VenueInputs::commandSubVisibile() const
+{
+    QWidget *top = mainWindow();
+    QWidget *b = top ? top->findChild<QWidget *>(QStringLiteral("CommandSub")) : nullptr;
+    return b && !b->isHidden();
+}
+
+void VenueInputs::impostaNSub(double n)
+{
+    impostaVicino(QStringLiteral("FormVenue"), QStringLiteral("Grafico"), "nSub", n);
+    impostaVicino(QStringLiteral("FormSpl"), QStringLiteral("Grafico"), "nSub", n);
+    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("Cluster1"), "nSub", n);
+}
+
+void VenueInputs::impostaS10freeN(int n)
+{
+    impostaVicino(QStringLiteral("FormVenue"), QStringLiteral("Grafico"), "S10freeN", n);
+    impostaVicino(QStringLiteral("FormSpl"), QStringLiteral("Grafico"), "S10freeN", n);
+}
+
+// ---------------------------------------------------------------------------
+// Model, count and installation
+
+void VenueInputs::ComboArrayModel_Click()
+{
+    const auto corre = [this](const char *nome, const char *codice) {
+        return comboText(m_p.ComboArrayModel) == QLatin1String(nome)
+            && tagOf(m_p.ComboArrayModel).toInt() != QString::fromLatin1(codice).toInt();
+    };
+    bool ran705 = false;
+    if (corre("KAR701-A", "2"))
+        branch701();
+    if (corre("KAR703-A", "1"))
+        branch703();
+    if (corre("MZR502-A", "3"))
+        branch502();
+    if (corre("KAR705-A", "4")) {
+        branch705();
+        ran705 = true;
+    }
+    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("flgMan_saf"), "enabled", !ran705);
+}
+
+void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
+{
+    comboAddItems(m_p.ComboArrayNumber, numeriDa(primo, ultimo));
+    setComboText(m_p.ComboArrayNumber, testo);
+    setTag(m_p.ComboArrayNumber, testo);
+}
+
+void VenueInputs::subReset()
+{
+    imposta(m_p.SuspSUBNo, true);
+    m_p.SuspSUBNo->setEnabled(false);
+    m_p.SuspSUBYes->setEnabled(false);
+    imposta(m_p.SubFLG_outD, true);
+    setComboText(m_p.ComboSubNumber, QStringLiteral("1"));
+    setComboText(m_p.ComboSubN, QStringLiteral("1"));
+    setComboText(m_p.ComboSubModel, kNoSub);
+}
+
+void VenueInputs::toolbarReset()
+{
+    if (commandSubVisibile()) {
+        m_s.sub.numSubFree = 0;
+        chiamaMain("spostaButton");
+    }
+}
+
+void VenueInputs::liste()
+{
+    const ModelloArray *m = modelloPerNome(comboText(m_p.ComboArrayModel));
+    if (!m)
+        return;
+    comboClear(m_p.ComboSubModel);
+    comboAddItems(m_p.ComboSubModel, m->subLiberi);
+    setComboText(m_p.ComboSubModel, kNoSub);
+    comboClear(m_p.ComboSubModel2);
+    comboAddItems(m_p.ComboSubModel2, m_s.venue.flagSospeso ? m->subSospesi : m->subStack);
+    setComboText(m_p.ComboSubModel2, kNoSub);
+    // The lists start again from nothing; so do the subwoofers they offered.
+    azzeraSubLiberi();
+    azzeraSubStack();
+}
+
+void VenueInputs::azzeraSubLiberi()
+{
+    const bool cera = m_s.sub.numSubFree != 0;
+    m_s.sub.numSubFree = 0;
+    setTag(m_p.ComboSubNumber, QStringLiteral("1"));
+    m_p.ComboSubNumber->setEnabled(false);
+    impostaS10freeN(0);
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text", QStringLiteral("No free/floor sub"));
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", QStringLiteral("--"));
+    if (cera || commandSubVisibile())
+        chiamaMain("spostaButton");
+}
+
+void VenueInputs::azzeraSubStack()
+{
+    m_s.sub.numSubStack = 0;
+    m_s.sub.tipoSubStack = 0;
+    setTag(m_p.ComboSubModel2, kNoSub);
+    setTag(m_p.ComboSubN, QStringLiteral("1"));
+    m_p.HsubTot->setText(QStringLiteral("0"));
+    aggiornaTotaleStack(true);
+    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("--"));
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("0"));
+}
+
+void VenueInputs::branch701()
+{
+    const ModelloArray &m = *modelloPerCodice(QStringLiteral("2"));
+    if (m_s.tabelle.tabellaAttiva == QLatin1String("705"))
+        switchArrayTables(m_s.tabelle);
+    m_p.Check1->setEnabled(true);
+    m_p.Check2->setEnabled(true);
+    if (m_s.venue.codiceModello == QLatin1String("4"))
+        chiamaMain("ripristinaButton705");
+    m_p.ComboSubN->setEnabled(true);
+    m_p.ComboSubModel2->setEnabled(true);
+    m_s.venue.codiceModello = m.codice;
+    m_s.modello.altezzaCassa = m.altezzaCassa;
+    comboClear(m_p.ComboArrayNumber);
+    m_p.ArrayFLG_SUSP->setEnabled(true);
+    m_p.ArrayFLG_STACK->setEnabled(true);
+    if (m_s.venue.flagSospeso)
+        listaNumeri(m.primoSosp, m.ultimoSosp, m.defaultSosp);
+    else
+        listaNumeri(1, m.ultimoStack, QStringLiteral("4"));
+    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    setTag(m_p.ComboArrayNumber, m.defaultSosp);
+    setTag(m_p.ComboArrayModel, m.codice);
+    liste();
+    subReset();
+    setComboText(m_p.ComboSubModel2, kNoSub);
+    m_s.modello.offsetFlybar = m.offsetFlybar;
+    m_p.ricalcola();
+    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
+    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
+    toolbarReset();
+    aggiornaNumeriSub();
+}
+
+void VenueInputs::branch703()
+{
+    const ModelloArray &m = *modelloPerCodice(QStringLiteral("1"));
+    m_p.Check2->setEnabled(true);
+    m_p.Check1->setEnabled(true);
+    if (m_s.tabelle.tabellaAttiva == QLatin1String("705"))
+        switchArrayTables(m_s.tabelle);
+    if (m_s.venue.codiceModello == QLatin1String("4"))
+        chiamaMain("ripristinaButton705");
+    m_p.ComboSubN->setEnabled(true);
+    m_p.ComboSubModel2->setEnabled(true);
+    setTag(m_p.ComboArrayModel, m.codice);
+    m_s.modello.altezzaCassa = m.altezzaCassa;
+    comboClear(m_p.ComboArrayNumber);
+    m_p.ArrayFLG_SUSP->setEnabled(true);
+    m_p.ArrayFLG_STACK->setEnabled(true);
+    if (m_s.venue.flagSospeso)
+        listaNumeri(m.primoSosp, m.ultimoSosp, m.defaultSosp);
+    else
+        listaNumeri(1, m.ultimoStack, QStringLiteral("4"));
+    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    setTag(m_p.ComboArrayNumber, m.defaultSosp);
+    liste();
+    subReset();
+    m_s.modello.offsetFlybar = m.offsetFlybar;
+    m_s.venue.codiceModello = m.codice;
+    m_p.ricalcola();
+    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
+    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
+    toolbarReset();
+    aggiornaNumeriSub();
+}
+
+void VenueInputs::branch502()
+{
+    const ModelloArray &m = *modelloPerCodice(QStringLiteral("3"));
+    m_p.Check1->setEnabled(true);
+    m_p.Check2->setEnabled(true);
+    m_p.ComboSubN->setEnabled(true);
+    m_p.ComboSubModel2->setEnabled(true);
+    if (m_s.venue.codiceModello == QLatin1String("4"))
+        chiamaMain("ripristinaButton705");
+    // Its splays come from the standard tables, like every model but the KAR705-A.
+    if (m_s.tabelle.tabellaAttiva == QLatin1String("705"))
+        switchArrayTables(m_s.tabelle);
+    m_p.ArrayFLG_SUSP->setEnabled(true);
+    m_p.ArrayFLG_STACK->setEnabled(true);
+    imposta(m_p.Check2, true);
+    setTag(m_p.ComboArrayModel, m.codice);
+    m_s.modello.altezzaCassa = m.altezzaCassa;
+    comboClear(m_p.ComboArrayNumber);
+    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    comboAddItems(m_p.ComboArrayNumber, numeriDa(1, m.ultimoSosp));
+    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    liste();
+    subReset();
+    m_s.modello.offsetFlybar = m.offsetFlybar;
+    m_s.venue.codiceModello = m.codice;
+    m_p.ricalcola();
+    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
+    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
+    toolbarReset();
+    aggiornaNumeriSub();
+}
+
+void VenueInputs::branch705()
+{
+    const ModelloArray &m = *modelloPerCodice(QStringLiteral("4"));
+    if (m_p.Check1->isChecked()) {
+        m_p.Check1->setChecked(false);
+        imposta(m_p.Check2, true);
+    }
+    if (m_s.tabelle.tabellaAttiva == QLatin1String("STD"))
+        switchArrayTables(m_s.tabelle);
+    m_p.ComboSubN->setEnabled(false);
+    m_p.ComboSubModel2->setEnabled(false);
+    setTag(m_p.ComboArrayModel, m.codice);
+    if (m_p.ArrayFLG_STACK->isChecked()) {
+        m_p.ArrayFLG_STACK->setChecked(false);
+        imposta(m_p.ArrayFLG_SUSP, true);
+    }
+    m_p.ArrayFLG_SUSP->setEnabled(false);
+    m_p.ArrayFLG_STACK->setEnabled(false);
+    comboClear(m_p.ComboArrayNumber);
+    comboAddItems(m_p.ComboArrayNumber, numeriDa(m.primoSosp, m.ultimoSosp));
+    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    setTag(m_p.ComboArrayNumber, m.defaultSosp);
+    comboClear(m_p.ComboSubModel);
+    comboAddItems(m_p.ComboSubModel, m.subLiberi);
+    setComboText(m_p.ComboSubModel, kNoSub);
+    ComboSubModel_Click();
+    comboClear(m_p.ComboSubModel2);
+    comboAddItems(m_p.ComboSubModel2, m.subSospesi);
+    setComboText(m_p.ComboSubModel2, kNoSub);
+    ComboSubModel2_Click();
+    azzeraSubStack();
+    subReset();
+    m_s.modello.offsetFlybar = m.offsetFlybar;
+    m_s.modello.altezzaCassa = m.altezzaCassa;
+    m_s.venue.codiceModello = m.codice;
+    m_p.ricalcola();
+    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
+    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
+    chiamaMain("spostaButton705");
+    aggiornaNumeriSub();
+}
+
+void VenueInputs::aggiornaNumeriSub()
+{
+    ComboArrayNumber_Click();
+    ComboSubNumber_Click();
+    if (!m_p.ComboSubN->isHidden())
+        ComboSubN_Click();
+}
+
+void VenueInputs::mostraGrid(int riga)
+{
+    for (QLabel *g : m_p.gridLabel)
+        if (g)
+            g->hide();
+    if (riga >= 0 && riga < int(m_p.gridLabel.size()) && m_p.gridLabel[riga])
+        m_p.gridLabel[riga]->show();
+}
+
+void VenueInputs::ComboArrayNumber_Click()
+{
+    const QString testo = comboText(m_p.ComboArrayNumber);
+    if (testo == tagOf(m_p.ComboArrayNumber))
+        return;
+    if (!verificaAltezzaArray(testo)) {
+        messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
+        return;
+    }
+    setTag(m_p.ComboArrayNumber, testo);
+    ComboSubModel2_Click();
+    if (!m_p.ComboSubN->isHidden())
+        ComboSubN_Click();
+    const int n = static_cast<int>(parseNumber(testo).value_or(0.0));
+    mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
+    m_p.ricalcola();
+}
+
+void VenueInputs::caricaNumeriSusp()
+{
+    comboClear(m_p.ComboArrayNumber);
+    const QString codice = m_s.venue.codiceModello;
+    QString testo = QStringLiteral("6");
+    int ultimo = 16;
+    if (codice == QLatin1String("2")) {
+        ultimo = 12;
+        testo = QStringLiteral("5");
+    } else if (codice == QLatin1String("3")) {
+        ultimo = 8;
+        testo = QStringLiteral("4");
+    }
+    int primo = 1;
+    if (codice == QLatin1String("4")) {
+        primo = 4;
+        ultimo = 20;
+    }
+    setComboText(m_p.ComboArrayNumber, testo);
+    comboAddItems(m_p.ComboArrayNumber, numeriDa(primo, ultimo));
+    setComboText(m_p.ComboArrayNumber, testo);
+}
+
+void VenueInputs::caricaNumeriStack()
+{
+    comboClear(m_p.ComboArrayNumber);
+    comboAddItems(m_p.ComboArrayNumber, numeriDa(1, 8));
+    setComboText(m_p.ComboArrayNumber, QStringLiteral("4"));
+    setTag(m_p.ComboArrayNumber, QStringLiteral("4"));
+}
+
+void VenueInputs::ArrayFLG_SUSP_Click()
+{
+    if (m_p.ArrayFLG_SUSP->isChecked()) {
+        setTag(m_p.ArrayFLG_STACK, QStringLiteral("noElab"));
+        imposta(m_p.ArrayFLG_STACK, false);
+        m_s.venue.flagSospeso = true;
+        m_s.venue.flagStack = false;
+        m_p.TextMT_H->setEnabled(true);
+        m_p.TextMS_P->setEnabled(true);
+        m_p.TextSP_H->setEnabled(false);
+        m_p.suspOptions->show();
+        const bool autoH = m_p.SuspFLG_Auto->isChecked();
+        m_p.autoOptions->setVisible(autoH);
+        m_p.manualOptions->setVisible(!autoH);
+        caricaNumeriSusp();
+        m_s.venue.numeroCasse = 6;
+        m_p.LabelStackSusp->setText(QStringLiteral("SUSPENDED >>"));
+        m_s.sub.tipoSubStack = 0;
+        mostraGrid(0);
+    } else {
+        imposta(m_p.ArrayFLG_STACK, true);
+        m_s.venue.flagSospeso = false;
+        m_s.venue.flagStack = true;
+        m_p.TextMT_H->setEnabled(false);
+        m_p.TextMS_P->setEnabled(false);
+        m_p.TextSP_H->setEnabled(true);
+        m_p.manualOptions->hide();
+        m_p.autoOptions->hide();
+        m_p.suspOptions->hide();
+        caricaNumeriStack();
+        m_s.venue.numeroCasse = 6;
+        m_p.LabelStackSusp->setText(QStringLiteral("STACKED >>"));
+    }
+    imposta(m_p.SuspSUBNo, true);
+    m_p.SuspSUBNo->setEnabled(false);
+    m_p.SuspSUBYes->setEnabled(false);
+    imposta(m_p.SubFLG_inD, true);
+    setComboText(m_p.ComboSubNumber, QStringLiteral("1"));
+    setComboText(m_p.ComboSubN, QStringLiteral("1"));
+    setComboText(m_p.ComboSubModel, kNoSub);
+    setComboText(m_p.ComboSubModel2, kNoSub);
+    // The combos now offer no subwoofer: nothing chosen before may linger.
+    azzeraSubLiberi();
+    azzeraSubStack();
+    m_p.ricalcola();
+}
+
+void VenueInputs::ArrayFLG_STACK_Click()
+{
+    const ModelloArray *m = modelloPerNome(comboText(m_p.ComboArrayModel));
+    if (m_p.ArrayFLG_STACK->isChecked()) {
+        imposta(m_p.ArrayFLG_SUSP, false);
+        m_s.venue.flagSospeso = false;
+        m_s.venue.flagStack = true;
+        m_p.TextMT_H->setEnabled(false);
+        m_p.TextMS_P->setEnabled(false);
+        m_p.TextSP_H->setEnabled(true);
+        m_p.Framestack->show();
+        comboClear(m_p.ComboSubModel2);
+        if (m)
+            comboAddItems(m_p.ComboSubModel2, m->subStack);
+        setComboText(m_p.ComboSubModel2, kNoSub);
+        if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end() && it->second)
+            it->second->show();
+        m_p.ComboSubN->show();
+        setComboText(m_p.ComboTextStageAngle, QStringLiteral("0"));
+        m_p.FrameStageAngle->show();
+        m_p.TextStageAngle->setText(QStringLiteral("0"));
+        m_s.venue.angoloStage = 0;
+        mostraGrid(static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0)) - 1);
+    } else {
+        imposta(m_p.ArrayFLG_SUSP, true);
+        m_s.venue.flagSospeso = true;
+        m_s.venue.flagStack = false;
+        m_p.TextMT_H->setEnabled(true);
+        m_p.TextMS_P->setEnabled(true);
+        m_p.TextSP_H->setEnabled(false);
+        m_p.Framestack->hide();
+        comboClear(m_p.ComboSubModel2);
+        if (m)
+            comboAddItems(m_p.ComboSubModel2, m->subSospesi);
+        setComboText(m_p.ComboSubModel2, kNoSub);
+        if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end() && it->second)
+            it->second->hide();
+        m_p.ComboSubN->hide();
+        m_p.FrameStageAngle->hide();
+        m_p.TextStageAngle->setText(QStringLiteral("0"));
+        m_s.venue.angoloStage = 0;
+        mostraGrid(0);
+    }
+    ComboArrayModel_Click();
+    setTag(m_p.ComboArrayNumber, QStringLiteral("4"));
+    if (tagOf(m_p.ArrayFLG_STACK) != QLatin1String("noElab"))
+        m_p.ricalcola();
+    else
+        setTag(m_p.ArrayFLG_STACK, QStringLiteral("Elab"));
+}
+
+// ---------------------------------------------------------------------------
+// Subwoofers
+
+void VenueInputs::ComboSubModel_Click()
+{
+    const QString modello = comboText(m_p.ComboSubModel);
+    const bool speciale = modello == QLatin1String("KAB404-A");
+    m_p.SuspSUBNo->setEnabled(speciale);
+    m_p.SuspSUBYes->setEnabled(speciale);
+    const int c = static_cast<int>(parseNumber(comboText(m_p.ComboSubNumber)).value_or(0.0));
+    m_s.sub.numSubFree = c;
+    if (modello == kNoSub)
+        m_s.sub.numSubFree = 0;
+    setComboText(m_p.ComboSubNumber, QStringLiteral("1"));
+    m_p.ComboSubNumber->setEnabled(modello != kNoSub);
+    if (const ModelloSub *s = subPerNome(modello)) {
+        m_s.sub.tipoSubFree = s->codice;
+        const double h = c * s->altezzaLibero * fattore();
+        if (h > valore(m_p.TextSP_H)) {
+            m_p.TextSP_H->setText(numText(h));
+            m_p.ricalcola();
+        }
+    }
+    chiamaMain("spostaButton");
+    ComboSubNumber_Click();
+}
+
+void VenueInputs::ComboSubNumber_Click()
+{
+    const QString modello = comboText(m_p.ComboSubModel);
+    const QString testo = comboText(m_p.ComboSubNumber);
+    if (modello != kNoSub) {
+        m_s.sub.numSubFree = static_cast<int>(parseNumber(testo).value_or(0.0));
+        impostaS10freeN(m_s.sub.numSubFree);
+        impostaVicino(QStringLiteral("FormVenue"), QStringLiteral("Grafico"), "SUBfreeType", modello);
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text",
+                      modello + QStringLiteral(" free/floor num:"));
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", testo);
+    } else {
+        impostaS10freeN(0);
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text",
+                      QStringLiteral("No free/floor sub"));
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", QStringLiteral("--"));
+    }
+    m_p.ricalcola();
+    setTag(m_p.ComboSubNumber, testo);
+}
+
+void VenueInputs::ComboSubModel2_Click()
+{
+    const QString testo = comboText(m_p.ComboSubModel2);
+    if (testo == tagOf(m_p.ComboSubModel2))
+        return;
+    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
+    if (m_s.venue.flagSospeso) {
+        bool spegni = true;
+        if (testo == QLatin1String("KAR709-AS")) {
+            const int l = limiteSubSospesi(numeroCasseScelto());
+            comboClear(m_p.ComboSubN);
+            comboAddItems(m_p.ComboSubN, numeriDa(1, l));
+            if (l != 0) {
+                setComboText(m_p.ComboSubN, QStringLiteral("1"));
+                m_p.SuspSUBNo->setEnabled(true);
+                m_p.SuspSUBYes->setEnabled(true);
+                imposta(m_p.SuspSUBYes, true);
+                ComboSubN_Click();
+            } else {
+                setComboText(m_p.ComboSubN, QStringLiteral("--"));
+                setComboText(m_p.ComboSubModel2, kNoSub);
+            }
+            spegni = comboText(m_p.ComboSubN) == QLatin1String("--");
+        } else {
+            setComboText(m_p.ComboSubModel2, kNoSub);
+        }
+        if (spegni) {
+            m_p.SuspSUBNo->setEnabled(false);
+            m_p.SuspSUBYes->setEnabled(false);
+            imposta(m_p.SuspSUBYes, false);
+        }
+        impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
+    } else {
+        const SceltaSubStack s = sceltaSubStack(testo, m_s.venue.codiceModello);
+        m_s.sub.tipoSubStack = s.codice;
+        if (s.codice != 0) {
+            m_s.sub.pesoSubStack = s.massa;
+            if (s.collegati)
+                m_s.venue.subCollegati = *s.collegati;
+        }
+        if (!s.numeri.isEmpty()) {
+            comboClear(m_p.ComboSubN);
+            comboAddItems(m_p.ComboSubN, s.numeri);
+            setComboText(m_p.ComboSubN, QStringLiteral("1"));
+        }
+        impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", s.codice == 0);
+        if (!m_p.ComboSubN->isHidden())
+            ComboSubN_Click();
+        m_p.ricalcola();
+    }
+    setTag(m_p.ComboSubModel2, comboText(m_p.ComboSubModel2));
+}
+
+void VenueInputs::ComboSubN_Click()
+{
+    if (comboText(m_p.ComboSubModel2) == kNoSub) {
+        m_s.sub.numSubStack = 0;
+        m_s.venue.numSubSospesi = 0;
+        return;
+    }
+    const QString testo = comboText(m_p.ComboSubN);
+    const auto numero = parseNumber(testo);
+    const int n = static_cast<int>(numero.value_or(0.0));
+    if (m_s.venue.flagSospeso) {
+        const int N = numeroCasseScelto();
+        const bool rifiuta = N > 10 || (testo != QLatin1String("--") && (!numero || n > limiteSubSospesi(N)));
+        if (rifiuta) {
+            setComboText(m_p.ComboSubN, QStringLiteral("--"));
+            setComboText(m_p.ComboSubModel2, kNoSub);
+            // The choice is gone: a later pick of the same model must act again.
+            setTag(m_p.ComboSubModel2, kNoSub);
+            m_p.SuspSUBNo->setEnabled(false);
+            m_p.SuspSUBYes->setEnabled(false);
+            imposta(m_p.SuspSUBYes, false);
+            m_s.venue.numSubSospesi = 0;
+            Text1Combo_GotFocus();
+            return;
+        }
+        m_s.venue.numSubSospesi = n;
+        if (verificaAltezzaArray(comboText(m_p.ComboArrayNumber))) {
+            setTag(m_p.ComboSubN, testo);
+            impostaNSub(m_s.venue.numSubSospesi);
+            m_p.ricalcola();
+            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("KAR709-AS"));
+            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text",
+                          QString::number(m_s.venue.numSubSospesi));
+        } else {
+            messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
+            m_s.venue.numSubSospesi = static_cast<int>(parseNumber(tagOf(m_p.ComboSubN)).value_or(0.0));
+        }
+        return;
+    }
+    m_s.sub.numSubStack = n;
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QString::number(n));
+    double h = 0.0;
+    const ModelloSub *s = m_s.sub.tipoSubStack >= 1 && m_s.sub.tipoSubStack <= 5 ? subPerCodice(m_s.sub.tipoSubStack)
+                                                                                  : nullptr;
+    if (s) {
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", s->testoReport);
+        h = s->altezzaStack;
+    } else {
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("--"));
+        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("--"));
+        m_s.sub.numSubStack = 0;
+    }
+    m_p.HsubTot->setText(numText(m_s.sub.numSubStack * h * fattore()));
+    aggiornaTotaleStack(true);
+    setTag(m_p.ComboSubN, testo);
+    m_p.ricalcola();
+}
+
+void VenueInputs::SuspSUBNo_Click()
+{
+    imposta(m_p.SuspSUBYes, !m_p.SuspSUBNo->isChecked());
+}
+
+void VenueInputs::SuspSUBYes_Click()
+{
+    const QString label10 = QStringLiteral("Label10");
+    const QString arrayPage = QStringLiteral("FormArrayConfig");
+    QLabel *numero = nullptr;
+    if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end())
+        numero = it->second;
+    if (m_p.SuspSUBYes->isChecked()) {
+        imposta(m_p.SuspSUBNo, false);
+        m_p.SubFLG_inD->setEnabled(false);
+        m_p.SubFLG_outD->setEnabled(false);
+        impostaNSub(1);
+        setComboText(m_p.ComboSubN, QStringLiteral("1"));
+        m_p.ComboSubN->show();
+        if (numero)
+            numero->show();
+        impostaVicino(arrayPage, QStringLiteral("flgMan_change"), "enabled", false);
+        impostaVicino(arrayPage, label10, "text", QStringLiteral(" Number:"));
+        m_s.venue.numSubSospesi = 1;
+    } else {
+        imposta(m_p.SuspSUBNo, true);
+        m_p.SubFLG_inD->setEnabled(true);
+        m_p.SubFLG_outD->setEnabled(true);
+        impostaNSub(0);
+        if (m_s.venue.flagSospeso) {
+            m_p.ComboSubN->hide();
+            if (numero)
+                numero->hide();
+        }
+        impostaVicino(arrayPage, QStringLiteral("flgMan_change"), "enabled", true);
+        impostaVicino(arrayPage, label10, "text", QStringLiteral(" Suggested  number:"));
+        m_s.venue.numSubSospesi = 0;
+    }
+    m_p.ricalcola();
+}
+
+void VenueInputs::Text1Combo_GotFocus()
+{
+    const QString tag = tagOf(m_p.ComboSubN);
+    if (tag == QLatin1String("1") || tag == QLatin1String("2") || tag == QLatin1String("3") || tag == QLatin1String("4"))
+        setComboText(m_p.ComboSubN, tag);
+    messageBox(messaggioLimiteSub(numeroCasseScelto()));
+}
+
+// ---------------------------------------------------------------------------
+// Height mode, use, engine, theatre, stage angle
+
+void VenueInputs::SuspFLG_Auto_Click()
+{
+    if (m_p.SuspFLG_Auto->isChecked()) {
+        if (!m_s.venue.flagAutoH)
+            m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), testoFlag(m_s.venue.flagAutoH));
+        m_p.manualOptions->hide();
+        m_p.autoOptions->show();
+        imposta(m_p.SuspFLG_Manual, false);
+        m_s.venue.flagAutoH = true;
+    } else {
+        if (m_s.venue.flagAutoH)
+            m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), testoFlag(m_s.venue.flagAutoH));
+        m_p.autoOptions->hide();
+        m_p.manualOptions->show();
+        imposta(m_p.SuspFLG_Manual, true);
+        m_s.venue.flagAutoH = false;
+    }
+}
+
+void VenueInputs::SuspFLG_Manual_Click()
+{
+    if (m_p.SuspFLG_Manual->isChecked()) {
+        m_p.autoOptions->hide();
+        m_p.manualOptions->show();
+        imposta(m_p.SuspFLG_Auto, false);
+    } else {
+        m_p.manualOptions->hide();
+        m_p.autoOptions->show();
+        imposta(m_p.SuspFLG_Auto, true);
+    }
+}
+
+void VenueInputs::SubFLG_inD_Click() { imposta(m_p.SubFLG_outD, !m_p.SubFLG_inD->isChecked()); }
+void VenueInputs::SubFLG_outD_Click() { imposta(m_p.SubFLG_inD, !m_p.SubFLG_outD->isChecked()); }
+
+void VenueInputs::Check1_Click()
+{
+    if (m_p.Check1->isChecked()) {
+        if (m_s.venue.codiceModello == QLatin1String("3")) {
+            messageBox(QStringLiteral("You can use only spiral line array engine with MZR502-A in this sw version"));
+            m_p.Check1->setChecked(false);
+            return;
+        }
+        m_s.mira.algJAttivo = true;
+        imposta(m_p.Check2, false);
+        m_p.JLinePicture->show();
+        m_p.SLinePicture->hide();
+    } else {
+        m_s.mira.algJAttivo = false;
+        imposta(m_p.Check2, true);
+        m_p.JLinePicture->hide();
+        m_p.SLinePicture->show();
+    }
+    m_p.ricalcola();
+}
+
+void VenueInputs::Check2_Click() { imposta(m_p.Check1, !m_p.Check2->isChecked()); }
+
+void VenueInputs::Check_theater_Click()
+{
+    if (m_p.Check_theater->isChecked()) {
+        imposta(m_p.FlagPlane2, false);
+        m_p.TextPL1_lenght->hide();
+        setTag(m_p.Check_theater, m_p.TextPL1_lenght->text());
+        m_p.TextPL1_lenght->setText(numText(0.1));
+        if (m_p.LabelPL1_lenght)
+            m_p.LabelPL1_lenght->hide();
+        if (teatroSiApplica()) {
+            scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
+            invio(m_p.TextCOV_end);
+            m_p.cov_warning->hide();
+            QPalette p = m_p.TextCOV_end->palette();
+            p.setColor(QPalette::Text, Qt::black);
+            m_p.TextCOV_end->setPalette(p);
+            return;
+        }
+    } else {
+        m_p.TextPL1_lenght->show();
+        m_p.TextPL1_lenght->setText(tagOf(m_p.Check_theater));
+        if (m_p.LabelPL1_lenght)
+            m_p.LabelPL1_lenght->show();
+    }
+    m_p.ricalcola();
+}
+
+void VenueInputs::ComboTextStageAngle_Click()
+{
+    const QString testo = comboText(m_p.ComboTextStageAngle);
+    if (testo == tagOf(m_p.ComboTextStageAngle))
+        return;
+    m_s.venue.angoloStage = parseNumber(testo).value_or(0.0);
+    m_p.ricalcola();
+    setTag(m_p.ComboTextStageAngle, testo);
+}
+
+// ---------------------------------------------------------------------------
+// Plane switches and seated/standing pairs
+
+void VenueInputs::FlagPlane_Click(int plane)
+{
+    const bool uno = plane == 1;
+    QCheckBox *box = uno ? m_p.FlagPlane1 : m_p.FlagPlane2;
+    QLineEdit *len = uno ? m_p.TextPL1_lenght : m_p.TextPL2_lenght;
+    QLineEdit *alt = uno ? m_p.TextPL1_height : m_p.TextPL2_height;
+    QLineEdit *ele = uno ? m_p.TextPL1_ELEV : m_p.TextPL2_ELEV;
+    QLineEdit *dis = uno ? m_p.TextPL1_DIST : m_p.TextPL2_DIST;
+    QCheckBox *sed = uno ? m_p.PL1FlgSeated : m_p.PL2FlgSeated;
+    QCheckBox *sta = uno ? m_p.PL1FlgStanding : m_p.PL2FlgStanding;
+    QWidget *marker = uno ? static_cast<QWidget *>(m_p.PL1_OFF) : static_cast<QWidget *>(m_p.PL2_off);
+    DatiVenue &v = m_s.venue;
+    const auto abilita = [&](bool on) {
+        for (QWidget *w : {static_cast<QWidget *>(len), static_cast<QWidget *>(alt), static_cast<QWidget *>(ele),
+                           static_cast<QWidget *>(dis), static_cast<QWidget *>(sed), static_cast<QWidget *>(sta)})
+            w->setEnabled(on);
+        marker->setVisible(!on);
+    };
+    if (box->isChecked()) {
+        const double f = fattore();
+        (uno ? v.pl1Lunghezza : v.pl2Lunghezza) = valore(len) / f;
+        (uno ? v.pl1Altezza : v.pl2Altezza) = valore(alt) / f;
+        (uno ? v.pl1Elevazione : v.pl2Elevazione) = valore(ele) / f;
+        (uno ? v.pl1Distanza : v.pl2Distanza) = valore(dis) / f;
+        (uno ? v.pl1Attivo : v.pl2Attivo) = true;
+        if (venueBalconyInters()) {
+            box->setChecked(false);
+            return;
+        }
+        abilita(true);
+    } else {
+        abilita(false);
+        (uno ? v.pl1Attivo : v.pl2Attivo) = false;
+    }
+    if (!uno && teatroSiApplica()) {
+        scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
+        invio(m_p.TextCOV_end);
+        m_p.cov_warning->hide();
+        QPalette p = m_p.TextCOV_end->palette();
+        p.setColor(QPalette::Text, Qt::black);
+        m_p.TextCOV_end->setPalette(p);
+        return;
+    }
+    aggiornaRangeCopertura();
+    m_p.ricalcola();
+}
+
+void VenueInputs::FlgSeated_Click(QCheckBox *clicked, QCheckBox *partner)
+{
+    imposta(partner, !clicked->isChecked());
+    m_p.ricalcola();
+}
+
+} // namespace qlx

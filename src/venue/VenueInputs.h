@@ -1,0 +1,133 @@
+#pragma once
+// The venue page's input handlers: the numeric fields (key filter, zero
+// refusal, focus colours, validation on Enter, Tab and leaving, range checks
+// and their follow-ups), the model, count and installation choice, the
+// subwoofer choices and the small options. Attached to a built FormVenue; the
+// page's own procedures (capture, recompute, banner) stay in FormVenue.
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace qlx {
+
+class FormVenue;
+struct ProjectState;
+
+class VenueInputs : public QObject {
+    Q_OBJECT
+public:
+    explicit VenueInputs(FormVenue &page);
+
+    // --- public operations of the page ---
+    // Unit-less range check for any caller (other pages pass their own ranges).
+    bool controllaRange(const QString &val, const QString &range);
+    bool verificaAltezzaArray(const QString &numero);
+    bool verificaAltezzaSospensione(double P);
+    void aggiornaRangeCopertura();
+
+    // Enter handling of a numeric field, as its key handler run with Enter.
+    // The project reader runs TextSP_H1's after restoring the stage height.
+    void invio(QLineEdit *field);
+    void TextSP_H1_KeyPress() ;
+    void TextCOV_end_KeyPress();
+
+    // --- click handlers (also run by code: the project reader, other handlers) ---
+    void ComboArrayModel_Click();
+    void ComboArrayNumber_Click();
+    void aggiornaNumeriSub();
+    void ArrayFLG_SUSP_Click();
+    void ArrayFLG_STACK_Click();
+    void ComboSubModel_Click();
+    void ComboSubNumber_Click();
+    void ComboSubModel2_Click();
+    void ComboSubN_Click();
+    void SuspSUBYes_Click();
+    void SuspSUBNo_Click();
+    void Text1Combo_GotFocus();
+    void SuspFLG_Auto_Click();
+    void SuspFLG_Manual_Click();
+    void SubFLG_inD_Click();
+    void SubFLG_outD_Click();
+    void Check1_Click();
+    void Check2_Click();
+    void Check_theater_Click();
+    void ComboTextStageAngle_Click();
+    void FlagPlane_Click(int plane);
+    void FlgSeated_Click(QCheckBox *clicked, QCheckBox *partner);
+
+    // The text TextSP_H1 last accepted.
+    QString memoriaPalco() const { return m_memoriaPalco; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void attachField(QLineEdit *field, bool refuseZero);
+    void attachCombo(QComboBox *combo);
+    bool filtraTasto(QLineEdit *field, QKeyEvent *ke);
+    void incolla(QLineEdit *field);
+    void focusEntrato(QWidget *w);
+    void focusUscito(QWidget *w);
+
+    // Field helpers.
+    double fattore() const;
+    bool controllaCampo(QLineEdit *field);
+    void riempi(QLineEdit *field, double metri);
+    void scriviNumero(QLineEdit *field, double valoreVisualizzato);
+    double valore(const QLineEdit *field) const; // 0 when no number, as the original's Val
+    int numeroCasseScelto() const;
+
+    // Per-field Enter handling.
+    void invioFLLenght();
+    void invioFLHeight();
+    void invioPiano(QLineEdit *field, double &membro, bool controlliSoloDopoRange);
+    void invioCOVBegin();
+    void invioCOVEnd();
+    void invioMTH();
+    void invioSospensione(QLineEdit *field, double &stored, bool sottraiOffset);
+    void invioSPH1(bool conInvio);
+    bool teatroSiApplica();
+
+    // Plane checks of the aiming engine, with their messages.
+    bool venueBalconyInters();
+    bool balconyInters();
+
+    // Model switch pieces.
+    void branch701();
+    void branch703();
+    void branch502();
+    void branch705();
+    void listaNumeri(int primo, int ultimo, const QString &testo);
+    void subReset();
+    void toolbarReset();
+    void liste();
+    void azzeraSubLiberi();
+    void azzeraSubStack();
+    void caricaNumeriSusp();
+    void caricaNumeriStack();
+    void mostraGrid(int riga);
+    void aggiornaTotaleStack(bool aggiornaEtichetta);
+
+    // Neighbours reached through the main window when they exist.
+    QWidget *mainWindow() const;
+    QObject *vicino(const QString &pagina, const QString &nome) const;
+    void impostaVicino(const QString &pagina, const QString &nome, const char *prop, const QVariant &v);
+    void chiamaMain(const char *metodo);
+    bool commandSubVisibile() const;
+    void impostaNSub(double n);
+    void impostaS10freeN(int n);
+
+    FormVenue &m_p;
+    ProjectState &m_s;
+    QString m_controllotesto;     // the focused field's text when it got the focus
+    QString m_memoriaPalco;       // TextSP_H1's last accepted text
+    int m_invioInCorso = 0;       // focus moves during a handling start no new one
+};
+
+} // namespace qlx

@@ -1,0 +1,176 @@
+#pragma once
+// The venue page's input rules without any widget: range strings and their
+// check, the coverage-range rebuild, the per-model and per-subwoofer values,
+// the flown-subwoofer limit and the height checks. The page's handlers
+// (VenueInputs) read their widgets, call these and write the results back.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace qlx {
+
+// ---- Range strings -------------------------------------------------------
+// Seven characters: minimum right-aligned in 1..3, "-", maximum in 5..7.
+// Bounds are whole metres (or plain numbers for fields without a unit).
+struct LimitiRange {
+    int min = 0;
+    int max = 0;
+};
+
+std::optional<LimitiRange> leggiRange(const QString &range);
+// "  3- 50" from 3 and 50.
+QString componiRange(int min, int max);
+// A whole number (halves to even) padded on the left to three characters;
+// four or more digits come back unpadded.
+QString formattaLimite(double n);
+
+// A metre bound as the user sees it: converted to display units and rounded
+// to a whole display unit, so every whole-unit default stays inside its range.
+int limiteVisualizzato(int limiteMetri, double fattoreLunghezza);
+
+// "Value must be in range: [min,max]".
+QString messaggioRange(int min, int max);
+
+struct EsitoRange {
+    bool ok = false;
+    QString messaggio; // empty when nothing is to be shown
+    std::optional<double> valore; // the number read, when it was one
+};
+
+// The range check of a field's text. fattoreLunghezza 1 compares the number
+// with the bounds as they stand; for a length field in feet the bounds are
+// converted to whole feet first (message in feet as well). Empty text: not
+// ok, no message. Text that is no number (a pasted word, a lone or doubled
+// separator): not ok, with the range message.
+EsitoRange controllaRange(const QString &val, const QString &range, double fattoreLunghezza = 1.0);
+// Same, with the number already parsed (the check a typed value passes).
+bool entroRange(double valoreVisualizzato, const QString &range, double fattoreLunghezza = 1.0);
+
+// Keys a numeric field lets through besides Backspace, Tab and Enter.
+bool carattereNumericoAmmesso(QChar c, QChar separatore);
+
+// ---- Coverage ranges -----------------------------------------------------
+struct PianoCampi {
+    bool attivo = false;
+    double distanza = 0.0; // display units
+    double lunghezza = 0.0;
+};
+
+struct EsitoCopertura {
+    QString rangeFine;   // new range string of the coverage end
+    QString rangeInizio; // new range string of the coverage begin
+    std::optional<double> fineTagliata; // new coverage end, display units, when it had to shrink
+};
+
+// The coverage end may reach the far end of the floor or of an active plane;
+// the coverage begin's range widens to 3..90. Inputs in display units.
+EsitoCopertura aggiornaRangeCopertura(double pavimento, const PianoCampi &p1, const PianoCampi &p2,
+                                      double fineCopertura, const QString &rangeFine,
+                                      double fattoreLunghezza);
+
+struct EsitoAllungamento {
+    double pavimento = 0.0; // new floor length, display units
+    QString rangeFine;      // coverage end's range with the new maximum
+};
+
+// A coverage end within 5 display units of the floor's end lengthens the floor
+// by 10, never past the floor's own maximum. nullopt: nothing changes.
+std::optional<EsitoAllungamento> allungaPavimento(double fineCopertura, double pavimento,
+                                                  const QString &rangeFine,
+                                                  const QString &rangePavimento,
+                                                  double fattoreLunghezza);
+
+struct EsitoSpintaPiano {
+    QString range;                    // the plane distance's new range string
+    std::optional<double> distanza;   // new start of the plane, display units, when pushed
+};
+
+// A new coverage begin b moves a plane's minimum distance to b + 1 and pushes
+// a plane that starts at or before b. The range never becomes empty and the
+// pushed start always lies inside it.
+EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const QString &rangePiano,
+                             double fattoreLunghezza);
+
+// ---- Models ---------------------------------------------------------------
+struct ModelloArray {
+    QString nome;            // "KAR703-A"
+    QString codice;          // "1"
+    double altezzaCassa;     // cm
+    double offsetFlybar;     // m
+    int limiteAngoloMin;
+    int limiteAngoloMax;
+    int primoSosp, ultimoSosp; // cabinet list while flown
+    QString defaultSosp;
+    int ultimoStack;           // 0: never stacked; else "1".."ultimoStack"
+    QString defaultStack;
+    QStringList subLiberi;     // free/floor subwoofer list
+    QStringList subSospesi;    // flown subwoofer list
+    QStringList subStack;      // stacked subwoofer list
+};
+
+// The four models in the order of the model list.
+const QList<ModelloArray> &modelliArray();
+const ModelloArray *modelloPerNome(const QString &nome);
+const ModelloArray *modelloPerCodice(const QString &codice);
+QStringList numeriDa(int primo, int ultimo);
+
+// ---- Subwoofers ------------------------------------------------------------
+inline const QString kNoSub = QStringLiteral("- no sub -");
+
+struct ModelloSub {
+    QString nome;
+    int codice;
+    double altezzaLibero; // m
+    double altezzaStack;  // m (0: cannot be stacked)
+    int massaStack;       // kg
+    QString testoReport;
+};
+
+const ModelloSub *subPerNome(const QString &nome);
+const ModelloSub *subPerCodice(int codice);
+
+struct SceltaSubStack {
+    int codice = 0;
+    int massa = 0;
+    std::optional<bool> collegati; // set by the MZB items only
+    QStringList numeri;            // count list for this model and array; empty: unchanged
+};
+
+// A pick of the flown/stacked combo while stacked.
+SceltaSubStack sceltaSubStack(const QString &voce, const QString &codiceModello);
+
+// How many KAR709-AS may fly above N KAR701-A.
+int limiteSubSospesi(int numeroCasse);
+QString messaggioLimiteSub(int numeroCasse);
+
+// ---- Heights ---------------------------------------------------------------
+struct DatiAltezza {
+    bool sospeso = true;
+    bool autoH = true;
+    double puntoSospMax = 0.0;      // m
+    double altezzaSospensione = 0.0;
+    double offsetFlybar = 0.0;
+    double altezzaCassa = 0.0;      // cm
+    double altezzaHcb = 0.0;        // m
+};
+
+struct EsitoAltezzaArray {
+    bool ok = false;
+    double top = 0.0; // m, the array top the test used
+};
+
+// Do N cabinets fit under the array top? Flown: the bottom must stay at least
+// 50 cm above the floor. A stacked array stands on its stack, so it always fits.
+EsitoAltezzaArray verificaAltezzaArray(const DatiAltezza &d, int numeroCasse);
+
+// Does a flown array of N cabinets hung from the proposed top P (metres) keep
+// its flybar and more than 50 cm below it?
+bool verificaAltezzaSospensione(double P, int numeroCasse, double altezzaCassa, double offsetFlybar);
+
+struct TotaleStack {
+    double totale = 0.0;     // display units
+    bool minimo = false;     // raised to the 0.2 m floor
+};
+TotaleStack totaleStack(double palco, double subStack, double fattoreLunghezza);
+
+} // namespace qlx

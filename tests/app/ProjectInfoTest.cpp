@@ -1,0 +1,138 @@
+#include "app/FormMDIControllo.h"
+#include "app/FormProjectInfo.h"
+#include "app/ShellWidgets.h"
+#include "platform/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+
+namespace {
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QLineEdit *box(QWidget *dlg, const char *name)
+{
+    return dlg->findChild<QLineEdit *>(name);
+}
+
+void retype(QLineEdit *e, const QString &text)
+{
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+} // namespace
+
+TEST(FormProjectInfo, LoadShowsTheStartUpDefaultsAndToday)
+{
+    ScopedMessageRecorder msgs;
+    FormMDIControllo mw;
+    mw.runLoad();
+    const InfoProgetto &info = mw.state().info;
+    EXPECT_EQ(info.nomeProgetto, "- insert Project's name -");
+    EXPECT_EQ(info.fonicoProgetto, "- insert author's name - ");
+    EXPECT_EQ(info.noteProgetto, "--");
+    EXPECT_EQ(info.dataProgetto, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+
+    FormProjectInfo *dlg = mw.projectInfo();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->windowTitle(), "Project's Info");
+    EXPECT_EQ(box(dlg, "TextName")->text(), "- insert Project's name -");
+    EXPECT_EQ(box(dlg, "TextAuthor")->text(), "- insert author's name - ");
+    EXPECT_EQ(box(dlg, "PNote")->text(), "--");
+    EXPECT_FALSE(box(dlg, "PNote")->isEnabled());
+    EXPECT_EQ(dlg->findChild<QLabel *>("PData")->text(), info.dataProgetto);
+    EXPECT_TRUE(dlg->findChild<QLabel *>("OggiData")->isHidden());
+    EXPECT_TRUE(msgs.messages().isEmpty());
+}
+
+TEST(FormProjectInfo, EveryWayOutKeepsNameAndAuthorOnlyInsertKeepsNotes)
+{
+    enum class Exit { Insert, CloseBox, Deactivate };
+    for (Exit how : {Exit::Insert, Exit::CloseBox, Exit::Deactivate}) {
+        ScopedMessageRecorder msgs;
+        FormMDIControllo mw;
+        mw.runLoad();
+        QPointer<FormProjectInfo> dlg = mw.projectInfo();
+        retype(box(dlg, "TextName"), "Arena");
+        retype(box(dlg, "TextAuthor"), "M. Rossi");
+        // The notes box is read-only for the user; a project file may fill it.
+        box(dlg, "PNote")->setText("changed notes");
+        switch (how) {
+        case Exit::Insert: dlg->findChild<QPushButton *>("Command4_3")->click(); break;
+        case Exit::CloseBox: dlg->close(); break;
+        case Exit::Deactivate: dlg->formDeactivate(); break;
+        }
+        flushDeletes();
+        EXPECT_TRUE(dlg.isNull()) << int(how);
+        EXPECT_EQ(mw.state().info.nomeProgetto, "Arena") << int(how);
+        EXPECT_EQ(mw.state().info.fonicoProgetto, "M. Rossi") << int(how);
+        EXPECT_EQ(mw.state().info.noteProgetto, how == Exit::Insert ? "changed notes" : "--") << int(how);
+    }
+}
+
+TEST(FormProjectInfo, DeactivationHintComesOncePerRun)
+{
+    ScopedMessageRecorder msgs;
+    FormMDIControllo mw;
+    mw.runLoad();
+    mw.projectInfo()->formDeactivate();
+    flushDeletes();
+    ASSERT_EQ(msgs.messages().size(), 1);
+    EXPECT_EQ(msgs.texts().first(),
+              "Project'FormInfo hided. Press - show Project's FormInfo - Button to show it again");
+    EXPECT_EQ(msgs.messages().first().buttons, MsgButtons::Ok);
+
+    // The toolbar button brings it back with what was kept; leaving again is silent.
+    mw.toolbarButton("Command6")->click();
+    ASSERT_NE(mw.projectInfo(), nullptr);
+    EXPECT_TRUE(mw.projectInfo()->isVisible());
+    mw.projectInfo()->formDeactivate();
+    flushDeletes();
+    EXPECT_EQ(msgs.messages().size(), 1);
+    EXPECT_EQ(mw.projectInfo(), nullptr);
+}
+
+TEST(FormProjectInfo, ActivatingTheMainWindowDeactivatesTheDialog)
+{
+    ScopedMessageRecorder msgs;
+    FormMDIControllo mw;
+    mw.show();
+    mw.runLoad();
+    QPointer<FormProjectInfo> dlg = mw.projectInfo();
+    // The main window counts as active while its dialog is, so wait on the
+    // application's active window itself.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dlg; }));
+    retype(box(dlg, "TextName"), "Typed so far");
+    mw.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mw; }));
+    flushDeletes();
+    EXPECT_TRUE(dlg.isNull());
+    EXPECT_EQ(mw.state().info.nomeProgetto, "Typed so far");
+    EXPECT_EQ(msgs.messages().size(), 1);
+}
+
+TEST(FormProjectInfo, ShowsTheStoredDateNotToday)
+{
+    ScopedMessageRecorder msgs;
+    FormMDIControllo mw;
+    mw.runLoad();
+    mw.projectInfo()->close();
+    flushDeletes();
+    mw.state().info.dataProgetto = "01/02/2003";
+    FormProjectInfo *dlg = mw.openProjectInfo();
+    EXPECT_EQ(dlg->findChild<QLabel *>("PData")->text(), "01/02/2003");
+    EXPECT_EQ(dlg->findChild<QLabel *>("OggiData")->text(), todayShortDate());
+}
