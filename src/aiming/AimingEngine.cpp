@@ -907,7 +907,8 @@ void ramoStack(Mira &m)
     s.angoli.angoliCalc[1] = firstAngleStack(m);
     // A clamp can move the begin onto the array's foot; its box then shows 0
     // and the next run would divide by it.
-    if (!(s.venue.coperturaInizio > 0.0) || rnd(s.unita.fattoreLunghezza * s.venue.coperturaInizio) == 0.0) {
+    const double fatt = s.unita.fattoreLunghezza > 0.0 ? s.unita.fattoreLunghezza : 1.0;
+    if (!(s.venue.coperturaInizio > 0.0) || rnd(fatt * s.venue.coperturaInizio) == 0.0) {
         avviso(m, QString::fromLatin1(testi::kInizioZero), true);
         azzeraSplay(s, n);
         s.venue.numeroCassePrec = s.venue.numeroCasse;

@@ -109,9 +109,11 @@ void resetAngoli(ProjectState &s);
 std::array<QString, 20> righeColonna(const ProjectState &s, bool daCalc = false);
 
 // Bounds the undo of a rejected count: one restore per outermost recompute.
-// The page calls azzera() when an outermost ricalcola starts and asks
-// consenti() before ripristinaModifica; a second rejection inside the same
-// outermost run is then left standing instead of alternating.
+// The page calls azzera() when a ricalcola starts with no other ricalcola on
+// the call stack (a true depth, not elaborazioneControllo, which the driver
+// zeroes before its last two steps) and asks consenti() before
+// ripristinaModifica; a second rejection inside the same user action is then
+// left standing (count already back to numeroCassePrec) instead of alternating.
 class GuardiaRipristino {
 public:
     void azzera() { m_usato = false; }

@@ -7,6 +7,7 @@
 #include "app/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "venue/FormVenue.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -198,8 +199,16 @@ void FormMDIControllo::runLoad()
 
 void FormMDIControllo::loadVenuePage()
 {
-    // The venue page is created here, adopted as an MDI child and shown
-    // maximised; its own start-up sets formAttivo to "FormVenue".
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+    if (venue) {
+        showPageMaximized(venue);
+        return;
+    }
+    venue = new FormVenue(m_state, programDir());
+    venue->collegamenti.hideArrayPage = [this] { hidePage(page(QStringLiteral("FormArrayConfig"))); };
+    showPageMaximized(venue);
+    // Loading the page runs its start-up, which also sets formAttivo.
+    venue->Form_Load();
 }
 
 FormProjectInfo *FormMDIControllo::openProjectInfo()

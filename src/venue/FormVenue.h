@@ -1,0 +1,221 @@
+#pragma once
+// The venue page ("Venue dimensions"): the first page of the program, where the
+// venue section, the array model and count, the installation and the
+// subwoofers are entered. Every named control is a public member with its
+// documented name as objectName, so handlers living in other source files and
+// the other pages reach them directly, as the original's pages did.
+#include "aiming/AimingEngine.h"
+#include "app/ProjectState.h"
+#include "app/WarningBanner.h"
+
+#include <QMap>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace qlx {
+
+// The one-step undo slot: the last input the capture found changed.
+struct UltimaModifica {
+    QPointer<QObject> modOggetto;  // control of the venue page
+    QString modProprieta;          // "Text", "Caption", "Value" or "Tag"
+    QString modValRipristino;      // previous value; a flag as "True"/"False"
+    QString modTestoTag;           // for "Tag": the text shown when recorded
+    QString modOrigine;            // "LoadVenueDATA" once anything was recorded
+};
+
+class FormVenue : public QWidget {
+    Q_OBJECT
+public:
+    // `programDir` is the folder of unit.ini, the aiming tables and PROJECT/.
+    FormVenue(ProjectState &state, const QString &programDir, QWidget *parent = nullptr);
+    ~FormVenue() override;
+
+    ProjectState &stato() { return m_state; }
+    const QString &programDir() const { return m_programDir; }
+
+    // Neighbours the page drives but does not own. Each one is set by whoever
+    // builds that neighbour (main window, array page, drawing feed); an unset
+    // neighbour is simply not there yet in this program run.
+    struct Collegamenti {
+        std::function<void()> hideArrayPage;             // aggiornaCalcolo: hide FormArrayConfig
+        std::function<void(const QStringList &)> arrayAngleRows; // TEXTANG(1..20), 20 texts
+        std::function<void()> impostaEtichetteImperiali; // array page captions in lb/ft
+        std::function<void()> aggiornaOCX;               // venue section and SPL feed
+        std::function<void(const mira::ConsiglioSub &)> consiglioSub; // TextSUB_Model, TEXTSub_number, TEXTSub_pos
+        std::function<void()> foroTest;                  // flybar pin test
+        std::function<void()> switchSPLView;             // the SPL view toggle (Command5)
+    };
+    Collegamenti collegamenti;
+
+    // --- start-up (load, unload, configuration files) ---
+    void Form_Load();
+    void Form_Unload();
+    void inizializzaVenue();
+    void impostaDefaultPiedi();
+    void separatore_calc();
+    void leggiArrayCfg();
+    void leggiArray705();
+    void leggiOpzioni();
+    bool isLoaded() const { return m_loaded; }
+
+    // --- input capture and one-step undo ---
+    void LoadVenueDATA();
+    void tracciaModifica(QObject *obj, const QString &prop, const QString &valRipristino);
+    void ripristinaModifica();
+    UltimaModifica ultimaModifica;
+
+    // --- recompute pipeline ---
+    void ricalcola();
+    void aggiornaCalcolo();
+    void CalcolaArray();
+    void caricaOutAng();
+    void caricaOutAngVenue();
+    void subcalc();
+    void checkAutosplay();
+    int elaborazioneControllo = 0;
+    bool checkedSPL = false;
+    bool ricalcoloAuto = false;
+    // What the aiming engine reads from and keeps in the page besides the
+    // project state (newALG, x, y, coperturaAngolare, ...).
+    mira::PaginaMira paginaMira;
+
+    // --- warning banner (WarningLabel, freccia, TimerVenue) ---
+    // The banner procedure aggiungiWarningVenue acts on this.
+    WarningBanner bannerVenue;
+    // Appends a message (joined by " - ", never twice), shows the label and
+    // the arrow and starts the blink: aggiungiWarningVenue on this page.
+    void aggiungiWarning(const QString &text);
+    // Glues a hint to the caption's end and shows the label alone.
+    void accodaAvviso(const QString &text);
+    void clearWarning();
+    void timerOn();
+    void timerOff();
+    void TimerVenue_Timer(); // one blink tick
+    bool warningBlinking() const;
+
+    // Named control lookup for code that only knows the documented name
+    // ("TextFL_lenght", "Text11_3", "VenueLabel_19").
+    QWidget *control(const QString &name) const;
+
+    // --- controls: venue and planes ---
+    QGroupBox *FrameVenue = nullptr;
+    QLineEdit *TextFL_lenght = nullptr, *TextFL_height = nullptr, *TextFL_INCL = nullptr;
+    QCheckBox *FLOORFlgSeated = nullptr, *FLOORFlgStanding = nullptr;
+    QCheckBox *FlagPlane1 = nullptr, *FlagPlane2 = nullptr;
+    QFrame *PL1_OFF = nullptr, *PL2_off = nullptr;
+    QCheckBox *PL1FlgSeated = nullptr, *PL1FlgStanding = nullptr;
+    QCheckBox *PL2FlgSeated = nullptr, *PL2FlgStanding = nullptr;
+    QLineEdit *TextPL1_lenght = nullptr, *TextPL1_height = nullptr, *TextPL1_ELEV = nullptr, *TextPL1_DIST = nullptr;
+    QLineEdit *TextPL2_lenght = nullptr, *TextPL2_height = nullptr, *TextPL2_ELEV = nullptr, *TextPL2_DIST = nullptr;
+    QLabel *LabelPL1_lenght = nullptr; // the first plane's "Lenght" caption (hidden by the classic theatre)
+    QCheckBox *Check_theater = nullptr;
+    QGroupBox *FrameCoverage = nullptr;
+    QLineEdit *TextCOV_begin = nullptr, *TextCOV_end = nullptr;
+    QLabel *cov_warning = nullptr;
+
+    // --- controls: array model and installation ---
+    QGroupBox *FrameArray = nullptr;
+    QComboBox *ComboArrayModel = nullptr, *ComboArrayNumber = nullptr;
+    QCheckBox *ArrayFLG_SUSP = nullptr, *ArrayFLG_STACK = nullptr;
+    QGroupBox *suspOptions = nullptr, *autoOptions = nullptr, *manualOptions = nullptr, *Framestack = nullptr;
+    QCheckBox *SuspFLG_Auto = nullptr, *SuspFLG_Manual = nullptr;
+    QLineEdit *TextMT_H = nullptr, *TextMS_P = nullptr, *TEXT_manualH = nullptr;
+    QLineEdit *TextSP_H1 = nullptr, *HsubTot = nullptr, *TextSP_H = nullptr;
+    QGroupBox *FrameStageAngle = nullptr;
+    QComboBox *ComboTextStageAngle = nullptr;
+    QLineEdit *TextStageAngle = nullptr;
+    QFrame *AlgOptions = nullptr;
+    QCheckBox *Check1 = nullptr, *Check2 = nullptr;
+    QLabel *JLinePicture = nullptr, *SLinePicture = nullptr;
+    QCheckBox *SubFLG_inD = nullptr, *SubFLG_outD = nullptr;
+
+    // --- controls: subwoofers ---
+    QGroupBox *FrameSub = nullptr;
+    QComboBox *ComboSubModel = nullptr, *ComboSubNumber = nullptr, *ComboSubModel2 = nullptr, *ComboSubN = nullptr;
+    QLabel *LabelStackSusp = nullptr;
+    QCheckBox *SuspSUBYes = nullptr, *SuspSUBNo = nullptr;
+    QLineEdit *Text1Combo = nullptr;
+
+    // --- controls: label arrays (index = the original's index) ---
+    std::map<int, QLabel *> VenueLabel; // 19 "Number", 30/32/33 unit captions, ...
+    std::map<int, QLabel *> minWarning; // 40 "(h min = 20 cm)"
+    std::array<QLabel *, 20> gridLabel{}; // 0..19 "+grid" beside Text11(1..20)
+
+    // --- controls: angle columns (index 1..20; 0 unused) ---
+    QGroupBox *angles = nullptr;
+    std::array<QLineEdit *, 21> Text11{};
+    std::array<QLabel *, 21> LabelBox{}; // "Box 1 + grid", "Box 2" .. "Box 20"
+    QTabWidget *SSTab1 = nullptr;        // developer tabs, covered by `angles`
+    std::array<QLineEdit *, 21> Text4{};
+    std::array<QLineEdit *, 21> Text9{};
+    std::array<QLineEdit *, 21> Text10{};
+    QLineEdit *Text5 = nullptr, *Text6 = nullptr, *Text7 = nullptr;
+    QLineEdit *Text8 = nullptr, *extraBalcony = nullptr, *balconyTest = nullptr;
+    QLineEdit *betaPrimo = nullptr, *betaTotale = nullptr, *campoLontano = nullptr;
+    QLabel *coverageAngle = nullptr; // "cov.Angle" above the splay boxes
+    QLineEdit *x = nullptr, *y = nullptr; // hidden: far coverage point
+
+    // --- controls: banner, drawing area, developer and hidden controls ---
+    QLabel *WarningLabel = nullptr;
+    QLabel *freccia = nullptr;
+    QTimer *TimerVenue = nullptr;
+    QWidget *GraficoArea = nullptr; // where the Venue control `Grafico` sits
+    QPushButton *Command4 = nullptr; // print the page
+    QGroupBox *Debug = nullptr;
+    QPushButton *Command2 = nullptr;
+    QLabel *Label31 = nullptr;
+    QLineEdit *angP_text = nullptr;
+    QCheckBox *ingoraCheck_cop = nullptr;
+    QCheckBox *newALG = nullptr, *num_dist = nullptr, *Spl = nullptr;
+    QPushButton *Command5 = nullptr;
+    QLabel *PictureSPLON = nullptr, *PictureSPLOFF = nullptr;
+
+signals:
+    // After an outermost recompute has finished its display step.
+    void ricalcolato();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildUi();
+    void readUnitSetting();
+    void captureLength(QLineEdit *box, double &variable);
+    void captureFlag(QCheckBox *box, bool &flag);
+    void reportUnreadable();
+    void syncPaginaMira();
+    void applicaEsito(const mira::EsitoCalcolo &e);
+
+    ProjectState &m_state;
+    QString m_programDir;
+    bool m_loaded = false;
+    bool m_unloading = false;
+
+    // Undo bound: one undo per outermost operation (see ripristinaModifica).
+    int m_pipelineDepth = 0;
+    bool m_undoDone = false;
+
+    // Not-a-number texts of one capture, and those already reported (by
+    // control name), so a text that stays wrong is reported only once.
+    QStringList m_unreadable;
+    QMap<QString, QString> m_reportedUnreadable;
+};
+
+} // namespace qlx

@@ -1,0 +1,215 @@
+// Input capture into the project state and the one-step undo.
+#include "venue/FormVenue.h"
+
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "venue/VenueWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+
+namespace qlx {
+
+namespace {
+QString flagText(bool f)
+{
+    return f ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString shownText(const QObject *obj)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(obj))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(obj))
+        return comboText(c);
+    if (auto *l = qobject_cast<const QLabel *>(obj))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(obj))
+        return b->text();
+    return QString();
+}
+
+void writeText(QObject *obj, const QString &text)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(obj))
+        e->setText(text);
+    else if (auto *c = qobject_cast<QComboBox *>(obj))
+        setComboText(c, text);
+    else if (auto *l = qobject_cast<QLabel *>(obj))
+        l->setText(text);
+}
+} // namespace
+
+void FormVenue::tracciaModifica(QObject *obj, const QString &prop, const QString &valRipristino)
+{
+    ultimaModifica.modProprieta = prop;
+    if (prop == QLatin1String("Tag"))
+        ultimaModifica.modTestoTag = shownText(obj);
+    ultimaModifica.modValRipristino = valRipristino;
+    ultimaModifica.modOggetto = obj;
+    ultimaModifica.modOrigine = QStringLiteral("LoadVenueDATA");
+}
+
+void FormVenue::captureLength(QLineEdit *box, double &variable)
+{
+    const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
+    const auto typed = parseNumber(box->text());
+    if (!typed) {
+        // Not a number: the variable keeps its value. The record lets a later
+        // undo put the stored value back into the box.
+        tracciaModifica(box, QStringLiteral("Text"), numText(variable * f));
+        m_unreadable << box->objectName();
+        return;
+    }
+    m_reportedUnreadable.remove(box->objectName());
+    const double value = *typed / f;
+    if (value != variable) {
+        tracciaModifica(box, QStringLiteral("Text"), numText(variable * f));
+        variable = value;
+    }
+}
+
+void FormVenue::captureFlag(QCheckBox *box, bool &flag)
+{
+    const bool checked = box->checkState() == Qt::Checked;
+    if (checked != flag) {
+        tracciaModifica(box, QStringLiteral("Value"), flagText(flag));
+        flag = checked;
+    }
+}
+
+void FormVenue::LoadVenueDATA()
+{
+    DatiVenue &v = m_state.venue;
+    m_unreadable.clear();
+
+    captureFlag(FLOORFlgSeated, v.floorSeduto);
+    captureLength(TextFL_lenght, v.floorLunghezza);
+    captureLength(TextFL_height, v.floorAltezza);
+    captureLength(TextFL_INCL, v.floorInclinazione);
+
+    captureFlag(FlagPlane1, v.pl1Attivo);
+    if (v.pl1Attivo) {
+        captureFlag(PL1FlgSeated, v.pl1Seduto);
+        captureLength(TextPL1_lenght, v.pl1Lunghezza);
+        captureLength(TextPL1_height, v.pl1Altezza);
+        captureLength(TextPL1_ELEV, v.pl1Elevazione);
+        captureLength(TextPL1_DIST, v.pl1Distanza);
+    }
+    captureFlag(FlagPlane2, v.pl2Attivo);
+    if (v.pl2Attivo) {
+        captureFlag(PL2FlgSeated, v.pl2Seduto);
+        captureLength(TextPL2_lenght, v.pl2Lunghezza);
+        captureLength(TextPL2_height, v.pl2Altezza);
+        captureLength(TextPL2_ELEV, v.pl2Elevazione);
+        captureLength(TextPL2_DIST, v.pl2Distanza);
+    }
+
+    captureLength(TextCOV_begin, v.coperturaInizio);
+    captureLength(TextCOV_end, v.coperturaFine);
+
+    captureFlag(ArrayFLG_SUSP, v.flagSospeso);
+    v.flagStack = !v.flagSospeso;
+
+    if (v.flagSospeso) {
+        if (SuspFLG_Auto->checkState() == Qt::Checked) {
+            captureLength(TextMT_H, v.altezzaMinTrim);
+            captureLength(TextMS_P, v.puntoSospMax);
+            v.altezzaSospensione = v.puntoSospMax - m_state.modello.offsetFlybar;
+        } else {
+            captureLength(TEXT_manualH, v.altezzaSospensione);
+        }
+        v.altezzaStack = m_state.mira.altezzaHcb;
+    } else {
+        captureLength(TextSP_H, v.altezzaStack);
+    }
+
+    const QString codice = tagOf(ComboArrayModel);
+    if (codice != v.codiceModello) {
+        tracciaModifica(ComboArrayModel, QStringLiteral("Tag"), v.codiceModello);
+        v.codiceModello = codice;
+    }
+
+    const auto count = parseNumber(comboText(ComboArrayNumber));
+    const auto whole = count ? toInt16(*count) : std::nullopt;
+    if (!whole) {
+        tracciaModifica(ComboArrayNumber, QStringLiteral("Text"), QString::number(v.numeroCasse));
+        m_unreadable << ComboArrayNumber->objectName();
+    } else {
+        m_reportedUnreadable.remove(ComboArrayNumber->objectName());
+        if (*whole != v.numeroCasse) {
+            tracciaModifica(ComboArrayNumber, QStringLiteral("Text"), QString::number(v.numeroCasse));
+            v.numeroCasse = *whole;
+        }
+    }
+
+    QPalette pal = TextCOV_end->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    TextCOV_end->setPalette(pal);
+    cov_warning->setVisible(false);
+
+    reportUnreadable();
+}
+
+// One message for the texts of this capture that are not numbers, leaving out
+// those already reported while they stay the same.
+void FormVenue::reportUnreadable()
+{
+    QStringList lines;
+    for (const QString &name : std::as_const(m_unreadable)) {
+        QWidget *w = control(name);
+        const QString text = shownText(w);
+        if (m_reportedUnreadable.value(name, QStringLiteral("\x01")) == text)
+            continue;
+        m_reportedUnreadable.insert(name, text);
+        lines << QStringLiteral("\"%1\" (%2)").arg(text, name);
+    }
+    m_unreadable.clear();
+    if (lines.isEmpty())
+        return;
+    messageBox(QStringLiteral("Not a number: %1. The previous value is kept.").arg(lines.join(QStringLiteral(", "))),
+               MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void FormVenue::ripristinaModifica()
+{
+    // An undo whose rerun fails again would put the rejected value back, and
+    // so on for ever: one undo per outermost recompute.
+    if (m_undoDone)
+        return;
+    ++m_pipelineDepth;
+    m_undoDone = true;
+
+    UltimaModifica &u = ultimaModifica;
+    QObject *obj = u.modOggetto.data();
+    if (obj) {
+        if (u.modProprieta == QLatin1String("Text")) {
+            const auto v = parseNumber(u.modValRipristino);
+            if (v && *v == std::floor(*v) && *v >= 1 && *v <= 20) {
+                writeText(obj, numText(*v));
+                if (TextFL_lenght->isVisible() && TextFL_lenght->isEnabled())
+                    TextFL_lenght->setFocus();
+            } else {
+                writeText(obj, u.modValRipristino);
+            }
+        } else if (u.modProprieta == QLatin1String("Value")) {
+            if (auto *b = qobject_cast<QCheckBox *>(obj))
+                b->setChecked(u.modValRipristino == QLatin1String("True"));
+        } else if (u.modProprieta == QLatin1String("Caption")) {
+            writeText(obj, u.modValRipristino);
+        } else if (u.modProprieta == QLatin1String("Tag")) {
+            setTag(obj, u.modValRipristino);
+            writeText(obj, u.modTestoTag);
+        }
+    }
+    if (u.modOrigine == QLatin1String("LoadVenueDATA"))
+        ricalcola();
+
+    if (--m_pipelineDepth == 0)
+        m_undoDone = false;
+}
+
+} // namespace qlx

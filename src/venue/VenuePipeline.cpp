@@ -1,0 +1,192 @@
+// The page side of the recompute: the nesting-counted driver, the aiming run
+// around the engine, and the angle columns.
+#include "venue/FormVenue.h"
+
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "venue/VenueWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+
+namespace qlx {
+
+namespace {
+// Counts the operations under way, so the undo bound lasts exactly one
+// outermost operation (a recompute, the start-up's aiming run, an undo).
+struct Profondita {
+    int &depth;
+    bool &undoDone;
+    Profondita(int &d, bool &u) : depth(d), undoDone(u) { ++depth; }
+    ~Profondita()
+    {
+        if (--depth == 0)
+            undoDone = false;
+    }
+};
+
+void setTextColour(QLineEdit *box, QPalette::ColorRole role, const QColor &c)
+{
+    QPalette pal = box->palette();
+    pal.setColor(role, c);
+    box->setPalette(pal);
+}
+} // namespace
+
+void FormVenue::ricalcola()
+{
+    Profondita guard(m_pipelineDepth, m_undoDone);
+    const bool outer = elaborazioneControllo == 0;
+    ++elaborazioneControllo;
+    if (outer)
+        clearWarning();
+    m_state.mira.pinFuoriRange = false;
+    aggiornaCalcolo();
+    if (checkedSPL && collegamenti.switchSPLView)
+        collegamenti.switchSPLView();
+    subcalc();
+    if (outer) {
+        if (collegamenti.aggiornaOCX)
+            collegamenti.aggiornaOCX();
+        elaborazioneControllo = 0;
+        emit ricalcolato();
+    }
+    checkAutosplay();
+    if (collegamenti.foroTest)
+        collegamenti.foroTest();
+}
+
+void FormVenue::aggiornaCalcolo()
+{
+    Profondita guard(m_pipelineDepth, m_undoDone);
+    CalcolaArray();
+    if (collegamenti.hideArrayPage)
+        collegamenti.hideArrayPage();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->showMaximized();
+    else if (isWindow() && isVisible())
+        showMaximized();
+}
+
+void FormVenue::syncPaginaMira()
+{
+    paginaMira.autoH = SuspFLG_Auto->checkState() == Qt::Checked;
+    paginaMira.teatroClassico = Check_theater->checkState() == Qt::Checked;
+    paginaMira.pl1SedutoBox = PL1FlgSeated->checkState() == Qt::Checked;
+    paginaMira.pl2SedutoBox = PL2FlgSeated->checkState() == Qt::Checked;
+    paginaMira.ignoraCheckCop = ingoraCheck_cop->checkState() == Qt::Checked;
+    paginaMira.newALG = newALG->checkState() == Qt::Checked;
+}
+
+void FormVenue::CalcolaArray()
+{
+    Profondita guard(m_pipelineDepth, m_undoDone);
+    if (!ricalcoloAuto)
+        LoadVenueDATA();
+    syncPaginaMira();
+    const mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
+    applicaEsito(esito);
+}
+
+void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
+{
+    // The variant switch happens first in the run: its handler sees Tag "no"
+    // and only empties the Tag.
+    if (e.newALGSpento) {
+        setTag(newALG, QStringLiteral("no"));
+        newALG->setChecked(false);
+    }
+
+    const mira::CampiMira &c = e.campi;
+    auto put = [](QLineEdit *box, const std::optional<QString> &t) {
+        if (t)
+            box->setText(*t);
+    };
+    put(Text5, c.text5);
+    put(Text6, c.text6);
+    put(Text7, c.text7);
+    put(Text8, c.text8);
+    put(betaPrimo, c.betaPrimo);
+    put(betaTotale, c.betaTotale);
+    put(extraBalcony, c.extraBalcony);
+    if (c.coverageAngle)
+        coverageAngle->setText(*c.coverageAngle);
+    put(TextCOV_end, c.testoCovEnd);
+    if (c.covEndAccorciata) {
+        setTextColour(TextCOV_end, QPalette::Text, Qt::red);
+        cov_warning->setVisible(true);
+    }
+    put(TextCOV_begin, c.testoCovBegin);
+    if (c.covBeginRosso)
+        setTextColour(TextCOV_begin, QPalette::Base, Qt::red);
+    if (c.xyScritti) {
+        x->setText(numText(paginaMira.x));
+        y->setText(numText(paginaMira.y));
+    }
+
+    for (const mira::AvvisoBanner &a : e.avvisi) {
+        if (a.procedura == mira::ProceduraBanner::AccodaSenzaFreccia) {
+            accodaAvviso(a.testo);
+        } else {
+            aggiungiWarning(a.testo);
+            if (a.fermaLampeggio)
+                timerOff();
+        }
+    }
+    for (const QString &m : e.messaggi)
+        messageBox(m);
+
+    if (e.conteggioRifiutato) {
+        if (e.tagComboNumero)
+            setTag(ComboArrayNumber, *e.tagComboNumero);
+        ripristinaModifica();
+        return;
+    }
+    if (e.caricaOutAng)
+        caricaOutAng();
+    if (e.attivaSpirale)
+        Check2->setChecked(true);
+}
+
+void FormVenue::caricaOutAng()
+{
+    if (collegamenti.arrayAngleRows) {
+        const auto rows = mira::righeColonna(m_state, false);
+        collegamenti.arrayAngleRows(QStringList(rows.begin(), rows.end()));
+    }
+    caricaOutAngVenue();
+}
+
+void FormVenue::caricaOutAngVenue()
+{
+    const auto out = mira::righeColonna(m_state, false);
+    const auto calc = mira::righeColonna(m_state, true);
+    for (int i = 1; i <= 20; ++i) {
+        Text4[i]->setText(out[i - 1]);
+        Text11[i]->setText(out[i - 1]);
+        Text9[i]->setText(out[i - 1]);
+        Text10[i]->setText(calc[i - 1]);
+    }
+}
+
+void FormVenue::subcalc()
+{
+    const mira::ConsiglioSub advice = mira::subcalc(m_state, comboText(ComboSubModel), comboText(ComboSubNumber),
+                                                    SubFLG_inD->checkState() == Qt::Checked);
+    if (collegamenti.consiglioSub)
+        collegamenti.consiglioSub(advice);
+}
+
+void FormVenue::checkAutosplay()
+{
+    QStringList shown;
+    for (int i = 1; i <= 20; ++i)
+        shown << Text11[i]->text();
+    if (const auto hint = mira::checkAutosplay(m_state, paginaMira.coperturaAngolare, shown))
+        accodaAvviso(hint->testo);
+}
+
+} // namespace qlx

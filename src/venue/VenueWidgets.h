@@ -1,0 +1,33 @@
+#pragma once
+// Small conventions the venue page's controls share: the Tag kept beside a
+// control, and combo boxes whose shown text code may set to anything (also a
+// text outside the list) without running a handler.
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QObject;
+class QWidget;
+
+namespace qlx {
+
+// A control's Tag: a dynamic property "Tag" on the control itself.
+QString tagOf(const QObject *control);
+void setTag(QObject *control, const QString &tag);
+
+// A pick-only combo: editable with a read-only line edit, so code can show a
+// text that is not in its list; the user can only pick from the list.
+QComboBox *makePickCombo(QWidget *parent, const QString &name);
+
+QString comboText(const QComboBox *combo);
+// Writes the shown text. Like the original, this runs no click handler
+// (handlers listen to QComboBox::activated, which only a user's pick emits).
+void setComboText(QComboBox *combo, const QString &text);
+// Empties the list and the shown text.
+void comboClear(QComboBox *combo);
+// Adds items and keeps the shown text as it was.
+void comboAddItem(QComboBox *combo, const QString &item);
+void comboAddItems(QComboBox *combo, const QStringList &items);
+QStringList comboItems(const QComboBox *combo);
+
+} // namespace qlx

@@ -1,0 +1,256 @@
+// The aiming driver's computation: branches, variant switch, count rejection,
+// guards, and the angle columns it leaves for the page.
+#include "aiming/MiraFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace qlx;
+using namespace qlx::mira;
+using qlx::test::splay;
+using qlx::test::statoBase;
+using qlx::test::tabellaUno;
+using V = std::vector<double>;
+
+namespace {
+
+ProjectState sospeso(int n, double h, double b, double c, const QString &modello = QStringLiteral("1"))
+{
+    ProjectState s = statoBase(modello);
+    tabellaUno(s);
+    s.venue.flagSospeso = true;
+    s.venue.numeroCasse = n;
+    s.venue.altezzaSospensione = h;
+    s.venue.coperturaInizio = b;
+    s.venue.coperturaFine = c;
+    return s;
+}
+
+PaginaMira manuale()
+{
+    PaginaMira p;
+    p.autoH = false;
+    return p;
+}
+
+bool tuttiFiniti(const ProjectState &s)
+{
+    for (int i = 0; i <= 20; ++i)
+        if (!std::isfinite(s.angoli.angoliCalc[i]) || !std::isfinite(s.angoli.angoliOut[i]))
+            return false;
+    return std::isfinite(s.venue.coperturaInizio);
+}
+
+} // namespace
+
+TEST(Pipeline, ImpossibleTopTargetSwitchesToTheBottomVariantForGood)
+{
+    ProjectState s = sospeso(4, 6, 10, 12);
+    PaginaMira p = manuale();
+    EsitoCalcolo e = calcolaArray(s, p);
+    EXPECT_TRUE(e.newALGSpento);
+    EXPECT_FALSE(p.newALG);
+    EXPECT_TRUE(s.mira.flagWarning1);
+    EXPECT_TRUE(e.caricaOutAng);
+    EXPECT_TRUE(e.avvisi.isEmpty()) << "no message for zero splays";
+    EXPECT_EQ(splay(s.angoli.angoliOut, 4), (V{0, 0, 0}));
+    // Top variant for the first angle, bottom target: A = dB - dE(hcb).
+    const double hcb = 6 - 4 * 0.2917;
+    const double A = gradi(std::atan((hcb - 1.75) / 10)) - gradi(std::atan((hcb - 1.75) / 12));
+    EXPECT_EQ(e.campi.betaTotale, numText(A));
+    EXPECT_EQ(e.campi.text5, numText(roundHalfEven(-gradi(std::atan(4.25 / 12)), 2)) + "susp");
+
+    // A later, possible geometry now aims from the bottom and switches nothing.
+    s.venue.coperturaFine = 40;
+    s.venue.coperturaInizio = 6;
+    EsitoCalcolo e2 = calcolaArray(s, p);
+    EXPECT_FALSE(e2.newALGSpento);
+    EXPECT_FALSE(p.newALG);
+    ProjectState ref = s;
+    PaginaMira pr = manuale();
+    EsitoCalcolo er;
+    Mira m{ref, pr, er};
+    ref.mira.altezzaHcb = puntohcb(ref, pr);
+    EXPECT_DOUBLE_EQ(s.angoli.angoliCalc[1], roundHalfEven(firstAngle(m), 2));
+    EXPECT_FALSE(s.mira.flagWarning1);
+    EXPECT_GT(s.angoli.angoliOut[2], 0);
+}
+
+TEST(Pipeline, CoverageBelowTwoDegreesGivesZeroSplaysSilently)
+{
+    for (double voluto : {1.99, 2.01}) {
+        ProjectState s = sospeso(6, 10, 6, 45);
+        PaginaMira p = manuale();
+        const double hcb = 10 - 6 * 0.2917;
+        const double raw = gradi(std::atan((hcb - 1.75) / 6)) - gradi(std::atan((10 - 1.75) / 45));
+        s.tabelle.configAttiva.angoloDispersione = raw - voluto;
+        EsitoCalcolo e = calcolaArray(s, p);
+        EXPECT_TRUE(e.avvisi.isEmpty()) << voluto;
+        EXPECT_EQ(s.mira.flagWarning1, voluto < 2) << voluto;
+        EXPECT_EQ(s.angoli.angoliOut[2] == 0, voluto < 2) << voluto;
+        EXPECT_EQ(s.venue.numeroCassePrec, 6);
+    }
+}
+
+TEST(Pipeline, RejectedCountKeepsTheOldSplaysAndAsksForTheUndo)
+{
+    ProjectState s = sospeso(3, 12, 4, 60);
+    s.venue.numeroCassePrec = 8;
+    for (int i = 2; i <= 20; ++i)
+        s.angoli.angoliOut[i] = 5;
+    PaginaMira p = manuale();
+    EsitoCalcolo e = calcolaArray(s, p);
+    EXPECT_TRUE(e.conteggioRifiutato);
+    EXPECT_FALSE(e.caricaOutAng);
+    EXPECT_EQ(s.venue.numeroCasse, 8);
+    EXPECT_EQ(e.tagComboNumero, QStringLiteral("8"));
+    ASSERT_EQ(e.avvisi.size(), 2);
+    EXPECT_EQ(e.avvisi[0].testo, testi::cassePoche(3, 8));
+    EXPECT_EQ(e.avvisi[1].testo, QStringLiteral("( low cabs' number warning )"));
+    EXPECT_TRUE(e.avvisi[1].fermaLampeggio);
+    EXPECT_EQ(s.angoli.angoliOut[2], 5);
+    EXPECT_EQ(s.venue.numeroCassePrec, 8);
+
+    GuardiaRipristino g;
+    g.azzera();
+    EXPECT_TRUE(g.consenti());
+    EXPECT_FALSE(g.consenti()) << "a second rejection in the same outermost run is not undone";
+    g.azzera();
+    EXPECT_TRUE(g.consenti());
+}
+
+TEST(Pipeline, StackedTargetBelowTwoLeavesEntriesAboveN)
+{
+    ProjectState s = statoBase();
+    tabellaUno(s);
+    s.venue.numeroCasse = 4;
+    s.venue.altezzaStack = 1.0;
+    s.venue.floorSeduto = true;
+    s.venue.coperturaInizio = 6;
+    s.venue.coperturaFine = 30;
+    for (int i = 2; i <= 20; ++i)
+        s.angoli.angoliOut[i] = s.angoli.angoliCalc[i] = 9;
+    PaginaMira p;
+    EsitoCalcolo e = calcolaArray(s, p);
+    EXPECT_TRUE(e.caricaOutAng);
+    EXPECT_EQ(splay(s.angoli.angoliOut, 4), (V{0, 0, 0}));
+    EXPECT_EQ(splay(s.angoli.angoliCalc, 4), (V{0, 0, 0}));
+    EXPECT_EQ(s.angoli.angoliOut[5], 9);
+    EXPECT_EQ(s.venue.numeroCassePrec, 4);
+    EXPECT_FALSE(e.campi.text5.has_value()) << "the stacked branch writes no diagnostic box";
+}
+
+TEST(Pipeline, Columns)
+{
+    // Flown, one flown subwoofer, six cabinets.
+    ProjectState s = statoBase();
+    s.venue.flagSospeso = true;
+    s.venue.numeroCasse = 6;
+    s.venue.numSubSospesi = 1;
+    s.angoli.angoliCalc[1] = -3.25;
+    for (int i = 2; i <= 6; ++i) {
+        s.angoli.angoliOut[i] = 10 - i; // bottom pair 8 ... top pair 4
+        s.angoli.angoliCalc[i] = 20 - i;
+    }
+    auto r = righeColonna(s);
+    const QStringList flown = {"-3.25", "0", "4", "5", "6", "7", "8"};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(r[i], i < flown.size() ? flown[i] : QStringLiteral("--")) << i;
+    EXPECT_EQ(righeColonna(s, true)[2], QStringLiteral("14"));
+
+    // Stacked, four cabinets on two subwoofers.
+    s.venue.flagSospeso = false;
+    s.venue.numeroCasse = 4;
+    s.sub.numSubStack = 2;
+    s.angoli.angoliCalc[1] = 3;
+    r = righeColonna(s);
+    const QStringList stacked = {"6", "7", "8", "3", "0", "0"};
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(r[i], i < stacked.size() ? stacked[i] : QStringLiteral("--")) << i;
+
+    // Rows past 20 are not written.
+    s.venue.flagSospeso = true;
+    s.venue.numeroCasse = 20;
+    s.venue.numSubSospesi = 3;
+    r = righeColonna(s);
+    EXPECT_EQ(r[19], numText(s.angoli.angoliOut[5]));
+}
+
+TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
+{
+    struct Caso { const char *nome; ProjectState s; const char *testo; };
+    std::vector<Caso> casi;
+    {
+        ProjectState s = sospeso(6, 10, 6, 45);
+        s.tabelle.configAttiva = ConfigArray{};
+        casi.push_back({"empty table, flown", s, testi::kTabellaVuota});
+    }
+    {
+        ProjectState s = sospeso(6, 10, 0, 45);
+        casi.push_back({"coverage begin 0, flown", s, testi::kInizioZero});
+    }
+    {
+        ProjectState s = sospeso(6, 10, 6, 45);
+        s.venue.flagSospeso = false;
+        s.venue.altezzaStack = 1.0;
+        s.venue.floorSeduto = true;
+        s.venue.floorAltezza = 3;
+        s.venue.angoloStage = -15;
+        casi.push_back({"clamp moves the begin to 0", s, testi::kInizioZero});
+    }
+    {
+        ProjectState s = sospeso(6, 10, 0, 45);
+        s.venue.flagSospeso = false;
+        s.venue.altezzaStack = 3;
+        casi.push_back({"coverage begin 0, stacked", s, testi::kInizioZero});
+    }
+    for (Caso &c : casi) {
+        for (int i = 2; i <= 6; ++i)
+            c.s.angoli.angoliOut[i] = 4;
+        PaginaMira p = manuale();
+        EsitoCalcolo e = calcolaArray(c.s, p);
+        EXPECT_TRUE(tuttiFiniti(c.s)) << c.nome;
+        EXPECT_EQ(splay(c.s.angoli.angoliOut, 6), (V{0, 0, 0, 0, 0})) << c.nome;
+        ASSERT_FALSE(e.avvisi.isEmpty()) << c.nome;
+        EXPECT_EQ(e.avvisi.back().testo, QString::fromLatin1(c.testo)) << c.nome;
+        EXPECT_TRUE(e.caricaOutAng) << c.nome;
+        EXPECT_FALSE(e.conteggioRifiutato) << c.nome;
+    }
+}
+
+TEST(Pipeline, StackedSingleSpiralCabinet)
+{
+    ProjectState s = statoBase(QStringLiteral("3"));
+    tabellaUno(s, 5);
+    s.modello.limiteAngoloMin = -10;
+    s.modello.limiteAngoloMax = 8;
+    s.venue.numeroCasse = 1;
+    s.venue.altezzaStack = 4;
+    s.venue.coperturaInizio = 5;
+    s.venue.coperturaFine = 40;
+    PaginaMira p;
+    EsitoCalcolo e = calcolaArray(s, p);
+    EXPECT_TRUE(tuttiFiniti(s));
+    EXPECT_TRUE(e.messaggi.isEmpty());
+    EXPECT_EQ(righeColonna(s)[0], numText(s.angoli.angoliCalc[1]));
+    EXPECT_EQ(righeColonna(s)[1], QStringLiteral("--"));
+}
+
+TEST(Pipeline, JLineKAR705PastTheTableRows)
+{
+    ProjectState s = sospeso(18, 14, 6, 60, QStringLiteral("4"));
+    s.mira.algJAttivo = true;
+    PaginaMira p = manuale();
+    EsitoCalcolo e = calcolaArray(s, p);
+    ASSERT_FALSE(e.conteggioRifiutato);
+    bool avvisato = false;
+    for (const AvvisoBanner &a : e.avvisi)
+        avvisato = avvisato || a.testo == testi::rigaJMancante(18);
+    EXPECT_TRUE(avvisato);
+    EXPECT_TRUE(tuttiFiniti(s));
+    ProjectState senzaJ = sospeso(18, 14, 6, 60, QStringLiteral("4"));
+    PaginaMira p2 = manuale();
+    calcolaArray(senzaJ, p2);
+    EXPECT_EQ(s.angoli.angoliOut, senzaJ.angoli.angoliOut) << "no J shape past the table rows";
+}
