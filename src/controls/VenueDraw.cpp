@@ -5,6 +5,7 @@
 
 #include "controls/Global.h"
 #include "controls/LevelModel.h"
+#include "controls/SectionGeometry.h"
 #include "platform/NumberText.h"
 
 #include <QPushButton>
@@ -14,16 +15,6 @@ namespace qlx {
 
 namespace {
 int rnd(double v) { return int(roundEven(v)); }
-
-// A length label in the display unit: the number goes to the label module
-// unrounded, so the conversion to feet is made before the rounding.
-QString lengthLabel(double metres)
-{
-    const double factor = gFattFTm() != 0 ? gFattFTm() : 1.0;
-    if (roundEven(metres * factor) == 0)
-        return QString(); // "###" prints nothing for 0
-    return numText(metres);
-}
 } // namespace
 
 // ------------------------------------------------------ level colouring
@@ -296,32 +287,19 @@ void Venue::Draw()
     PictureBox &sb = *m_Scoreboard;
     const int W = sb.width(), H = sb.height();
 
-    // Extents in whole metres.
-    double e = double(m_Dist2) + m_Lenght2 > m_Lenght1 ? double(m_Dist2) + m_Lenght2 : double(m_Lenght1);
-    double L = roundEven(e);
-    if (double(m_Dist3) + m_Lenght3 > L)
-        L = roundEven(double(m_Dist3) + m_Lenght3);
-    const double T0 = roundEven(std::max({double(m_Elev1) + m_Height1, double(m_Elev2) + m_Height2,
-                                          double(m_Elev3) + m_Height3}));
-    if (!(L + 10 > 0) || !std::isfinite(L) || !std::isfinite(T0))
-        return; // no section to scale
-    const double D = std::max(std::sqrt(L * L + m_HCs * m_HCs),
-                              std::sqrt((T0 - m_HCs) * (T0 - m_HCs) + (L + 10) * (L + 10)));
-    double T = T0;
-    if (m_HCe > T)
-        T = roundEven(m_HCe);
-    if (m_HCs > T)
-        T = roundEven(m_HCs);
-    if (T < 6)
-        T = 6;
-    if (T < m_Height1)
-        T = roundEven(double(m_Height1) + 1);
-    const double sx = W / (L + 10);
-    const double sy = (H - 70) / T;
-    const auto x = [sx](double d) { return (d + 5) * sx; };
-    const auto y = [sy, H](double h) { return (H - 40) - h * sy; };
-
-    m_livelloMinScala = float(scaleBottom(m_MaxdB, m_LongField, m_c3, D));
+    SectionInput in;
+    in.lenght1 = m_Lenght1; in.height1 = m_Height1; in.elev1 = m_Elev1;
+    in.dist2 = m_Dist2; in.lenght2 = m_Lenght2; in.height2 = m_Height2; in.elev2 = m_Elev2;
+    in.dist3 = m_Dist3; in.lenght3 = m_Lenght3; in.height3 = m_Height3; in.elev3 = m_Elev3;
+    in.cdist = m_CDist; in.clenght = m_CLenght; in.hcs = m_HCs; in.hce = m_HCe;
+    in.maxdB = m_MaxdB; in.longField = m_LongField; in.c3 = m_c3;
+    const SectionFrame fr = sectionFrame(in, W, H);
+    if (!fr.valid)
+        return; // nothing to scale
+    const double L = fr.L, T = fr.T, sx = fr.sx, sy = fr.sy;
+    const auto x = [&fr](double d) { return fr.x(d); };
+    const auto y = [&fr](double h) { return fr.y(h); };
+    m_livelloMinScala = float(fr.minScale);
 
     sb.setForeColor(m_OutLineColor);
     sb.setDrawWidth(2);
@@ -336,13 +314,9 @@ void Venue::Draw()
         if (w->parentWidget() == m_Scoreboard)
             w->hide();
 
-    // Coverage zone along the floor.
-    const double s = std::abs(double(m_Height1) / m_Lenght1);
-    const double a = (s > 0 && s < 1) ? std::atan(s / std::sqrt(1 - s * s)) : 0.0;
-    const double cEnd = double(m_CDist) + m_CLenght;
-    const double De = std::sqrt(std::pow(cEnd * std::cos(a), 2) + std::pow(m_HCs - cEnd * std::sin(a) - m_Elev1, 2));
-    disegnaPiano(sb, rnd(x(m_CDist * std::cos(a))), rnd(y(m_CDist * std::sin(a) + m_Elev1)), rnd(x(cEnd * std::cos(a))),
-                 rnd(y(cEnd * std::sin(a) + m_Elev1)), 5, 2, float(De), 0, m_SPL ? -1 : 0);
+    const CoverageZone zone = coverageZone(in);
+    disegnaPiano(sb, rnd(x(zone.start.x())), rnd(y(zone.start.y())), rnd(x(zone.end.x())), rnd(y(zone.end.y())), 5, 2,
+                 float(zone.endDistance), 0, m_SPL ? -1 : 0);
 
     auto endMark = [&](double dist) {
         const int xe = rnd(x(dist));

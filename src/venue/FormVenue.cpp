@@ -1,6 +1,7 @@
 #include "venue/FormVenue.h"
 
 #include "app/Artwork.h"
+#include "controls/Venue.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "venue/VenueArtwork.h"
@@ -606,6 +607,9 @@ void FormVenue::buildUi()
     GraficoArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *ga = new QVBoxLayout(GraficoArea);
     ga->setContentsMargins(0, 0, 0, 0);
+    Grafico = new Venue(GraficoArea);
+    Grafico->setObjectName(QStringLiteral("Grafico"));
+    ga->addWidget(Grafico);
     rightL->addWidget(GraficoArea, 1);
     root->addWidget(right, 1);
 

@@ -31,6 +31,8 @@ class QTimer;
 
 namespace qlx {
 
+class Venue;
+
 // The one-step undo slot: the last input the capture found changed.
 struct UltimaModifica {
     QPointer<QObject> modOggetto;  // control of the venue page
@@ -176,7 +178,8 @@ public:
     QLabel *WarningLabel = nullptr;
     QLabel *freccia = nullptr;
     QTimer *TimerVenue = nullptr;
-    QWidget *GraficoArea = nullptr; // where the Venue control `Grafico` sits
+    QWidget *GraficoArea = nullptr; // holds the drawing control
+    Venue *Grafico = nullptr;       // the venue section drawing (Venue control)
     QPushButton *Command4 = nullptr; // print the page
     QGroupBox *Debug = nullptr;
     QPushButton *Command2 = nullptr;

@@ -256,7 +256,7 @@ TEST_F(VenueStartup, EveryNamedControlExists)
         "VenueLabel_33", "minWarning_40", "gridLabel_0", "gridLabel_19", "angles", "coverageAngle", "Text11_1",
         "Text11_20", "SSTab1", "Text4_1", "Text4_20", "Text9_20", "Text10_20", "Text5", "Text6", "Text7", "Text8",
         "betaPrimo", "betaTotale", "extraBalcony", "balconyTest", "campoLontano", "x", "y", "WarningLabel",
-        "freccia", "Command4", "Debug", "Command2", "Label31", "angP_text", "ingoraCheck_cop", "newALG",
+        "freccia", "Command4", "Grafico", "Debug", "Command2", "Label31", "angP_text", "ingoraCheck_cop", "newALG",
         "num_dist", "Spl", "Command5", "PictureSPLON", "PictureSPLOFF",
     };
     for (const char *n : names)

@@ -1,0 +1,63 @@
+#include "controls/SectionGeometry.h"
+
+#include "controls/Global.h"
+#include "controls/LevelModel.h"
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlx {
+
+SectionFrame sectionFrame(const SectionInput &in, int W, int H)
+{
+    SectionFrame f;
+    f.W = W;
+    f.H = H;
+    const double e = in.dist2 + in.lenght2 > in.lenght1 ? in.dist2 + in.lenght2 : in.lenght1;
+    f.L = roundEven(e);
+    if (in.dist3 + in.lenght3 > f.L)
+        f.L = roundEven(in.dist3 + in.lenght3);
+    f.T0 = roundEven(std::max({in.elev1 + in.height1, in.elev2 + in.height2, in.elev3 + in.height3}));
+    if (!std::isfinite(f.L) || !std::isfinite(f.T0) || !(f.L + 10 > 0) || !std::isfinite(in.hcs))
+        return f;
+    f.D = std::max(std::sqrt(f.L * f.L + in.hcs * in.hcs),
+                   std::sqrt((f.T0 - in.hcs) * (f.T0 - in.hcs) + (f.L + 10) * (f.L + 10)));
+    f.T = f.T0;
+    if (in.hce > f.T)
+        f.T = roundEven(in.hce);
+    if (in.hcs > f.T)
+        f.T = roundEven(in.hcs);
+    if (f.T < 6)
+        f.T = 6;
+    if (f.T < in.height1)
+        f.T = roundEven(in.height1 + 1);
+    f.sx = W / (f.L + 10);
+    f.sy = (H - 70) / f.T;
+    f.minScale = scaleBottom(in.maxdB, in.longField, in.c3, f.D);
+    f.valid = std::isfinite(f.sx) && std::isfinite(f.sy) && std::isfinite(f.minScale);
+    return f;
+}
+
+CoverageZone coverageZone(const SectionInput &in)
+{
+    const double s = in.lenght1 != 0 ? std::abs(in.height1 / in.lenght1) : 0.0;
+    const double a = (s > 0 && s < 1) ? std::atan(s / std::sqrt(1 - s * s)) : 0.0;
+    const double cEnd = in.cdist + in.clenght;
+    CoverageZone z;
+    z.start = QPointF(in.cdist * std::cos(a), in.cdist * std::sin(a) + in.elev1);
+    // Both ends lie on the floor line: the end's x is the whole run times cos a.
+    z.end = QPointF(cEnd * std::cos(a), cEnd * std::sin(a) + in.elev1);
+    z.endDistance = std::hypot(cEnd * std::cos(a), in.hcs - cEnd * std::sin(a) - in.elev1);
+    return z;
+}
+
+QString lengthLabel(double metres)
+{
+    const double factor = gFattFTm() != 0 ? gFattFTm() : 1.0;
+    if (roundEven(metres * factor) == 0)
+        return QString(); // "###" prints nothing for 0
+    return numText(metres);
+}
+
+} // namespace qlx

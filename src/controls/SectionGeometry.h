@@ -1,0 +1,47 @@
+#pragma once
+// The numbers behind the venue section drawing, apart from any picture:
+// extents, scales, the bottom of the level colour scale and the coverage zone.
+#include "controls/ControlLibrary.h"
+
+#include <QPointF>
+#include <QString>
+
+namespace qlx {
+
+struct SectionInput {
+    double lenght1 = 0, height1 = 0, elev1 = 0;
+    double dist2 = 0, lenght2 = 0, height2 = 0, elev2 = 0;
+    double dist3 = 0, lenght3 = 0, height3 = 0, elev3 = 0;
+    double cdist = 0, clenght = 0;
+    double hcs = 0, hce = 0;
+    double maxdB = 128, longField = 0, c3 = 0;
+};
+
+struct SectionFrame {
+    bool valid = false; // false: nothing can be scaled (no drawing)
+    double L = 0;       // section length, whole metres
+    double T0 = 0;      // highest audience top, whole metres
+    double D = 0;       // farthest distance from the array top, m
+    double T = 0;       // section height, whole metres
+    double sx = 0, sy = 0; // pixels per metre
+    double minScale = 0;   // bottom of the level colour scale, dB
+    int W = 0, H = 0;
+    double x(double d) const { return (d + 5) * sx; }
+    double y(double h) const { return (H - 40) - h * sy; }
+};
+
+QLX_CONTROLS_EXPORT SectionFrame sectionFrame(const SectionInput &in, int W, int H);
+
+// The coverage zone along the sloped floor: its two ends (metres, distance
+// and height) and the end's distance from the array top.
+struct CoverageZone {
+    QPointF start, end;
+    double endDistance = 0;
+};
+QLX_CONTROLS_EXPORT CoverageZone coverageZone(const SectionInput &in);
+
+// A length label as printed: converted to the display unit first, then
+// rounded; the empty text for a length that shows as 0.
+QLX_CONTROLS_EXPORT QString lengthLabel(double metres);
+
+} // namespace qlx

@@ -1,0 +1,133 @@
+#include "controls/Cluster.h"
+#include "controls/ControlsTestUtil.h"
+#include "controls/PropertyBag.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using namespace qlx::test;
+
+namespace {
+void feed(Cluster &c, QSize size, float sx, float sy, float xn, int n, float angle0, float step = 0)
+{
+    c.resize(size);
+    c.setProperty("ArrayScaleX", sx);
+    c.setProperty("ArrayScaleY", sy);
+    c.setProperty("ArrayXn", xn);
+    c.setProperty("ArrModel", 1);
+    c.setProperty("BackColor", 0xFFFFFF);
+    for (int k = 0; k < n; ++k) {
+        c.setProperty("Idx", k);
+        c.setProperty("Angle", angle0 + step * k);
+    }
+    c.setProperty("NCluster", n);
+}
+} // namespace
+
+TEST(Cluster, LayoutNumbers)
+{
+    struct Row { QSize board; float sx, sy, xn; int n; float a0; float scale; double x0; int py, d1, d2, font; float size; };
+    const Row rows[] = {
+        {{320, 580}, 40, 250, 30, 8, 5, 1.84f, 150, 60, 14, 12, 14, 1.84f},
+        {{320, 300}, 120, 100, 30, 5, 5, 200.0f / 135, 150, 76, 11, 10, 14, 1.0f},
+        // Steeply down-aiming long array: 45 pixels further left, small labels.
+        {{600, 580}, 40, 250, 30, 16, 45, 460.0f / 250, 600 - 170 - 45, 60, 14, 12, 12, 1.84f},
+        {{600, 580}, 40, 250, 30, 13, 45, 460.0f / 250, 600 - 170, 60, 14, 12, 12, 1.84f},
+        // Up-aiming array starting from a negative offset.
+        {{600, 580}, 40, 250, -20, 8, -5, 1.84f, 20 * 1.84 + 120, 60, 14, 12, 14, 1.84f},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.board.width() << "x" << r.board.height() << " n=" << r.n);
+        Cluster c;
+        feed(c, r.board, r.sx, r.sy, r.xn, r.n, r.a0);
+        c.Draw();
+        const auto &l = c.lastLayout();
+        EXPECT_NEAR(l.scale, r.scale, 1e-4);
+        EXPECT_NEAR(l.x0, r.x0, 1e-3);
+        EXPECT_EQ(l.py, r.py);
+        EXPECT_EQ(l.d1, r.d1);
+        EXPECT_EQ(l.d2, r.d2);
+        EXPECT_EQ(l.font, r.font);
+        EXPECT_NEAR(l.cabinetSize, r.size, 1e-4);
+        EXPECT_GT(countColour(c.clusterBoard()->image(), 0), 100);
+    }
+}
+
+TEST(Cluster, CaptionsAndBadge)
+{
+    struct Row { int typ; float nSub; QString caption; };
+    const Row rows[] = {{1, 0, "KAB406-A clusterd"}, {2, 0, "KAB408-A clusterd"}, {3, 0, "KAR709-AS clusterd"},
+                        {4, 0, "MZB604-A clusterd"}, {5, 0, "MZB607-A clusterd"}, {0, 1, "KAR709-AS clusterd"},
+                        {0, 0, ""}, {9, 1, ""}};
+    for (const Row &r : rows) {
+        Cluster c;
+        feed(c, {320, 580}, 40, 250, 30, 4, 2);
+        c.setProperty("SubStkTYP", r.typ);
+        c.setProperty("nSub", r.nSub);
+        c.setProperty("inclinazione", -3);
+        c.Draw();
+        auto *cap = c.findChild<QLabel *>(QStringLiteral("SUBClustered"));
+        EXPECT_EQ(cap->text(), r.caption) << r.typ;
+        EXPECT_EQ(cap->isHidden(), r.caption.isEmpty()) << r.typ;
+        EXPECT_EQ(c.findChild<QLabel *>(QStringLiteral("LabelAngle"))->text(), QStringLiteral("Stage/floor angle:-3\u00B0"));
+    }
+}
+
+TEST(Cluster, StackedArraysAreDrawnWhateverTheirLength)
+{
+    for (int n : {4, 6, 7, 12}) {
+        SCOPED_TRACE(n);
+        Cluster c;
+        feed(c, {320, 580}, 40, 250, 30, n, -2, 1);
+        c.setProperty("ClusterType", QStringLiteral("Stacked"));
+        c.setProperty("SubStkN", 2);
+        c.setProperty("SubStkTYP", 1);
+        c.Draw();
+        const auto &l = c.lastLayout();
+        const QImage &img = c.clusterBoard()->image();
+        // Cabinet outlines (black) fill the column under the start point and
+        // the whole stack stays on the board.
+        const int stackBottom = l.py + int(30 * l.cabinetSize * n * 0.95);
+        EXPECT_GT(countColour(img, 0, QRect(l.px - 60, stackBottom - 20, 70, 20)), 5);
+        EXPECT_LT(l.py + 30 * l.cabinetSize * n, img.height());
+        EXPECT_EQ(c.sbType, 1);
+    }
+}
+
+TEST(Cluster, GuardsAndInterface)
+{
+    Cluster c;
+    feed(c, {320, 580}, 40, 250, 30, 8, 5);
+    c.setProperty("NCluster", 0);
+    c.Draw(); // no division by zero: nothing drawn
+    EXPECT_EQ(countColour(c.clusterBoard()->image(), 0), 0);
+    c.setProperty("NCluster", 8);
+    c.resize(0, 580);
+    c.Draw();
+    c.resize(320, 580);
+
+    c.setProperty("NCluster", 40000);
+    EXPECT_EQ(c.property("NCluster").toInt(), 8);
+    EXPECT_EQ(c.lastError(), QStringLiteral("Overflow"));
+    c.clearError();
+    c.setProperty("Idx", 33);
+    c.setProperty("Angle", 4.0f);
+    EXPECT_EQ(c.lastError(), QStringLiteral("Subscript out of range"));
+    c.setProperty("BackColor", 0xC0C0C0);
+    EXPECT_EQ(c.property("BackColor").toInt(), 0xC0C0C0);
+    EXPECT_TRUE(QMetaObject::invokeMethod(&c, "Draw"));
+    EXPECT_EQ(widgetForHandle(c.extHwnd), c.clusterBoard());
+
+    PropertyBag bag;
+    Cluster fresh;
+    fresh.writeProperties(bag);
+    // A new control's extents start at 0, their saved default is 0.018.
+    EXPECT_EQ(bag.keys(), (QStringList{"ArrayScaleX", "ArrayScaleY"}));
+    c.setProperty("ClusterType", QStringLiteral("Stacked"));
+    c.writeProperties(bag);
+    Cluster back;
+    ASSERT_TRUE(back.readProperties(bag));
+    for (const char *p : {"BackColor", "ClusterType", "NCluster", "ArrayScaleX", "ArrayScaleY", "ArrayXn", "ArrModel"})
+        EXPECT_EQ(back.property(p), c.property(p)) << p;
+}

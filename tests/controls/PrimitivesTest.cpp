@@ -1,0 +1,90 @@
+#include "controls/Global.h"
+#include "controls/PictureBox.h"
+#include "controls/SectionGeometry.h"
+
+#include <gtest/gtest.h>
+
+using namespace qlx;
+
+namespace {
+struct FactorGuard {
+    double saved = gFattFTm();
+    explicit FactorGuard(double f) { setGFattFTm(f); }
+    ~FactorGuard() { setGFattFTm(saved); }
+};
+} // namespace
+
+TEST(Primitives, CabinetProfileCorners)
+{
+    struct Row { int x, y; float angle, size; int type; QPointF c[4]; QPoint anchor; };
+    const Row rows[] = {
+        {100, 50, 0, 1, 0, {{100, 50}, {100, 80}, {67, 75.658}, {67, 54.342}}, {100, 80}},
+        // 90 degrees is 1.57 rad with pi taken as 3.14, not a quarter turn.
+        {100, 50, 90, 1, 0, {{100, 50}, {130, 50.024}, {125.631, 83.020}, {104.316, 83.003}}, {130, 50}},
+        {1000100, 50, 0, 1, 0, {{100, 50}, {100, 80}, {67, 75.658}, {67, 54.342}}, {100, 80}},
+        {0, 0, 0, 1, 1, {{0, 0}, {0, 41.1}, {-46.2, 41.1}, {-46.2, 0}}, {0, 41}},
+        {0, 0, 0, 1, 2, {{0, 0}, {0, 67.5}, {-66, 67.5}, {-66, 0}}, {0, 68}},
+        {7, 9, 30, 2, 5, {{7, 9}, {7, 9}, {7, 9}, {7, 9}}, {7, 9}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.x << "," << r.y << " a=" << r.angle << " type " << r.type);
+        const auto c = cassaCorners(r.x, r.y, r.angle, r.size, r.type);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(c[i].x(), r.c[i].x(), 0.002) << "corner " << i + 1;
+            EXPECT_NEAR(c[i].y(), r.c[i].y(), 0.002) << "corner " << i + 1;
+        }
+        PictureBox pic(QStringLiteral("p"));
+        pic.resize(300, 200);
+        EXPECT_EQ(disegnaCassa(pic, r.x, r.y, r.angle, r.size, r.type), r.anchor);
+    }
+}
+
+TEST(Primitives, CabinetAnchorsAndPen)
+{
+    PictureBox pic(QStringLiteral("p"));
+    pic.resize(300, 200);
+    pic.setForeColor(0x00FF00);
+    pic.setDrawWidth(3);
+    EXPECT_EQ(disegnaCassa(pic, 100, 50, -10, 2, 0), QPoint(90, 109));
+    EXPECT_EQ(disegnaCassa(pic, 200, 100, 0, 0.5f, 1), QPoint(200, 121));
+    EXPECT_EQ(pic.foreColor(), 0);
+    EXPECT_EQ(pic.drawWidth(), 1);
+    // The outline is drawn in black on the picture: the subwoofer's front face.
+    EXPECT_EQ(pic.image().pixel(200, 110) & 0xFFFFFF, 0u);
+}
+
+TEST(Primitives, LabelTexts)
+{
+    struct Row { double factor; QString text; std::optional<QString> shown; };
+    const Row rows[] = {
+        {3.28083, QStringLiteral("12.5"), QStringLiteral("41")},
+        {1, QStringLiteral("12.5"), QStringLiteral("12")},
+        {1, QStringLiteral("13.5"), QStringLiteral("14")},
+        {3.28083, QStringLiteral("10 "), QStringLiteral("10 ")},
+        {3.28083, QStringLiteral("[m]"), QStringLiteral("[m]")},
+        {3.28083, QStringLiteral("[ft]"), QStringLiteral("[ft]")},
+        {3.28083, QStringLiteral("140[db] "), QStringLiteral("140[db] ")},
+        {3.28083, QStringLiteral("Box 3"), QStringLiteral("Box 3")},
+        {3.28083, QStringLiteral("Stage"), std::nullopt},
+        {3.28083, QStringLiteral("80 dB"), std::nullopt},
+        {3.28083, QString(), std::nullopt},
+        {3.28083, QStringLiteral("20000"), std::nullopt}, // beyond 16 bits in feet
+        {0, QStringLiteral("12.5"), QStringLiteral("12.5")}, // no control has drawn yet
+    };
+    for (const Row &r : rows) {
+        FactorGuard g(r.factor);
+        EXPECT_EQ(etichettaText(r.text), r.shown) << r.text.toStdString() << " x" << r.factor;
+    }
+}
+
+TEST(Primitives, LengthLabelsConvertBeforeRounding)
+{
+    {
+        FactorGuard g(1);
+        EXPECT_EQ(etichettaText(lengthLabel(12.6)), QStringLiteral("13"));
+        EXPECT_TRUE(lengthLabel(0).isEmpty());
+    }
+    FactorGuard g(3.28083);
+    // 12.6 m is 41.3 ft: the label shows 41, not 13 ft converted (43).
+    EXPECT_EQ(etichettaText(lengthLabel(12.6)), QStringLiteral("41"));
+}

@@ -1,0 +1,285 @@
+#include "controls/ControlsTestUtil.h"
+#include "controls/Global.h"
+#include "controls/LevelModel.h"
+#include "controls/SectionGeometry.h"
+#include "controls/Venue.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <cmath>
+
+using namespace qlx;
+using namespace qlx::test;
+
+namespace {
+bool anyPixel(const QImage &img, QPoint at, int radius, QRgb colour)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if (img.rect().contains(p) && (img.pixel(p) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+        }
+    return false;
+}
+
+SectionInput inputOf(const Venue &v)
+{
+    SectionInput in;
+    in.lenght1 = v.Lenght1(); in.height1 = v.Height1(); in.elev1 = v.Elev1();
+    in.dist2 = v.Dist2(); in.lenght2 = v.Lenght2(); in.height2 = v.Height2(); in.elev2 = v.Elev2();
+    in.dist3 = v.Dist3(); in.lenght3 = v.Lenght3(); in.height3 = v.Height3(); in.elev3 = v.Elev3();
+    in.cdist = v.CDist(); in.clenght = v.CLenght(); in.hcs = v.HCs(); in.hce = v.HCe();
+    in.maxdB = v.MaxdB(); in.longField = v.LongField(); in.c3 = v.c3();
+    return in;
+}
+} // namespace
+
+TEST(SectionLayout, ScalesAndExtents)
+{
+    SectionInput in;
+    in.lenght1 = 30;
+    in.hcs = 10;
+    in.hce = 8;
+    const SectionFrame f = sectionFrame(in, 1010, 370);
+    EXPECT_EQ(f.L, 30);
+    EXPECT_DOUBLE_EQ(f.sx, 25.25);
+    EXPECT_DOUBLE_EQ(f.x(0), 126.25);
+    EXPECT_EQ(f.T, 10);
+    EXPECT_DOUBLE_EQ(f.sy, 30);
+    EXPECT_DOUBLE_EQ(f.y(0), 330);
+    EXPECT_DOUBLE_EQ(f.y(10), 30);
+
+    SectionInput low;
+    low.lenght1 = 20;
+    low.elev1 = 0.1;
+    low.height1 = 2;
+    EXPECT_EQ(sectionFrame(low, 800, 400).T, 6);
+    EXPECT_DOUBLE_EQ(sectionFrame(low, 800, 400).sy, 330.0 / 6);
+
+    // Planes set the length when they reach farther than the floor.
+    SectionInput planes;
+    planes.lenght1 = 40;
+    planes.dist2 = 30;
+    planes.lenght2 = 15.4;
+    planes.dist3 = 20;
+    planes.lenght3 = 27.6;
+    EXPECT_EQ(sectionFrame(planes, 800, 400).L, 48);
+}
+
+TEST(SectionLayout, CoverageZoneStaysOnTheFloor)
+{
+    SectionInput in;
+    in.lenght1 = 60;
+    in.height1 = 5;
+    in.elev1 = 0.1;
+    in.cdist = 10;
+    in.clenght = 20;
+    in.hcs = 12;
+    const double a = std::asin(5.0 / 60);
+    const CoverageZone z = coverageZone(in);
+    EXPECT_NEAR(z.start.x(), 10 * std::cos(a), 1e-9);
+    EXPECT_NEAR(z.end.x(), 30 * std::cos(a), 1e-9);
+    EXPECT_NEAR(z.end.y(), 30 * std::sin(a) + 0.1, 1e-9);
+    EXPECT_NEAR(z.endDistance, std::hypot(30 * std::cos(a), 12 - 30 * std::sin(a) - 0.1), 1e-9);
+    // A rise as long as the floor gives a level zone.
+    in.height1 = 60;
+    EXPECT_NEAR(coverageZone(in).end.x(), 30, 1e-12);
+}
+
+TEST(VenueDraw, ResultsWritten)
+{
+    Venue v;
+    v.resize(1010, 370);
+    feedSection(v);
+    v.setProperty("Lenght1", 30.0f);
+    v.setProperty("Lenght2", 0.0f);
+    v.setProperty("Dist2", 0.0f);
+    v.setProperty("HCs", 10.0);
+    v.setProperty("HCe", 8.0);
+    v.Draw();
+    EXPECT_DOUBLE_EQ(v.property("Xorigine").toDouble(), 126.25);
+    EXPECT_DOUBLE_EQ(v.property("Xfine").toDouble(), 35 * 25.25);
+    EXPECT_DOUBLE_EQ(v.property("Xstep").toDouble(), 25.25);
+    EXPECT_EQ(v.deltaScala, 3);
+    EXPECT_DOUBLE_EQ(v.Delta, 0.291); // the cabinet height of model 1, whatever the host wrote
+    EXPECT_EQ(gFattFTm(), 1.0);
+    EXPECT_NE(v.extHwnd, 0.0f);
+    EXPECT_EQ(widgetForHandle(v.extHwnd), v.scoreboard());
+    EXPECT_EQ(v.property("Idx").toInt(), 7);
+
+    struct Len { float length; int step; };
+    for (const Len &c : {Len{9, 0}, Len{47, 4}, Len{150, 15}}) {
+        v.setProperty("Lenght1", c.length);
+        v.Draw();
+        EXPECT_EQ(v.deltaScala, c.step) << c.length;
+    }
+
+    v.setProperty("ArrModel", 4);
+    v.setProperty("HCs", 12.0);
+    v.setProperty("HCe", 8.0);
+    v.setProperty("NCluster", 10);
+    v.Draw();
+    EXPECT_NEAR(v.Delta, 0.4, 1e-12);
+}
+
+TEST(VenueDraw, NothingWithoutAFloor)
+{
+    Venue v;
+    v.resize(800, 400);
+    feedSection(v);
+    v.setProperty("Lenght1", 0.0f);
+    v.extHwnd = 0;
+    v.Draw();
+    EXPECT_EQ(v.extHwnd, 0.0f);
+    EXPECT_EQ(countColour(v.scoreboard()->image(), 0), 0);
+}
+
+TEST(VenueDraw, PlotStripAndLayout)
+{
+    Venue v;
+    v.resize(900, 600);
+    feedSection(v);
+    v.setProperty("SPLdrawOFF", false);
+    v.Draw();
+    EXPECT_FALSE(v.scoreboard2()->isHidden());
+    EXPECT_EQ(v.scoreboard()->geometry(), QRect(0, 0, 900, 400));
+    EXPECT_EQ(v.scoreboard2()->geometry(), QRect(0, 400, 900, 200));
+    v.setProperty("SPLdrawOFF", true);
+    v.Draw();
+    EXPECT_TRUE(v.scoreboard2()->isHidden());
+    EXPECT_EQ(v.scoreboard()->geometry(), QRect(0, 0, 900, 600));
+}
+
+TEST(VenueDraw, ColoursWrittenAfterDrawShowAtTheNextDraw)
+{
+    Venue v;
+    v.resize(900, 450);
+    feedSection(v, /*spl=*/true);
+    v.setProperty("BackColor", 0xFFFFFF);
+    v.Draw();
+    const QImage first = v.scoreboard()->image().copy();
+    EXPECT_GT(countColour(first, rampColor(19).rgb()) + countColour(first, rampColor(18).rgb()), 0);
+
+    v.setProperty("MaxdB", 100);
+    v.setProperty("c2", -20.0f);
+    EXPECT_EQ(v.scoreboard()->image(), first);
+    EXPECT_EQ(v.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              v.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    v.setProperty("BackColor", 0xFFFFFF);
+    v.Draw();
+    EXPECT_NE(v.scoreboard()->image(), first);
+}
+
+TEST(VenueDraw, BackColorWriteErases)
+{
+    Venue v;
+    v.resize(800, 400);
+    feedSection(v);
+    v.Draw();
+    EXPECT_GT(countColour(v.scoreboard()->image(), 0), 100);
+    v.setProperty("BackColor", 0xC0C0C0);
+    EXPECT_EQ(countColour(v.scoreboard()->image(), 0), 0);
+    EXPECT_EQ(countColour(v.scoreboard()->image(), qRgb(0xC0, 0xC0, 0xC0)), 800 * 400);
+}
+
+TEST(VenueDraw, GrabShowsFloorArrayAndRays)
+{
+    Venue v;
+    v.resize(1000, 500);
+    feedSection(v);
+    const int blue = 0xFF0000; // Windows RGB: blue
+    v.setProperty("ScaleColor", blue);
+    v.Draw();
+    const QImage img = v.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const SectionFrame f = sectionFrame(inputOf(v), 1000, 500);
+    ASSERT_TRUE(f.valid);
+    const QRgb black = qRgb(0, 0, 0), rayColour = qRgb(0, 0, 255);
+    // The floor's lower edge at 20 m and 50 m.
+    for (double d : {20.0, 50.0}) {
+        const double h = 0.1 + 2.0 * d / 60;
+        EXPECT_TRUE(anyPixel(img, QPoint(int(f.x(d)), int(f.y(h))), 2, black)) << d;
+    }
+    // The cabinets hang below the array top, just behind distance 0.
+    EXPECT_GT(countColour(img, black, QRect(int(f.x(0)) - 25, int(f.y(10.5)), 30, int(2.4 * f.sy))), 20);
+    // Upper ray: half way from the array top to its end point.
+    const QPointF a(f.x(0), f.y(10.5)), b(f.x(50), f.y(8) - 10);
+    EXPECT_TRUE(anyPixel(img, ((a + b) / 2).toPoint(), 1, rayColour));
+    // Lower ray: half way between the array's bottom and its end point on the floor.
+    const QPointF lowEnd(f.x(5), f.y(0.2) - 10);
+    const QPointF arrayBottom(f.x(0), f.y(10.5 - 8 * 0.291));
+    EXPECT_TRUE(anyPixel(img, ((lowEnd + arrayBottom) / 2).toPoint(), 6, rayColour));
+}
+
+TEST(VenueDraw, GuardedInputs)
+{
+    // Each of these used to end the drawing with a run-time error or NaN.
+    struct Case { const char *name; std::function<void(Venue &)> set; QSize size; };
+    const Case cases[] = {
+        {"no cabinets", [](Venue &v) { v.setProperty("NCluster", 0); v.setProperty("ArrModel", 0); }, {800, 400}},
+        {"far field 0", [](Venue &v) { v.setProperty("LongField", 0.0f); }, {800, 400}},
+        {"legend of no height", [](Venue &v) { Q_UNUSED(v); }, {800, 100}},
+        {"legend upside down", [](Venue &v) { Q_UNUSED(v); }, {800, 60}},
+        {"more slots than the table", [](Venue &v) { v.setProperty("NCluster", 30); v.setProperty("nSub", 6.0f); }, {800, 400}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        v.resize(c.size);
+        feedSection(v, /*spl=*/true);
+        c.set(v);
+        v.Draw();
+        EXPECT_TRUE(std::isfinite(v.livelloMinScala()));
+        EXPECT_TRUE(std::isfinite(v.Delta));
+        EXPECT_GT(countColour(v.scoreboard()->image(), 0), 0); // the floor is still drawn
+    }
+    Venue v;
+    v.resize(800, 400);
+    feedSection(v);
+    v.setProperty("NCluster", 0);
+    v.setProperty("ArrModel", 0);
+    v.Draw();
+    EXPECT_EQ(v.Delta, 0);
+}
+
+TEST(VenueDraw, HeaderCaptionsAndMarkers)
+{
+    Venue v;
+    v.resize(900, 450);
+    feedSection(v);
+    v.setProperty("ArrSusp", false);
+    v.setProperty("ClusterType", QStringLiteral("Stacked"));
+    v.setProperty("SubStkN", 2);
+    v.setProperty("SubStkTYP", 1);
+    v.setProperty("S10freeN", 2);
+    v.setProperty("SUBfreeType", QStringLiteral("KAB409-A"));
+    v.setProperty("inclinazione", -3);
+    v.setProperty("ArrModel", 2);
+    v.Draw();
+    auto label = [&](const char *n) { return v.findChild<QLabel *>(QString::fromLatin1(n)); };
+    EXPECT_FLOAT_EQ(v.property("nSub").toFloat(), 2.0f);
+    EXPECT_EQ(label("SUBClustered")->text(), QStringLiteral("KAB406-A clusterd"));
+    EXPECT_FALSE(label("LabelPiu")->isHidden());
+    EXPECT_EQ(label("LabelAngle")->text(), QStringLiteral("Stage/floor angle:-3\u00B0"));
+    EXPECT_FALSE(v.findChild<QWidget *>(QStringLiteral("KAR701Pic"))->isHidden());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("KAR703Pic"))->isHidden());
+    EXPECT_EQ(label("WarningSub")->text(), QStringLiteral("Free/Floor - Stack SUB only reference drawing"));
+    EXPECT_FALSE(label("LabelFreeSUB")->isHidden());
+    EXPECT_EQ(label("LabelS10N")->text(), QStringLiteral("2"));
+    EXPECT_EQ(label("LabelS10N2")->text(), QStringLiteral("2"));
+    EXPECT_EQ(label("LabelS10")->text(), QStringLiteral("Free/floor KAB409-A:"));
+    const double x0 = v.property("Xorigine").toDouble();
+    EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("ShapeS10"))->x(), int(roundEven(x0 - 45)));
+
+    v.setProperty("S10freeN", 0);
+    v.setProperty("inclinazione", 0);
+    v.setProperty("ArrSusp", true);
+    v.setProperty("ClusterType", QStringLiteral("Flown"));
+    v.setProperty("nSub", 1.0f);
+    v.Draw();
+    EXPECT_EQ(label("LabelS10N")->text(), QStringLiteral("--"));
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("ShapeS10"))->isHidden());
+    EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("StageAngle"))->isHidden());
+    EXPECT_EQ(label("SUBClustered")->text(), QStringLiteral("KAR709-AS clustered"));
+}
