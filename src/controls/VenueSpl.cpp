@@ -159,8 +159,9 @@ void Venue::SPLNEW(bool ini)
         m_lastError = loadError;
         reportOnce(loadError);
     } else if (r.status == spl::SplStatus::Invalid) {
+        // Values no page sends (the control's defaults among them): the
+        // caller learns why, nothing is drawn, and no message interrupts.
         m_lastError = r.error;
-        reportOnce(r.error);
     } else {
         reportedFailure().clear();
     }
