@@ -606,6 +606,7 @@ void alg3(Mira &m, double &angCop)
     // One cabinet has no pair to splay (and no N - 1 to share the target over).
     if (n < 2) {
         calc[2] = out[2] = 0.0;
+        avviso(m, QString::fromLatin1(testi::kUnaCassa), true);
         return;
     }
     const double b0 = rnd(T / (n - 1));

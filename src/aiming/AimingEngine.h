@@ -209,6 +209,7 @@ inline const char *const kCod3 = "autosplay angle doesn't fit target, try changi
 // Guards of this program (no splay computed instead of a division by zero).
 inline const char *const kTabellaVuota = "Warning: aiming table not loaded, splays not computed";
 inline const char *const kInizioZero = "Warning: coverage begin at 0, splays not computed";
+inline const char *const kUnaCassa = "Warning: one cabinet has no splay to share the coverage, splays not computed";
 inline const char *const kInizioFine705 = "Warning: coverage begin not before coverage end, splays not computed";
 QString rigaJMancante(int n);           // no table row (N > 16)
 QString rigaJNonValida(int n);          // entry t outside 0 <= t < N

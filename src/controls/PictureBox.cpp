@@ -76,6 +76,7 @@ QPainter &PictureBox::painter()
     if (!m_painter) {
         syncSize();
         m_painter = std::make_unique<QPainter>(&m_img);
+        m_penDirty = true;
         m_painter->setRenderHint(QPainter::Antialiasing, false);
     }
     return *m_painter;
@@ -94,8 +95,11 @@ const QImage &PictureBox::image()
     return m_img;
 }
 
-void PictureBox::applyPen(QPainter &p) const
+void PictureBox::applyPen(QPainter &p)
 {
+    if (!m_penDirty)
+        return;
+    m_penDirty = false;
     QPen pen(rgbColor(m_fore));
     pen.setWidth(m_drawWidth);
     pen.setCapStyle(m_drawWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
@@ -128,6 +132,15 @@ void PictureBox::lineNoEnd(int x1, int y1, int x2, int y2)
     const int ex = x1 + int(std::lround(double(dx) * (n - 1) / n));
     const int ey = y1 + int(std::lround(double(dy) * (n - 1) / n));
     QPainter &p = painter();
+    if ((dx == 0 || dy == 0) && m_drawStyle == 0) {
+        // Straight solid runs (the colouring's columns and rows) as rectangles:
+        // the same pixels as a pen of this width, without the stroker.
+        const int w = m_drawWidth, lo = (w - 1) / 2;
+        const QRect r = dx == 0 ? QRect(QPoint(x1 - lo, qMin(y1, ey)), QPoint(x1 - lo + w - 1, qMax(y1, ey)))
+                                : QRect(QPoint(qMin(x1, ex), y1 - lo), QPoint(qMax(x1, ex), y1 - lo + w - 1));
+        p.fillRect(r, rgbColor(m_fore));
+        return;
+    }
     applyPen(p);
     if (ex == x1 && ey == y1)
         p.drawPoint(x1, y1);
@@ -163,6 +176,7 @@ void PictureBox::printText(const QString &text, double x, double y, int cellHeig
     if (!m_fontTransparent)
         p.fillRect(box, rgbColor(m_back));
     p.setPen(rgbColor(m_fore));
+    m_penDirty = true;
     p.drawText(QPointF(x, y + fm.ascent()), text);
     m_curX = 0;
     m_curY = y + fm.height();

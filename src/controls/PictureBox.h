@@ -23,12 +23,12 @@ public:
     // Setting the background colour erases the drawing, as the original did.
     void setBackColor(qint64 rgb);
     qint64 backColor() const { return m_back; }
-    void setForeColor(qint64 rgb) { m_fore = rgb; }
+    void setForeColor(qint64 rgb) { if (m_fore != rgb) { m_fore = rgb; m_penDirty = true; } }
     qint64 foreColor() const { return m_fore; }
-    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; m_penDirty = true; }
     int drawWidth() const { return m_drawWidth; }
     // 0 solid, 1 dash, 2 dot (anything else draws solid).
-    void setDrawStyle(int s) { m_drawStyle = s; }
+    void setDrawStyle(int s) { m_drawStyle = s; m_penDirty = true; }
     int drawStyle() const { return m_drawStyle; }
     void setFontTransparent(bool t) { m_fontTransparent = t; }
     bool fontTransparent() const { return m_fontTransparent; }
@@ -61,7 +61,7 @@ protected:
     void resizeEvent(QResizeEvent *) override;
 
 private:
-    void applyPen(QPainter &p) const;
+    void applyPen(QPainter &p);
     void fillBackground();
     void syncSize();
 
@@ -74,6 +74,7 @@ private:
     int m_drawStyle = 0;
     bool m_fontTransparent = true;
     double m_curX = 0, m_curY = 0;
+    bool m_penDirty = true;
 };
 
 } // namespace qlx

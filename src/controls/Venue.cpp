@@ -503,6 +503,10 @@ void Venue::resizeEvent(QResizeEvent *e)
     if (width() != 0 && height() != 0) {
         m_Scoreboard->cls();
         Draw();
+        // On the venue page the strip under the section is part of the same
+        // picture: lay it out again rather than leave it blank.
+        if (venueMode && !SPLdrawOFF && !m_colSPL.isEmpty() && m_Lenght1 != 0)
+            SPLNEW(false);
     }
 }
 

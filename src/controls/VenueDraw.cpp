@@ -95,6 +95,12 @@ void Venue::showModelPicture()
 
 void Venue::headerBlock()
 {
+    // The badges sit at the top, clear of the array hanging at the left edge.
+    const int bx = qMax(110, width() * 35 / 100);
+    for (QWidget *w : {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic})
+        w->move(bx, 6);
+    m_LabelPiu->move(bx + m_KAR703Pic->width() + 4, 12);
+    m_SUBClustered->move(bx + m_KAR703Pic->width() + 16, 10);
     showModelPicture();
     m_LabelPiu->hide();
     m_SUBClustered->hide();
@@ -139,7 +145,8 @@ void Venue::freeSubMarkers(double sx, double sy, int H)
         m_ShapeS10->show();
         m_ShapeS10->move(rnd(x0 + offset), rnd(yF - m_ShapeS10->height() - 5));
         const int g = m_LineS10->width();
-        m_WarningSub->move(rnd(x0 - g + 35), rnd(yF + 27));
+        // Kept inside the picture when the margin left of the floor is narrow.
+        m_WarningSub->move(qMax(2, rnd(x0 - g + 35)), rnd(yF + 27));
         m_WarningSub->show();
         // A few pixels clear of the warning text, whatever the font's width.
         m_LabelS10->move(qMax(rnd(x0 - g + 25 + m_WarningSub->width()), m_WarningSub->x() + m_WarningSub->width() + 4),

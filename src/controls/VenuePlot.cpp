@@ -35,6 +35,7 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
         return;
     }
     m_plot.plotYmax = Ymax_;
+    m_drawnSize = size();
     setGFattFTm(fattFTm);
     setGFattLBkg(fattLBkg);
     if (!venueMode)
@@ -70,9 +71,10 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
     m_StageAngle->hide();
 
     double x0 = 40, x1 = W - 60;
-    // The x scale fits world xmin..Xmax onto the drawn axis (xmin 2 pixels
-    // right of the y axis, Xmax at the axis end).
-    double sx = (x1 - 42) / (Xmax_ - xmin);
+    // The x scale fits world xmin..Xmax onto the drawn axis: xmin 2 pixels
+    // right of the y axis, Xmax 40 pixels before the axis end, so that its
+    // label stays clear of the unit text.
+    double sx = (x1 - 40 - 42) / (Xmax_ - xmin);
     const double sy = (H - 20) / (Ymax_ - ymin);
     if (venueMode) {
         x0 = Xorigine.toDouble();

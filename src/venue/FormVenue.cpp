@@ -1,10 +1,12 @@
 #include "venue/FormVenue.h"
+#include "venue/VenueFeed.h"
 
 #include "app/Artwork.h"
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "venue/VenueArtwork.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 
 #include <QApplication>
@@ -151,6 +153,8 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     setObjectName(QStringLiteral("FormVenue"));
     setWindowTitle(QStringLiteral("Venue dimensions"));
     buildUi();
+    inputs = new VenueInputs(*this); // child of the page
+    collegaFeedVenue(*this);
 }
 
 FormVenue::~FormVenue() = default;

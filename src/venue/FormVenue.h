@@ -32,6 +32,7 @@ class QTimer;
 namespace qlx {
 
 class Venue;
+class VenueInputs;
 
 // The one-step undo slot: the last input the capture found changed.
 struct UltimaModifica {
@@ -50,6 +51,9 @@ public:
     ~FormVenue() override;
 
     ProjectState &stato() { return m_state; }
+    // The input handlers (field checks, model/installation/subwoofer/option
+    // clicks) that other code, such as the project reader, runs by name.
+    VenueInputs *inputs = nullptr;
     const QString &programDir() const { return m_programDir; }
 
     // Neighbours the page drives but does not own. Each one is set by whoever
@@ -89,6 +93,7 @@ public:
     void CalcolaArray();
     void caricaOutAng();
     void caricaOutAngVenue();
+    void resetAngoli();
     void subcalc();
     void checkAutosplay();
     int elaborazioneControllo = 0;
@@ -210,6 +215,10 @@ private:
     QString m_programDir;
     bool m_loaded = false;
     bool m_unloading = false;
+
+    // Records of the first capture hold the zero state, never an accepted value.
+    bool m_primaCatturaFatta = false;
+    bool m_recordIniziale = false;
 
     // Undo bound: one undo per outermost operation (see ripristinaModifica).
     int m_pipelineDepth = 0;

@@ -51,6 +51,7 @@ void FormVenue::tracciaModifica(QObject *obj, const QString &prop, const QString
     ultimaModifica.modValRipristino = valRipristino;
     ultimaModifica.modOggetto = obj;
     ultimaModifica.modOrigine = QStringLiteral("LoadVenueDATA");
+    m_recordIniziale = !m_primaCatturaFatta;
 }
 
 void FormVenue::captureLength(QLineEdit *box, double &variable)
@@ -151,6 +152,7 @@ void FormVenue::LoadVenueDATA()
     TextCOV_end->setPalette(pal);
     cov_warning->setVisible(false);
 
+    m_primaCatturaFatta = true;
     reportUnreadable();
 }
 
@@ -179,6 +181,10 @@ void FormVenue::ripristinaModifica()
     // An undo whose rerun fails again would put the rejected value back, and
     // so on for ever: one undo per outermost recompute.
     if (m_undoDone)
+        return;
+    // The first capture compares with the zero state: putting such a value
+    // back (a cabinet count of "0") would restore something never accepted.
+    if (m_recordIniziale)
         return;
     ++m_pipelineDepth;
     m_undoDone = true;

@@ -42,6 +42,13 @@ QString testoFlag(bool f) { return f ? QStringLiteral("True") : QStringLiteral("
 
 bool uguali(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
+// Read-only boxes show the start of a long number (feet give many decimals).
+void scriviInizio(QLineEdit *e, const QString &t)
+{
+    e->setText(t);
+    e->setCursorPosition(0);
+}
+
 // Keeps a check box's value as code would set it: runs its handler only when
 // the value changes (toggled), like the original's Value writes.
 void imposta(QCheckBox *c, bool v)
@@ -78,8 +85,6 @@ VenueInputs::VenueInputs(FormVenue &page)
         ro->setReadOnly(true);
         ro->installEventFilter(this);
     }
-    // Starting from the default, an early refusal puts back a value, not a blank.
-    m_memoriaPalco = m_p.TextSP_H1->text();
 
     for (QComboBox *c : {m_p.ComboArrayModel, m_p.ComboArrayNumber, m_p.ComboSubModel, m_p.ComboSubNumber,
                          m_p.ComboSubModel2, m_p.ComboSubN, m_p.ComboTextStageAngle})
@@ -190,14 +195,17 @@ bool VenueInputs::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::FocusIn: {
+        // Coming back to the window (after a message box, say) is not a new
+        // visit of the field: a pending edit must still be validated on leaving.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        QWidget *target = combo ? combo : w;
+        if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) && target == m_campoFocus)
             return false;
         if (w == m_p.Text1Combo) {
             Text1Combo_GotFocus();
             return false;
         }
-        focusEntrato(combo ? combo : w);
+        focusEntrato(target);
         return false;
     }
     case QEvent::FocusOut: {
@@ -224,7 +232,7 @@ bool VenueInputs::filtraTasto(QLineEdit *field, QKeyEvent *ke)
         return true;
     }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        invio(field);
+        invio(field, false);
         return false; // the focus moves on
     }
     const QString t = ke->text();
@@ -260,8 +268,10 @@ void VenueInputs::focusEntrato(QWidget *w)
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (field == m_p.TextFL_lenght)
             setComboText(m_p.ComboArrayNumber, QString::number(m_s.venue.numeroCasse));
-        if (field != m_p.TextSP_H && field != m_p.HsubTot)
+        if (field != m_p.TextSP_H && field != m_p.HsubTot) {
             m_controllotesto = field->text();
+            m_campoFocus = field;
+        }
         return;
     }
     if (w == m_p.ComboSubModel || w == m_p.ComboSubModel2) {
@@ -336,7 +346,7 @@ int VenueInputs::numeroCasseScelto() const
     return ok ? n : m_s.venue.numeroCasse;
 }
 
-void VenueInputs::invio(QLineEdit *field)
+void VenueInputs::invio(QLineEdit *field, bool conInvio)
 {
     ++m_invioInCorso;
     if (field == m_p.TextFL_lenght)
@@ -370,9 +380,11 @@ void VenueInputs::invio(QLineEdit *field)
     else if (field == m_p.TEXT_manualH)
         invioSospensione(field, m_s.venue.altezzaSospensione, false);
     else if (field == m_p.TextSP_H1)
-        invioSPH1(true);
-    // Validated once: leaving the field afterwards runs nothing more.
-    if (field->hasFocus())
+        invioSPH1(conInvio);
+    // Validated once: leaving the field afterwards runs nothing more. (A
+    // message box may still hold the focus here; the field is still the one
+    // being visited.)
+    if (m_campoFocus == field)
         m_controllotesto = field->text();
     --m_invioInCorso;
 }
@@ -581,7 +593,9 @@ void VenueInputs::invioSPH1(bool conInvio)
         return;
     }
     if (f->text().isEmpty() || !controllaCampo(f)) {
-        f->setText(m_memoriaPalco);
+        // Before any accepted entry the start-up default (1 m, in display
+        // units) comes back rather than a blank.
+        f->setText(m_memoriaPalco.isNull() ? numText(roundHalfEven(1.0 * fattore(), 0)) : m_memoriaPalco);
         return;
     }
     aggiornaTotaleStack(true);
@@ -592,7 +606,7 @@ void VenueInputs::invioSPH1(bool conInvio)
 void VenueInputs::aggiornaTotaleStack(bool aggiornaEtichetta)
 {
     const TotaleStack t = totaleStack(valore(m_p.TextSP_H1), valore(m_p.HsubTot), fattore());
-    m_p.TextSP_H->setText(numText(t.totale));
+    scriviInizio(m_p.TextSP_H, numText(t.totale));
     if (aggiornaEtichetta)
         if (auto it = m_p.minWarning.find(40); it != m_p.minWarning.end() && it->second)
             it->second->setVisible(t.minimo);
@@ -698,6 +712,9 @@ void VenueInputs::ComboArrayModel_Click()
         ran705 = true;
     }
     impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("flgMan_saf"), "enabled", !ran705);
+    // The new list may show another count: the "+grid" marker follows it.
+    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
+    mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
 }
 
 void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
@@ -1092,7 +1109,7 @@ void VenueInputs::ComboSubModel_Click()
         m_s.sub.tipoSubFree = s->codice;
         const double h = c * s->altezzaLibero * fattore();
         if (h > valore(m_p.TextSP_H)) {
-            m_p.TextSP_H->setText(numText(h));
+            scriviInizio(m_p.TextSP_H, numText(h));
             m_p.ricalcola();
         }
     }
@@ -1226,7 +1243,7 @@ void VenueInputs::ComboSubN_Click()
         impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("--"));
         m_s.sub.numSubStack = 0;
     }
-    m_p.HsubTot->setText(numText(m_s.sub.numSubStack * h * fattore()));
+    scriviInizio(m_p.HsubTot, numText(m_s.sub.numSubStack * h * fattore()));
     aggiornaTotaleStack(true);
     setTag(m_p.ComboSubN, testo);
     m_p.ricalcola();

@@ -33,7 +33,8 @@ public:
 
     // Enter handling of a numeric field, as its key handler run with Enter.
     // The project reader runs TextSP_H1's after restoring the stage height.
-    void invio(QLineEdit *field);
+    // `conInvio` false: run by Tab, which some fields treat apart from Enter.
+    void invio(QLineEdit *field, bool conInvio = true);
     void TextSP_H1_KeyPress() ;
     void TextCOV_end_KeyPress();
 
@@ -126,7 +127,8 @@ private:
     FormVenue &m_p;
     ProjectState &m_s;
     QString m_controllotesto;     // the focused field's text when it got the focus
-    QString m_memoriaPalco;       // TextSP_H1's last accepted text
+    QWidget *m_campoFocus = nullptr; // the field m_controllotesto belongs to
+    QString m_memoriaPalco;       // TextSP_H1's last accepted text (null: none yet)
     int m_invioInCorso = 0;       // focus moves during a handling start no new one
 };
 

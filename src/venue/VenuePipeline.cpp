@@ -172,6 +172,11 @@ void FormVenue::caricaOutAngVenue()
     }
 }
 
+void FormVenue::resetAngoli()
+{
+    mira::resetAngoli(m_state);
+}
+
 void FormVenue::subcalc()
 {
     const mira::ConsiglioSub advice = mira::subcalc(m_state, comboText(ComboSubModel), comboText(ComboSubNumber),

@@ -250,4 +250,6 @@ TEST(Spiral, SingleCabinetHasNoPair)
     EXPECT_EQ(x.s.angoli.angoliOut[2], 0.0);
     EXPECT_EQ(x.s.angoli.angoliCalc[2], 0.0);
     EXPECT_TRUE(x.e.messaggi.isEmpty());
+    ASSERT_EQ(x.e.avvisi.size(), 1);
+    EXPECT_EQ(x.e.avvisi[0].testo, QString::fromLatin1(testi::kUnaCassa));
 }

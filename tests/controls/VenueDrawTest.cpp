@@ -4,6 +4,7 @@
 #include "controls/SectionGeometry.h"
 #include "controls/Venue.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -282,4 +283,24 @@ TEST(VenueDraw, HeaderCaptionsAndMarkers)
     EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("ShapeS10"))->isHidden());
     EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("StageAngle"))->isHidden());
     EXPECT_EQ(label("SUBClustered")->text(), QStringLiteral("KAR709-AS clustered"));
+}
+
+TEST(VenueDraw, ResizeRedrawsOnlyWithASize)
+{
+    Venue v;
+    v.resize(800, 400);
+    feedSection(v);
+    v.Draw();
+    const QImage drawn = v.scoreboard()->image().copy();
+    v.Refresh();
+    EXPECT_EQ(v.scoreboard()->image(), drawn);
+    v.resize(0, 400);
+    QCoreApplication::sendPostedEvents();
+    v.grab(); // delivers the pending resize
+    EXPECT_EQ(v.scoreboard()->image(), drawn);
+    // A real size change clears and draws again at the new size.
+    v.resize(900, 450);
+    v.grab();
+    EXPECT_EQ(v.scoreboard()->width(), 900);
+    EXPECT_GT(countColour(v.scoreboard()->image(), 0), 100);
 }

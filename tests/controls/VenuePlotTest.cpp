@@ -21,9 +21,10 @@ TEST(VenuePlot, SplPlotFitsItsAxis)
     EXPECT_DOUBLE_EQ(t.originY, 284);
     EXPECT_DOUBLE_EQ(t.scaleY, 280.0 / 60);
     EXPECT_DOUBLE_EQ(t.plotYmax, 140);
-    // World -2 two pixels right of the y axis, world Xmax at the axis end.
+    // World -2 two pixels right of the y axis, world Xmax inside the axis
+    // (which ends at 940), clear of the unit text at 925.
     EXPECT_NEAR(t.originX - 2 * t.scaleX, 42, 1e-9);
-    EXPECT_NEAR(t.originX + 60 * t.scaleX, 940, 1e-9);
+    EXPECT_NEAR(t.originX + 60 * t.scaleX, 900, 1e-9);
 
     v.scoreboard2()->setForeColor(0x0000FF); // red
     v.scoreboard2()->setDrawWidth(1);

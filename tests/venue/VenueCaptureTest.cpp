@@ -81,9 +81,11 @@ TEST_F(VenueCapture, SlotKeepsTheLastChangeInCaptureOrder)
              p.TextMS_P->setText("12");
          },
          "TEXT_manualH", "Text", "9.25"},
+        // The switch's handler stores the plane's lengths itself, so its
+        // recompute finds only the plane's seated box changed.
         {"plane 1 fields are read once it is on",
          [](FormVenue &p) { p.FlagPlane1->setChecked(true); },
-         "TextPL1_DIST", "Text", "0"},
+         "PL1FlgSeated", "Value", "False"},
         {"plane 1 fields are not read while it is off",
          [](FormVenue &p) { p.TextPL1_DIST->setText("35"); p.TextCOV_begin->setText("7"); },
          "TextCOV_begin", "Text", "6"},
@@ -165,16 +167,18 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
         QObject *control;
         const char *property;
         const char *value;
-        const char *tagText;
+        const char *tagText; // what the control shows when recorded
         std::function<void()> check;
+        int reruns = 1;
     };
     const Case cases[] = {
         {page->TextFL_lenght, "Text", "25", "", [&] { EXPECT_EQ(page->TextFL_lenght->text(), "25"); }},
         {page->TEXT_manualH, "Text", "9.25", "", [&] { EXPECT_EQ(page->TEXT_manualH->text(), "9.25"); }},
         {page->ComboArrayNumber, "Text", "6.0", "",
          [&] { EXPECT_EQ(comboText(page->ComboArrayNumber), "6") << "a count comes back as its plain text"; }},
-        {page->FLOORFlgSeated, "Value", "True", "", [&] { EXPECT_TRUE(page->FLOORFlgSeated->isChecked()); }},
-        {page->FLOORFlgSeated, "Value", "False", "", [&] { EXPECT_FALSE(page->FLOORFlgSeated->isChecked()); }},
+        // A check box put back runs its pair's handlers, which recompute too.
+        {page->FLOORFlgSeated, "Value", "True", "", [&] { EXPECT_TRUE(page->FLOORFlgSeated->isChecked()); }, 3},
+        {page->FLOORFlgSeated, "Value", "False", "", [&] { EXPECT_FALSE(page->FLOORFlgSeated->isChecked()); }, 3},
         {page->cov_warning, "Caption", "restored caption", "",
          [&] { EXPECT_EQ(page->cov_warning->text(), "restored caption"); }},
         {page->ComboArrayModel, "Tag", "2", "KAR703-A", [&] {
@@ -183,11 +187,13 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
          }},
     };
     for (const Case &c : cases) {
-        page->ultimaModifica = UltimaModifica{c.control, c.property, c.value, c.tagText, "LoadVenueDATA"};
+        page->tracciaModifica(c.control, c.property, c.value);
+        if (QLatin1String(c.property) == QLatin1String("Tag"))
+            ASSERT_EQ(page->ultimaModifica.modTestoTag, c.tagText);
         const int before = reruns;
         page->ripristinaModifica();
         c.check();
-        EXPECT_EQ(reruns, before + 1) << c.property << " " << c.value << ": the undo recomputes";
+        EXPECT_EQ(reruns, before + c.reruns) << c.property << " " << c.value << ": the undo recomputes";
     }
 
     // Before anything was recorded an undo does nothing at all.
@@ -195,6 +201,27 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
     const int before = reruns;
     page->ripristinaModifica();
     EXPECT_EQ(reruns, before);
+}
+
+// Right after start-up the slot holds the first capture's record, made against
+// the zero state: a cabinet count of "0" must never be put back.
+TEST_F(VenueCapture, StartUpRecordIsNeverPutBack)
+{
+    load();
+    ASSERT_EQ(page->ultimaModifica.modValRipristino, "0");
+    int reruns = 0;
+    QObject::connect(page.get(), &FormVenue::ricalcolato, [&] { ++reruns; });
+    page->ripristinaModifica();
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.venue.numeroCasse, 6);
+    EXPECT_EQ(reruns, 0);
+
+    // Once a real change is recorded, undo works again.
+    page->TextFL_lenght->setText("70");
+    page->ricalcola();
+    page->ripristinaModifica();
+    EXPECT_EQ(page->TextFL_lenght->text(), "60");
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 60);
 }
 
 TEST_F(VenueCapture, CommaMachineReadsAndWritesWithItsSeparator)

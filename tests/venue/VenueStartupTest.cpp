@@ -282,3 +282,20 @@ TEST_F(VenueStartup, EveryNamedControlExists)
 
 } // namespace
 } // namespace qlx::testing
+
+namespace qlx::testing {
+namespace {
+
+TEST_F(VenueStartup, UnloadingThePageClosesEveryOtherWindow)
+{
+    load();
+    QWidget other;
+    other.show();
+    page->show();
+    page->close();
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_FALSE(page->isVisible());
+}
+
+} // namespace
+} // namespace qlx::testing

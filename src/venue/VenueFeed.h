@@ -1,0 +1,25 @@
+#pragma once
+// The venue page's feed of its drawing control Grafico: the venue section
+// (AggiornaOCX), the SPL prediction strip under it (valorizzaSpl) and the
+// page's print button.
+namespace qlx {
+
+class FormVenue;
+
+// Connects the feed to the page: the recompute's display step and the print
+// button. The page's constructor calls it once.
+void collegaFeedVenue(FormVenue &page);
+
+// Hands the project state and the page's fields to Grafico and has it draw,
+// then sets the level conditions and, for every model but MZR502-A, runs the
+// SPL feed.
+void AggiornaOCX(FormVenue &page);
+
+// The SPL prediction feed of the venue page (venue mode, overall curve only).
+void valorizzaSpl(FormVenue &page);
+void valorizzaSpl2(FormVenue &page, bool ini);
+
+// Prints the page as it is on screen on the application's printer.
+void stampaPaginaVenue(FormVenue &page);
+
+} // namespace qlx

@@ -1,0 +1,189 @@
+// The venue page's feed of its drawing control: the values handed over, the
+// cabinet tilts, the level conditions after the drawing, the SPL strip feed
+// and the print button.
+#include "VenueFixture.h"
+
+#include "controls/Venue.h"
+#include "platform/NumberText.h"
+#include "platform/Printer.h"
+#include "venue/VenueFeed.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace qlx::testing {
+namespace {
+
+class VenueFeed : public VenuePage {
+protected:
+    Venue &g() { return *page->Grafico; }
+    std::vector<float> tilts(int n)
+    {
+        std::vector<float> t;
+        for (int k = 0; k < n; ++k) {
+            g().setProperty("Idx", k);
+            t.push_back(g().property("Angle").toFloat());
+        }
+        return t;
+    }
+};
+
+TEST_F(VenueFeed, LoadFeedsAndDrawsTheSection)
+{
+    load();
+    page->resize(1200, 800);
+    Venue &v = g();
+    EXPECT_EQ(v.property("ArrModel").toInt(), 1);
+    EXPECT_FALSE(v.SPLdrawOFF);
+    EXPECT_EQ(v.property("UM").toString(), QStringLiteral("[m]"));
+    EXPECT_EQ(v.property("ClusterType").toString(), QStringLiteral("Flown"));
+    EXPECT_EQ(v.property("NCluster").toInt(), state.venue.numeroCasse);
+    EXPECT_FLOAT_EQ(v.property("Lenght1").toFloat(), 60.0f);
+    EXPECT_FLOAT_EQ(v.property("Elev1").toFloat(), 0.1f);
+    EXPECT_FALSE(v.property("SPL").toBool());
+    EXPECT_DOUBLE_EQ(state.mira.altezzaTopCluster, v.property("HCs").toDouble());
+    // The level conditions are handed over after the drawing.
+    EXPECT_EQ(v.property("MaxdB").toInt(), state.condizioni.splMaxdB);
+    EXPECT_FLOAT_EQ(v.property("c3").toFloat(), state.condizioni.splC3);
+    // The SPL strip feed ran in venue mode.
+    EXPECT_TRUE(v.venueMode);
+    EXPECT_TRUE(v.SITEdrawOFF);
+    EXPECT_DOUBLE_EQ(v.Xmax, 60);
+    EXPECT_EQ(v.boxType().size(), state.venue.numeroCasse + 1);
+    EXPECT_EQ(v.boxType().value(1), QStringLiteral("703"));
+
+    // A recompute's display step draws the section again: visible on a grab.
+    page->TextFL_lenght->setText(QStringLiteral("80"));
+    page->ricalcola();
+    EXPECT_FLOAT_EQ(v.property("Lenght1").toFloat(), 80.0f);
+    const QImage img = v.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int dark = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2)
+            dark += qGray(img.pixel(x, y)) < 80;
+    EXPECT_GT(dark, 200);
+}
+
+TEST_F(VenueFeed, FarFieldDistance)
+{
+    load();
+    state.venue.numeroCasse = 6;
+    state.modello.altezzaCassa = 29.17;
+    AggiornaOCX(*page);
+    const double L = 6 * 29.17 / 100;
+    const double F = 1000 * (L * (L * 0.006));
+    EXPECT_NEAR(F, 18.3792002, 5e-8);
+    EXPECT_EQ(g().property("LongField").toFloat(), float(F));
+    EXPECT_EQ(page->campoLontano->text(), numText(F));
+}
+
+TEST_F(VenueFeed, CabinetTilts)
+{
+    load();
+    // Flown, three cabinets under one flown subwoofer.
+    state.venue.flagSospeso = true;
+    state.venue.numeroCasse = 3;
+    state.venue.numSubSospesi = 1;
+    state.angoli.angoliCalc[1] = -5;
+    state.angoli.angoliOut[3] = 2;
+    state.angoli.angoliOut[2] = 4;
+    AggiornaOCX(*page);
+    EXPECT_EQ(tilts(4), (std::vector<float>{5, 5, 7, 11}));
+
+    // Stacked, six cabinets: each tilts up from the one below by its splay.
+    state.venue.flagSospeso = false;
+    state.venue.numeroCasse = 6;
+    state.venue.numSubSospesi = 0;
+    state.angoli.angoliCalc[1] = 2;
+    const double splays[] = {2, 4, 6, 8, 10};
+    for (int i = 0; i < 5; ++i)
+        state.angoli.angoliOut[size_t(i + 2)] = splays[i];
+    AggiornaOCX(*page);
+    EXPECT_EQ(tilts(6), (std::vector<float>{-32, -22, -14, -8, -4, -2}));
+    EXPECT_EQ(g().property("ClusterType").toString(), QStringLiteral("Stacked"));
+    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 6 * 0.3 + state.mira.altezzaHcb);
+}
+
+TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
+{
+    load();
+    state.venue.codiceModello = QStringLiteral("3");
+    state.venue.flagSospeso = false;
+    state.venue.numeroCasse = 8;
+    state.mira.altezzaHcb = 1;
+    g().venueMode = false;
+    AggiornaOCX(*page);
+    EXPECT_TRUE(g().SPLdrawOFF);
+    EXPECT_EQ(g().property("ArrModel").toInt(), 3);
+    EXPECT_FALSE(g().venueMode);
+    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 3.4); // 0.3 m a cabinet, not 0.3463
+}
+
+TEST_F(VenueFeed, RaysAndCoverageZone)
+{
+    load();
+    struct Case {
+        bool pl1, pl2;
+        double d1, d2, covBegin, covEnd;
+        float clenght;
+        bool hryFromY;
+    };
+    const Case cases[] = {
+        {false, false, 30, 40, 6, 45, 39, false},
+        {true, true, 30, 20, 6, 45, 14, true},
+        {true, false, 30, 40, 6, 25, 24, false},
+    };
+    page->y->setText(QStringLiteral("7.5"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pl1 << c.pl2 << " " << c.covEnd);
+        state.venue.pl1Attivo = c.pl1;
+        state.venue.pl2Attivo = c.pl2;
+        state.venue.pl1Distanza = c.d1;
+        state.venue.pl2Distanza = c.d2;
+        page->TextPL1_DIST->setText(numText(c.d1));
+        page->TextPL2_DIST->setText(numText(c.d2));
+        state.venue.coperturaInizio = c.covBegin;
+        state.venue.coperturaFine = c.covEnd;
+        state.venue.floorLunghezza = 60;
+        state.venue.floorAltezza = 5;
+        AggiornaOCX(*page);
+        EXPECT_FLOAT_EQ(g().property("CLenght").toFloat(), c.clenght);
+        const double floorAtEnd = 5.0 / 60 * c.covEnd + 0.001;
+        EXPECT_FLOAT_EQ(g().property("HRY").toFloat(), float(c.hryFromY ? 7.501 : floorAtEnd));
+        EXPECT_FLOAT_EQ(g().property("HRX").toFloat(), float(c.covEnd));
+    }
+    state.venue.coperturaInizio = 20;
+    AggiornaOCX(*page);
+    EXPECT_NEAR(g().property("LRY").toFloat(), 1.66767, 1e-5);
+}
+
+TEST_F(VenueFeed, ImperialBoxesGoOverInMetres)
+{
+    load();
+    state.unita = {2, 3.28083, 2.20462};
+    page->TextFL_lenght->setText(numText(60 * 3.28083));
+    AggiornaOCX(*page);
+    EXPECT_NEAR(g().property("Lenght1").toFloat(), 60.0f, 1e-4);
+    EXPECT_EQ(g().property("UM").toString(), QStringLiteral("[ft]"));
+    EXPECT_DOUBLE_EQ(g().fattFTm, 3.28083);
+}
+
+TEST_F(VenueFeed, PrintButtonPrintsThePage)
+{
+    load();
+    page->resize(1100, 700);
+    const QString pdf = path(QStringLiteral("page.pdf"));
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer would receive the page";
+    setPrinterPdfPath(pdf);
+    page->Command4->click();
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join('|').toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+} // namespace
+} // namespace qlx::testing

@@ -1,0 +1,839 @@
+// The venue page's inputs as a user meets them: typed with the keyboard,
+// picked with the mouse, checked against the project state, the angles and
+// the messages.
+#include "VenueFixture.h"
+
+#include "app/FormMDIControllo.h"
+
+#include "platform/NumberText.h"
+#include "venue/VenueInputs.h"
+#include "venue/VenueRules.h"
+#include "venue/VenueWidgets.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace qlx::testing {
+namespace {
+
+const QString kRefit = QStringLiteral("Try using less cabinet or increase Array height");
+const QString kTooLow = QStringLiteral("Array's height too low: try increasing height or decreasing box number.");
+
+QString range(int a, int b) { return QStringLiteral("Value must be in range: [%1,%2]").arg(a).arg(b); }
+
+class VenueInputsTest : public VenuePage {
+protected:
+    void start(const char *unit = "1")
+    {
+        writeFile("unit.ini", QByteArray(unit) + "\r\n");
+        load();
+        page->resize(1400, 900);
+        page->show();
+        page->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        inputs = page->findChild<VenueInputs *>();
+        ASSERT_TRUE(inputs);
+        QObject::connect(page.get(), &FormVenue::ricalcolato, page.get(), [this] { ++recomputes; });
+        recorder.clear();
+    }
+
+    // Clears the box with the keyboard, types the text and confirms with Enter.
+    void type(QLineEdit *f, const QString &text, Qt::Key confirm = Qt::Key_Return)
+    {
+        f->setFocus(Qt::MouseFocusReason);
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, confirm);
+    }
+
+    // A user's pick: open the list and click the item.
+    void pick(QComboBox *c, const QString &item)
+    {
+        const int i = c->findText(item);
+        ASSERT_GE(i, 0) << item.toStdString() << " not in " << c->objectName().toStdString();
+        c->showPopup();
+        QAbstractItemView *v = c->view();
+        const QRect r = v->visualRect(c->model()->index(i, 0));
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        if (c->view()->isVisible())
+            c->hidePopup();
+    }
+
+    void click(QCheckBox *b)
+    {
+        ASSERT_TRUE(b->isVisibleTo(page.get()) && b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
+    QStringList angles() const
+    {
+        QStringList out;
+        for (int i = 1; i <= 20; ++i)
+            out << page->Text11[i]->text();
+        return out;
+    }
+
+    VenueInputs *inputs = nullptr;
+    int recomputes = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Model, count and installation
+
+TEST_F(VenueInputsTest, EachModelBringsItsValuesListsAndTables)
+{
+    start();
+    struct Case {
+        const char *name, *code;
+        double height, offset;
+        int lmin, lmax;
+        QStringList numbers;
+        const char *shown;
+        QStringList free, flown;
+        const char *tables;
+        bool installEnabled;
+    };
+    const QStringList kab = {"- no sub -", "KAB406-A", "KAB408-A", "KAB409-A"};
+    const Case cases[] = {
+        {"KAR701-A", "2", 29.17, 0.75, 0, 15, numeriDa(1, 12), "5",
+         {"- no sub -", "KAR709-AS", "KAB406-A", "KAB408-A", "KAB409-A"}, {"- no sub -", "KAR709-AS"}, "STD", true},
+        {"KAR705-A", "4", 37.0, 0.26, -8, 11, numeriDa(4, 20), "6", kab, {"- no sub -"}, "705", false},
+        {"MZR502-A", "3", 34.63, 0.75, -10, 8, numeriDa(1, 8), "6",
+         {"- no sub -", "MZB604-A", "MZB607-A"}, {"- no sub -"}, "STD", true},
+        {"KAR703-A", "1", 29.17, 0.75, -8, 11, numeriDa(1, 16), "6", kab, {"- no sub -"}, "STD", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pick(page->ComboArrayModel, c.name);
+        EXPECT_EQ(state.venue.codiceModello, c.code);
+        EXPECT_EQ(tagOf(page->ComboArrayModel), c.code);
+        EXPECT_DOUBLE_EQ(state.modello.altezzaCassa, c.height);
+        EXPECT_DOUBLE_EQ(state.modello.offsetFlybar, c.offset);
+        EXPECT_EQ(state.modello.limiteAngoloMin, c.lmin);
+        EXPECT_EQ(state.modello.limiteAngoloMax, c.lmax);
+        EXPECT_EQ(comboItems(page->ComboArrayNumber), c.numbers);
+        EXPECT_EQ(comboText(page->ComboArrayNumber), c.shown);
+        EXPECT_EQ(state.venue.numeroCasse, QString(c.shown).toInt());
+        EXPECT_EQ(comboItems(page->ComboSubModel), c.free);
+        EXPECT_EQ(comboItems(page->ComboSubModel2), c.flown);
+        EXPECT_EQ(state.tabelle.tabellaAttiva, c.tables);
+        EXPECT_EQ(page->ArrayFLG_SUSP->isEnabled(), c.installEnabled);
+        EXPECT_EQ(page->ArrayFLG_STACK->isEnabled(), c.installEnabled);
+        EXPECT_TRUE(state.venue.flagSospeso);
+        EXPECT_TRUE(page->Check2->isChecked());
+        EXPECT_NE(page->Text11[1]->text(), QStringLiteral("--")); // the new array was aimed
+    }
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    // Picking the model in force changes nothing.
+    const int before = recomputes;
+    pick(page->ComboArrayModel, "KAR703-A");
+    EXPECT_EQ(recomputes, before);
+}
+
+TEST_F(VenueInputsTest, InstallationSwitchAndKar705ForcesFlown)
+{
+    start();
+    click(page->ArrayFLG_STACK);
+    EXPECT_FALSE(state.venue.flagSospeso);
+    EXPECT_TRUE(state.venue.flagStack);
+    EXPECT_FALSE(page->ArrayFLG_SUSP->isChecked());
+    EXPECT_EQ(comboItems(page->ComboArrayNumber), numeriDa(1, 8));
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "4");
+    EXPECT_EQ(state.venue.numeroCasse, 4);
+    EXPECT_TRUE(page->gridLabel[3]->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->gridLabel[0]->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->FrameStageAngle->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->Framestack->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->suspOptions->isVisibleTo(page.get()));
+    EXPECT_EQ(comboText(page->ComboTextStageAngle), "0");
+    EXPECT_EQ(comboItems(page->ComboSubModel2), QStringList({"- no sub -", "KAB406-A", "KAB408-A"}));
+    EXPECT_TRUE(page->SubFLG_inD->isChecked());
+    EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 1.0); // the stack height is what the aiming uses
+    EXPECT_EQ(page->Text11[4]->text(), numText(state.angoli.angoliCalc[1])); // base tilt in the bottom row
+
+    pick(page->ComboArrayModel, "KAR705-A");
+    EXPECT_TRUE(state.venue.flagSospeso);
+    EXPECT_TRUE(page->ArrayFLG_SUSP->isChecked());
+    EXPECT_FALSE(page->ArrayFLG_SUSP->isEnabled());
+    EXPECT_FALSE(page->ArrayFLG_STACK->isEnabled());
+    EXPECT_EQ(comboItems(page->ComboArrayNumber), numeriDa(4, 20));
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.tabelle.tabellaAttiva, "705");
+    EXPECT_DOUBLE_EQ(state.modello.offsetFlybar, 0.26);
+    EXPECT_FALSE(page->FrameStageAngle->isVisibleTo(page.get()));
+    EXPECT_TRUE(page->gridLabel[0]->isVisibleTo(page.get()));
+
+    pick(page->ComboArrayModel, "KAR703-A");
+    EXPECT_EQ(state.tabelle.tabellaAttiva, "STD");
+    EXPECT_TRUE(page->ArrayFLG_STACK->isEnabled());
+    click(page->ArrayFLG_SUSP); // uncheck: stacked again through the pair
+    EXPECT_FALSE(state.venue.flagSospeso);
+    EXPECT_TRUE(page->ArrayFLG_STACK->isChecked());
+}
+
+TEST_F(VenueInputsTest, CabinetCountMustFitUnderTheArrayTop)
+{
+    start();
+    pick(page->ComboArrayNumber, "16"); // top 9.25 m: 466.72 cm of cabinets fit
+    EXPECT_EQ(state.venue.numeroCasse, 16);
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    pick(page->ComboArrayNumber, "6");
+
+    // Manual height 4 m: 11 cabinets (320.87 cm) fit above 50 cm, 12 (350.04) do not.
+    click(page->SuspFLG_Manual);
+    type(page->TEXT_manualH, "4");
+    ASSERT_DOUBLE_EQ(state.venue.altezzaSospensione, 4.0);
+    pick(page->ComboArrayNumber, "11");
+    EXPECT_EQ(state.venue.numeroCasse, 11);
+    recorder.clear();
+    const QStringList before = angles();
+    pick(page->ComboArrayNumber, "12");
+    EXPECT_EQ(recorder.texts(), QStringList{kRefit});
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "12");
+    EXPECT_EQ(tagOf(page->ComboArrayNumber), "11");
+    EXPECT_EQ(state.venue.numeroCasse, 11);
+    EXPECT_EQ(angles(), before);
+
+    // A stacked array stands on its stack: from 4 straight to 8 is fine.
+    click(page->ArrayFLG_STACK);
+    recorder.clear();
+    pick(page->ComboArrayNumber, "8");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(state.venue.numeroCasse, 8);
+    EXPECT_TRUE(page->gridLabel[7]->isVisibleTo(page.get()));
+}
+
+TEST_F(VenueInputsTest, CountTooLowForTheCoverageIsPutBackWithABanner)
+{
+    start();
+    const QStringList before = angles();
+    pick(page->ComboArrayNumber, "2");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_TRUE(page->WarningLabel->isVisible());
+    EXPECT_TRUE(page->WarningLabel->text().contains("( low cabs' number warning )"));
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+    EXPECT_EQ(tagOf(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.venue.numeroCasse, 6);
+    EXPECT_EQ(angles(), before);
+    // The next accepted change clears the banner.
+    pick(page->ComboArrayNumber, "8");
+    EXPECT_FALSE(page->WarningLabel->isVisible());
+    EXPECT_EQ(state.venue.numeroCasse, 8);
+    EXPECT_NE(page->Text11[8]->text(), QStringLiteral("--"));
+}
+
+// ---------------------------------------------------------------------------
+// Subwoofers
+
+TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
+{
+    start();
+    pick(page->ComboArrayModel, "KAR701-A");
+    pick(page->ComboArrayNumber, "6");
+    pick(page->ComboSubModel2, "KAR709-AS");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(comboText(page->ComboSubN), "1");
+    EXPECT_TRUE(page->SuspSUBYes->isChecked());
+    EXPECT_TRUE(page->ComboSubN->isVisibleTo(page.get()));
+    EXPECT_EQ(state.venue.numSubSospesi, 1);
+    pick(page->ComboSubN, "3");
+    EXPECT_EQ(state.venue.numSubSospesi, 3);
+    EXPECT_EQ(page->findChild<QObject *>("Grafico")->property("nSub").toFloat(), 3.0f);
+    EXPECT_TRUE(recorder.texts().isEmpty());
+
+    // Nine cabinets carry two at most: the limit is checked with the new count.
+    pick(page->ComboArrayNumber, "9");
+    EXPECT_EQ(recorder.texts(), QStringList{"You can't use more than 2 KAR709-AS with 9 KAR701-A"});
+    EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
+    EXPECT_FALSE(page->SuspSUBYes->isChecked());
+    EXPECT_EQ(state.venue.numSubSospesi, 0);
+    EXPECT_EQ(page->findChild<QObject *>("Grafico")->property("nSub").toFloat(), 0.0f);
+    EXPECT_EQ(state.venue.numeroCasse, 9);
+
+    // The choice is gone, so picking the subwoofer again acts at once.
+    recorder.clear();
+    pick(page->ComboSubModel2, "KAR709-AS");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
+    EXPECT_TRUE(page->SuspSUBYes->isChecked());
+
+    // Eleven cabinets carry none: back to no subwoofer, silently.
+    pick(page->ComboSubModel2, "- no sub -");
+    pick(page->ComboArrayNumber, "11");
+    recorder.clear();
+    pick(page->ComboSubModel2, "KAR709-AS");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
+    EXPECT_EQ(comboText(page->ComboSubN), "--");
+    EXPECT_EQ(state.venue.numSubSospesi, 0);
+}
+
+TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallation)
+{
+    start();
+    click(page->ArrayFLG_STACK);
+    pick(page->ComboSubModel2, "KAB408-A");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(page->HsubTot->text(), "0.7");
+    EXPECT_EQ(page->TextSP_H->text(), "1.7");
+    pick(page->ComboSubN, "3");
+    EXPECT_EQ(page->HsubTot->text(), "2.1");
+    EXPECT_EQ(page->TextSP_H->text(), "3.1");
+    EXPECT_EQ(state.sub.numSubStack, 3);
+    EXPECT_EQ(state.sub.tipoSubStack, 2);
+    EXPECT_EQ(state.sub.pesoSubStack, 73);
+    EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 3.1);
+
+    // Flown and stacked again: the old subwoofers do not linger.
+    click(page->ArrayFLG_SUSP);
+    click(page->ArrayFLG_STACK);
+    EXPECT_EQ(state.sub.numSubStack, 0);
+    EXPECT_EQ(state.sub.tipoSubStack, 0);
+    EXPECT_EQ(page->HsubTot->text(), "0");
+    EXPECT_EQ(page->TextSP_H->text(), "1");
+    EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 1.0);
+    pick(page->ComboSubModel2, "KAB408-A"); // acts again
+    EXPECT_EQ(state.sub.tipoSubStack, 2);
+
+    // MZR502-A stacked: unlinked subwoofers.
+    pick(page->ComboArrayModel, "MZR502-A");
+    EXPECT_EQ(state.sub.numSubStack, 0);
+    EXPECT_EQ(page->HsubTot->text(), "0");
+    pick(page->ComboSubModel2, "MZB607-A unlinked");
+    EXPECT_EQ(state.sub.tipoSubStack, 5);
+    EXPECT_EQ(state.sub.pesoSubStack, 60);
+    EXPECT_FALSE(state.venue.subCollegati);
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
+
+    // KAR701-A stacked shows 5 cabinets: the "+grid" marker moves to row 5.
+    pick(page->ComboArrayModel, "KAR701-A");
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "5");
+    EXPECT_TRUE(page->gridLabel[4]->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->gridLabel[5]->isVisibleTo(page.get()));
+}
+
+TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
+{
+    start();
+    pick(page->ComboSubModel, "KAB408-A");
+    EXPECT_TRUE(page->ComboSubNumber->isEnabled());
+    pick(page->ComboSubNumber, "4");
+    EXPECT_EQ(state.sub.numSubFree, 4);
+    EXPECT_EQ(state.sub.tipoSubFree, 2);
+    QObject *drawing = page->findChild<QObject *>("Grafico");
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->property("S10freeN").toInt(), 4);
+    EXPECT_EQ(drawing->property("SUBfreeType").toString(), "KAB408-A");
+    // A new free model: the shown count raises the stack box, then starts at 1.
+    pick(page->ComboSubModel, "KAB406-A");
+    EXPECT_EQ(page->TextSP_H->text(), "2.08");
+    EXPECT_EQ(comboText(page->ComboSubNumber), "1");
+    EXPECT_EQ(state.sub.numSubFree, 1);
+    // A model switch empties the free list and the count with it.
+    pick(page->ComboArrayModel, "MZR502-A");
+    EXPECT_EQ(state.sub.numSubFree, 0);
+    EXPECT_EQ(drawing->property("S10freeN").toInt(), 0);
+    EXPECT_FALSE(page->ComboSubNumber->isEnabled());
+    pick(page->ComboSubModel, "MZB604-A");
+    pick(page->ComboSubNumber, "2");
+    EXPECT_EQ(state.sub.numSubFree, 2);
+    click(page->ArrayFLG_STACK);
+    EXPECT_EQ(state.sub.numSubFree, 0);
+    EXPECT_EQ(comboText(page->ComboSubModel), "- no sub -");
+}
+
+TEST_F(VenueInputsTest, SubButtonOfTheMainWindowFollowsTheFreeSubwoofers)
+{
+    FormMDIControllo mw;
+    mw.show();
+    mw.loadVenuePage();
+    auto *venue = mw.findChild<FormVenue *>();
+    ASSERT_TRUE(venue);
+    QWidget *sub = mw.findChild<QWidget *>("CommandSub");
+    ASSERT_TRUE(sub);
+    EXPECT_TRUE(sub->isHidden());
+    pick(venue->ComboSubModel, "KAB406-A");
+    EXPECT_FALSE(sub->isHidden());
+    EXPECT_EQ(mw.state().sub.numSubFree, 1);
+    pick(venue->ComboArrayModel, "KAR701-A");
+    EXPECT_TRUE(sub->isHidden());
+    pick(venue->ComboSubModel, "KAR709-AS");
+    EXPECT_FALSE(sub->isHidden());
+    pick(venue->ComboArrayModel, "KAR703-A"); // this switch clears them too
+    EXPECT_TRUE(sub->isHidden());
+    EXPECT_EQ(mw.state().sub.numSubFree, 0);
+    pick(venue->ComboSubModel, "KAB408-A");
+    QTest::mouseClick(venue->ArrayFLG_STACK, Qt::LeftButton, {}, QPoint(6, venue->ArrayFLG_STACK->height() / 2));
+    EXPECT_TRUE(sub->isHidden());
+    EXPECT_EQ(mw.state().sub.numSubFree, 0);
+}
+
+// ---------------------------------------------------------------------------
+// Numeric fields
+
+TEST_F(VenueInputsTest, OutOfRangeAndNonNumbersAreRefusedWithThePreviousValueBack)
+{
+    start();
+    struct Case {
+        QLineEdit *FormVenue::*field;
+        const char *typed;
+        QString message;
+        const char *back;
+    };
+    const Case cases[] = {
+        {&FormVenue::TextFL_lenght, "151", range(10, 150), "60"},
+        {&FormVenue::TextCOV_end, "5", range(8, 60), "45"},
+        {&FormVenue::TextCOV_begin, "51", range(3, 50), "6"},
+        {&FormVenue::TextMT_H, "41", range(1, 40), "1"},
+        {&FormVenue::TextSP_H1, "5", range(0, 4), "1"},
+        {&FormVenue::TextFL_height, "46", range(0, 45), "0"},
+        // Texts the keys allow that are no number.
+        {&FormVenue::TextFL_lenght, ".", range(10, 150), "60"},
+        {&FormVenue::TextCOV_end, "4.0.5", range(8, 60), "45"},
+    };
+    for (const Case &c : cases) {
+        QLineEdit *f = (*page).*(c.field);
+        SCOPED_TRACE(f->objectName().toStdString() + " " + c.typed);
+        const ProjectState before = state;
+        recorder.clear();
+        type(f, c.typed);
+        EXPECT_EQ(recorder.texts(), QStringList{c.message});
+        EXPECT_EQ(f->text(), c.back);
+        EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, before.venue.floorLunghezza);
+        EXPECT_DOUBLE_EQ(state.venue.coperturaFine, before.venue.coperturaFine);
+        EXPECT_DOUBLE_EQ(state.venue.altezzaMinTrim, before.venue.altezzaMinTrim);
+    }
+    // Limits are accepted.
+    recorder.clear();
+    type(page->TextFL_lenght, "150");
+    type(page->TextFL_lenght, "10");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 10.0);
+    EXPECT_EQ(page->TextCOV_end->text(), "10"); // the coverage end followed the shorter floor
+}
+
+// Every field, in metres and in feet: a valid value is stored (in metres), an
+// invalid one is refused with its range message and the previous value back.
+TEST_F(VenueInputsTest, EveryFieldTakesAValidValueAndRefusesAnInvalidOne)
+{
+    struct Case {
+        QLineEdit *FormVenue::*field;
+        double DatiVenue::*member;
+        const char *good, *bad;
+        int lo, hi;
+    };
+    using F = FormVenue;
+    using D = DatiVenue;
+    const std::vector<Case> metres = {
+        {&F::TextFL_lenght, &D::floorLunghezza, "80", "5", 10, 150},
+        {&F::TextFL_height, &D::floorAltezza, "1", "50", 0, 45},
+        {&F::TextPL1_lenght, &D::pl1Lunghezza, "8", "61", 1, 60},
+        {&F::TextPL1_height, &D::pl1Altezza, "4", "31", 0, 30},
+        {&F::TextPL1_ELEV, &D::pl1Elevazione, "2", "41", 0, 40},
+        {&F::TextPL1_DIST, &D::pl1Distanza, "28", "81", 2, 80},
+        {&F::TextPL2_lenght, &D::pl2Lunghezza, "12", "61", 1, 60},
+        {&F::TextPL2_height, &D::pl2Altezza, "8", "31", 0, 30},
+        {&F::TextPL2_ELEV, &D::pl2Elevazione, "7", "41", 0, 40},
+        {&F::TextPL2_DIST, &D::pl2Distanza, "42", "81", 2, 80},
+        {&F::TextCOV_begin, &D::coperturaInizio, "8", "91", 3, 90},
+        {&F::TextCOV_end, &D::coperturaFine, "50", "5", 8, 80},
+        {&F::TextMT_H, &D::altezzaMinTrim, "2", "41", 1, 40},
+        {&F::TextMS_P, &D::puntoSospMax, "12", "41", 2, 40},
+        {&F::TEXT_manualH, &D::altezzaSospensione, "9", "41", 3, 40},
+        {&F::TextSP_H1, &D::altezzaStack, "2", "5", 0, 4},
+    };
+    const std::vector<Case> feet = {
+        {&F::TextFL_lenght, &D::floorLunghezza, "260", "20", 33, 492},
+        {&F::TextFL_height, &D::floorAltezza, "3", "160", 0, 148},
+        {&F::TextPL1_lenght, &D::pl1Lunghezza, "26", "200", 3, 197},
+        {&F::TextPL1_height, &D::pl1Altezza, "13", "100", 0, 98},
+        {&F::TextPL1_ELEV, &D::pl1Elevazione, "7", "132", 0, 131},
+        {&F::TextPL1_DIST, &D::pl1Distanza, "92", "263", 7, 262},
+        {&F::TextPL2_lenght, &D::pl2Lunghezza, "39", "200", 3, 197},
+        {&F::TextPL2_height, &D::pl2Altezza, "26", "100", 0, 98},
+        {&F::TextPL2_ELEV, &D::pl2Elevazione, "23", "132", 0, 131},
+        {&F::TextPL2_DIST, &D::pl2Distanza, "138", "263", 7, 262},
+        {&F::TextCOV_begin, &D::coperturaInizio, "26", "296", 10, 295},
+        {&F::TextCOV_end, &D::coperturaFine, "164", "20", 26, 259}, // floor 260 ft = 79 m
+        {&F::TextMT_H, &D::altezzaMinTrim, "7", "132", 3, 131},
+        {&F::TextMS_P, &D::puntoSospMax, "39", "132", 7, 131},
+        {&F::TEXT_manualH, &D::altezzaSospensione, "30", "132", 10, 131},
+        {&F::TextSP_H1, &D::altezzaStack, "7", "14", 0, 13},
+    };
+    for (const char *unit : {"1", "2"}) {
+        state = ProjectState{};
+        start(unit);
+        const double f = state.unita.fattoreLunghezza;
+        click(page->FlagPlane1);
+        click(page->FlagPlane2);
+        ASSERT_TRUE(state.venue.pl1Attivo && state.venue.pl2Attivo) << unit;
+        for (const Case &c : *unit == '1' ? metres : feet) {
+            QLineEdit *box = (*page).*(c.field);
+            SCOPED_TRACE(std::string(unit) + " " + box->objectName().toStdString());
+            if (c.field == &F::TEXT_manualH)
+                click(page->SuspFLG_Manual);
+            if (c.field == &F::TextSP_H1)
+                click(page->ArrayFLG_STACK);
+            recorder.clear();
+            type(box, c.good);
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+            EXPECT_EQ(box->text(), c.good);
+            EXPECT_NEAR(state.venue.*(c.member), QString(c.good).toDouble() / f, 1e-9);
+            type(box, c.bad);
+            ASSERT_FALSE(recorder.texts().isEmpty());
+            EXPECT_EQ(recorder.texts().first(), range(c.lo, c.hi));
+            EXPECT_EQ(box->text(), c.good);
+            EXPECT_NEAR(state.venue.*(c.member), QString(c.good).toDouble() / f, 1e-9);
+        }
+    }
+}
+
+TEST_F(VenueInputsTest, KeyFilterZeroRefusalAndPaste)
+{
+    start();
+    QLineEdit *f = page->TextFL_lenght;
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClick(f, '0');
+    EXPECT_EQ(recorder.texts(), QStringList{"Insert a value different from 0!"});
+    EXPECT_EQ(f->text(), "");
+    QTest::keyClicks(f, "1a -,0");
+    EXPECT_EQ(f->text(), "10");
+    QTest::keyClick(f, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 10.0);
+    // "0" typed into an empty elevation is a value.
+    recorder.clear();
+    page->TextPL1_ELEV->setEnabled(true);
+    page->TextPL1_ELEV->clear();
+    QTest::keyClick(page->TextPL1_ELEV, '0');
+    EXPECT_EQ(page->TextPL1_ELEV->text(), "0");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    // Paste goes through the same filter.
+    QApplication::clipboard()->setText("a4b2.5x");
+    f->setFocus();
+    f->clear();
+    QTest::keySequence(f, QKeySequence::Paste);
+    EXPECT_EQ(f->text(), "42.5");
+    QTest::keyClick(f, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 42.5);
+}
+
+TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
+{
+    start();
+    type(page->TextCOV_end, "40");
+    const int afterEnter = recomputes;
+    EXPECT_GE(afterEnter, 1);
+    page->TextFL_height->setFocus(); // leaving after Enter: nothing more
+    EXPECT_EQ(recomputes, afterEnter);
+    type(page->TextCOV_end, "41", Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 41.0);
+    EXPECT_EQ(recomputes, afterEnter + 1);
+    // A change left without Enter is validated when the field is left.
+    page->TextCOV_end->setFocus();
+    page->TextCOV_end->selectAll();
+    QTest::keyClicks(page->TextCOV_end, "38");
+    page->TextMT_H->setFocus();
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 38.0);
+    EXPECT_EQ(recomputes, afterEnter + 2);
+    // Left untouched: nothing.
+    page->TextCOV_end->setFocus();
+    page->TextMT_H->setFocus();
+    EXPECT_EQ(recomputes, afterEnter + 2);
+    EXPECT_EQ(page->TextMT_H->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(page->TextCOV_end->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST_F(VenueInputsTest, CoverageEndLengthensTheFloorUpToItsMaximum)
+{
+    start();
+    type(page->TextCOV_end, "54");
+    EXPECT_EQ(page->TextFL_lenght->text(), "60");
+    type(page->TextCOV_end, "56");
+    EXPECT_EQ(page->TextFL_lenght->text(), "70");
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 70.0);
+    EXPECT_EQ(tagOf(page->TextCOV_end), "  8- 70");
+    type(page->TextCOV_end, "70");
+    EXPECT_EQ(page->TextFL_lenght->text(), "80");
+    for (const char *e : {"80", "90", "100", "110", "120", "130", "140", "150"})
+        type(page->TextCOV_end, e);
+    EXPECT_EQ(page->TextFL_lenght->text(), "150"); // never past the floor's own range
+    recorder.clear();
+    type(page->TextFL_lenght, "150");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_FALSE(page->WarningLabel->isVisible() && page->WarningLabel->text().contains("Value"));
+}
+
+TEST_F(VenueInputsTest, CoverageBeginMovesThePlanesAndKeepsTheirRangesUsable)
+{
+    start();
+    click(page->FlagPlane1);
+    ASSERT_TRUE(state.venue.pl1Attivo);
+    ASSERT_TRUE(page->TextPL1_DIST->isEnabled());
+    type(page->TextCOV_begin, "35");
+    EXPECT_EQ(page->TextPL1_DIST->text(), "36");
+    EXPECT_EQ(tagOf(page->TextPL1_DIST), " 36- 80");
+    EXPECT_EQ(tagOf(page->TextPL2_DIST), " 36- 80"); // also while plane 2 is off
+    EXPECT_DOUBLE_EQ(state.venue.pl1Distanza, 36.0);
+
+    // The floor entry widens the begin's range to 90; a begin of 85 then
+    // still leaves a distance the planes can take.
+    type(page->TextFL_lenght, "120");
+    EXPECT_EQ(tagOf(page->TextCOV_begin), "  3- 90");
+    type(page->TextCOV_end, "100");
+    type(page->TextCOV_begin, "85");
+    EXPECT_EQ(page->TextPL1_DIST->text(), "86");
+    EXPECT_EQ(tagOf(page->TextPL1_DIST), " 86- 86");
+    recorder.clear();
+    type(page->TextPL1_DIST, "86");
+    EXPECT_FALSE(recorder.texts().contains(range(86, 80)));
+    EXPECT_DOUBLE_EQ(state.venue.pl1Distanza, 86.0);
+}
+
+TEST_F(VenueInputsTest, PlaneFieldsSwitchAndSeatedPairs)
+{
+    start();
+    EXPECT_FALSE(page->TextPL1_lenght->isEnabled());
+    click(page->FlagPlane1);
+    EXPECT_TRUE(page->TextPL1_lenght->isEnabled());
+    EXPECT_FALSE(page->PL1_OFF->isVisibleTo(page.get()));
+    recorder.clear();
+    type(page->TextPL1_lenght, "0");
+    EXPECT_EQ(recorder.texts(), QStringList{range(1, 60)});
+    EXPECT_EQ(page->TextPL1_lenght->text(), "10");
+    recorder.clear();
+    type(page->TextPL1_ELEV, "0");
+    EXPECT_DOUBLE_EQ(state.venue.pl1Elevazione, 0.0);
+    // A plane that would end past the floor extends the coverage range.
+    type(page->TextPL1_lenght, "40");
+    EXPECT_EQ(tagOf(page->TextCOV_end), "  8- 70");
+
+    const int before = recomputes;
+    click(page->FLOORFlgStanding); // checked -> unchecked: seated
+    EXPECT_TRUE(page->FLOORFlgSeated->isChecked());
+    EXPECT_TRUE(state.venue.floorSeduto);
+    EXPECT_EQ(recomputes, before + 2); // both boxes of the pair recompute
+    // A floor rising over the plane's start: range message, then the crossing, value back.
+    recorder.clear();
+    type(page->TextFL_height, "46");
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_EQ(recorder.texts().at(0), range(0, 45));
+    EXPECT_EQ(page->TextFL_height->text(), "0");
+    EXPECT_DOUBLE_EQ(state.venue.floorAltezza, 0.0);
+
+    click(page->FlagPlane1);
+    EXPECT_FALSE(state.venue.pl1Attivo);
+    EXPECT_TRUE(page->PL1_OFF->isVisibleTo(page.get()));
+    // Switched on over a floor that already covers its start: refused, off again.
+    type(page->TextFL_height, "20");
+    recorder.clear();
+    click(page->FlagPlane1);
+    EXPECT_EQ(recorder.texts().size(), 1);
+    EXPECT_FALSE(page->FlagPlane1->isChecked());
+    EXPECT_FALSE(state.venue.pl1Attivo);
+    EXPECT_FALSE(page->TextPL1_DIST->isEnabled());
+    EXPECT_TRUE(page->PL1_OFF->isVisibleTo(page.get()));
+}
+
+// ---------------------------------------------------------------------------
+// Height and stage fields
+
+TEST_F(VenueInputsTest, HeightFieldsAndTheirChecks)
+{
+    start();
+    int before = recomputes;
+    type(page->TextMT_H, "41");
+    EXPECT_EQ(recorder.texts(), QStringList{range(1, 40)});
+    EXPECT_EQ(page->TextMT_H->text(), "1");
+    EXPECT_EQ(recomputes, before + 1); // refilled and recomputed all the same
+
+    recorder.clear();
+    type(page->TextMS_P, "1");
+    EXPECT_EQ(recorder.texts(), QStringList({range(2, 40), kTooLow}));
+    EXPECT_EQ(page->TextMS_P->text(), "10");
+    recorder.clear();
+    type(page->TextMS_P, "12");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 12.0);
+    EXPECT_DOUBLE_EQ(state.venue.altezzaSospensione, 11.25);
+
+    // Manual height: the new height decides, so a raise passes with many cabinets.
+    click(page->SuspFLG_Manual);
+    type(page->TEXT_manualH, "5");
+    pick(page->ComboArrayNumber, "14");
+    ASSERT_EQ(state.venue.numeroCasse, 14);
+    recorder.clear();
+    type(page->TEXT_manualH, "4");
+    EXPECT_EQ(recorder.texts(), QStringList{kTooLow});
+    EXPECT_EQ(page->TEXT_manualH->text(), "5");
+    recorder.clear();
+    type(page->TEXT_manualH, "10");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_DOUBLE_EQ(state.venue.altezzaSospensione, 10.0);
+    before = recomputes;
+    type(page->TEXT_manualH, "");
+    EXPECT_EQ(page->TEXT_manualH->text(), "10");
+    EXPECT_EQ(recomputes, before);
+}
+
+TEST_F(VenueInputsTest, StageHeightMemoryAndMinimum)
+{
+    start();
+    click(page->ArrayFLG_STACK);
+    // Refused before anything was accepted: the default comes back, not a blank.
+    type(page->TextSP_H1, "5");
+    EXPECT_EQ(recorder.texts(), QStringList{range(0, 4)});
+    EXPECT_EQ(page->TextSP_H1->text(), "1");
+    recorder.clear();
+    type(page->TextSP_H1, "");
+    EXPECT_EQ(recorder.texts(), QStringList{"Insert a correct value!"});
+    EXPECT_EQ(page->TextSP_H1->text(), "");
+    recorder.clear();
+    QTest::keyClick(page->TextSP_H1, Qt::Key_Tab); // Tab puts the last value back instead
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(page->TextSP_H1->text(), "1");
+    type(page->TextSP_H1, "0");
+    EXPECT_EQ(page->TextSP_H->text(), "0.2");
+    EXPECT_TRUE(page->minWarning[40]->isVisibleTo(page.get()));
+    EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 0.2);
+    type(page->TextSP_H1, "1.5");
+    EXPECT_FALSE(page->minWarning[40]->isVisibleTo(page.get()));
+    EXPECT_EQ(page->TextSP_H->text(), "1.5");
+    type(page->TextSP_H1, "7");
+    EXPECT_EQ(page->TextSP_H1->text(), "1.5");
+}
+
+// ---------------------------------------------------------------------------
+// Options
+
+TEST_F(VenueInputsTest, HeightModeEngineUseAndStageAngle)
+{
+    start();
+    int before = recomputes;
+    click(page->SuspFLG_Auto);
+    EXPECT_TRUE(page->SuspFLG_Manual->isChecked());
+    EXPECT_TRUE(page->manualOptions->isVisibleTo(page.get()));
+    EXPECT_FALSE(page->autoOptions->isVisibleTo(page.get()));
+    EXPECT_FALSE(state.venue.flagAutoH);
+    EXPECT_EQ(recomputes, before); // the new mode waits for the next height entry
+    click(page->SuspFLG_Auto);
+    EXPECT_TRUE(page->autoOptions->isVisibleTo(page.get()));
+    EXPECT_TRUE(state.venue.flagAutoH);
+    EXPECT_EQ(page->ultimaModifica.modOggetto, page->SuspFLG_Auto);
+    EXPECT_EQ(page->ultimaModifica.modProprieta, "Value");
+    EXPECT_EQ(page->ultimaModifica.modValRipristino, "False");
+    EXPECT_EQ(recomputes, before);
+
+    click(page->SubFLG_inD);
+    EXPECT_FALSE(page->SubFLG_outD->isChecked());
+
+    pick(page->ComboArrayModel, "KAR701-A");
+    before = recomputes;
+    click(page->Check1);
+    EXPECT_TRUE(state.mira.algJAttivo);
+    EXPECT_FALSE(page->Check2->isChecked());
+    EXPECT_EQ(recomputes, before + 1);
+    pick(page->ComboArrayModel, "MZR502-A"); // back to the spiral engine
+    EXPECT_FALSE(state.mira.algJAttivo);
+    EXPECT_TRUE(page->Check2->isChecked());
+    recorder.clear();
+    click(page->Check1);
+    EXPECT_EQ(recorder.texts(),
+              QStringList{"You can use only spiral line array engine with MZR502-A in this sw version"});
+    EXPECT_TRUE(page->Check2->isChecked());
+    EXPECT_FALSE(state.mira.algJAttivo);
+
+    pick(page->ComboArrayModel, "KAR703-A");
+    click(page->ArrayFLG_STACK);
+    before = recomputes;
+    pick(page->ComboTextStageAngle, "-5");
+    EXPECT_DOUBLE_EQ(state.venue.angoloStage, -5.0);
+    EXPECT_EQ(recomputes, before + 1);
+    page->TextSP_H1->setFocus(); // leaving the combo runs nothing more
+    EXPECT_EQ(recomputes, before + 1);
+}
+
+TEST_F(VenueInputsTest, ClassicTheatreFollowsTheFirstBalcony)
+{
+    start();
+    click(page->FlagPlane1);
+    type(page->TextCOV_end, "30"); // plane 1 starts at 30
+    click(page->Check_theater);
+    EXPECT_FALSE(page->TextPL1_lenght->isVisibleTo(page.get()));
+    EXPECT_EQ(page->TextPL1_lenght->text(), "0.1");
+    // Recomputed with the end just past the balcony's front, then shown on it.
+    EXPECT_EQ(page->TextCOV_end->text(), "30");
+    EXPECT_GT(state.venue.coperturaFine, 30.0);
+    EXPECT_FALSE(page->cov_warning->isVisibleTo(page.get()));
+    click(page->Check_theater);
+    EXPECT_EQ(page->TextPL1_lenght->text(), "10");
+}
+
+// ---------------------------------------------------------------------------
+// Units and separators
+
+TEST_F(VenueInputsTest, FeetModeTakesItsOwnDefaultsAndShowsBoundsInFeet)
+{
+    start("2");
+    ASSERT_EQ(page->TextFL_lenght->text(), "197");
+    for (QLineEdit *f : {page->TextFL_lenght, page->TextCOV_begin, page->TextCOV_end, page->TextMT_H,
+                         page->TextMS_P}) {
+        const QString shown = f->text();
+        type(f, shown);
+        EXPECT_EQ(f->text(), shown) << f->objectName().toStdString();
+    }
+    click(page->FlagPlane1);
+    click(page->FlagPlane2);
+    for (QLineEdit *f : {page->TextPL1_DIST, page->TextPL2_DIST, page->TextPL1_lenght, page->TextPL2_lenght})
+        type(f, f->text());
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_NEAR(state.venue.floorLunghezza, 197 / 3.28083, 1e-9);
+
+    type(page->TextFL_lenght, "500");
+    EXPECT_EQ(recorder.texts(), QStringList{range(33, 492)});
+    EXPECT_EQ(page->TextFL_lenght->text(), "197");
+    type(page->TextCOV_end, "193");
+    EXPECT_EQ(page->TextFL_lenght->text(), "207");
+
+    click(page->ArrayFLG_STACK);
+    recorder.clear();
+    type(page->TextSP_H1, "20");
+    EXPECT_EQ(recorder.texts(), QStringList{range(0, 13)});
+    EXPECT_EQ(page->TextSP_H1->text(), "3");
+    type(page->TextSP_H1, "0.1");
+    EXPECT_EQ(page->TextSP_H->text(), "0.656166");
+    EXPECT_EQ(page->minWarning[40]->text(), "(h min = 0,65 ft)");
+    pick(page->ComboSubModel2, "KAB408-A");
+    EXPECT_EQ(page->HsubTot->text(), numText(0.7 * 3.28083));
+}
+
+TEST_F(VenueInputsTest, CommaSeparatorMachine)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    QLineEdit *f = page->TextCOV_end;
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClicks(f, "40.5");
+    EXPECT_EQ(f->text(), "405");
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClicks(f, "40,5");
+    QTest::keyClick(f, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 40.5);
+    click(page->ArrayFLG_STACK);
+    type(page->TextSP_H1, "0");
+    EXPECT_EQ(page->TextSP_H->text(), "0,2");
+}
+
+} // namespace
+} // namespace qlx::testing
