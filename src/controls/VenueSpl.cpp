@@ -139,7 +139,8 @@ void Venue::SPLNEW(bool ini)
         in.boxType = m_boxType.mid(1);
         in.relativeBoxInclination = m_relativeBoxInclination.mid(1);
         r = spl::predictSPL(in, spl::parametriSPL());
-        NType1 = short(r.census.NType1);
+        if (r.status != spl::SplStatus::Invalid) // the census ran
+            NType1 = short(r.census.NType1);
     }
 
     // The stacked-array warning stands in for the whole prediction.
@@ -190,28 +191,10 @@ void Venue::SPLNEW(bool ini)
             m_Scoreboard->setDrawStyle(2);
             for (size_t i = 0; i < r.axes.size(); ++i) {
                 m_Scoreboard->setForeColor(colourAt(m_colSite, int(i) + 2));
-                double x1 = r.axes[i].x1, y1 = r.axes[i].y1;
-                double x2 = r.axes[i].x2, y2 = r.axes[i].y2;
-                if (y2 < 0) {
-                    // Drawn down to floor level, where the line through its
-                    // ends reaches height 0; one that never does is not drawn.
-                    if (y1 == y2)
-                        continue;
-                    x2 = x2 - y2 * (x1 - x2) / (y1 - y2);
-                    y2 = 0;
-                }
-                // Cut at the coverage end along the axis, keeping its slope.
-                const double end = covAreaEnd;
-                if (x1 > end && x2 > end)
-                    continue;
-                if (x2 > end) {
-                    y2 = y1 + (y2 - y1) * (end - x1) / (x2 - x1);
-                    x2 = end;
-                } else if (x1 > end) {
-                    y1 = y2 + (y1 - y2) * (end - x2) / (x1 - x2);
-                    x1 = end;
-                }
-                plotta(x1, y1, x2, y2, 0);
+                const auto seg = spl::siteAxisSegment(r.axes[i].x1, r.axes[i].y1, r.axes[i].x2, r.axes[i].y2,
+                                                      covAreaEnd);
+                if (seg)
+                    plotta(seg->x1, seg->y1, seg->x2, seg->y2, 0);
             }
         }
         m_Scoreboard->flush();

@@ -356,6 +356,33 @@ TEST(SplPropagation, BalconyWindowBounds)
     EXPECT_DOUBLE_EQ(h.x, 50); // x* = 50 is the end: far case
 }
 
+TEST(SplDrawing, SiteAxisSegments)
+{
+    struct Case {
+        double x1, y1, x2, y2, end;
+        bool drawn;
+        Segment seg;
+    };
+    const Case cases[] = {
+        {0, 10, 30, 4, 50, true, {0, 10, 30, 4}},      // inside: as it is
+        {0, 10, 60, 4, 50, true, {0, 10, 50, 5}},      // cut along the axis, slope kept
+        {0, 10, 20, -10, 50, true, {0, 10, 10, 0}},    // brought down to height 0
+        {0, 20, 100, -5, 50, true, {0, 20, 50, 7.5}},   // down to 0 at 80, then cut at 50
+        {0, -3, 40, -3, 50, false, {}},                // level below 0: nothing
+        {55, 10, 70, 8, 50, false, {}},                // all beyond the coverage end
+    };
+    for (const Case &c : cases) {
+        const auto s = siteAxisSegment(c.x1, c.y1, c.x2, c.y2, c.end);
+        ASSERT_EQ(bool(s), c.drawn) << c.x2 << "," << c.y2;
+        if (!s)
+            continue;
+        EXPECT_NEAR(s->x1, c.seg.x1, 1e-12);
+        EXPECT_NEAR(s->y1, c.seg.y1, 1e-12);
+        EXPECT_NEAR(s->x2, c.seg.x2, 1e-12);
+        EXPECT_NEAR(s->y2, c.seg.y2, 1e-12);
+    }
+}
+
 TEST(SplSum, SinglePointSourceFollowsInverseDistance)
 {
     SumInput s;
