@@ -136,6 +136,9 @@ struct SumInput {
 // Band levels [band][column]; -100 where the three sums vanish.
 std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in);
 std::array<std::vector<double>, kBands> coherentBandSPLReference(const SumInput &in);
+// Tests only: make coherentBandSPL take its portable path even where the
+// processor offers the wide one.
+void usePortableSumKernel(bool portable);
 
 // Running pairwise amplitude mean of the seven band levels of one point.
 double combineBands(const std::array<double, kBands> &bandLevels);

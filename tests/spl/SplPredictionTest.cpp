@@ -482,37 +482,47 @@ TEST(SplPredict, ColumnsFollowTheEnabledLines)
     EXPECT_DOUBLE_EQ(r.allLineZ[16], 6);
 }
 
+// The fast kernels (wide and portable, octave bands and others) give the
+// plain per-term loop's levels.
 TEST(SplPredict, FastSumMatchesThePlainLoop)
 {
-    const ParametriSPL d = plainData();
+    ParametriSPL d = plainData();
     SplInputs in = flownInputs(12, "703");
     in.lines[0] = {1.0, 3, 0, 50, 2};
     in.lines[1] = {1.0, 30, 6, 52, 9};
     in.lines[2] = {1.0, 40, 11, 60, 15};
-    const SplResult r = predictSPL(in, d);
-    ASSERT_EQ(r.status, SplStatus::Ok);
-    SumInput s;
-    s.sourceX = r.sourceX;
-    s.sourceY = r.sourceY;
-    for (size_t i = 0; i < r.sourceX.size(); ++i)
-        s.sourceBox.push_back(int(i / 15));
-    for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
-        std::array<double, kBands> lv;
-        for (int b = 0; b < kBands; ++b)
-            lv[b] = r.boxLevelTerms[i][b] + r.chain.pointLevel[2];
-        s.boxLevel.push_back(lv);
-    }
-    s.listenerX = r.allLineX;
-    s.listenerZ = r.allLineZ;
-    for (int b = 0; b < kBands; ++b) {
-        s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
-        s.airDbPer100m[b] = r.airDbPer100m[b + 1];
-    }
-    s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-    const auto ref = coherentBandSPLReference(s);
-    for (int b = 0; b < kBands; ++b)
-        for (int j = 0; j < r.columns(); ++j)
-            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7) << b << "," << j;
+    const QVector<int16_t> bandSets[] = {kBandsHz, {0, 100, 315, 630, 1250, 2500, 5000, 10000}};
+    for (const auto &bands : bandSets)
+        for (bool portable : {false, true}) {
+            d.bandFreq = bands;
+            usePortableSumKernel(portable);
+            const SplResult r = predictSPL(in, d);
+            usePortableSumKernel(false);
+            ASSERT_EQ(r.status, SplStatus::Ok);
+            SumInput s;
+            s.sourceX = r.sourceX;
+            s.sourceY = r.sourceY;
+            for (size_t i = 0; i < r.sourceX.size(); ++i)
+                s.sourceBox.push_back(int(i / 15));
+            for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
+                std::array<double, kBands> lv;
+                for (int b = 0; b < kBands; ++b)
+                    lv[b] = r.boxLevelTerms[i][b] + r.chain.pointLevel[2];
+                s.boxLevel.push_back(lv);
+            }
+            s.listenerX = r.allLineX;
+            s.listenerZ = r.allLineZ;
+            for (int b = 0; b < kBands; ++b) {
+                s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
+                s.airDbPer100m[b] = r.airDbPer100m[b + 1];
+            }
+            s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
+            const auto ref = coherentBandSPLReference(s);
+            for (int b = 0; b < kBands; ++b)
+                for (int j = 0; j < r.columns(); ++j)
+                    ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7)
+                        << "band " << b << " column " << j << (portable ? " portable" : " wide") << " f1 " << bands[1];
+        }
 }
 
 TEST(SplPredict, ShippedDataGivesConcertLevels)
