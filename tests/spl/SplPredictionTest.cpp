@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <cmath>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace qlx::spl;
@@ -493,6 +494,55 @@ TEST(SplPredict, BoxesTheChainDoesNotPlaceAreLeftOut)
     EXPECT_EQ(a.axes.size(), 2u);
     for (int j = 0; j < a.columns(); ++j)
         EXPECT_NEAR(a.combinedSPL[j], b.combinedSPL[j], 1e-9);
+}
+
+// Each placed box takes its model's band level, the size row of its model's
+// own count and the throw row of its own throw distance.
+TEST(SplPredict, LevelTermsFollowModelCountAndThrow)
+{
+    ParametriSPL d = plainData();
+    for (int b = 0; b < kBands; ++b) {
+        d.bandLevel703[b] = 0.5;
+        d.bandLevel701[b] = 0.25;
+        d.bandLevel705[b] = 0.75;
+        for (int row = 0; row < 4; ++row) {
+            d.sizeCorr703[row][b] = 10 * row;
+            d.sizeCorr701[row][b] = 20 * row;
+            d.sizeCorr705[row][b] = 30 * row;
+            d.throwCorr705[row][b] = 5000; // loaded, never applied
+        }
+        for (int row = 0; row < 3; ++row) {
+            d.throwCorr703[row][b] = 100 * row;
+            d.throwCorr701[row][b] = 200 * row;
+        }
+    }
+    SplInputs in = flownInputs(9, "703");
+    in.boxType = {"703", "703", "703", "703", "701", "701", "701", "701", "701"};
+    in.lines[0] = {1.0, 2, 0, 80, 4};
+    in.TopClusterHeight = 14;
+    in.TopBoxSplayAngle = 0;
+    in.relativeBoxInclination = {0, 0.5, 1, 2, 3, 4, 6, 8, 10};
+    SplResult r = predictSPL(in, d);
+    ASSERT_EQ(r.status, SplStatus::Ok);
+    ASSERT_EQ(r.boxLevelTerms.size(), 9u);
+    std::set<int> rowsSeen;
+    for (int i = 0; i < 9; ++i) {
+        const bool main = i < 4;
+        const int trow = throwRow(2, r.axes[i].throwDistance);
+        rowsSeen.insert(trow);
+        const double expected = main ? 0.5 + 10 * 1 + 100 * trow  // four 703s: size row 1
+                                     : 0.25 + 20 * 1 + 200 * trow; // five 701s: size row 1
+        for (int b = 0; b < kBands; ++b)
+            EXPECT_DOUBLE_EQ(r.boxLevelTerms[i][b], expected) << "box " << i + 1;
+    }
+    EXPECT_GE(rowsSeen.size(), 2u); // the axes reach more than one throw class
+
+    SplInputs big = flownInputs(7, "705");
+    r = predictSPL(big, d);
+    ASSERT_EQ(r.status, SplStatus::Ok);
+    for (const auto &terms : r.boxLevelTerms)
+        for (double t : terms)
+            EXPECT_DOUBLE_EQ(t, 0.75 + 30); // seven 705s: size row 1, no throw term
 }
 
 TEST(SplPredict, ColumnsFollowTheEnabledLines)
