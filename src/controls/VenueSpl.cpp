@@ -8,7 +8,6 @@
 #include "spl/SplPrediction.h"
 
 #include <QHash>
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 

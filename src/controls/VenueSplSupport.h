@@ -14,7 +14,7 @@ QLX_CONTROLS_EXPORT void setSplDataFolderForTests(const QString &folder);
 // Forgets the loaded SPL data and the failure already reported.
 QLX_CONTROLS_EXPORT void resetSplDataForTests();
 
-// What the last SPLNEW of a control computed, for tests and the print page.
+// What the last SPLNEW of a control computed (tests and benchmarks look).
 struct SplRunSummary {
     int status = -1;    // qlx::spl::SplStatus as a number, -1 never run or data missing
     int sources = 0;    // point sources drawn in the site view
