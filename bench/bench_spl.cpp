@@ -95,6 +95,20 @@ void BM_CoherentSumFast(benchmark::State &state)
 }
 BENCHMARK(BM_CoherentSumFast)->Unit(benchmark::kMillisecond);
 
+// The kernel processors without AVX2 and FMA run.
+void BM_CoherentSumPortable(benchmark::State &state)
+{
+    const ParametriSPL d = benchData();
+    const SumInput s = sumInputOf(predictSPL(worstCase(), d), d);
+    usePortableSumKernel(true);
+    for (auto _ : state) {
+        auto out = coherentBandSPL(s);
+        benchmark::DoNotOptimize(out[0].data());
+    }
+    usePortableSumKernel(false);
+}
+BENCHMARK(BM_CoherentSumPortable)->Unit(benchmark::kMillisecond);
+
 // The plain per-term loop: one power of ten and six sines or cosines a term.
 void BM_CoherentSumReference(benchmark::State &state)
 {
