@@ -684,10 +684,13 @@ void newAlg4(Mira &m)
         return;
     }
     const double pend = F > 0.0 ? R / F : 0.0;
+    // R x distance / F in that order: the rounding to centimetres sees the
+    // exact halves (0.425 stays a half), which R / F x distance can miss.
+    auto quotaFloor = [R, F](double d) { return F > 0.0 ? R * d / F : 0.0; };
     double FE, FB;
-    FB = rnd(pend * B, 2);
+    FB = rnd(quotaFloor(B), 2);
     if (!v.pl1Attivo && !v.pl2Attivo) {
-        FE = rnd(pend * E, 2);
+        FE = rnd(quotaFloor(E), 2);
     } else {
         const double P = v.pl1Attivo && v.pl2Attivo ? std::min(v.pl1Distanza, v.pl2Distanza)
                                                     : (v.pl1Attivo ? v.pl1Distanza : v.pl2Distanza);

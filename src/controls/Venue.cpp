@@ -60,7 +60,7 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_Scoreboard2->hide();
     m_SPLstackedWarning =
         makePicture(m_Scoreboard2, QStringLiteral("SPLstackedWarning"),
-                    artwork::warningPanel(QStringLiteral("Stacked array: SPL prediction limited to the top 4 boxes"),
+                    artwork::warningPanel(QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
                                           QSize(300, 52)),
                     QPoint(60, 20));
     m_titoloSPL = makeLabel(m_Scoreboard2, QStringLiteral("titoloSPL"), QString());
@@ -86,7 +86,7 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_Scoreboard->setForeColor(0);
     m_VENUEstackedWarning =
         makePicture(m_Scoreboard, QStringLiteral("VENUEstackedWarning"),
-                    artwork::warningPanel(QStringLiteral("Stacked array: SPL prediction limited to the top 4 boxes"),
+                    artwork::warningPanel(QStringLiteral("Site drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
                                           QSize(300, 52)),
                     QPoint(200, 40));
 

@@ -1,14 +1,46 @@
-// The Venue control's SPL prediction entry and the tables the host hands it.
+// The Venue control's SPL prediction: hands the host's values to the engine
+// (src/spl), then draws the site view and the SPL-versus-distance plot.
 #include "controls/Venue.h"
+#include "controls/VenueSplSupport.h"
+
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "spl/SplPrediction.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
 
 namespace qlx {
 
 namespace {
-// Band frequencies shared by every Venue control of the process.
-QList<int> &bandFreq()
+
+QString &dataFolderOverride()
 {
-    static QList<int> f;
+    static QString f;
     return f;
+}
+
+// The failure already shown: every recompute runs the prediction again, and
+// one broken data file must not bring up a message each time.
+QString &reportedFailure()
+{
+    static QString s;
+    return s;
+}
+
+void reportOnce(const QString &text)
+{
+    if (reportedFailure() == text)
+        return;
+    reportedFailure() = text;
+    messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+QHash<const Venue *, SplRunSummary> &summaries()
+{
+    static QHash<const Venue *, SplRunSummary> h;
+    return h;
 }
 
 template <typename T>
@@ -24,7 +56,32 @@ bool copyFromOne(const QList<T> &m, QList<T> &target, QString &error)
         target[i] = m[i];
     return true;
 }
+
+qint64 colourAt(const QList<qint64> &palette, int i)
+{
+    if (palette.isEmpty())
+        return 0;
+    return palette[qBound(0, i, int(palette.size()) - 1)];
+}
+
 } // namespace
+
+void setSplDataFolderForTests(const QString &folder)
+{
+    dataFolderOverride() = folder;
+}
+
+void resetSplDataForTests()
+{
+    spl::resetParametriSPLForTests();
+    reportedFailure().clear();
+    summaries().clear();
+}
+
+SplRunSummary lastSplRun(const Venue *venue)
+{
+    return summaries().value(venue);
+}
 
 void Venue::valorizzaRelativeBoxInclination(const QList<double> &m)
 {
@@ -40,21 +97,166 @@ void Venue::valorizzaBoxType(const QStringList &m)
 
 void Venue::valorizzaF(const QList<int> &m)
 {
-    copyFromOne(m, bandFreq(), m_lastError);
+    if (m.isEmpty()) {
+        m_lastError = QStringLiteral("Subscript out of range");
+        return;
+    }
+    QVector<int16_t> f(m.size(), 0);
+    for (qsizetype i = 1; i < m.size(); ++i) {
+        const auto v = toInt16(m[i]);
+        if (!v) {
+            m_lastError = QStringLiteral("Overflow");
+            return;
+        }
+        f[i] = *v;
+    }
+    spl::valorizzaF(f);
 }
 
 void Venue::SPLNEW(bool ini)
 {
-    // Until the prediction engine is wired in, a run fills the palettes and
-    // lays out the empty SPL plot frame; no curve is drawn.
-    if (ini)
+    const QString folder = dataFolderOverride().isEmpty() ? controlLibraryDir() : dataFolderOverride();
+    QString loadError;
+    const bool loaded = spl::caricaSPLini(spl::splIniPath(folder), &loadError);
+
+    spl::SplResult r;
+    if (loaded) {
+        spl::SplInputs in;
+        in.lines[0] = {P1on, P1inx, P1inz, P1endx, P1endz};
+        in.lines[1] = {P2on, P2inx, P2inz, P2endx, P2endz};
+        in.lines[2] = {P3on, P3inx, P3inz, P3endx, P3endz};
+        in.Flyon = Flyon;
+        in.TopBoxSplayAngle = TopBoxSplayAngle;
+        in.TopClusterHeight = TopClusterHeight;
+        in.BottomStakedHeight = BottomStakedHeight;
+        in.Delta = Delta;
+        in.HFlyBar = HFlyBar;
+        in.nPointsBox = nPointsBox;
+        in.Tc = Tc;
+        in.P = P;
+        in.Hr = Hr;
+        in.boxType = m_boxType.mid(1);
+        in.relativeBoxInclination = m_relativeBoxInclination.mid(1);
+        r = spl::predictSPL(in, spl::parametriSPL());
+        if (r.status != spl::SplStatus::Invalid) // the census ran
+            NType1 = short(r.census.NType1);
+    }
+
+    // The stacked-array warning stands in for the whole prediction.
+    m_SPLstackedWarning->hide();
+    m_VENUEstackedWarning->hide();
+    if (r.status == spl::SplStatus::StackedLimit) {
+        m_Scoreboard2->cls();
+        m_SPLstackedWarning->show();
+        m_SPLstackedWarning->raise();
+        if (!venueMode) {
+            m_VENUEstackedWarning->show();
+            m_VENUEstackedWarning->raise();
+        }
+    }
+
+    if (!loaded) {
+        m_lastError = loadError;
+        reportOnce(loadError);
+    } else if (r.status == spl::SplStatus::Invalid) {
+        // Values no page sends (the control's defaults among them): the
+        // caller learns why, nothing is drawn, and no message interrupts.
+        m_lastError = r.error;
+    } else {
+        reportedFailure().clear();
+    }
+    const bool computed = loaded && r.status == spl::SplStatus::Ok;
+
+    // Drawing.
+    m_Scoreboard->setDrawWidth(2);
+    if (ini || m_colSPL.isEmpty() || m_colSite.isEmpty())
         settacolori(QStringLiteral("normale"));
+
+    if (!SITEdrawOFF) {
+        ScoreBoardActive = 1;
+        m_Scoreboard->setDrawWidth(1);
+        iniSPL(-2, Xmax, 0, Ymax, 245, 245, 245, true, true, 1, 0, true);
+        if (computed) {
+            m_Scoreboard->setForeColor(colourAt(m_colSite, 0));
+            for (size_t s = 0; s + 1 < r.sourceX.size(); ++s)
+                plotta(r.sourceX[s], r.sourceY[s], r.sourceX[s + 1], r.sourceY[s + 1], 0);
+        }
+        m_Scoreboard->setForeColor(rgbValue(100, 100, 100));
+        for (size_t j = 0; j + 1 < r.allLineX.size(); ++j)
+            if (r.allLineX[j] != r.allLineX[j + 1])
+                plotta(r.allLineX[j], r.allLineZ[j], r.allLineX[j + 1], r.allLineZ[j + 1], 0);
+        if (computed) {
+            m_Scoreboard->setDrawWidth(1);
+            m_Scoreboard->setDrawStyle(2);
+            for (size_t i = 0; i < r.axes.size(); ++i) {
+                m_Scoreboard->setForeColor(colourAt(m_colSite, int(i) + 2));
+                const auto seg = spl::siteAxisSegment(r.axes[i].x1, r.axes[i].y1, r.axes[i].x2, r.axes[i].y2,
+                                                      covAreaEnd);
+                if (seg)
+                    plotta(seg->x1, seg->y1, seg->x2, seg->y2, 0);
+            }
+        }
+        m_Scoreboard->flush();
+    }
+
     ScoreBoardActive = 2;
     iniSPL(-2, Xmax, 80, 140, 250, 190, 190, false, true, 2, 1, false);
-    titoloSPL()->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
+    m_Scoreboard2->setDrawWidth(1);
+
+    if (!SPLdrawOFF) {
+        const int C = computed ? r.columns() : 0;
+        auto curve = [&](const std::vector<double> &level) {
+            for (int j = 0; j + 1 < C; ++j)
+                if (r.allLineX[j] <= covAreaEnd)
+                    plotta(r.allLineX[j], level[j], r.allLineX[j + 1], level[j + 1], 1);
+        };
+        if (!venueMode)
+            for (int i = 1; i <= spl::kBands; ++i) {
+                m_Scoreboard2->setForeColor(colourAt(m_colSPL, i - 1));
+                if (i < m_layerOn.size() && m_layerOn[i])
+                    curve(r.bandSPL[i - 1]);
+            }
+        m_Scoreboard2->setForeColor(colourAt(m_colSPL, 7));
+        curve(r.combinedSPL);
+
+        m_Scoreboard2->setDrawStyle(0);
+        m_Scoreboard2->setDrawWidth(1);
+        m_Scoreboard2->setForeColor(rgbValue(100, 100, 100));
+        auto marker = [&](double x) {
+            const float X = float(x * m_plot.scaleX + m_plot.originX);
+            m_Scoreboard2->line(X, float(m_plot.originY - 2), X, float(m_plot.originY - m_plot.scaleY * m_plot.plotYmax));
+        };
+        if (P2on != 0) {
+            if (covAreaEnd >= P2inx)
+                marker(P2inx);
+            if (covAreaEnd >= P2endx)
+                marker(P2endx);
+        }
+        if (P3on != 0 && covAreaEnd >= P3inx)
+            marker(P3inx);
+        m_Scoreboard2->setForeColor(0);
+        m_Scoreboard2->setDrawStyle(2);
+    }
+    m_Scoreboard2->flush();
+
+    m_titoloSPL->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
                                     : QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
-    titoloSPL()->adjustSize();
-    titoloSPL()->show();
+    m_titoloSPL->adjustSize();
+    m_titoloSPL->show();
+
+    SplRunSummary sum;
+    sum.status = loaded ? int(r.status) : -1;
+    if (computed) {
+        sum.sources = int(r.sourceX.size());
+        sum.columns = r.columns();
+        for (int j = 0; j < sum.columns; ++j)
+            sum.maxCombined = j == 0 ? r.combinedSPL[0] : std::max(sum.maxCombined, r.combinedSPL[j]);
+    }
+    if (!summaries().contains(this)) {
+        const Venue *self = this;
+        connect(this, &QObject::destroyed, [self] { summaries().remove(self); });
+    }
+    summaries()[this] = sum;
 }
 
 } // namespace qlx

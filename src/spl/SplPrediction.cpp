@@ -359,6 +359,28 @@ ArrayChain buildChain(const SplInputs &in, const ParametriSPL &par, const Census
     return ch;
 }
 
+std::optional<Segment> siteAxisSegment(double x1, double y1, double x2, double y2, double end)
+{
+    if (y2 < 0) {
+        // Where the line through both ends reaches height 0; a level axis
+        // below 0 never does.
+        if (y1 == y2)
+            return std::nullopt;
+        x2 = x2 - y2 * (x1 - x2) / (y1 - y2);
+        y2 = 0;
+    }
+    if (x1 > end && x2 > end)
+        return std::nullopt;
+    if (x2 > end) {
+        y2 = y1 + (y2 - y1) * (end - x1) / (x2 - x1);
+        x2 = end;
+    } else if (x1 > end) {
+        y1 = y2 + (y1 - y2) * (end - x2) / (x1 - x2);
+        x1 = end;
+    }
+    return Segment{x1, y1, x2, y2};
+}
+
 double combineBands(const std::array<double, kBands> &bandLevels)
 {
     double c = bandLevels[0];

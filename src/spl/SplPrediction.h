@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace qlx::spl {
@@ -136,6 +137,18 @@ struct SumInput {
 // Band levels [band][column]; -100 where the three sums vanish.
 std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in);
 std::array<std::vector<double>, kBands> coherentBandSPLReference(const SumInput &in);
+// Tests only: make coherentBandSPL take its portable path even where the
+// processor offers the wide one.
+void usePortableSumKernel(bool portable);
+
+// The part of a box axis the site view draws: from the front centre (x1, y1)
+// to the hit (x2, y2), brought down to height 0 when the hit lies below it
+// and cut at the coverage end along the axis. Nothing when no part remains
+// (both ends beyond the coverage end, or a level axis below height 0).
+struct Segment {
+    double x1, y1, x2, y2;
+};
+std::optional<Segment> siteAxisSegment(double x1, double y1, double x2, double y2, double covAreaEnd);
 
 // Running pairwise amplitude mean of the seven band levels of one point.
 double combineBands(const std::array<double, kBands> &bandLevels);

@@ -2,6 +2,8 @@
 // The venue page's feed of its drawing control Grafico: the venue section
 // (AggiornaOCX), the SPL prediction strip under it (valorizzaSpl) and the
 // page's print button.
+#include "venue/VenueSplFeed.h"
+
 namespace qlx {
 
 class FormVenue;
@@ -14,10 +16,6 @@ void collegaFeedVenue(FormVenue &page);
 // then sets the level conditions and, for every model but MZR502-A, runs the
 // SPL feed.
 void AggiornaOCX(FormVenue &page);
-
-// The SPL prediction feed of the venue page (venue mode, overall curve only).
-void valorizzaSpl(FormVenue &page);
-void valorizzaSpl2(FormVenue &page, bool ini);
 
 // Prints the page as it is on screen on the application's printer.
 void stampaPaginaVenue(FormVenue &page);

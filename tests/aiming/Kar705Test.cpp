@@ -57,6 +57,27 @@ TEST(Kar705, WorkedExamples)
     }
 }
 
+// The floor heights at the coverage ends are R x distance / F rounded to
+// centimetres: 1 m over 40 m at 17 m is exactly 0.425, which goes to 0.42
+// (taking R / F first lands a hair above the half and gives 0.43).
+TEST(Kar705, FloorHeightAtTheEndRoundsItsExactHalfToEven)
+{
+    struct Caso { bool plane; double top; };
+    // With a plane on that starts beyond the end, the far height is not rounded.
+    const Caso casi[] = {
+        {false, -roundHalfEven(gradi(std::atan((8.25 - 0.385 - 1.42) / 17)), 1)},
+        {true, -roundHalfEven(gradi(std::atan((8.25 - 0.385 - (1.0 / 40 * 17 + 0.001 + 1.0)) / 17)), 1)},
+    };
+    for (const Caso &c : casi) {
+        Prova r = sala705({4, 40, 1, 5, 17, 8.25, false});
+        r.s.venue.pl1Attivo = c.plane;
+        r.s.venue.pl1Distanza = 30;
+        newAlg4(r.m);
+        EXPECT_DOUBLE_EQ(r.s.angoli.angoliCalc[1], c.top) << c.plane;
+    }
+    EXPECT_DOUBLE_EQ(casi[0].top, -20.8);
+}
+
 TEST(Kar705, TargetAndDispersionDoNotMatter)
 {
     Prova a = sala705({6, 60, 0, 6, 45, 10, true});

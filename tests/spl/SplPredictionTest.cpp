@@ -2,6 +2,7 @@
 
 #include <QVector>
 #include <cmath>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace qlx::spl;
@@ -356,6 +357,33 @@ TEST(SplPropagation, BalconyWindowBounds)
     EXPECT_DOUBLE_EQ(h.x, 50); // x* = 50 is the end: far case
 }
 
+TEST(SplDrawing, SiteAxisSegments)
+{
+    struct Case {
+        double x1, y1, x2, y2, end;
+        bool drawn;
+        Segment seg;
+    };
+    const Case cases[] = {
+        {0, 10, 30, 4, 50, true, {0, 10, 30, 4}},      // inside: as it is
+        {0, 10, 60, 4, 50, true, {0, 10, 50, 5}},      // cut along the axis, slope kept
+        {0, 10, 20, -10, 50, true, {0, 10, 10, 0}},    // brought down to height 0
+        {0, 20, 100, -5, 50, true, {0, 20, 50, 7.5}},   // down to 0 at 80, then cut at 50
+        {0, -3, 40, -3, 50, false, {}},                // level below 0: nothing
+        {55, 10, 70, 8, 50, false, {}},                // all beyond the coverage end
+    };
+    for (const Case &c : cases) {
+        const auto s = siteAxisSegment(c.x1, c.y1, c.x2, c.y2, c.end);
+        ASSERT_EQ(bool(s), c.drawn) << c.x2 << "," << c.y2;
+        if (!s)
+            continue;
+        EXPECT_NEAR(s->x1, c.seg.x1, 1e-12);
+        EXPECT_NEAR(s->y1, c.seg.y1, 1e-12);
+        EXPECT_NEAR(s->x2, c.seg.x2, 1e-12);
+        EXPECT_NEAR(s->y2, c.seg.y2, 1e-12);
+    }
+}
+
 TEST(SplSum, SinglePointSourceFollowsInverseDistance)
 {
     SumInput s;
@@ -468,6 +496,55 @@ TEST(SplPredict, BoxesTheChainDoesNotPlaceAreLeftOut)
         EXPECT_NEAR(a.combinedSPL[j], b.combinedSPL[j], 1e-9);
 }
 
+// Each placed box takes its model's band level, the size row of its model's
+// own count and the throw row of its own throw distance.
+TEST(SplPredict, LevelTermsFollowModelCountAndThrow)
+{
+    ParametriSPL d = plainData();
+    for (int b = 0; b < kBands; ++b) {
+        d.bandLevel703[b] = 0.5;
+        d.bandLevel701[b] = 0.25;
+        d.bandLevel705[b] = 0.75;
+        for (int row = 0; row < 4; ++row) {
+            d.sizeCorr703[row][b] = 10 * row;
+            d.sizeCorr701[row][b] = 20 * row;
+            d.sizeCorr705[row][b] = 30 * row;
+            d.throwCorr705[row][b] = 5000; // loaded, never applied
+        }
+        for (int row = 0; row < 3; ++row) {
+            d.throwCorr703[row][b] = 100 * row;
+            d.throwCorr701[row][b] = 200 * row;
+        }
+    }
+    SplInputs in = flownInputs(9, "703");
+    in.boxType = {"703", "703", "703", "703", "701", "701", "701", "701", "701"};
+    in.lines[0] = {1.0, 2, 0, 80, 4};
+    in.TopClusterHeight = 14;
+    in.TopBoxSplayAngle = 0;
+    in.relativeBoxInclination = {0, 0.5, 1, 2, 3, 4, 6, 8, 10};
+    SplResult r = predictSPL(in, d);
+    ASSERT_EQ(r.status, SplStatus::Ok);
+    ASSERT_EQ(r.boxLevelTerms.size(), 9u);
+    std::set<int> rowsSeen;
+    for (int i = 0; i < 9; ++i) {
+        const bool main = i < 4;
+        const int trow = throwRow(2, r.axes[i].throwDistance);
+        rowsSeen.insert(trow);
+        const double expected = main ? 0.5 + 10 * 1 + 100 * trow  // four 703s: size row 1
+                                     : 0.25 + 20 * 1 + 200 * trow; // five 701s: size row 1
+        for (int b = 0; b < kBands; ++b)
+            EXPECT_DOUBLE_EQ(r.boxLevelTerms[i][b], expected) << "box " << i + 1;
+    }
+    EXPECT_GE(rowsSeen.size(), 2u); // the axes reach more than one throw class
+
+    SplInputs big = flownInputs(7, "705");
+    r = predictSPL(big, d);
+    ASSERT_EQ(r.status, SplStatus::Ok);
+    for (const auto &terms : r.boxLevelTerms)
+        for (double t : terms)
+            EXPECT_DOUBLE_EQ(t, 0.75 + 30); // seven 705s: size row 1, no throw term
+}
+
 TEST(SplPredict, ColumnsFollowTheEnabledLines)
 {
     const ParametriSPL d = plainData();
@@ -482,37 +559,47 @@ TEST(SplPredict, ColumnsFollowTheEnabledLines)
     EXPECT_DOUBLE_EQ(r.allLineZ[16], 6);
 }
 
+// The fast kernels (wide and portable, octave bands and others) give the
+// plain per-term loop's levels.
 TEST(SplPredict, FastSumMatchesThePlainLoop)
 {
-    const ParametriSPL d = plainData();
+    ParametriSPL d = plainData();
     SplInputs in = flownInputs(12, "703");
     in.lines[0] = {1.0, 3, 0, 50, 2};
     in.lines[1] = {1.0, 30, 6, 52, 9};
     in.lines[2] = {1.0, 40, 11, 60, 15};
-    const SplResult r = predictSPL(in, d);
-    ASSERT_EQ(r.status, SplStatus::Ok);
-    SumInput s;
-    s.sourceX = r.sourceX;
-    s.sourceY = r.sourceY;
-    for (size_t i = 0; i < r.sourceX.size(); ++i)
-        s.sourceBox.push_back(int(i / 15));
-    for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
-        std::array<double, kBands> lv;
-        for (int b = 0; b < kBands; ++b)
-            lv[b] = r.boxLevelTerms[i][b] + r.chain.pointLevel[2];
-        s.boxLevel.push_back(lv);
-    }
-    s.listenerX = r.allLineX;
-    s.listenerZ = r.allLineZ;
-    for (int b = 0; b < kBands; ++b) {
-        s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
-        s.airDbPer100m[b] = r.airDbPer100m[b + 1];
-    }
-    s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-    const auto ref = coherentBandSPLReference(s);
-    for (int b = 0; b < kBands; ++b)
-        for (int j = 0; j < r.columns(); ++j)
-            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7) << b << "," << j;
+    const QVector<int16_t> bandSets[] = {kBandsHz, {0, 100, 315, 630, 1250, 2500, 5000, 10000}};
+    for (const auto &bands : bandSets)
+        for (bool portable : {false, true}) {
+            d.bandFreq = bands;
+            usePortableSumKernel(portable);
+            const SplResult r = predictSPL(in, d);
+            usePortableSumKernel(false);
+            ASSERT_EQ(r.status, SplStatus::Ok);
+            SumInput s;
+            s.sourceX = r.sourceX;
+            s.sourceY = r.sourceY;
+            for (size_t i = 0; i < r.sourceX.size(); ++i)
+                s.sourceBox.push_back(int(i / 15));
+            for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
+                std::array<double, kBands> lv;
+                for (int b = 0; b < kBands; ++b)
+                    lv[b] = r.boxLevelTerms[i][b] + r.chain.pointLevel[2];
+                s.boxLevel.push_back(lv);
+            }
+            s.listenerX = r.allLineX;
+            s.listenerZ = r.allLineZ;
+            for (int b = 0; b < kBands; ++b) {
+                s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
+                s.airDbPer100m[b] = r.airDbPer100m[b + 1];
+            }
+            s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
+            const auto ref = coherentBandSPLReference(s);
+            for (int b = 0; b < kBands; ++b)
+                for (int j = 0; j < r.columns(); ++j)
+                    ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7)
+                        << "band " << b << " column " << j << (portable ? " portable" : " wide") << " f1 " << bands[1];
+        }
 }
 
 TEST(SplPredict, ShippedDataGivesConcertLevels)

@@ -1,0 +1,202 @@
+#include "controls/Venue.h"
+#include "controls/VenueSplSupport.h"
+#include "controls/ControlsTestUtil.h"
+
+#include "platform/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+
+namespace {
+
+const QString kShippedFolder = QStringLiteral(QLX_SOURCE_DATA_DIR);
+const QColor kBand1(0, 0, 200);      // first SPL palette colour
+const QColor kSources(255, 0, 0);    // first site palette colour
+const QColor kCombined(255, 0, 255); // set by the tests for the combined curve
+
+struct SplDataScope {
+    explicit SplDataScope(const QString &folder)
+    {
+        resetSplDataForTests();
+        setSplDataFolderForTests(folder);
+    }
+    ~SplDataScope()
+    {
+        setSplDataFolderForTests(QString());
+        resetSplDataForTests();
+    }
+};
+
+int countColour(PictureBox *pic, const QColor &c)
+{
+    const QImage &img = pic->image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += QColor(img.pixel(x, y)).rgb() == c.rgb();
+    return n;
+}
+
+// The SPL page's way of feeding a prediction: floor, one balcony, eight
+// flown KAR703-A boxes.
+void feed(Venue &v, int boxes = 8, bool flown = true)
+{
+    v.resize(900, 600);
+    v.setProperty("P1on", 1.0);
+    v.setProperty("P1inx", 5.0);
+    v.setProperty("P1inz", 0.0);
+    v.setProperty("P1endx", 30.0);
+    v.setProperty("P1endz", 1.0);
+    v.setProperty("P2on", 1.0);
+    v.setProperty("P2inx", 30.0);
+    v.setProperty("P2inz", 5.0);
+    v.setProperty("P2endx", 50.0);
+    v.setProperty("P2endz", 9.0);
+    v.setProperty("P3on", 0.0);
+    v.setProperty("covAreaEnd", 45.0);
+    v.setProperty("Xmax", 60.0);
+    v.setProperty("Ymax", 20.0);
+    v.setProperty("Flyon", flown ? 1 : 0);
+    v.setProperty("Stackedon", flown ? 0 : 1);
+    v.setProperty("TopBoxSplayAngle", flown ? -2.0 : 0.0);
+    v.setProperty("TopClusterHeight", flown ? 12.0 : 0.0);
+    v.setProperty("BottomStakedHeight", flown ? 0.0 : 1.2);
+    v.setProperty("Delta", 3e-6);
+    v.setProperty("HFlyBar", 0.2);
+    v.setProperty("nPointsBox", 15.0);
+    v.setProperty("Tc", 20.0);
+    v.setProperty("P", 101.33);
+    v.setProperty("Hr", 50.0);
+    v.setProperty("fattFTm", 1.0);
+    v.setProperty("fattLBkg", 1.0);
+    v.setProperty("UM", QStringLiteral("[m]"));
+    v.valorizzaF({0, 125, 250, 500, 1000, 2000, 4000, 8000});
+    QStringList codes{QString()};
+    QList<double> incl{0.0};
+    for (int i = 1; i <= boxes; ++i) {
+        codes << QStringLiteral("703");
+        incl << (flown ? (i == 1 ? 0.0 : 1.0 + i / 3) : 1.0);
+    }
+    v.valorizzaBoxType(codes);
+    v.valorizzaRelativeBoxInclination(incl);
+    v.settaLayer();
+}
+
+} // namespace
+
+TEST(VenueSpl, MissingDataFileIsReportedOnceAndDrawsNoCurve)
+{
+    QTemporaryDir empty;
+    SplDataScope scope(empty.path());
+    ScopedMessageRecorder messages;
+    Venue v;
+    feed(v);
+    v.SPLNEW(true);
+    v.SPLNEW(true);
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().contains(QLatin1String("SPL.ini")));
+    EXPECT_EQ(lastSplRun(&v).status, -1);
+    EXPECT_EQ(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_FALSE(v.titoloSPL()->isHidden());
+
+    // Once the file is there the next run predicts.
+    QFile::copy(kShippedFolder + QStringLiteral("/SPL.ini"), empty.filePath(QStringLiteral("SPL.ini")));
+    v.SPLNEW(true);
+    EXPECT_EQ(lastSplRun(&v).status, 0);
+    EXPECT_EQ(lastSplRun(&v).sources, 8 * 15);
+    EXPECT_GT(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_EQ(messages.texts().size(), 1);
+}
+
+TEST(VenueSpl, DrawingSwitches)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    Venue v;
+    feed(v);
+    v.settacolori(QStringLiteral("normale"));
+    v.impostadBcolor(7, int(kCombined.red() + 256 * kCombined.green() + 65536 * kCombined.blue()));
+
+    // SPL page: site view with the array, band curves and combined curve.
+    v.SPLNEW(false);
+    EXPECT_GT(countColour(v.scoreboard(), kSources), 0);
+    EXPECT_GT(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_GT(countColour(v.scoreboard2(), kCombined), 0);
+    EXPECT_EQ(v.titoloSPL()->text(), QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
+    EXPECT_GT(lastSplRun(&v).maxCombined, 100);
+    EXPECT_LT(lastSplRun(&v).maxCombined, 135);
+
+    // A layer switched off leaves its curve out at the next run.
+    v.hideLayer(1);
+    v.SPLNEW(false);
+    EXPECT_EQ(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_GT(countColour(v.scoreboard2(), kCombined), 0);
+    v.activateLayer(1);
+
+    // No SPL plot: the frame stays empty and the title names the site only.
+    v.setProperty("SPLdrawOFF", true);
+    v.SPLNEW(false);
+    EXPECT_EQ(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_EQ(countColour(v.scoreboard2(), kCombined), 0);
+    EXPECT_EQ(v.titoloSPL()->text(), QStringLiteral("- Site Configuration -"));
+    v.setProperty("SPLdrawOFF", false);
+
+    // No site view: the section picture is left as it was.
+    v.setProperty("SITEdrawOFF", true);
+    v.scoreboard()->setBackColor(0xFFFFFF);
+    v.SPLNEW(false);
+    EXPECT_EQ(countColour(v.scoreboard(), kSources), 0);
+    EXPECT_GT(countColour(v.scoreboard2(), kCombined), 0);
+
+    // Venue page: the section drawing first, then the combined curve only in
+    // the strip under it, whatever the layers.
+    qlx::test::feedSection(v);
+    v.setProperty("SPLdrawOFF", false);
+    v.Draw();
+    feed(v);
+    v.setProperty("venueMode", true);
+    v.setProperty("SITEdrawOFF", true);
+    v.SPLNEW(false);
+    EXPECT_EQ(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_GT(countColour(v.scoreboard2(), kCombined), 0);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+TEST(VenueSpl, StackedArrayOverFourBoxesShowsOnlyTheWarnings)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    Venue v;
+    feed(v, 4, false);
+    v.SPLNEW(true);
+    EXPECT_TRUE(v.splStackedWarning()->isHidden());
+    EXPECT_EQ(lastSplRun(&v).sources, 4 * 15);
+    EXPECT_EQ(v.NType1, 4);
+
+    feed(v, 6, false);
+    v.SPLNEW(true);
+    EXPECT_FALSE(v.splStackedWarning()->isHidden());
+    EXPECT_FALSE(v.venueStackedWarning()->isHidden());
+    EXPECT_EQ(v.NType1, 4);
+    EXPECT_EQ(lastSplRun(&v).sources, 0);
+    EXPECT_EQ(countColour(v.scoreboard2(), kBand1), 0);
+    EXPECT_EQ(countColour(v.scoreboard(), kSources), 0);
+
+    v.setProperty("venueMode", true);
+    v.SPLNEW(true);
+    EXPECT_FALSE(v.splStackedWarning()->isHidden());
+    EXPECT_TRUE(v.venueStackedWarning()->isHidden());
+
+    v.setProperty("venueMode", false);
+    feed(v, 6, true);
+    v.SPLNEW(true);
+    EXPECT_TRUE(v.splStackedWarning()->isHidden());
+    EXPECT_TRUE(v.venueStackedWarning()->isHidden());
+    EXPECT_EQ(lastSplRun(&v).sources, 6 * 15);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
