@@ -989,7 +989,8 @@ void VenueInputs::ComboArrayNumber_Click()
         messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
         // Left on show, the refused count would be captured by the next
         // recompute of any other edit and bypass this check.
-        setComboText(m_p.ComboArrayNumber, tagOf(m_p.ComboArrayNumber));
+        if (m_p.ComboArrayNumber->findText(tagOf(m_p.ComboArrayNumber)) >= 0)
+            setComboText(m_p.ComboArrayNumber, tagOf(m_p.ComboArrayNumber));
         return;
     }
     setTag(m_p.ComboArrayNumber, testo);
