@@ -169,6 +169,11 @@ const QFont &labelFont(int cellHeight)
 }
 } // namespace
 
+int PictureBox::textWidth(const QString &text, int cellHeight)
+{
+    return QFontMetrics(labelFont(cellHeight)).horizontalAdvance(text);
+}
+
 void PictureBox::printText(const QString &text, double x, double y, int cellHeight)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
