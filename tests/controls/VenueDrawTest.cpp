@@ -285,6 +285,34 @@ TEST(VenueDraw, HeaderCaptionsAndMarkers)
     EXPECT_EQ(label("SUBClustered")->text(), QStringLiteral("KAR709-AS clustered"));
 }
 
+TEST(VenueDraw, StageAngleBadgeOnlyForAnAngle)
+{
+    // A new control's angle is 0: no badge, also before the first drawing
+    // and when a drawing stops for want of a floor.
+    Venue v;
+    v.resize(900, 450);
+    auto *badge = v.findChild<QWidget *>(QStringLiteral("StageAngle"));
+    auto *caption = v.findChild<QLabel *>(QStringLiteral("LabelAngle"));
+    ASSERT_TRUE(badge && caption);
+    EXPECT_TRUE(badge->isHidden());
+    feedSection(v);
+    v.setProperty("Lenght1", 0.0f);
+    v.Draw();
+    EXPECT_TRUE(badge->isHidden());
+
+    struct Step { int angle; bool shown; const char *text; };
+    for (const Step &s : {Step{5, true, "Stage/floor angle:5\u00B0"}, Step{0, false, nullptr},
+                          Step{-3, true, "Stage/floor angle:-3\u00B0"}}) {
+        SCOPED_TRACE(s.angle);
+        v.setProperty("Lenght1", 60.0f);
+        v.setProperty("inclinazione", s.angle);
+        v.Draw();
+        EXPECT_EQ(!badge->isHidden(), s.shown);
+        if (s.text)
+            EXPECT_EQ(caption->text(), QString::fromUtf8(s.text));
+    }
+}
+
 TEST(VenueDraw, ResizeRedrawsOnlyWithASize)
 {
     Venue v;
