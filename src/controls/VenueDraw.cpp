@@ -181,8 +181,9 @@ void Venue::arrayBlock(double sx, double sy, int H)
     if (m_NCluster >= 1) {
         const double span = m_HCs - m_HCe;
         delta = span / m_NCluster;
-        if (m_nSub != 0) {
-            // The span also holds the flown subwoofers, 0.411 m each.
+        if (m_nSub != 0 && m_ArrSusp) {
+            // A suspended array's span also holds its flown subwoofers,
+            // 0.411 m each; a stacked array's holds its cabinets only.
             const double rest = (span - double(m_nSub) * 0.411) / m_NCluster;
             if (rest > 0)
                 delta = rest;

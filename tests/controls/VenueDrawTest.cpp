@@ -124,6 +124,38 @@ TEST(VenueDraw, ResultsWritten)
     EXPECT_NEAR(v.Delta, 0.4, 1e-12);
 }
 
+TEST(VenueDraw, CabinetHeightInDelta)
+{
+    // Flown subwoofers share the span of a suspended array; a stacked array's
+    // span holds its cabinets only, whatever nSub held before the drawing.
+    struct Row { int model; bool suspended; float nSub; double expected; };
+    const Row rows[] = {
+        {4, true, 0, 0.4},
+        {4, true, 1, (4 - 0.411) / 10},
+        {4, false, 2, 0.4},
+        {0, false, 0, 0.4},
+        {1, true, 1, 0.291},
+        {2, false, 2, 0.291},
+        {3, false, 0, 0.3463},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "model " << r.model << " suspended " << r.suspended << " nSub " << r.nSub);
+        Venue v;
+        v.resize(800, 400);
+        feedSection(v);
+        v.setProperty("ArrModel", r.model);
+        v.setProperty("ArrSusp", r.suspended);
+        v.setProperty("ClusterType", r.suspended ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+        v.setProperty("HCs", 12.0);
+        v.setProperty("HCe", 8.0);
+        v.setProperty("NCluster", 10);
+        v.setProperty("nSub", r.nSub);
+        v.Delta = 3e-6;
+        v.Draw();
+        EXPECT_NEAR(v.Delta, r.expected, 1e-9);
+    }
+}
+
 TEST(VenueDraw, NothingWithoutAFloor)
 {
     Venue v;
