@@ -54,10 +54,10 @@ SumInput sumInputOf(const SplResult &r, const ParametriSPL &d)
     s.sourceY = r.sourceY;
     for (size_t i = 0; i < r.sourceX.size(); ++i)
         s.sourceBox.push_back(int(i / 15));
-    for (const auto &t : r.boxLevelTerms) {
+    for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
         std::array<double, kBands> lv;
         for (int b = 0; b < kBands; ++b)
-            lv[b] = t[b] + r.chain.pointLevel[2];
+            lv[b] = r.boxLevelTerms[i][b] + r.boxPointLevel[i];
         s.boxLevel.push_back(lv);
     }
     s.listenerX = r.allLineX;

@@ -185,9 +185,9 @@ void Venue::SPLNEW(bool ini)
         for (size_t j = 0; j + 1 < r.allLineX.size(); ++j)
             if (r.allLineX[j] != r.allLineX[j + 1])
                 plotta(r.allLineX[j], r.allLineZ[j], r.allLineX[j + 1], r.allLineZ[j + 1], 0);
+        m_Scoreboard->setDrawWidth(1);
+        m_Scoreboard->setDrawStyle(2);
         if (computed) {
-            m_Scoreboard->setDrawWidth(1);
-            m_Scoreboard->setDrawStyle(2);
             for (size_t i = 0; i < r.axes.size(); ++i) {
                 m_Scoreboard->setForeColor(colourAt(m_colSite, int(i) + 2));
                 const auto seg = spl::siteAxisSegment(r.axes[i].x1, r.axes[i].y1, r.axes[i].x2, r.axes[i].y2,

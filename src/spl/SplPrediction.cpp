@@ -302,7 +302,9 @@ ArrayChain buildChain(const SplInputs &in, const ParametriSPL &par, const Census
     const Layout mainLay = layout(mainM);
     const Layout secondLay = secondM ? layout(secondM) : Layout();
 
-    const int nPlaced = flown ? N1 + census.secondCount : std::min(N1, 4);
+    // Only Flyon 1 gives the second model's boxes points (any other value
+    // still hangs the array and turns the boxes as flown).
+    const int nPlaced = in.Flyon == 1 ? N1 + census.secondCount : std::min(N1, 4);
     const double toRad = par.piValue / 180.0;
     std::vector<double> angle(N1 + census.secondCount + 1, 0.0);
     if (flown) {
@@ -468,7 +470,7 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
         res.status = SplStatus::NoModel;
         return res;
     }
-    if (in.Flyon == 0 && res.census.NType1 > 4) {
+    if (in.Flyon != 1 && res.census.NType1 > 4) {
         // Hung 10 km below the venue the prediction means nothing: only the
         // warning is shown.
         res.census.NType1 = 4;
@@ -497,6 +499,7 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
 
     res.axes.resize(nBoxes);
     res.boxLevelTerms.resize(nBoxes);
+    res.boxPointLevel.resize(nBoxes);
     SumInput sum;
     for (int i = 0; i < nBoxes; ++i) {
         const BoxGeometry &bx = res.chain.boxes[i];
@@ -505,13 +508,17 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
         res.axes[i] = {bx.centreX, bx.centreY, hit.x, hit.y, t};
         const int srow = sizeRow(bx.model, countOf(bx.model));
         const int trow = throwRow(bx.model, t);
+        // The place in the array chose the terms; the point level follows the
+        // box's own code (0 dB for a code no model answers to).
+        const double pointLevel = res.chain.pointLevel[c.boxModelIndex[i]];
         std::array<double, kBands> terms{};
         std::array<double, kBands> level{};
         for (int b = 0; b < kBands; ++b) {
             terms[b] = bandLevelOf(bx.model, b) + sizeCorrOf(bx.model, srow, b) + throwCorrOf(bx.model, std::min(trow, 2), b);
-            level[b] = terms[b] + res.chain.pointLevel[bx.model];
+            level[b] = terms[b] + pointLevel;
         }
         res.boxLevelTerms[i] = terms;
+        res.boxPointLevel[i] = pointLevel;
         sum.boxLevel.push_back(level);
         for (size_t j = 0; j < bx.pointX.size(); ++j) {
             res.sourceX.push_back(bx.pointX[j]);

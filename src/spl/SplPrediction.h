@@ -115,6 +115,9 @@ struct SplResult {
     struct Axis { double x1, y1, x2, y2, throwDistance; };
     std::vector<Axis> axes;                 // one per predicted box
     std::vector<std::array<double, kBands>> boxLevelTerms; // band + size + throw, per box
+    // Point-source level of each box, by the model its own code names (0 dB
+    // for a code the census does not know), whatever model its place gave it.
+    std::vector<double> boxPointLevel;
     std::array<std::vector<double>, kBands> bandSPL; // [band 0..6][column]
     std::vector<double> combinedSPL;                 // [column]
     int columns() const { return int(allLineX.size()); }

@@ -54,6 +54,31 @@ SplInputs flownInputs(int boxes, const QString &code)
     return in;
 }
 
+// The plain loop's input for what a prediction placed: its sources, each
+// box's level terms plus its point-source level, its listener points.
+SumInput sumInputOf(const SplResult &r, const ParametriSPL &d, int pointsPerBox = 15)
+{
+    SumInput s;
+    s.sourceX = r.sourceX;
+    s.sourceY = r.sourceY;
+    for (size_t i = 0; i < r.sourceX.size(); ++i)
+        s.sourceBox.push_back(int(i) / pointsPerBox);
+    for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
+        std::array<double, kBands> lv;
+        for (int b = 0; b < kBands; ++b)
+            lv[b] = r.boxLevelTerms[i][b] + r.boxPointLevel.at(i);
+        s.boxLevel.push_back(lv);
+    }
+    s.listenerX = r.allLineX;
+    s.listenerZ = r.allLineZ;
+    for (int b = 0; b < kBands; ++b) {
+        s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
+        s.airDbPer100m[b] = r.airDbPer100m[b + 1];
+    }
+    s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
+    return s;
+}
+
 bool allFinite(const SplResult &r)
 {
     for (const auto &band : r.bandSPL)
@@ -260,6 +285,48 @@ TEST(SplPredict, StackedArrayOfMoreThanFourBoxesIsNotComputed)
     EXPECT_FALSE(r.allLineX.empty()); // the audience lines can still be shown
 }
 
+// Any Flyon but 0 hangs the array from the top height with flown angles, but
+// only Flyon 1 lifts the four-box limit and gives the second model points.
+TEST(SplPredict, OnlyFlyonOneIsFlownForTheLimitAndTheSecondModel)
+{
+    const ParametriSPL d = plainData();
+    const QStringList mixed = {"705", "705", "703", "703"};
+    struct Case {
+        short Flyon;
+        QStringList codes;
+        SplStatus status;
+        size_t boxes;
+        double topHeight;
+    };
+    const Case cases[] = {
+        {1, QStringList(6, "703"), SplStatus::Ok, 6, 10.0},
+        {0, QStringList(5, "703"), SplStatus::StackedLimit, 0, 0.0},
+        {2, QStringList(5, "703"), SplStatus::StackedLimit, 0, 0.0},
+        {-1, QStringList(5, "703"), SplStatus::StackedLimit, 0, 0.0},
+        {1, mixed, SplStatus::Ok, 4, 10.0},
+        {0, mixed, SplStatus::Ok, 2, 1.0 + 2 * 0.4},
+        {2, mixed, SplStatus::Ok, 2, 10.0},
+    };
+    for (const Case &c : cases) {
+        SplInputs in = flownInputs(int(c.codes.size()), "703");
+        in.boxType = c.codes;
+        in.Flyon = c.Flyon;
+        in.BottomStakedHeight = 1.0;
+        const SplResult r = predictSPL(in, d);
+        const std::string what = std::to_string(c.Flyon) + " " + c.codes.join(',').toStdString();
+        ASSERT_EQ(r.status, c.status) << what;
+        EXPECT_EQ(r.chain.boxes.size(), c.boxes) << what;
+        EXPECT_EQ(r.axes.size(), c.boxes) << what;
+        EXPECT_EQ(r.sourceX.size(), 15 * c.boxes) << what;
+        if (c.boxes == 0)
+            continue;
+        EXPECT_DOUBLE_EQ(r.chain.arrayTopHeight, c.topHeight) << what;
+        // Flown: the top box aims 2 degrees down; stacked: minus the splays
+        // below it (0 + 2 for the two main-model boxes).
+        EXPECT_DOUBLE_EQ(r.chain.boxes[0].angle, c.Flyon != 0 ? 2.0 : -2.0) << what;
+    }
+}
+
 TEST(SplPropagation, SizeAndThrowClasses)
 {
     const int sizes[][3] = {// count, 705 row, 703/701 row
@@ -355,6 +422,39 @@ TEST(SplPropagation, BalconyWindowBounds)
     lines[1] = {1.0, 30, 1, 50, 5};
     h = axisHit(0, 0, a, lines, kPi);
     EXPECT_DOUBLE_EQ(h.x, 50); // x* = 50 is the end: far case
+}
+
+// A level axis at 10 m from (0, 10) and lines whose crossings with it are
+// exact binary numbers, so each window bound is met exactly.
+TEST(SplPropagation, AxisHitWindowsOnExactCrossings)
+{
+    const SplLine off{};
+    const SplLine flatFloor{1.0, 5, 0, 30, 0}; // never descended onto: hit at (30, 10)
+    struct Case {
+        const char *what;
+        SplLine l1, l2, l3;
+        double x;
+    };
+    const Case cases[] = {
+        {"crossing at the floor's start", {1.0, 4, 10, 36, 18}, off, off, 36},
+        {"crossing at the floor's end", {1.0, 4, 2, 36, 10}, off, off, 36},
+        {"floor's end, then line 2", {1.0, 4, 2, 36, 10}, {1.0, 36, 8, 60, 20}, off, 40},
+        {"line 2 takes a crossing at line 1's end", flatFloor, {1.0, 26, 8, 34, 12}, off, 30},
+        {"line 2 window opens at line 1's end", flatFloor, {1.0, 36, 12, 44, 16}, off, 32},
+        {"line 2 crossed short: stays at line 1's end", flatFloor, {1.0, 36, 14, 44, 18}, off, 30},
+        {"line 2 not descended onto: its end", flatFloor, {1.0, 36, 5, 44, 5}, off, 44},
+        {"line 3 takes a crossing at line 2's end", flatFloor, {1.0, 30, 5, 40, 5}, {1.0, 36, 8, 44, 12}, 40},
+        {"line 3 window opens at line 2's end", flatFloor, {1.0, 30, 5, 40, 5}, {1.0, 46, 12, 54, 16}, 42},
+        {"line 3 crossed short: stays at line 2's end", flatFloor, {1.0, 30, 5, 40, 5}, {1.0, 46, 14, 54, 18}, 40},
+        {"line 3 not descended onto: its end", flatFloor, {1.0, 30, 5, 40, 5}, {1.0, 46, 5, 54, 5}, 54},
+        {"hit inside line 2: line 3 not examined", flatFloor, {1.0, 26, 8, 34, 12}, {1.0, 36, 8, 44, 12}, 30},
+        {"line 2 off: line 3 needs the hit at line 2's end", flatFloor, off, {1.0, 36, 8, 44, 12}, 30},
+    };
+    for (const Case &c : cases) {
+        const AxisHit h = axisHit(0, 10, 0, {c.l1, c.l2, c.l3}, kPi);
+        EXPECT_EQ(h.x, c.x) << c.what;
+        EXPECT_EQ(h.y, 10.0) << c.what;
+    }
 }
 
 TEST(SplDrawing, SiteAxisSegments)
@@ -496,6 +596,41 @@ TEST(SplPredict, BoxesTheChainDoesNotPlaceAreLeftOut)
         EXPECT_NEAR(a.combinedSPL[j], b.combinedSPL[j], 1e-9);
 }
 
+// The main model takes the top of the array whatever the order of the codes,
+// so a box's place gives its geometry and level terms, while its point-source
+// level stays that of the model its own code names.
+TEST(SplPredict, PlaceGivesGeometryAndTermsCodeGivesPointLevel)
+{
+    ParametriSPL d = plainData();
+    for (int b = 0; b < kBands; ++b) {
+        d.bandLevel705[b] = 3;
+        d.bandLevel703[b] = 1;
+    }
+    SplInputs in = flownInputs(4, "703");
+    in.boxType = {"703", "703", "705", "705"};
+    const SplResult r = predictSPL(in, d);
+    ASSERT_EQ(r.status, SplStatus::Ok);
+    ASSERT_EQ(r.chain.boxes.size(), 4u);
+    ASSERT_EQ(r.boxPointLevel.size(), 4u);
+    const double pl705 = 130 - 20 * std::log10(15.0), pl703 = 128 - 20 * std::log10(15.0);
+    EXPECT_NEAR(r.chain.pointLevel[1], pl705, 1e-12);
+    EXPECT_NEAR(r.chain.pointLevel[2], pl703, 1e-12);
+    for (int i = 0; i < 4; ++i) {
+        const BoxGeometry &b = r.chain.boxes[i];
+        const bool top = i < 2;
+        EXPECT_EQ(b.model, top ? 1 : 2) << "box " << i + 1;
+        EXPECT_NEAR(std::hypot(b.bottomX - b.topX, b.bottomY - b.topY), top ? 0.4 : 0.3, 1e-12);
+        EXPECT_NEAR(r.boxPointLevel[i], top ? pl703 : pl705, 1e-12) << "box " << i + 1;
+        const double terms = top ? 3.0 : 1.0 + d.throwCorr703[throwRow(2, r.axes[i].throwDistance)][0];
+        EXPECT_DOUBLE_EQ(r.boxLevelTerms[i][0], terms) << "box " << i + 1;
+    }
+    // The sum takes exactly these levels.
+    const auto ref = coherentBandSPLReference(sumInputOf(r, d));
+    for (int b = 0; b < kBands; ++b)
+        for (int j = 0; j < r.columns(); ++j)
+            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7) << "band " << b << " column " << j;
+}
+
 // Each placed box takes its model's band level, the size row of its model's
 // own count and the throw row of its own throw distance.
 TEST(SplPredict, LevelTermsFollowModelCountAndThrow)
@@ -516,22 +651,23 @@ TEST(SplPredict, LevelTermsFollowModelCountAndThrow)
             d.throwCorr701[row][b] = 200 * row;
         }
     }
-    SplInputs in = flownInputs(9, "703");
-    in.boxType = {"703", "703", "703", "703", "701", "701", "701", "701", "701"};
+    SplInputs in = flownInputs(10, "703");
+    in.boxType = {"703", "703", "703", "701", "701", "701", "701", "701", "701", "701"};
     in.lines[0] = {1.0, 2, 0, 80, 4};
     in.TopClusterHeight = 14;
     in.TopBoxSplayAngle = 0;
-    in.relativeBoxInclination = {0, 0.5, 1, 2, 3, 4, 6, 8, 10};
+    in.relativeBoxInclination = {0, 0.5, 1, 2, 3, 4, 5, 6, 8, 10};
     SplResult r = predictSPL(in, d);
     ASSERT_EQ(r.status, SplStatus::Ok);
-    ASSERT_EQ(r.boxLevelTerms.size(), 9u);
+    ASSERT_EQ(r.boxLevelTerms.size(), 10u);
     std::set<int> rowsSeen;
-    for (int i = 0; i < 9; ++i) {
-        const bool main = i < 4;
+    for (int i = 0; i < 10; ++i) {
+        const bool main = i < 3;
         const int trow = throwRow(2, r.axes[i].throwDistance);
         rowsSeen.insert(trow);
-        const double expected = main ? 0.5 + 10 * 1 + 100 * trow  // four 703s: size row 1
-                                     : 0.25 + 20 * 1 + 200 * trow; // five 701s: size row 1
+        // Each model's size row follows its own count alone.
+        const double expected = main ? 0.5 + 10 * 0 + 100 * trow  // three 703s: size row 0
+                                     : 0.25 + 20 * 2 + 200 * trow; // seven 701s: size row 2
         for (int b = 0; b < kBands; ++b)
             EXPECT_DOUBLE_EQ(r.boxLevelTerms[i][b], expected) << "box " << i + 1;
     }
@@ -557,6 +693,18 @@ TEST(SplPredict, ColumnsFollowTheEnabledLines)
     EXPECT_DOUBLE_EQ(r.allLineX[15], 20);
     EXPECT_DOUBLE_EQ(r.allLineX[16], 25);
     EXPECT_DOUBLE_EQ(r.allLineZ[16], 6);
+
+    // Floor cut where the balcony starts: its last point and the balcony's
+    // first share an x and keep a column each, floor first.
+    in.lines[1] = {1.0, 20, 4, 30, 5};   // 11 points
+    in.lines[2] = {0.0, 25, 6, 35, 6};
+    const SplResult cut = predictSPL(in, d);
+    ASSERT_EQ(cut.columns(), 16 + 11);
+    EXPECT_DOUBLE_EQ(cut.allLineX[15], 20);
+    EXPECT_DOUBLE_EQ(cut.allLineZ[15], 0);
+    EXPECT_DOUBLE_EQ(cut.allLineX[16], 20);
+    EXPECT_DOUBLE_EQ(cut.allLineZ[16], 4);
+    EXPECT_NE(cut.bandSPL[6][15], cut.bandSPL[6][16]);
 }
 
 // The fast kernels (wide and portable, octave bands and others) give the
@@ -564,11 +712,18 @@ TEST(SplPredict, ColumnsFollowTheEnabledLines)
 TEST(SplPredict, FastSumMatchesThePlainLoop)
 {
     ParametriSPL d = plainData();
-    SplInputs in = flownInputs(12, "703");
-    in.lines[0] = {1.0, 3, 0, 50, 2};
-    in.lines[1] = {1.0, 30, 6, 52, 9};
-    in.lines[2] = {1.0, 40, 11, 60, 15};
+    SplInputs hall = flownInputs(12, "703");
+    hall.lines[0] = {1.0, 3, 0, 50, 2};
+    hall.lines[1] = {1.0, 30, 6, 52, 9};
+    hall.lines[2] = {1.0, 40, 11, 60, 15};
+    // The longest throws the page allows: phases of some 20000 radians.
+    SplInputs arena = flownInputs(16, "705");
+    arena.TopClusterHeight = 18;
+    arena.lines[0] = {1.0, 0, 0, 150, 3};
+    arena.lines[1] = {1.0, 40, 6, 100, 12};
+    arena.lines[2] = {1.0, 60, 14, 120, 22};
     const QVector<int16_t> bandSets[] = {kBandsHz, {0, 100, 315, 630, 1250, 2500, 5000, 10000}};
+    for (const SplInputs &in : {hall, arena})
     for (const auto &bands : bandSets)
         for (bool portable : {false, true}) {
             d.bandFreq = bands;
@@ -576,25 +731,7 @@ TEST(SplPredict, FastSumMatchesThePlainLoop)
             const SplResult r = predictSPL(in, d);
             usePortableSumKernel(false);
             ASSERT_EQ(r.status, SplStatus::Ok);
-            SumInput s;
-            s.sourceX = r.sourceX;
-            s.sourceY = r.sourceY;
-            for (size_t i = 0; i < r.sourceX.size(); ++i)
-                s.sourceBox.push_back(int(i / 15));
-            for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
-                std::array<double, kBands> lv;
-                for (int b = 0; b < kBands; ++b)
-                    lv[b] = r.boxLevelTerms[i][b] + r.chain.pointLevel[2];
-                s.boxLevel.push_back(lv);
-            }
-            s.listenerX = r.allLineX;
-            s.listenerZ = r.allLineZ;
-            for (int b = 0; b < kBands; ++b) {
-                s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
-                s.airDbPer100m[b] = r.airDbPer100m[b + 1];
-            }
-            s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-            const auto ref = coherentBandSPLReference(s);
+            const auto ref = coherentBandSPLReference(sumInputOf(r, d));
             for (int b = 0; b < kBands; ++b)
                 for (int j = 0; j < r.columns(); ++j)
                     ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7)

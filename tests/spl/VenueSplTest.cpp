@@ -200,3 +200,42 @@ TEST(VenueSpl, StackedArrayOverFourBoxesShowsOnlyTheWarnings)
     EXPECT_EQ(lastSplRun(&v).sources, 6 * 15);
     EXPECT_TRUE(messages.texts().isEmpty());
 }
+
+// Both pictures' pens are shared with the section drawing, so a run leaves
+// them in one documented state whether or not a prediction came out.
+TEST(VenueSpl, PenStateLeftBehind)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    struct Case {
+        const char *what;
+        int boxes;
+        bool flown, siteOff, splOff;
+        int siteWidth, siteStyle;
+        int plotStyle;
+        qint64 plotColour;
+    };
+    const qint64 frame = rgbValue(250, 190, 190);
+    const Case cases[] = {
+        {"predicted", 8, true, false, false, 1, 2, 2, 0},
+        {"nothing predicted (stacked over four)", 6, false, false, false, 1, 2, 2, 0},
+        {"no site view", 8, true, true, false, 2, -1, 2, 0},
+        {"no SPL plot", 8, true, false, true, 1, 2, 0, frame},
+    };
+    for (const Case &c : cases) {
+        Venue v;
+        feed(v, c.boxes, c.flown);
+        v.setProperty("SITEdrawOFF", c.siteOff);
+        v.setProperty("SPLdrawOFF", c.splOff);
+        v.scoreboard()->setDrawStyle(0);
+        v.SPLNEW(true);
+        EXPECT_EQ(v.ScoreBoardActive, 2) << c.what;
+        EXPECT_EQ(v.scoreboard()->drawWidth(), c.siteWidth) << c.what;
+        if (c.siteStyle >= 0)
+            EXPECT_EQ(v.scoreboard()->drawStyle(), c.siteStyle) << c.what;
+        EXPECT_EQ(v.scoreboard2()->drawWidth(), 1) << c.what;
+        EXPECT_EQ(v.scoreboard2()->drawStyle(), c.plotStyle) << c.what;
+        EXPECT_EQ(v.scoreboard2()->foreColor(), c.plotColour) << c.what;
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}

@@ -162,6 +162,34 @@ TEST_F(VenueSplFeed, CabinetCodesAndAirData)
     // The prediction ran on these values: no message, a main model counted.
     EXPECT_EQ(g().NType1, 3);
     EXPECT_TRUE(recorder.texts().isEmpty());
+
+    const std::pair<QString, QString> codes[] = {
+        {"KAR701-A", "701"}, {"KAR703-A", "703"}, {"MZR502-A", "502"}, {"KAR705-A", "705"}, {"KAR799-X", "KAR799-X"},
+    };
+    state.venue.numeroCasse = 2;
+    for (const auto &[model, code] : codes) {
+        page->ComboArrayModel->setCurrentText(model);
+        valorizzaSpl2(*page, true);
+        EXPECT_EQ(g().boxType(), (QStringList{QString(), code, code})) << model.toStdString();
+    }
+}
+
+// Imperial display units change only the label factors: every length handed
+// to the prediction stays in metres.
+TEST_F(VenueSplFeed, ImperialUnitsHandOverMetres)
+{
+    plain();
+    setBox(page->FlagPlane1, true);
+    state.unita.fattoreLunghezza = 3.28083;
+    state.unita.fattoreMassa = 2.20462;
+    valorizzaSpl2(*page, true);
+    EXPECT_DOUBLE_EQ(g().fattFTm, 3.28083);
+    EXPECT_DOUBLE_EQ(g().fattLBkg, 2.20462);
+    expectLine(1, 1.0, 5, 0, 30, 30 * 2.0 / 60);
+    expectLine(2, 1.0, 30, 6, 45, 9);
+    EXPECT_DOUBLE_EQ(g().covAreaEnd, 50);
+    EXPECT_DOUBLE_EQ(g().Xmax, 60);
+    EXPECT_DOUBLE_EQ(g().Ymax, 10);
 }
 
 } // namespace
