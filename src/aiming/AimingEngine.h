@@ -11,7 +11,8 @@
 //     EsitoCalcolo e = mira::calcolaArray(state, pagina);
 //     apply e.campi to the boxes; e.avvisi to the banner, in order;
 //     if (e.conteggioRifiutato) { ComboArrayNumber Tag := *e.tagComboNumero;
-//                                 if (guardia.consenti()) ripristinaModifica(); }
+//                                 ripristinaModifica() at most once per
+//                                 outermost recompute; }
 //     if (e.newALGSpento) { newALG.Tag = "no"; newALG unchecked; }
 //     e.messaggi as OK message boxes;
 //     if (e.caricaOutAng) caricaOutAng();            // columns from righeColonna()
@@ -107,20 +108,6 @@ void resetAngoli(ProjectState &s);
 // daCalc: the splays from angoliCalc (Text10) instead of angoliOut (TEXTANG,
 // Text4, Text9, Text11).
 std::array<QString, 20> righeColonna(const ProjectState &s, bool daCalc = false);
-
-// Bounds the undo of a rejected count: one restore per outermost recompute.
-// The page calls azzera() when a ricalcola starts with no other ricalcola on
-// the call stack (a true depth, not elaborazioneControllo, which the driver
-// zeroes before its last two steps) and asks consenti() before
-// ripristinaModifica; a second rejection inside the same user action is then
-// left standing (count already back to numeroCassePrec) instead of alternating.
-class GuardiaRipristino {
-public:
-    void azzera() { m_usato = false; }
-    bool consenti() { const bool ok = !m_usato; m_usato = true; return ok; }
-private:
-    bool m_usato = false;
-};
 
 // ---------------------------------------------------------------------------
 // Geometry (all lengths metres, angles degrees).

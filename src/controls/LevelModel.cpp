@@ -54,6 +54,22 @@ QColor rampColor(int step)
     return QColor(ramp[step][0], ramp[step][1], ramp[step][2]);
 }
 
+QList<LegendTick> legendTicks(float thickness, float bottom, float top)
+{
+    QList<LegendTick> ticks;
+    if (bottom == 0 || top == 0 || !(thickness > 0))
+        return ticks;
+    const int step = int(std::floor(thickness / 5.0f));
+    if (step == 0)
+        return ticks;
+    const int rows = int(roundEven(thickness));
+    for (int w = 0; w <= rows; w += step) {
+        const double level = std::floor(double(bottom) + (double(top) - double(bottom)) * w / double(thickness));
+        ticks.append({w, level == 0 ? QString() : QString::number(qint64(level)) + QLatin1Char(' ')});
+    }
+    return ticks;
+}
+
 double scaleBottom(double maxdB, double longField, double c3, double farthest)
 {
     double lvl;

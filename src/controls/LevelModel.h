@@ -4,6 +4,8 @@
 #include "controls/ControlLibrary.h"
 
 #include <QColor>
+#include <QList>
+#include <QString>
 
 namespace qlx {
 
@@ -26,6 +28,16 @@ struct LevelModel {
 // Ramp step 0..19 for a scale position (ratio clamped to at most 1).
 QLX_CONTROLS_EXPORT int rampStep(float ratio);
 QLX_CONTROLS_EXPORT QColor rampColor(int step);
+
+// The dB ticks of the legend bar: pixel rows above its bottom and their
+// labels (whole levels, the empty text for 0, ended with a blank so that
+// the label module leaves them as they stand). None when the bar is under
+// 5 pixels or a scale end is 0.
+struct LegendTick {
+    int row = 0;
+    QString label;
+};
+QLX_CONTROLS_EXPORT QList<LegendTick> legendTicks(float thickness, float bottom, float top);
 
 // Bottom of the colour scale for the farthest distance D: 40 dB below the
 // level model's value there.

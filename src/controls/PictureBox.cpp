@@ -157,12 +157,22 @@ const QFont &labelFont(int cellHeight)
         QFont f(QStringList{QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"),
                             QStringLiteral("Monospace")});
         f.setStyleHint(QFont::TypeWriter);
-        f.setPixelSize(qMax(1, cellHeight));
+        // The height is the whole character cell (ascent plus descent), as
+        // the label's layout assumes, not the em size.
+        int px = qMax(1, cellHeight);
+        f.setPixelSize(px);
+        while (px > 1 && QFontMetrics(f).height() > cellHeight)
+            f.setPixelSize(--px);
         it = fonts.insert(cellHeight, f);
     }
     return *it;
 }
 } // namespace
+
+int PictureBox::textWidth(const QString &text, int cellHeight)
+{
+    return QFontMetrics(labelFont(cellHeight)).horizontalAdvance(text);
+}
 
 void PictureBox::printText(const QString &text, double x, double y, int cellHeight)
 {
@@ -172,14 +182,14 @@ void PictureBox::printText(const QString &text, double x, double y, int cellHeig
     const QFont &f = labelFont(cellHeight);
     p.setFont(f);
     const QFontMetrics fm(f);
-    const QRectF box(x, y, fm.horizontalAdvance(text), fm.height());
+    const QRectF box(x, y, fm.horizontalAdvance(text), cellHeight);
     if (!m_fontTransparent)
         p.fillRect(box, rgbColor(m_back));
     p.setPen(rgbColor(m_fore));
     m_penDirty = true;
     p.drawText(QPointF(x, y + fm.ascent()), text);
     m_curX = 0;
-    m_curY = y + fm.height();
+    m_curY = y + cellHeight;
 }
 
 void PictureBox::drawImage(const QImage &img)

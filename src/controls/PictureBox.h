@@ -45,6 +45,8 @@ public:
     // the given cell height, in the foreground colour; the print position then
     // moves to the start of the next line.
     void printText(const QString &text, double x, double y, int cellHeight);
+    // Width in pixels of `text` printed with printText in that cell height.
+    static int textWidth(const QString &text, int cellHeight);
     double currentX() const { return m_curX; }
     double currentY() const { return m_curY; }
     // Replaces the drawing with an image (scaled to the picture).

@@ -105,7 +105,8 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_LabelAngle = makeLabel(m_StageAngle, QStringLiteral("LabelAngle"), QStringLiteral("Stage/floor angle"));
     m_LabelAngle->move(1, 19);
     m_LabelAngle->show();
-    m_StageAngle->show();
+    // The badge shows only while the angle is not 0, and a new control's is 0.
+    m_StageAngle->hide();
 
     m_bckcolorShape = new PictureBox(QStringLiteral("bckcolorShape"), m_Scoreboard);
     m_bckcolorShape->setGeometry(px(10920), px(60), px(2940), px(510));

@@ -68,16 +68,9 @@ void Venue::disegnaPiano(PictureBox &pic, int x1, int y1, int x2, int y2, float 
         pic.setForeColor(m_ScaleColor);
         pic.setDrawWidth(1);
         pic.setFontTransparent(false);
-        const int step = int(thickness / 5);
-        if (step != 0) {
-            const int inc = rnd(step);
-            for (int w = 0; w <= rows; w += inc) {
-                pic.lineNoEnd(x2 + 4, y1 - w, x2 + 7, y1 - w);
-                const int lvl = int(double(dStart) + (double(dEnd) - double(dStart)) * w / double(thickness));
-                // Levels are not lengths: the trailing blank keeps them as they stand.
-                const QString label = lvl == 0 ? QString() : QString::number(lvl) + QLatin1Char(' ');
-                scriviEtichetta(pic, label, x2 + 7, y1 - w - 5, 12);
-            }
+        for (const LegendTick &t : legendTicks(thickness, dStart, dEnd)) {
+            pic.lineNoEnd(x2 + 4, y1 - t.row, x2 + 7, y1 - t.row);
+            scriviEtichetta(pic, t.label, x2 + 7, y1 - t.row - 5, 12);
         }
     }
 }
@@ -181,8 +174,9 @@ void Venue::arrayBlock(double sx, double sy, int H)
     if (m_NCluster >= 1) {
         const double span = m_HCs - m_HCe;
         delta = span / m_NCluster;
-        if (m_nSub != 0) {
-            // The span also holds the flown subwoofers, 0.411 m each.
+        if (m_nSub != 0 && m_ArrSusp) {
+            // A suspended array's span also holds its flown subwoofers,
+            // 0.411 m each; a stacked array's holds its cabinets only.
             const double rest = (span - double(m_nSub) * 0.411) / m_NCluster;
             if (rest > 0)
                 delta = rest;

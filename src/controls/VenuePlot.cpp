@@ -5,6 +5,7 @@
 #include "controls/Global.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlx {
@@ -125,15 +126,22 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
             step = deltaScala;
             n = (deltaScala > 0 && sx > 0) ? int(std::floor((x1 - x0) / (sx * deltaScala) + 1e-9)) : 0;
         }
+        const double unitX = pic->width() - (venueMode ? 50 : 75);
         for (int i = 0; i <= n; ++i) {
             pic->setForeColor(grid);
             const double X = oX + i * sx * step;
             if (i > 0)
                 pic->line(X, oY - 2, X, oY - sy * Ymax_);
             pic->setForeColor(labelColour(textColorMode, grid));
-            scriviEtichetta(*pic, numText(i * step), X - 5, oY + 4, 14);
+            // A label that would run into the unit text is left out; its
+            // grid line stays.
+            const QString label = numText(i * step);
+            const auto shown = etichettaText(label);
+            if (i > 0 && shown && X - 5 + PictureBox::textWidth(*shown, 14) > unitX - 3)
+                continue;
+            scriviEtichetta(*pic, label, X - 5, oY + 4, 14);
         }
-        scriviEtichetta(*pic, m_UM, pic->width() - (venueMode ? 50 : 75), oY + 4, 14);
+        scriviEtichetta(*pic, m_UM, unitX, oY + 4, 14);
     }
 
     if (ScoreBoardActive == 2) {
@@ -155,9 +163,6 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
         pic->setDrawStyle(stile);
     }
 
-    // Level labels stand 850 pixels right of the origin, pulled inside a
-    // narrower picture so that they stay readable.
-    const double levelX = std::min(oX + 850, double(W) - 40);
     if (mode == 0 && flagY) {
         for (int i = 1; i <= b; ++i) {
             pic->setForeColor(grid);
@@ -169,17 +174,25 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
     }
     if (mode == 1 && flagY) {
         const int h = venueMode ? 13 : 14;
+        auto levelLabel = [&](int i) { return numText(ymin + (i - 1) * b) + QLatin1Char(' '); };
+        const QString topLabel = numText(Ymax_) + QStringLiteral("[db] ");
+        // The labels stand 850 pixels right of the origin; in a narrower
+        // picture they move left just enough for the widest to show whole.
+        int widest = PictureBox::textWidth(topLabel.trimmed(), h);
+        for (int i = 1; i <= 6; ++i)
+            widest = std::max(widest, PictureBox::textWidth(levelLabel(i).trimmed(), h));
+        const double levelX = std::max(0.0, std::min(oX + 850, double(W) - 2 - widest));
         for (int i = 1; i <= 6; ++i) {
             pic->setForeColor(grid);
             const double Y = oY - (i - 1) * (H - 20) / 6.0;
             if (i > 1)
                 pic->line(x0 + 3, Y, x1, Y);
             if (!venueMode || i % 2 == 1)
-                scriviEtichetta(*pic, numText(ymin + (i - 1) * b) + QLatin1Char(' '), levelX, Y - 6, h);
+                scriviEtichetta(*pic, levelLabel(i), levelX, Y - 6, h);
         }
         const double Yt = oY - (H - 20);
         pic->line(x0 + 3, Yt, x1, Yt);
-        scriviEtichetta(*pic, numText(Ymax_) + QStringLiteral("[db] "), levelX, Yt - 6, h);
+        scriviEtichetta(*pic, topLabel, levelX, Yt - 6, h);
     }
 
     pic->setForeColor(grid);

@@ -111,13 +111,6 @@ TEST(Pipeline, RejectedCountKeepsTheOldSplaysAndAsksForTheUndo)
     EXPECT_TRUE(e.avvisi[1].fermaLampeggio);
     EXPECT_EQ(s.angoli.angoliOut[2], 5);
     EXPECT_EQ(s.venue.numeroCassePrec, 8);
-
-    GuardiaRipristino g;
-    g.azzera();
-    EXPECT_TRUE(g.consenti());
-    EXPECT_FALSE(g.consenti()) << "a second rejection in the same outermost run is not undone";
-    g.azzera();
-    EXPECT_TRUE(g.consenti());
 }
 
 TEST(Pipeline, StackedTargetBelowTwoLeavesEntriesAboveN)

@@ -70,3 +70,24 @@ TEST(LevelModel, Log10Method)
     EXPECT_FALSE(v.Log10(QStringLiteral("abc")).isValid());
     EXPECT_EQ(v.lastError(), QStringLiteral("Type mismatch"));
 }
+
+TEST(LevelModel, LegendTicks)
+{
+    struct Row { float height, bottom, top; std::vector<std::pair<int, QString>> ticks; };
+    const Row rows[] = {
+        {100, 80, 130, {{0, "80 "}, {20, "90 "}, {40, "100 "}, {60, "110 "}, {80, "120 "}, {100, "130 "}}},
+        {50, 80, 130, {{0, "80 "}, {10, "90 "}, {20, "100 "}, {30, "110 "}, {40, "120 "}, {50, "130 "}}},
+        // Whole levels are the integer part, downwards also below 0; 0 prints nothing.
+        {100, -12.5f, 37.5f, {{0, "-13 "}, {20, "-3 "}, {40, "7 "}, {60, "17 "}, {80, "27 "}, {100, "37 "}}},
+        {100, -10, 40, {{0, "-10 "}, {20, ""}, {40, "10 "}, {60, "20 "}, {80, "30 "}, {100, "40 "}}},
+        {4, 80, 130, {}},   // step Int(0.8) = 0: no ticks
+        {100, 0, 130, {}},  // a scale end of 0: no ticks either
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.height << " " << r.bottom << ".." << r.top);
+        std::vector<std::pair<int, QString>> got;
+        for (const LegendTick &t : legendTicks(r.height, r.bottom, r.top))
+            got.emplace_back(t.row, t.label);
+        EXPECT_EQ(got, r.ticks);
+    }
+}

@@ -88,3 +88,30 @@ TEST(Primitives, LengthLabelsConvertBeforeRounding)
     // 12.6 m is 41.3 ft: the label shows 41, not 13 ft converted (43).
     EXPECT_EQ(etichettaText(lengthLabel(12.6)), QStringLiteral("41"));
 }
+
+TEST(Primitives, LabelsStayInsideTheirCell)
+{
+    // The label height is the font's whole cell: ascent and descent together,
+    // so a label printed just above a picture's bottom edge is not cut off.
+    for (int cell : {12, 13, 14}) {
+        SCOPED_TRACE(cell);
+        PictureBox pic(QStringLiteral("p"));
+        pic.resize(200, 60);
+        pic.setBackColor(0xFFFFFF);
+        pic.setForeColor(0);
+        pic.printText(QStringLiteral("[db]gjy|"), 10, 20, cell);
+        EXPECT_DOUBLE_EQ(pic.currentY(), 20 + cell);
+        const QImage &img = pic.image();
+        int top = img.height(), bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(bottom, 0);
+        EXPECT_GE(top, 20);
+        EXPECT_LT(bottom, 20 + cell);
+        EXPECT_GE(bottom - top + 1, cell * 2 / 3); // not shrunk to nothing either
+    }
+}

@@ -124,6 +124,38 @@ TEST(VenueDraw, ResultsWritten)
     EXPECT_NEAR(v.Delta, 0.4, 1e-12);
 }
 
+TEST(VenueDraw, CabinetHeightInDelta)
+{
+    // Flown subwoofers share the span of a suspended array; a stacked array's
+    // span holds its cabinets only, whatever nSub held before the drawing.
+    struct Row { int model; bool suspended; float nSub; double expected; };
+    const Row rows[] = {
+        {4, true, 0, 0.4},
+        {4, true, 1, (4 - 0.411) / 10},
+        {4, false, 2, 0.4},
+        {0, false, 0, 0.4},
+        {1, true, 1, 0.291},
+        {2, false, 2, 0.291},
+        {3, false, 0, 0.3463},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << "model " << r.model << " suspended " << r.suspended << " nSub " << r.nSub);
+        Venue v;
+        v.resize(800, 400);
+        feedSection(v);
+        v.setProperty("ArrModel", r.model);
+        v.setProperty("ArrSusp", r.suspended);
+        v.setProperty("ClusterType", r.suspended ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+        v.setProperty("HCs", 12.0);
+        v.setProperty("HCe", 8.0);
+        v.setProperty("NCluster", 10);
+        v.setProperty("nSub", r.nSub);
+        v.Delta = 3e-6;
+        v.Draw();
+        EXPECT_NEAR(v.Delta, r.expected, 1e-9);
+    }
+}
+
 TEST(VenueDraw, NothingWithoutAFloor)
 {
     Venue v;
@@ -283,6 +315,34 @@ TEST(VenueDraw, HeaderCaptionsAndMarkers)
     EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("ShapeS10"))->isHidden());
     EXPECT_TRUE(v.findChild<QWidget *>(QStringLiteral("StageAngle"))->isHidden());
     EXPECT_EQ(label("SUBClustered")->text(), QStringLiteral("KAR709-AS clustered"));
+}
+
+TEST(VenueDraw, StageAngleBadgeOnlyForAnAngle)
+{
+    // A new control's angle is 0: no badge, also before the first drawing
+    // and when a drawing stops for want of a floor.
+    Venue v;
+    v.resize(900, 450);
+    auto *badge = v.findChild<QWidget *>(QStringLiteral("StageAngle"));
+    auto *caption = v.findChild<QLabel *>(QStringLiteral("LabelAngle"));
+    ASSERT_TRUE(badge && caption);
+    EXPECT_TRUE(badge->isHidden());
+    feedSection(v);
+    v.setProperty("Lenght1", 0.0f);
+    v.Draw();
+    EXPECT_TRUE(badge->isHidden());
+
+    struct Step { int angle; bool shown; const char *text; };
+    for (const Step &s : {Step{5, true, "Stage/floor angle:5\u00B0"}, Step{0, false, nullptr},
+                          Step{-3, true, "Stage/floor angle:-3\u00B0"}}) {
+        SCOPED_TRACE(s.angle);
+        v.setProperty("Lenght1", 60.0f);
+        v.setProperty("inclinazione", s.angle);
+        v.Draw();
+        EXPECT_EQ(!badge->isHidden(), s.shown);
+        if (s.text)
+            EXPECT_EQ(caption->text(), QString::fromUtf8(s.text));
+    }
 }
 
 TEST(VenueDraw, ResizeRedrawsOnlyWithASize)

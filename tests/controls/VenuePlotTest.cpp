@@ -96,3 +96,63 @@ TEST(VenuePlot, RefusedLayouts)
     EXPECT_EQ(v.lastError(), QStringLiteral("Overflow"));
     EXPECT_EQ(v.scoreboard2()->image(), pic);
 }
+
+namespace {
+// Columns [from, to) of rows [top, bottom) holding anything but white.
+std::pair<int, int> inkSpan(const QImage &img, int from, int to, int top, int bottom)
+{
+    int lo = -1, hi = -1;
+    for (int x = std::max(0, from); x < std::min(to, img.width()); ++x)
+        for (int y = std::max(0, top); y < std::min(bottom, img.height()); ++y)
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu) {
+                if (lo < 0)
+                    lo = x;
+                hi = x;
+                break;
+            }
+    return {lo, hi};
+}
+} // namespace
+
+TEST(VenuePlot, VenueStripLabelsShowWhole)
+{
+    // A venue page a little over 800 pixels wide: 850 pixels right of the
+    // origin lies beyond the strip, and the floor's end label comes close
+    // to the unit text.
+    Venue v;
+    v.resize(830, 600);
+    feedSection(v);
+    v.setProperty("Lenght1", 70.0f);
+    v.setProperty("SPLdrawOFF", false);
+    v.Draw();
+    v.venueMode = true;
+    v.SITEdrawOFF = true;
+    v.Xmax = 70;
+    v.ScoreBoardActive = 2;
+    v.iniSPL(-2, 70, 80, 140, 250, 190, 190, false, true, 2, 1, false);
+    const QImage strip = v.scoreboard2()->image().copy();
+    const int W = strip.width(), H = strip.height();
+    const auto &t = v.plotTransform();
+    const int x1 = int(std::ceil(v.Xfine.toDouble()));
+
+    // The top level label, alone right of the grid, as wide as it is when
+    // printed on its own, and inside the picture.
+    const double top = t.originY - (H - 20) - 6;
+    PictureBox alone(QStringLiteral("alone"));
+    alone.resize(200, H);
+    alone.setBackColor(0xFFFFFF);
+    alone.setFontTransparent(false);
+    alone.setForeColor(rgbValue(250, 190, 190));
+    alone.printText(QStringLiteral("140[db] "), 10, top, 13);
+    const auto want = inkSpan(alone.image(), 0, 200, 0, int(top) + 13);
+    const auto got = inkSpan(strip, x1 + 2, W, 0, int(top) + 13);
+    ASSERT_GE(want.first, 0);
+    ASSERT_GE(got.first, 0);
+    EXPECT_EQ(got.second - got.first, want.second - want.first);
+    EXPECT_LT(got.second, W - 1);
+
+    // Distance labels: a gap before the unit text at W - 50.
+    const int row = int(t.originY) + 4;
+    EXPECT_EQ(inkSpan(strip, W - 53, W - 50, row, row + 14).first, -1);
+    EXPECT_GE(inkSpan(strip, W - 50, W, row, row + 14).first, W - 50); // the unit itself
+}
