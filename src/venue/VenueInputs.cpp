@@ -236,34 +236,41 @@ bool VenueInputs::filtraTasto(QLineEdit *field, QKeyEvent *ke)
         return false; // the focus moves on
     }
     const QString t = ke->text();
-    if (t.isEmpty())
-        return false; // cursor keys, Delete, modifiers: box editing as usual
+    // Cursor keys, Delete (some platforms give it a control character as
+    // text), modifiers: box editing as usual.
+    if (t.isEmpty() || key == Qt::Key_Delete)
+        return false;
     const QChar c = t.at(0);
     if (c == QChar(8))
         return false; // Backspace
+    return !carattereAmmesso(field, c);
+}
+
+bool VenueInputs::carattereAmmesso(QLineEdit *field, QChar c)
+{
     if (!carattereNumericoAmmesso(c, decimalSeparator()))
-        return true;
+        return false;
     if (c == QLatin1Char('0') && field->text().isEmpty() && field->property("rifiutaZero").toBool()) {
         messageBox(QStringLiteral("Insert a value different from 0!"));
-        return true;
+        return false;
     }
-    return false;
+    return true;
 }
 
 void VenueInputs::incolla(QLineEdit *field)
 {
+    // Character by character, as if typed: a leading "0" meets the zero refusal.
     const QString in = QApplication::clipboard()->text();
-    QString out;
-    const QChar sep = decimalSeparator();
     for (const QChar c : in)
-        if (carattereNumericoAmmesso(c, sep))
-            out += c;
-    if (!out.isEmpty())
-        field->insert(out);
+        if (carattereAmmesso(field, c))
+            field->insert(QString(c));
 }
 
 void VenueInputs::focusEntrato(QWidget *w)
 {
+    // The read-only stack boxes take the focus without any change.
+    if (w == m_p.TextSP_H || w == m_p.HsubTot)
+        return;
     sfondo(w, kGiallo);
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (field == m_p.TextFL_lenght)
@@ -334,7 +341,37 @@ void VenueInputs::scriviNumero(QLineEdit *field, double v)
 
 double VenueInputs::valore(const QLineEdit *field) const
 {
-    return parseNumber(field->text()).value_or(0.0);
+    if (const auto v = parseNumber(field->text()))
+        return *v;
+    return valoreMemorizzato(field);
+}
+
+double VenueInputs::valoreMemorizzato(const QLineEdit *field) const
+{
+    const DatiVenue &v = m_s.venue;
+    const std::pair<const QLineEdit *, double> memorizzati[] = {
+        {m_p.TextFL_lenght, v.floorLunghezza},   {m_p.TextFL_height, v.floorAltezza},
+        {m_p.TextPL1_lenght, v.pl1Lunghezza},    {m_p.TextPL1_height, v.pl1Altezza},
+        {m_p.TextPL1_ELEV, v.pl1Elevazione},     {m_p.TextPL1_DIST, v.pl1Distanza},
+        {m_p.TextPL2_lenght, v.pl2Lunghezza},    {m_p.TextPL2_height, v.pl2Altezza},
+        {m_p.TextPL2_ELEV, v.pl2Elevazione},     {m_p.TextPL2_DIST, v.pl2Distanza},
+        {m_p.TextCOV_begin, v.coperturaInizio},  {m_p.TextCOV_end, v.coperturaFine},
+        {m_p.TextMT_H, v.altezzaMinTrim},        {m_p.TextMS_P, v.puntoSospMax},
+        {m_p.TEXT_manualH, v.altezzaSospensione}, {m_p.TextSP_H, v.altezzaStack},
+    };
+    for (const auto &[f, metri] : memorizzati)
+        if (f == field)
+            return metri * fattore();
+    if (field == m_p.TextSP_H1) {
+        if (const auto m = parseNumber(m_memoriaPalco))
+            return *m;
+        return roundHalfEven(1.0 * fattore(), 0); // the start-up stage height
+    }
+    if (field == m_p.HsubTot) {
+        const ModelloSub *s = subPerCodice(m_s.sub.tipoSubStack);
+        return s ? m_s.sub.numSubStack * s->altezzaStack * fattore() : 0.0;
+    }
+    return 0.0;
 }
 
 int VenueInputs::numeroCasseScelto() const
@@ -595,7 +632,7 @@ void VenueInputs::invioSPH1(bool conInvio)
     if (f->text().isEmpty() || !controllaCampo(f)) {
         // Before any accepted entry the start-up default (1 m, in display
         // units) comes back rather than a blank.
-        f->setText(m_memoriaPalco.isNull() ? numText(roundHalfEven(1.0 * fattore(), 0)) : m_memoriaPalco);
+        f->setText(m_memoriaPalco.isNull() ? numText(valoreMemorizzato(f)) : m_memoriaPalco);
         return;
     }
     aggiornaTotaleStack(true);
@@ -950,6 +987,10 @@ void VenueInputs::ComboArrayNumber_Click()
         return;
     if (!verificaAltezzaArray(testo)) {
         messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
+        // Left on show, the refused count would be captured by the next
+        // recompute of any other edit and bypass this check.
+        if (m_p.ComboArrayNumber->findText(tagOf(m_p.ComboArrayNumber)) >= 0)
+            setComboText(m_p.ComboArrayNumber, tagOf(m_p.ComboArrayNumber));
         return;
     }
     setTag(m_p.ComboArrayNumber, testo);
@@ -1196,6 +1237,14 @@ void VenueInputs::ComboSubN_Click()
     if (comboText(m_p.ComboSubModel2) == kNoSub) {
         m_s.sub.numSubStack = 0;
         m_s.venue.numSubSospesi = 0;
+        if (!m_s.venue.flagSospeso) {
+            // Subwoofers taken away from under the array take their height
+            // with them; the model handler that got here recomputes.
+            scriviInizio(m_p.HsubTot, QStringLiteral("0"));
+            aggiornaTotaleStack(true);
+            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("--"));
+            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("--"));
+        }
         return;
     }
     const QString testo = comboText(m_p.ComboSubN);

@@ -72,6 +72,7 @@ private:
     void attachField(QLineEdit *field, bool refuseZero);
     void attachCombo(QComboBox *combo);
     bool filtraTasto(QLineEdit *field, QKeyEvent *ke);
+    bool carattereAmmesso(QLineEdit *field, QChar c); // the zero refusal shows its message
     void incolla(QLineEdit *field);
     void focusEntrato(QWidget *w);
     void focusUscito(QWidget *w);
@@ -81,7 +82,9 @@ private:
     bool controllaCampo(QLineEdit *field);
     void riempi(QLineEdit *field, double metri);
     void scriviNumero(QLineEdit *field, double valoreVisualizzato);
-    double valore(const QLineEdit *field) const; // 0 when no number, as the original's Val
+    // A field's number; a text that is none stands for the stored value.
+    double valore(const QLineEdit *field) const;
+    double valoreMemorizzato(const QLineEdit *field) const; // display units
     int numeroCasseScelto() const;
 
     // Per-field Enter handling.

@@ -160,7 +160,10 @@ struct EsitoAltezzaArray {
 };
 
 // Do N cabinets fit under the array top? Flown: the bottom must stay at least
-// 50 cm above the floor. A stacked array stands on its stack, so it always fits.
+// 50 cm above the floor. A stacked array's top is its stack plus the same N
+// cabinets, so the test would only ask for a stack of 0.5 m, whatever N; the
+// stage box itself allows stacks down to 0.2 m and never runs this test, so a
+// count is not refused for it: a stacked array always fits.
 EsitoAltezzaArray verificaAltezzaArray(const DatiAltezza &d, int numeroCasse);
 
 // Does a flown array of N cabinets hung from the proposed top P (metres) keep

@@ -197,10 +197,13 @@ TEST_F(VenueInputsTest, CabinetCountMustFitUnderTheArrayTop)
     const QStringList before = angles();
     pick(page->ComboArrayNumber, "12");
     EXPECT_EQ(recorder.texts(), QStringList{kRefit});
-    EXPECT_EQ(comboText(page->ComboArrayNumber), "12");
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "11"); // the accepted count is back on show
     EXPECT_EQ(tagOf(page->ComboArrayNumber), "11");
     EXPECT_EQ(state.venue.numeroCasse, 11);
     EXPECT_EQ(angles(), before);
+    // The next edit elsewhere captures the accepted count, never the refused one.
+    type(page->TextCOV_end, "40");
+    EXPECT_EQ(state.venue.numeroCasse, 11);
 
     // A stacked array stands on its stack: from 4 straight to 8 is fine.
     click(page->ArrayFLG_STACK);
@@ -290,6 +293,15 @@ TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallatio
     EXPECT_EQ(state.sub.tipoSubStack, 2);
     EXPECT_EQ(state.sub.pesoSubStack, 73);
     EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 3.1);
+    // Back to no subwoofer: the array comes down onto the stage again.
+    pick(page->ComboSubModel2, "- no sub -");
+    EXPECT_EQ(state.sub.numSubStack, 0);
+    EXPECT_EQ(page->HsubTot->text(), "0");
+    EXPECT_EQ(page->TextSP_H->text(), "1");
+    EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 1.0);
+    pick(page->ComboSubModel2, "KAB408-A");
+    pick(page->ComboSubN, "3");
+    ASSERT_DOUBLE_EQ(state.venue.altezzaStack, 3.1);
 
     // Flown and stacked again: the old subwoofers do not linger.
     click(page->ArrayFLG_SUSP);
@@ -524,6 +536,17 @@ TEST_F(VenueInputsTest, KeyFilterZeroRefusalAndPaste)
     EXPECT_EQ(f->text(), "42.5");
     QTest::keyClick(f, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 42.5);
+    // A pasted leading "0" meets the zero refusal as a typed one would.
+    recorder.clear();
+    QApplication::clipboard()->setText("055");
+    f->clear();
+    QTest::keySequence(f, QKeySequence::Paste);
+    EXPECT_EQ(recorder.texts(), QStringList{"Insert a value different from 0!"});
+    EXPECT_EQ(f->text(), "55");
+    // Delete edits as usual.
+    f->setCursorPosition(0);
+    QTest::keyClick(f, Qt::Key_Delete);
+    EXPECT_EQ(f->text(), "5");
 }
 
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
@@ -709,6 +732,46 @@ TEST_F(VenueInputsTest, StageHeightMemoryAndMinimum)
     EXPECT_EQ(page->TextSP_H->text(), "1.5");
     type(page->TextSP_H1, "7");
     EXPECT_EQ(page->TextSP_H1->text(), "1.5");
+    // The read-only total takes the focus without turning yellow.
+    page->TextSP_H->setFocus();
+    EXPECT_NE(page->TextSP_H->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+// A field whose text is no number (a damaged project file puts texts into the
+// boxes as they stand) counts as its stored value wherever another field's
+// handling reads it, never as 0.
+TEST_F(VenueInputsTest, UnreadableTextOfAnotherFieldStandsForItsStoredValue)
+{
+    start();
+    click(page->FlagPlane1);
+    const QString kBroken = QStringLiteral("6..0");
+
+    // Coverage end near a floor of "0" would lengthen the floor to 10.
+    page->TextFL_lenght->setText(kBroken);
+    type(page->TextCOV_end, "40");
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 40.0);
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 60.0);
+    EXPECT_NE(page->TextFL_lenght->text(), "10");
+
+    // The coverage range rebuilt over a floor of "0" would end with the plane.
+    page->TextFL_lenght->setText(kBroken);
+    type(page->TextPL1_DIST, "5"); // the plane now ends at 15
+    EXPECT_EQ(tagOf(page->TextCOV_end), "  8- 60");
+    page->TextFL_lenght->setText("60");
+    type(page->TextPL1_DIST, "30");
+
+    // Switching a plane on takes its stored start, not 0.
+    click(page->FlagPlane1);
+    page->TextPL1_DIST->setText(kBroken);
+    click(page->FlagPlane1);
+    EXPECT_DOUBLE_EQ(state.venue.pl1Distanza, 30.0);
+    page->TextPL1_DIST->setText("30");
+
+    // The stack total adds the stored stage height, not 0.
+    click(page->ArrayFLG_STACK);
+    page->TextSP_H1->setText(kBroken);
+    pick(page->ComboSubModel2, "KAB408-A");
+    EXPECT_EQ(page->TextSP_H->text(), "1.7");
 }
 
 // ---------------------------------------------------------------------------
