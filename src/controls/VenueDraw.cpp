@@ -94,6 +94,8 @@ void Venue::headerBlock()
         w->move(bx, 6);
     m_LabelPiu->move(bx + m_KAR703Pic->width() + 4, 12);
     m_SUBClustered->move(bx + m_KAR703Pic->width() + 16, 10);
+    // The stage/floor angle badge follows on the same row.
+    m_StageAngle->move(m_SUBClustered->x() + m_SUBClustered->width() + 8, 4);
     showModelPicture();
     m_LabelPiu->hide();
     m_SUBClustered->hide();

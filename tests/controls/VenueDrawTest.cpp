@@ -343,6 +343,10 @@ TEST(VenueDraw, StageAngleBadgeOnlyForAnAngle)
         if (s.text)
             EXPECT_EQ(caption->text(), QString::fromUtf8(s.text));
     }
+    // The badge leaves the top of a flown array in view.
+    const SectionFrame f = sectionFrame(inputOf(v), v.scoreboard()->width(), v.scoreboard()->height());
+    const QRect arrayTop(QPoint(int(f.x(0)) - 40, int(f.y(v.HCs())) - 2), QSize(44, 40));
+    EXPECT_FALSE(badge->geometry().intersects(arrayTop)) << badge->geometry().x() << "," << badge->geometry().y();
 }
 
 TEST(VenueDraw, ResizeRedrawsOnlyWithASize)

@@ -137,11 +137,13 @@ TEST(SplSetUp, ListenerPointsRoughlyOneMetreApart)
 
 TEST(SplSetUp, ListenerLinesOffBackwardVerticalAndShort)
 {
-    // Off: N from the length, every point at (0, 0).
-    ListenerLine off = listenerPoints({0.0, 3, 1, 14.5, 1});
-    EXPECT_EQ(off.N, 12);
-    for (size_t i = 0; i < off.x.size(); ++i)
-        EXPECT_TRUE(off.x[i] == 0.0 && off.z[i] == 0.0);
+    // Off (any value but exactly 1): N from the length, every point at (0, 0).
+    for (double on : {0.0, 0.5, -1.0, 1.0000001}) {
+        ListenerLine off = listenerPoints({on, 3, 1, 14.5, 1});
+        EXPECT_EQ(off.N, 12) << on;
+        for (size_t i = 0; i < off.x.size(); ++i)
+            EXPECT_TRUE(off.x[i] == 0.0 && off.z[i] == 0.0) << on;
+    }
 
     // Drawn backwards: laid from the start away from the end (slope only).
     ListenerLine back = listenerPoints({1.0, 20, 0, 10, 0});

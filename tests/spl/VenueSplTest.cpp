@@ -239,3 +239,29 @@ TEST(VenueSpl, PenStateLeftBehind)
     }
     EXPECT_TRUE(messages.texts().isEmpty());
 }
+
+// A curve segment is drawn when its left point lies at or before the coverage
+// end, so the curve stops one listener step (1 m here) past it.
+TEST(VenueSpl, CurvesStopOneStepPastTheCoverageEnd)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    for (double end : {45.0, 27.5, 12.0}) {
+        Venue v;
+        feed(v); // floor 5..30 m, balcony 30..50 m, points 1 m apart
+        v.setProperty("covAreaEnd", end);
+        v.settacolori(QStringLiteral("normale"));
+        v.impostadBcolor(7, int(kCombined.red() + 256 * kCombined.green() + 65536 * kCombined.blue()));
+        v.SPLNEW(false);
+        const QImage &img = v.scoreboard2()->image();
+        int right = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)).rgb() == kCombined.rgb())
+                    right = std::max(right, x);
+        ASSERT_GE(right, 0) << end;
+        const auto &t = v.plotTransform();
+        const double lastX = std::floor(end) + 1; // first listener point past the end
+        EXPECT_NEAR((right - t.originX) / t.scaleX, lastX, 2.0 / t.scaleX) << end;
+    }
+}
