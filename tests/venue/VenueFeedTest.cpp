@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace qlx::testing {
@@ -106,6 +107,37 @@ TEST_F(VenueFeed, CabinetTilts)
     EXPECT_EQ(tilts(6), (std::vector<float>{-32, -22, -14, -8, -4, -2}));
     EXPECT_EQ(g().property("ClusterType").toString(), QStringLiteral("Stacked"));
     EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 6 * 0.3 + state.mira.altezzaHcb);
+}
+
+TEST_F(VenueFeed, TopHeightAndStageAngle)
+{
+    load();
+    struct Row { bool flown, autoHeight; double stageAngle; double hcs; int inclinazione; };
+    const Row rows[] = {
+        {true, true, 0, 10 - 0.4, 0},  // automatic: highest point less the flybar offset
+        {true, false, 2.5, 7.25, 2},   // by hand: the suspension height; 2.5 rounds to the even 2
+        {false, true, 3.5, 4 * 0.3 + 1.5, 4},
+        {false, false, -2.5, 4 * 0.3 + 1.5, -2},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << "flown " << r.flown << " auto " << r.autoHeight << " angle " << r.stageAngle);
+        {
+            const QSignalBlocker quiet(page->SuspFLG_Auto);
+            page->SuspFLG_Auto->setChecked(r.autoHeight);
+        }
+        state.venue.flagSospeso = r.flown;
+        state.venue.numeroCasse = 4;
+        state.venue.numSubSospesi = 0;
+        state.venue.puntoSospMax = 10;
+        state.modello.offsetFlybar = 0.4;
+        state.venue.altezzaSospensione = 7.25;
+        state.mira.altezzaHcb = 1.5;
+        state.venue.angoloStage = r.stageAngle;
+        AggiornaOCX(*page);
+        EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), r.hcs);
+        EXPECT_DOUBLE_EQ(state.mira.altezzaTopCluster, r.hcs);
+        EXPECT_EQ(g().property("inclinazione").toInt(), r.inclinazione);
+    }
 }
 
 TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
