@@ -1099,7 +1099,10 @@ void VenueInputs::ArrayFLG_STACK_Click()
         if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end() && it->second)
             it->second->show();
         m_p.ComboSubN->show();
+        // The stage is flat again; with the old angle left in the Tag, a
+        // pick of that angle would change nothing.
         setComboText(m_p.ComboTextStageAngle, QStringLiteral("0"));
+        setTag(m_p.ComboTextStageAngle, QStringLiteral("0"));
         m_p.FrameStageAngle->show();
         m_p.TextStageAngle->setText(QStringLiteral("0"));
         m_s.venue.angoloStage = 0;

@@ -836,6 +836,15 @@ TEST_F(VenueInputsTest, HeightModeEngineUseAndStageAngle)
     EXPECT_EQ(recomputes, before + 1);
     page->TextSP_H1->setFocus(); // leaving the combo runs nothing more
     EXPECT_EQ(recomputes, before + 1);
+    // Flown and stacked again: the stage is flat and shows "0"; picking the
+    // old angle again is a change.
+    click(page->ArrayFLG_SUSP);
+    click(page->ArrayFLG_SUSP);
+    ASSERT_FALSE(state.venue.flagSospeso);
+    EXPECT_EQ(comboText(page->ComboTextStageAngle), "0");
+    EXPECT_DOUBLE_EQ(state.venue.angoloStage, 0.0);
+    pick(page->ComboTextStageAngle, "-5");
+    EXPECT_DOUBLE_EQ(state.venue.angoloStage, -5.0);
 }
 
 TEST_F(VenueInputsTest, ClassicTheatreFollowsTheFirstBalcony)
