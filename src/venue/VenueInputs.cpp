@@ -1048,6 +1048,7 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         m_p.autoOptions->setVisible(autoH);
         m_p.manualOptions->setVisible(!autoH);
         caricaNumeriSusp();
+        setTag(m_p.ComboArrayNumber, comboText(m_p.ComboArrayNumber)); // see ArrayFLG_STACK_Click
         m_s.venue.numeroCasse = 6;
         m_p.LabelStackSusp->setText(QStringLiteral("SUSPENDED >>"));
         m_s.sub.tipoSubStack = 0;
@@ -1124,7 +1125,10 @@ void VenueInputs::ArrayFLG_STACK_Click()
         mostraGrid(0);
     }
     ComboArrayModel_Click();
-    setTag(m_p.ComboArrayNumber, QStringLiteral("4"));
+    // The accepted count is the one on show: the stacked list shows "4", the
+    // flown one its default, which the recompute below (or the flown
+    // switch's) captures; a Tag of "4" there would ignore a pick of 4.
+    setTag(m_p.ComboArrayNumber, m_s.venue.flagSospeso ? comboText(m_p.ComboArrayNumber) : QStringLiteral("4"));
     if (tagOf(m_p.ArrayFLG_STACK) != QLatin1String("noElab"))
         m_p.ricalcola();
     else

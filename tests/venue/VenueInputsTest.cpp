@@ -177,6 +177,20 @@ TEST_F(VenueInputsTest, InstallationSwitchAndKar705ForcesFlown)
     click(page->ArrayFLG_SUSP); // uncheck: stacked again through the pair
     EXPECT_FALSE(state.venue.flagSospeso);
     EXPECT_TRUE(page->ArrayFLG_STACK->isChecked());
+
+    // Back to flown, by either box: the list shows 6, and a pick of 4 (the
+    // stacked default) is a change that acts at once.
+    for (QCheckBox *box : {page->ArrayFLG_STACK, page->ArrayFLG_SUSP}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        click(box);
+        ASSERT_TRUE(state.venue.flagSospeso);
+        EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+        EXPECT_EQ(state.venue.numeroCasse, 6);
+        pick(page->ComboArrayNumber, "4");
+        EXPECT_EQ(state.venue.numeroCasse, 4);
+        click(page->ArrayFLG_SUSP); // stacked again
+        ASSERT_FALSE(state.venue.flagSospeso);
+    }
 }
 
 TEST_F(VenueInputsTest, CabinetCountMustFitUnderTheArrayTop)
