@@ -54,9 +54,13 @@ CoverageZone coverageZone(const SectionInput &in)
 
 QString lengthLabel(double metres)
 {
-    const double factor = gFattFTm() != 0 ? gFattFTm() : 1.0;
-    if (roundEven(metres * factor) == 0)
-        return QString(); // "###" prints nothing for 0
+    if (gFattFTm() == 0) {
+        // The label module converts nothing: the whole metres as they print.
+        const double whole = roundEven(metres);
+        return whole == 0 ? QString() : numText(whole); // "###" prints nothing for 0
+    }
+    if (roundEven(metres * gFattFTm()) == 0)
+        return QString();
     return numText(metres);
 }
 

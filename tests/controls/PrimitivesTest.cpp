@@ -79,10 +79,11 @@ TEST(Primitives, LabelTexts)
 
 TEST(Primitives, LengthLabelsConvertBeforeRounding)
 {
-    {
-        FactorGuard g(1);
-        EXPECT_EQ(etichettaText(lengthLabel(12.6)), QStringLiteral("13"));
+    for (double factor : {1.0, 0.0}) { // 0: no control has set a unit, metres as they are
+        FactorGuard g(factor);
+        EXPECT_EQ(etichettaText(lengthLabel(12.6)), QStringLiteral("13")) << factor;
         EXPECT_TRUE(lengthLabel(0).isEmpty());
+        EXPECT_TRUE(lengthLabel(0.4).isEmpty());
     }
     FactorGuard g(3.28083);
     // 12.6 m is 41.3 ft: the label shows 41, not 13 ft converted (43).
