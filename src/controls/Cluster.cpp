@@ -128,13 +128,7 @@ void Cluster::setSubStkN(int v) { store16(v, m_SubStkN, QStringLiteral("SubStkN"
 
 void Cluster::Draw()
 {
-    if (m_inclinazione != 0) {
-        m_StageAngle->show();
-        m_LabelAngle->setText(QStringLiteral("Stage/floor angle:") + QString::number(m_inclinazione) + QChar(0x00B0));
-        m_LabelAngle->adjustSize();
-    } else {
-        m_StageAngle->hide();
-    }
+    mostraAngoloStage(m_StageAngle, m_LabelAngle, m_inclinazione);
     m_board->setGeometry(0, 0, width(), height());
     m_board->setFontTransparent(false);
     const double W = roundEven(m_board->width()), H = roundEven(m_board->height());

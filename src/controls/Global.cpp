@@ -3,6 +3,8 @@
 #include "controls/PictureBox.h"
 #include "platform/NumberText.h"
 
+#include <QLabel>
+
 #include <cmath>
 
 namespace qlx {
@@ -18,9 +20,17 @@ double gFattLBkg() { return g_fattLBkg; }
 void setGFattFTm(double v) { g_fattFTm = v; }
 void setGFattLBkg(double v) { g_fattLBkg = v; }
 
-double roundEven(double v)
+double roundEven(double v) { return roundHalfEven(v, 0); }
+
+void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi)
 {
-    return std::nearbyint(v); // default rounding mode: to nearest, ties to even
+    if (gradi != 0) {
+        badge->show();
+        label->setText(QStringLiteral("Stage/floor angle:") + QString::number(gradi) + QChar(0x00B0));
+        label->adjustSize();
+    } else {
+        badge->hide();
+    }
 }
 
 std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int type)

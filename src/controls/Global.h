@@ -9,6 +9,9 @@
 #include <array>
 #include <optional>
 
+class QLabel;
+class QWidget;
+
 namespace qlx {
 
 class PictureBox;
@@ -20,8 +23,12 @@ QLX_CONTROLS_EXPORT double gFattLBkg();
 QLX_CONTROLS_EXPORT void setGFattFTm(double v);
 QLX_CONTROLS_EXPORT void setGFattLBkg(double v);
 
-// Whole number, halves to the even neighbour.
+// Whole number, halves to the even neighbour (roundHalfEven to 0 decimals).
 QLX_CONTROLS_EXPORT double roundEven(double v);
+
+// The stage-angle badge of both controls: shown with its caption while the
+// stage is tilted, hidden when flat.
+void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi);
 
 // Profile types of disegnaCassa.
 enum CassaType : int { CassaElement = 0, CassaSub = 1, CassaLargeSub = 2 };

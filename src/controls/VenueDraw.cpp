@@ -107,13 +107,7 @@ void Venue::headerBlock()
         m_SUBClustered->show();
         m_LabelPiu->show();
     }
-    if (m_inclinazione != 0) {
-        m_StageAngle->show();
-        m_LabelAngle->setText(QStringLiteral("Stage/floor angle:") + QString::number(m_inclinazione) + QChar(0x00B0));
-        m_LabelAngle->adjustSize();
-    } else {
-        m_StageAngle->hide();
-    }
+    mostraAngoloStage(m_StageAngle, m_LabelAngle, m_inclinazione);
 }
 
 // ------------------------------------------------------ free-standing subs
