@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QPushButton;
 
@@ -331,6 +332,8 @@ private:
                       int legend, int drawColours);
     void tracciaColore(PictureBox &pic, float ratio, int xa, int ya, int xb, int yb, int drawColours);
     QWidget *hiddenChild(QWidget *parent, const QString &name, const QString &text = QString());
+    // Floor-line positions where both plots mark the balconies' edges (those within the covered area).
+    std::vector<double> marcheBalconate() const;
 
     // Stored property values.
     float m_nSub = 0;

@@ -151,14 +151,8 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
             const double X = oX + sx * at;
             pic->line(X, oY - 2, X, oY - sy * Ymax_);
         };
-        if (P2on != 0) {
-            if (covAreaEnd >= P2inx)
-                marker(P2inx);
-            if (covAreaEnd >= P2endx)
-                marker(P2endx);
-        }
-        if (P3on != 0 && covAreaEnd >= P3inx)
-            marker(P3inx);
+        for (const double at : marcheBalconate())
+            marker(at);
         pic->setForeColor(grid);
         pic->setDrawStyle(stile);
     }
@@ -216,6 +210,20 @@ void Venue::plotta(double X1, double Y1, double X2, double Y2, int flag)
     const auto px = [this](double x) { return x * m_plot.scaleX + m_plot.originX; };
     const auto py = [this, shift](double y) { return m_plot.originY - (y - shift) * m_plot.scaleY; };
     pic->line(px(X1), py(Y1), px(X2), py(Y2));
+}
+
+std::vector<double> Venue::marcheBalconate() const
+{
+    std::vector<double> x;
+    if (P2on != 0) {
+        if (covAreaEnd >= P2inx)
+            x.push_back(P2inx);
+        if (covAreaEnd >= P2endx)
+            x.push_back(P2endx);
+    }
+    if (P3on != 0 && covAreaEnd >= P3inx)
+        x.push_back(P3inx);
+    return x;
 }
 
 } // namespace qlx

@@ -226,14 +226,8 @@ void Venue::SPLNEW(bool ini)
             const float X = float(x * m_plot.scaleX + m_plot.originX);
             m_Scoreboard2->line(X, float(m_plot.originY - 2), X, float(m_plot.originY - m_plot.scaleY * m_plot.plotYmax));
         };
-        if (P2on != 0) {
-            if (covAreaEnd >= P2inx)
-                marker(P2inx);
-            if (covAreaEnd >= P2endx)
-                marker(P2endx);
-        }
-        if (P3on != 0 && covAreaEnd >= P3inx)
-            marker(P3inx);
+        for (const double at : marcheBalconate())
+            marker(at);
         m_Scoreboard2->setForeColor(0);
         m_Scoreboard2->setDrawStyle(2);
     }
