@@ -513,8 +513,7 @@ void VenueInputs::invioPiano(QLineEdit *f, double &membro, bool controlliSoloDop
         aggiornaRangeCopertura();
     if (f == m_p.TextPL1_DIST && teatroSiApplica()) {
         // The end sat on the balcony's front: follow it and validate through the end's handling.
-        scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
-        invio(m_p.TextCOV_end);
+        spingiFineCopertura();
         return;
     }
     m_p.ricalcola();
@@ -568,12 +567,22 @@ void VenueInputs::invioCOVEnd()
     m_p.ricalcola();
     if (m_p.Check_theater->isChecked() && valore(f) / fattore() > m_s.venue.pl1Distanza + 1e-9)
         riempi(f, m_s.venue.pl1Distanza);
-    if (spinta) {
-        m_p.cov_warning->hide();
-        QPalette p = f->palette();
-        p.setColor(QPalette::Text, Qt::black);
-        f->setPalette(p);
-    }
+    if (spinta)
+        togliAvvisoCopertura();
+}
+
+void VenueInputs::spingiFineCopertura()
+{
+    scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
+    invio(m_p.TextCOV_end);
+}
+
+void VenueInputs::togliAvvisoCopertura()
+{
+    m_p.cov_warning->hide();
+    QPalette p = m_p.TextCOV_end->palette();
+    p.setColor(QPalette::Text, Qt::black);
+    m_p.TextCOV_end->setPalette(p);
 }
 
 void VenueInputs::aggiornaRangeCopertura()
@@ -761,12 +770,12 @@ void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
     setTag(m_p.ComboArrayNumber, testo);
 }
 
-void VenueInputs::subReset()
+void VenueInputs::subReset(QCheckBox *disposizione)
 {
     imposta(m_p.SuspSUBNo, true);
     m_p.SuspSUBNo->setEnabled(false);
     m_p.SuspSUBYes->setEnabled(false);
-    imposta(m_p.SubFLG_outD, true);
+    imposta(disposizione, true);
     setComboText(m_p.ComboSubNumber, QStringLiteral("1"));
     setComboText(m_p.ComboSubN, QStringLiteral("1"));
     setComboText(m_p.ComboSubModel, kNoSub);
@@ -785,15 +794,31 @@ void VenueInputs::liste()
     const ModelloArray *m = modelloPerNome(comboText(m_p.ComboArrayModel));
     if (!m)
         return;
-    comboClear(m_p.ComboSubModel);
-    comboAddItems(m_p.ComboSubModel, m->subLiberi);
-    setComboText(m_p.ComboSubModel, kNoSub);
-    comboClear(m_p.ComboSubModel2);
-    comboAddItems(m_p.ComboSubModel2, m_s.venue.flagSospeso ? m->subSospesi : m->subStack);
-    setComboText(m_p.ComboSubModel2, kNoSub);
+    listaSub(m_p.ComboSubModel, m->subLiberi);
+    listaSub(m_p.ComboSubModel2, m_s.venue.flagSospeso ? m->subSospesi : m->subStack);
     // The lists start again from nothing; so do the subwoofers they offered.
     azzeraSubLiberi();
     azzeraSubStack();
+}
+
+void VenueInputs::listaSub(QComboBox *combo, const QStringList &voci)
+{
+    comboClear(combo);
+    comboAddItems(combo, voci);
+    setComboText(combo, kNoSub);
+}
+
+void VenueInputs::reportSenzaSubLiberi()
+{
+    impostaS10freeN(0);
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text", QStringLiteral("No free/floor sub"));
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", QStringLiteral("--"));
+}
+
+void VenueInputs::reportSubSospesi(const QString &tipo, const QString &numero)
+{
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", tipo);
+    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", numero);
 }
 
 void VenueInputs::azzeraSubLiberi()
@@ -802,9 +827,7 @@ void VenueInputs::azzeraSubLiberi()
     m_s.sub.numSubFree = 0;
     setTag(m_p.ComboSubNumber, QStringLiteral("1"));
     m_p.ComboSubNumber->setEnabled(false);
-    impostaS10freeN(0);
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text", QStringLiteral("No free/floor sub"));
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", QStringLiteral("--"));
+    reportSenzaSubLiberi();
     if (cera || commandSubVisibile())
         chiamaMain("spostaButton");
 }
@@ -818,23 +841,30 @@ void VenueInputs::azzeraSubStack()
     m_p.HsubTot->setText(QStringLiteral("0"));
     aggiornaTotaleStack(true);
     impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("--"));
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("0"));
+    reportSubSospesi(QStringLiteral("--"), QStringLiteral("0"));
 }
 
-void VenueInputs::branch701()
+void VenueInputs::tabelleStandard()
 {
-    const ModelloArray &m = *modelloPerCodice(QStringLiteral("2"));
+    // Every model but the KAR705-A takes its splays from the standard tables.
     if (m_s.tabelle.tabellaAttiva == QLatin1String("705"))
         switchArrayTables(m_s.tabelle);
-    m_p.Check1->setEnabled(true);
-    m_p.Check2->setEnabled(true);
+}
+
+void VenueInputs::lasciaKar705()
+{
     if (m_s.venue.codiceModello == QLatin1String("4"))
         chiamaMain("ripristinaButton705");
-    m_p.ComboSubN->setEnabled(true);
-    m_p.ComboSubModel2->setEnabled(true);
-    m_s.venue.codiceModello = m.codice;
-    m_s.modello.altezzaCassa = m.altezzaCassa;
+}
+
+void VenueInputs::abilitaSubStack(bool on)
+{
+    m_p.ComboSubN->setEnabled(on);
+    m_p.ComboSubModel2->setEnabled(on);
+}
+
+void VenueInputs::numeriModello(const ModelloArray &m)
+{
     comboClear(m_p.ComboArrayNumber);
     m_p.ArrayFLG_SUSP->setEnabled(true);
     m_p.ArrayFLG_STACK->setEnabled(true);
@@ -844,16 +874,37 @@ void VenueInputs::branch701()
         listaNumeri(1, m.ultimoStack, QStringLiteral("4"));
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
     setTag(m_p.ComboArrayNumber, m.defaultSosp);
-    setTag(m_p.ComboArrayModel, m.codice);
-    liste();
-    subReset();
-    setComboText(m_p.ComboSubModel2, kNoSub);
-    m_s.modello.offsetFlybar = m.offsetFlybar;
+}
+
+void VenueInputs::fineCambioModello(const ModelloArray &m)
+{
     m_p.ricalcola();
     m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
     m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
-    toolbarReset();
+    if (m.codice == QLatin1String("4"))
+        chiamaMain("spostaButton705");
+    else
+        toolbarReset();
     aggiornaNumeriSub();
+}
+
+void VenueInputs::branch701()
+{
+    const ModelloArray &m = *modelloPerCodice(QStringLiteral("2"));
+    tabelleStandard();
+    m_p.Check1->setEnabled(true);
+    m_p.Check2->setEnabled(true);
+    lasciaKar705();
+    abilitaSubStack(true);
+    m_s.venue.codiceModello = m.codice;
+    m_s.modello.altezzaCassa = m.altezzaCassa;
+    numeriModello(m);
+    setTag(m_p.ComboArrayModel, m.codice);
+    liste();
+    subReset(m_p.SubFLG_outD);
+    setComboText(m_p.ComboSubModel2, kNoSub);
+    m_s.modello.offsetFlybar = m.offsetFlybar;
+    fineCambioModello(m);
 }
 
 void VenueInputs::branch703()
@@ -861,32 +912,17 @@ void VenueInputs::branch703()
     const ModelloArray &m = *modelloPerCodice(QStringLiteral("1"));
     m_p.Check2->setEnabled(true);
     m_p.Check1->setEnabled(true);
-    if (m_s.tabelle.tabellaAttiva == QLatin1String("705"))
-        switchArrayTables(m_s.tabelle);
-    if (m_s.venue.codiceModello == QLatin1String("4"))
-        chiamaMain("ripristinaButton705");
-    m_p.ComboSubN->setEnabled(true);
-    m_p.ComboSubModel2->setEnabled(true);
+    tabelleStandard();
+    lasciaKar705();
+    abilitaSubStack(true);
     setTag(m_p.ComboArrayModel, m.codice);
     m_s.modello.altezzaCassa = m.altezzaCassa;
-    comboClear(m_p.ComboArrayNumber);
-    m_p.ArrayFLG_SUSP->setEnabled(true);
-    m_p.ArrayFLG_STACK->setEnabled(true);
-    if (m_s.venue.flagSospeso)
-        listaNumeri(m.primoSosp, m.ultimoSosp, m.defaultSosp);
-    else
-        listaNumeri(1, m.ultimoStack, QStringLiteral("4"));
-    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
-    setTag(m_p.ComboArrayNumber, m.defaultSosp);
+    numeriModello(m);
     liste();
-    subReset();
+    subReset(m_p.SubFLG_outD);
     m_s.modello.offsetFlybar = m.offsetFlybar;
     m_s.venue.codiceModello = m.codice;
-    m_p.ricalcola();
-    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
-    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
-    toolbarReset();
-    aggiornaNumeriSub();
+    fineCambioModello(m);
 }
 
 void VenueInputs::branch502()
@@ -894,13 +930,9 @@ void VenueInputs::branch502()
     const ModelloArray &m = *modelloPerCodice(QStringLiteral("3"));
     m_p.Check1->setEnabled(true);
     m_p.Check2->setEnabled(true);
-    m_p.ComboSubN->setEnabled(true);
-    m_p.ComboSubModel2->setEnabled(true);
-    if (m_s.venue.codiceModello == QLatin1String("4"))
-        chiamaMain("ripristinaButton705");
-    // Its splays come from the standard tables, like every model but the KAR705-A.
-    if (m_s.tabelle.tabellaAttiva == QLatin1String("705"))
-        switchArrayTables(m_s.tabelle);
+    abilitaSubStack(true);
+    lasciaKar705();
+    tabelleStandard();
     m_p.ArrayFLG_SUSP->setEnabled(true);
     m_p.ArrayFLG_STACK->setEnabled(true);
     imposta(m_p.Check2, true);
@@ -911,14 +943,10 @@ void VenueInputs::branch502()
     comboAddItems(m_p.ComboArrayNumber, numeriDa(1, m.ultimoSosp));
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
     liste();
-    subReset();
+    subReset(m_p.SubFLG_outD);
     m_s.modello.offsetFlybar = m.offsetFlybar;
     m_s.venue.codiceModello = m.codice;
-    m_p.ricalcola();
-    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
-    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
-    toolbarReset();
-    aggiornaNumeriSub();
+    fineCambioModello(m);
 }
 
 void VenueInputs::branch705()
@@ -930,8 +958,7 @@ void VenueInputs::branch705()
     }
     if (m_s.tabelle.tabellaAttiva == QLatin1String("STD"))
         switchArrayTables(m_s.tabelle);
-    m_p.ComboSubN->setEnabled(false);
-    m_p.ComboSubModel2->setEnabled(false);
+    abilitaSubStack(false);
     setTag(m_p.ComboArrayModel, m.codice);
     if (m_p.ArrayFLG_STACK->isChecked()) {
         m_p.ArrayFLG_STACK->setChecked(false);
@@ -943,24 +970,16 @@ void VenueInputs::branch705()
     comboAddItems(m_p.ComboArrayNumber, numeriDa(m.primoSosp, m.ultimoSosp));
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
     setTag(m_p.ComboArrayNumber, m.defaultSosp);
-    comboClear(m_p.ComboSubModel);
-    comboAddItems(m_p.ComboSubModel, m.subLiberi);
-    setComboText(m_p.ComboSubModel, kNoSub);
+    listaSub(m_p.ComboSubModel, m.subLiberi);
     ComboSubModel_Click();
-    comboClear(m_p.ComboSubModel2);
-    comboAddItems(m_p.ComboSubModel2, m.subSospesi);
-    setComboText(m_p.ComboSubModel2, kNoSub);
+    listaSub(m_p.ComboSubModel2, m.subSospesi);
     ComboSubModel2_Click();
     azzeraSubStack();
-    subReset();
+    subReset(m_p.SubFLG_outD);
     m_s.modello.offsetFlybar = m.offsetFlybar;
     m_s.modello.altezzaCassa = m.altezzaCassa;
     m_s.venue.codiceModello = m.codice;
-    m_p.ricalcola();
-    m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
-    m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
-    chiamaMain("spostaButton705");
-    aggiornaNumeriSub();
+    fineCambioModello(m);
 }
 
 void VenueInputs::aggiornaNumeriSub()
@@ -1033,16 +1052,27 @@ void VenueInputs::caricaNumeriStack()
     setTag(m_p.ComboArrayNumber, QStringLiteral("4"));
 }
 
+void VenueInputs::modoInstallazione(bool sospeso)
+{
+    m_s.venue.flagSospeso = sospeso;
+    m_s.venue.flagStack = !sospeso;
+    m_p.TextMT_H->setEnabled(sospeso);
+    m_p.TextMS_P->setEnabled(sospeso);
+    m_p.TextSP_H->setEnabled(!sospeso);
+}
+
+QLabel *VenueInputs::etichettaNumeroSub() const
+{
+    const auto it = m_p.VenueLabel.find(19);
+    return it != m_p.VenueLabel.end() ? it->second : nullptr;
+}
+
 void VenueInputs::ArrayFLG_SUSP_Click()
 {
     if (m_p.ArrayFLG_SUSP->isChecked()) {
         setTag(m_p.ArrayFLG_STACK, QStringLiteral("noElab"));
         imposta(m_p.ArrayFLG_STACK, false);
-        m_s.venue.flagSospeso = true;
-        m_s.venue.flagStack = false;
-        m_p.TextMT_H->setEnabled(true);
-        m_p.TextMS_P->setEnabled(true);
-        m_p.TextSP_H->setEnabled(false);
+        modoInstallazione(true);
         m_p.suspOptions->show();
         const bool autoH = m_p.SuspFLG_Auto->isChecked();
         m_p.autoOptions->setVisible(autoH);
@@ -1055,11 +1085,7 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         mostraGrid(0);
     } else {
         imposta(m_p.ArrayFLG_STACK, true);
-        m_s.venue.flagSospeso = false;
-        m_s.venue.flagStack = true;
-        m_p.TextMT_H->setEnabled(false);
-        m_p.TextMS_P->setEnabled(false);
-        m_p.TextSP_H->setEnabled(true);
+        modoInstallazione(false);
         m_p.manualOptions->hide();
         m_p.autoOptions->hide();
         m_p.suspOptions->hide();
@@ -1067,13 +1093,7 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         m_s.venue.numeroCasse = 6;
         m_p.LabelStackSusp->setText(QStringLiteral("STACKED >>"));
     }
-    imposta(m_p.SuspSUBNo, true);
-    m_p.SuspSUBNo->setEnabled(false);
-    m_p.SuspSUBYes->setEnabled(false);
-    imposta(m_p.SubFLG_inD, true);
-    setComboText(m_p.ComboSubNumber, QStringLiteral("1"));
-    setComboText(m_p.ComboSubN, QStringLiteral("1"));
-    setComboText(m_p.ComboSubModel, kNoSub);
+    subReset(m_p.SubFLG_inD);
     setComboText(m_p.ComboSubModel2, kNoSub);
     // The combos now offer no subwoofer: nothing chosen before may linger.
     azzeraSubLiberi();
@@ -1086,18 +1106,11 @@ void VenueInputs::ArrayFLG_STACK_Click()
     const ModelloArray *m = modelloPerNome(comboText(m_p.ComboArrayModel));
     if (m_p.ArrayFLG_STACK->isChecked()) {
         imposta(m_p.ArrayFLG_SUSP, false);
-        m_s.venue.flagSospeso = false;
-        m_s.venue.flagStack = true;
-        m_p.TextMT_H->setEnabled(false);
-        m_p.TextMS_P->setEnabled(false);
-        m_p.TextSP_H->setEnabled(true);
+        modoInstallazione(false);
         m_p.Framestack->show();
-        comboClear(m_p.ComboSubModel2);
-        if (m)
-            comboAddItems(m_p.ComboSubModel2, m->subStack);
-        setComboText(m_p.ComboSubModel2, kNoSub);
-        if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end() && it->second)
-            it->second->show();
+        listaSub(m_p.ComboSubModel2, m ? m->subStack : QStringList());
+        if (QLabel *l = etichettaNumeroSub())
+            l->show();
         m_p.ComboSubN->show();
         // The stage is flat again; with the old angle left in the Tag, a
         // pick of that angle would change nothing.
@@ -1109,18 +1122,11 @@ void VenueInputs::ArrayFLG_STACK_Click()
         mostraGrid(static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0)) - 1);
     } else {
         imposta(m_p.ArrayFLG_SUSP, true);
-        m_s.venue.flagSospeso = true;
-        m_s.venue.flagStack = false;
-        m_p.TextMT_H->setEnabled(true);
-        m_p.TextMS_P->setEnabled(true);
-        m_p.TextSP_H->setEnabled(false);
+        modoInstallazione(true);
         m_p.Framestack->hide();
-        comboClear(m_p.ComboSubModel2);
-        if (m)
-            comboAddItems(m_p.ComboSubModel2, m->subSospesi);
-        setComboText(m_p.ComboSubModel2, kNoSub);
-        if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end() && it->second)
-            it->second->hide();
+        listaSub(m_p.ComboSubModel2, m ? m->subSospesi : QStringList());
+        if (QLabel *l = etichettaNumeroSub())
+            l->hide();
         m_p.ComboSubN->hide();
         m_p.FrameStageAngle->hide();
         m_p.TextStageAngle->setText(QStringLiteral("0"));
@@ -1177,10 +1183,7 @@ void VenueInputs::ComboSubNumber_Click()
                       modello + QStringLiteral(" free/floor num:"));
         impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", testo);
     } else {
-        impostaS10freeN(0);
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text",
-                      QStringLiteral("No free/floor sub"));
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", QStringLiteral("--"));
+        reportSenzaSubLiberi();
     }
     m_p.ricalcola();
     setTag(m_p.ComboSubNumber, testo);
@@ -1213,9 +1216,7 @@ void VenueInputs::ComboSubModel2_Click()
             setComboText(m_p.ComboSubModel2, kNoSub);
         }
         if (spegni) {
-            m_p.SuspSUBNo->setEnabled(false);
-            m_p.SuspSUBYes->setEnabled(false);
-            imposta(m_p.SuspSUBYes, false);
+            spegniSubSospesi();
         }
         impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
     } else {
@@ -1239,6 +1240,13 @@ void VenueInputs::ComboSubModel2_Click()
     setTag(m_p.ComboSubModel2, comboText(m_p.ComboSubModel2));
 }
 
+void VenueInputs::spegniSubSospesi()
+{
+    m_p.SuspSUBNo->setEnabled(false);
+    m_p.SuspSUBYes->setEnabled(false);
+    imposta(m_p.SuspSUBYes, false);
+}
+
 void VenueInputs::ComboSubN_Click()
 {
     if (comboText(m_p.ComboSubModel2) == kNoSub) {
@@ -1249,8 +1257,7 @@ void VenueInputs::ComboSubN_Click()
             // with them; the model handler that got here recomputes.
             scriviInizio(m_p.HsubTot, QStringLiteral("0"));
             aggiornaTotaleStack(true);
-            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("--"));
-            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("--"));
+            reportSubSospesi(QStringLiteral("--"), QStringLiteral("--"));
         }
         return;
     }
@@ -1265,9 +1272,7 @@ void VenueInputs::ComboSubN_Click()
             setComboText(m_p.ComboSubModel2, kNoSub);
             // The choice is gone: a later pick of the same model must act again.
             setTag(m_p.ComboSubModel2, kNoSub);
-            m_p.SuspSUBNo->setEnabled(false);
-            m_p.SuspSUBYes->setEnabled(false);
-            imposta(m_p.SuspSUBYes, false);
+            spegniSubSospesi();
             m_s.venue.numSubSospesi = 0;
             Text1Combo_GotFocus();
             return;
@@ -1277,9 +1282,7 @@ void VenueInputs::ComboSubN_Click()
             setTag(m_p.ComboSubN, testo);
             impostaNSub(m_s.venue.numSubSospesi);
             m_p.ricalcola();
-            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("KAR709-AS"));
-            impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text",
-                          QString::number(m_s.venue.numSubSospesi));
+            reportSubSospesi(QStringLiteral("KAR709-AS"), QString::number(m_s.venue.numSubSospesi));
         } else {
             messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
             m_s.venue.numSubSospesi = static_cast<int>(parseNumber(tagOf(m_p.ComboSubN)).value_or(0.0));
@@ -1295,8 +1298,7 @@ void VenueInputs::ComboSubN_Click()
         impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", s->testoReport);
         h = s->altezzaStack;
     } else {
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", QStringLiteral("--"));
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QStringLiteral("--"));
+        reportSubSospesi(QStringLiteral("--"), QStringLiteral("--"));
         m_s.sub.numSubStack = 0;
     }
     scriviInizio(m_p.HsubTot, numText(m_s.sub.numSubStack * h * fattore()));
@@ -1314,9 +1316,7 @@ void VenueInputs::SuspSUBYes_Click()
 {
     const QString label10 = QStringLiteral("Label10");
     const QString arrayPage = QStringLiteral("FormArrayConfig");
-    QLabel *numero = nullptr;
-    if (auto it = m_p.VenueLabel.find(19); it != m_p.VenueLabel.end())
-        numero = it->second;
+    QLabel *numero = etichettaNumeroSub();
     if (m_p.SuspSUBYes->isChecked()) {
         imposta(m_p.SuspSUBNo, false);
         m_p.SubFLG_inD->setEnabled(false);
@@ -1357,36 +1357,29 @@ void VenueInputs::Text1Combo_GotFocus()
 // ---------------------------------------------------------------------------
 // Height mode, use, engine, theatre, stage angle
 
+void VenueInputs::opzioniAltezza(bool autoH)
+{
+    QWidget *via = autoH ? m_p.manualOptions : m_p.autoOptions;
+    QWidget *su = autoH ? m_p.autoOptions : m_p.manualOptions;
+    via->hide();
+    su->show();
+}
+
 void VenueInputs::SuspFLG_Auto_Click()
 {
-    if (m_p.SuspFLG_Auto->isChecked()) {
-        if (!m_s.venue.flagAutoH)
-            m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), testoFlag(m_s.venue.flagAutoH));
-        m_p.manualOptions->hide();
-        m_p.autoOptions->show();
-        imposta(m_p.SuspFLG_Manual, false);
-        m_s.venue.flagAutoH = true;
-    } else {
-        if (m_s.venue.flagAutoH)
-            m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), testoFlag(m_s.venue.flagAutoH));
-        m_p.autoOptions->hide();
-        m_p.manualOptions->show();
-        imposta(m_p.SuspFLG_Manual, true);
-        m_s.venue.flagAutoH = false;
-    }
+    const bool autoH = m_p.SuspFLG_Auto->isChecked();
+    if (m_s.venue.flagAutoH != autoH)
+        m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), testoFlag(m_s.venue.flagAutoH));
+    opzioniAltezza(autoH);
+    imposta(m_p.SuspFLG_Manual, !autoH);
+    m_s.venue.flagAutoH = autoH;
 }
 
 void VenueInputs::SuspFLG_Manual_Click()
 {
-    if (m_p.SuspFLG_Manual->isChecked()) {
-        m_p.autoOptions->hide();
-        m_p.manualOptions->show();
-        imposta(m_p.SuspFLG_Auto, false);
-    } else {
-        m_p.manualOptions->hide();
-        m_p.autoOptions->show();
-        imposta(m_p.SuspFLG_Auto, true);
-    }
+    const bool autoH = !m_p.SuspFLG_Manual->isChecked();
+    opzioniAltezza(autoH);
+    imposta(m_p.SuspFLG_Auto, autoH);
 }
 
 void VenueInputs::SubFLG_inD_Click() { imposta(m_p.SubFLG_outD, !m_p.SubFLG_inD->isChecked()); }
@@ -1425,12 +1418,8 @@ void VenueInputs::Check_theater_Click()
         if (m_p.LabelPL1_lenght)
             m_p.LabelPL1_lenght->hide();
         if (teatroSiApplica()) {
-            scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
-            invio(m_p.TextCOV_end);
-            m_p.cov_warning->hide();
-            QPalette p = m_p.TextCOV_end->palette();
-            p.setColor(QPalette::Text, Qt::black);
-            m_p.TextCOV_end->setPalette(p);
+            spingiFineCopertura();
+            togliAvvisoCopertura();
             return;
         }
     } else {
@@ -1490,12 +1479,8 @@ void VenueInputs::FlagPlane_Click(int plane)
         (uno ? v.pl1Attivo : v.pl2Attivo) = false;
     }
     if (!uno && teatroSiApplica()) {
-        scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
-        invio(m_p.TextCOV_end);
-        m_p.cov_warning->hide();
-        QPalette p = m_p.TextCOV_end->palette();
-        p.setColor(QPalette::Text, Qt::black);
-        m_p.TextCOV_end->setPalette(p);
+        spingiFineCopertura();
+        togliAvvisoCopertura();
         return;
     }
     aggiornaRangeCopertura();

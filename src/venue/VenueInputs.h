@@ -6,11 +6,13 @@
 // page's own procedures (capture, recompute, banner) stay in FormVenue.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QCheckBox;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -18,6 +20,7 @@ namespace qlx {
 
 class FormVenue;
 struct ProjectState;
+struct ModelloArray;
 
 class VenueInputs : public QObject {
     Q_OBJECT
@@ -97,6 +100,9 @@ private:
     void invioSospensione(QLineEdit *field, double &stored, bool sottraiOffset);
     void invioSPH1(bool conInvio);
     bool teatroSiApplica();
+    // The theatre rule moves the coverage end half a metre on and validates it.
+    void spingiFineCopertura();
+    void togliAvvisoCopertura();
 
     // Plane checks of the aiming engine, with their messages.
     bool venueBalconyInters();
@@ -108,7 +114,19 @@ private:
     void branch502();
     void branch705();
     void listaNumeri(int primo, int ultimo, const QString &testo);
-    void subReset();
+    void subReset(QCheckBox *disposizione); // the sub placement box that ends up ticked
+    void tabelleStandard();
+    void lasciaKar705();
+    void abilitaSubStack(bool on);
+    void numeriModello(const ModelloArray &m); // count list and accepted count of a non-KAR705 model
+    void fineCambioModello(const ModelloArray &m);
+    void listaSub(QComboBox *combo, const QStringList &voci); // new list, no subwoofer chosen
+    void modoInstallazione(bool sospeso);
+    QLabel *etichettaNumeroSub() const;
+    void spegniSubSospesi();
+    void opzioniAltezza(bool autoH);
+    void reportSenzaSubLiberi();
+    void reportSubSospesi(const QString &tipo, const QString &numero);
     void toolbarReset();
     void liste();
     void azzeraSubLiberi();
