@@ -1,11 +1,13 @@
 // Worst case of one prediction run: 16 flown boxes of 15 point sources, a
 // 150 m floor and two 60 m balconies, seven bands.
 #include "spl/SplPrediction.h"
+#include "spl/SumInputOf.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 using namespace qlx::spl;
+using qlx::test::sumInputOf;
 
 namespace {
 
@@ -45,29 +47,6 @@ SplInputs worstCase()
         in.relativeBoxInclination << (i == 0 ? 0.0 : i < 8 ? 1.0 : 2.0 + (i - 8) * 0.5);
     }
     return in;
-}
-
-SumInput sumInputOf(const SplResult &r, const ParametriSPL &d)
-{
-    SumInput s;
-    s.sourceX = r.sourceX;
-    s.sourceY = r.sourceY;
-    for (size_t i = 0; i < r.sourceX.size(); ++i)
-        s.sourceBox.push_back(int(i / 15));
-    for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
-        std::array<double, kBands> lv;
-        for (int b = 0; b < kBands; ++b)
-            lv[b] = r.boxLevelTerms[i][b] + r.boxPointLevel[i];
-        s.boxLevel.push_back(lv);
-    }
-    s.listenerX = r.allLineX;
-    s.listenerZ = r.allLineZ;
-    for (int b = 0; b < kBands; ++b) {
-        s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
-        s.airDbPer100m[b] = r.airDbPer100m[b + 1];
-    }
-    s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-    return s;
 }
 
 void BM_PredictionWorstCase(benchmark::State &state)

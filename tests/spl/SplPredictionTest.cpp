@@ -1,4 +1,5 @@
 #include "spl/SplPrediction.h"
+#include "spl/SumInputOf.h"
 
 #include <QVector>
 #include <cmath>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace qlx::spl;
+using qlx::test::sumInputOf;
 
 namespace {
 
@@ -52,31 +54,6 @@ SplInputs flownInputs(int boxes, const QString &code)
         in.relativeBoxInclination << (i == 0 ? 0.0 : 1.0 + i % 3);
     }
     return in;
-}
-
-// The plain loop's input for what a prediction placed: its sources, each
-// box's level terms plus its point-source level, its listener points.
-SumInput sumInputOf(const SplResult &r, const ParametriSPL &d, int pointsPerBox = 15)
-{
-    SumInput s;
-    s.sourceX = r.sourceX;
-    s.sourceY = r.sourceY;
-    for (size_t i = 0; i < r.sourceX.size(); ++i)
-        s.sourceBox.push_back(int(i) / pointsPerBox);
-    for (size_t i = 0; i < r.boxLevelTerms.size(); ++i) {
-        std::array<double, kBands> lv;
-        for (int b = 0; b < kBands; ++b)
-            lv[b] = r.boxLevelTerms[i][b] + r.boxPointLevel.at(i);
-        s.boxLevel.push_back(lv);
-    }
-    s.listenerX = r.allLineX;
-    s.listenerZ = r.allLineZ;
-    for (int b = 0; b < kBands; ++b) {
-        s.waveNumber[b] = 2 * d.piValue * d.bandFreq[b + 1] / d.soundSpeed;
-        s.airDbPer100m[b] = r.airDbPer100m[b + 1];
-    }
-    s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-    return s;
 }
 
 bool allFinite(const SplResult &r)
