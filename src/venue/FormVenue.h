@@ -86,6 +86,8 @@ public:
     void tracciaModifica(QObject *obj, const QString &prop, const QString &valRipristino);
     void ripristinaModifica();
     UltimaModifica ultimaModifica;
+    // The coverage end back in black with its "adjusted" warning hidden.
+    void togliAvvisoCopertura();
 
     // --- recompute pipeline ---
     void ricalcola();

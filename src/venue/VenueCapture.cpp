@@ -14,11 +14,6 @@
 namespace qlx {
 
 namespace {
-QString flagText(bool f)
-{
-    return f ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 QString shownText(const QObject *obj)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(obj))
@@ -52,6 +47,12 @@ void FormVenue::tracciaModifica(QObject *obj, const QString &prop, const QString
     ultimaModifica.modOggetto = obj;
     ultimaModifica.modOrigine = QStringLiteral("LoadVenueDATA");
     m_recordIniziale = !m_primaCatturaFatta;
+}
+
+void FormVenue::togliAvvisoCopertura()
+{
+    setTextColour(TextCOV_end, QPalette::Text, Qt::black);
+    cov_warning->setVisible(false);
 }
 
 void FormVenue::captureLength(QLineEdit *box, double &variable)
@@ -147,10 +148,7 @@ void FormVenue::LoadVenueDATA()
         }
     }
 
-    QPalette pal = TextCOV_end->palette();
-    pal.setColor(QPalette::Text, Qt::black);
-    TextCOV_end->setPalette(pal);
-    cov_warning->setVisible(false);
+    togliAvvisoCopertura();
 
     m_primaCatturaFatta = true;
     reportUnreadable();

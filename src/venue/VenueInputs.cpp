@@ -38,8 +38,6 @@ void sfondo(QWidget *w, const QColor &c)
         cb->lineEdit()->setPalette(p);
 }
 
-QString testoFlag(bool f) { return f ? QStringLiteral("True") : QStringLiteral("False"); }
-
 bool uguali(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 
 // Read-only boxes show the start of a long number (feet give many decimals).
@@ -568,21 +566,13 @@ void VenueInputs::invioCOVEnd()
     if (m_p.Check_theater->isChecked() && valore(f) / fattore() > m_s.venue.pl1Distanza + 1e-9)
         riempi(f, m_s.venue.pl1Distanza);
     if (spinta)
-        togliAvvisoCopertura();
+        m_p.togliAvvisoCopertura();
 }
 
 void VenueInputs::spingiFineCopertura()
 {
     scriviNumero(m_p.TextCOV_end, valore(m_p.TextCOV_end) + 0.5);
     invio(m_p.TextCOV_end);
-}
-
-void VenueInputs::togliAvvisoCopertura()
-{
-    m_p.cov_warning->hide();
-    QPalette p = m_p.TextCOV_end->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    m_p.TextCOV_end->setPalette(p);
 }
 
 void VenueInputs::aggiornaRangeCopertura()
@@ -1369,7 +1359,7 @@ void VenueInputs::SuspFLG_Auto_Click()
 {
     const bool autoH = m_p.SuspFLG_Auto->isChecked();
     if (m_s.venue.flagAutoH != autoH)
-        m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), testoFlag(m_s.venue.flagAutoH));
+        m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), flagText(m_s.venue.flagAutoH));
     opzioniAltezza(autoH);
     imposta(m_p.SuspFLG_Manual, !autoH);
     m_s.venue.flagAutoH = autoH;
@@ -1419,7 +1409,7 @@ void VenueInputs::Check_theater_Click()
             m_p.LabelPL1_lenght->hide();
         if (teatroSiApplica()) {
             spingiFineCopertura();
-            togliAvvisoCopertura();
+            m_p.togliAvvisoCopertura();
             return;
         }
     } else {
@@ -1480,7 +1470,7 @@ void VenueInputs::FlagPlane_Click(int plane)
     }
     if (!uno && teatroSiApplica()) {
         spingiFineCopertura();
-        togliAvvisoCopertura();
+        m_p.togliAvvisoCopertura();
         return;
     }
     aggiornaRangeCopertura();

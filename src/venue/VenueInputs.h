@@ -102,7 +102,6 @@ private:
     bool teatroSiApplica();
     // The theatre rule moves the coverage end half a metre on and validates it.
     void spingiFineCopertura();
-    void togliAvvisoCopertura();
 
     // Plane checks of the aiming engine, with their messages.
     bool venueBalconyInters();

@@ -27,13 +27,6 @@ struct Profondita {
             undoDone = false;
     }
 };
-
-void setTextColour(QLineEdit *box, QPalette::ColorRole role, const QColor &c)
-{
-    QPalette pal = box->palette();
-    pal.setColor(role, c);
-    box->setPalette(pal);
-}
 } // namespace
 
 void FormVenue::ricalcola()

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QVariant>
+#include <QWidget>
 
 namespace qlx {
 
@@ -68,6 +69,18 @@ QStringList comboItems(const QComboBox *combo)
     for (int i = 0; i < combo->count(); ++i)
         out << combo->itemText(i);
     return out;
+}
+
+void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, c);
+    w->setPalette(pal);
+}
+
+QString flagText(bool f)
+{
+    return f ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 } // namespace qlx

@@ -2,6 +2,7 @@
 // Small conventions the venue page's controls share: the Tag kept beside a
 // control, and combo boxes whose shown text code may set to anything (also a
 // text outside the list) without running a handler.
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,10 @@ void comboClear(QComboBox *combo);
 void comboAddItem(QComboBox *combo, const QString &item);
 void comboAddItems(QComboBox *combo, const QStringList &items);
 QStringList comboItems(const QComboBox *combo);
+
+// One colour role of a control's palette.
+void setTextColour(QWidget *w, QPalette::ColorRole role, const QColor &c);
+// A check box's value as the undo record keeps it: "True" / "False".
+QString flagText(bool f);
 
 } // namespace qlx
