@@ -4,9 +4,22 @@
 
 namespace qlx {
 
+namespace {
+QString &overrideDir()
+{
+    static QString dir;
+    return dir;
+}
+} // namespace
+
 QString programDir()
 {
-    return QCoreApplication::applicationDirPath();
+    return overrideDir().isEmpty() ? QCoreApplication::applicationDirPath() : overrideDir();
+}
+
+void setProgramDir(const QString &dir)
+{
+    overrideDir() = dir;
 }
 
 } // namespace qlx
