@@ -82,9 +82,7 @@ QLabel *boldColoured(QWidget *parent, const QString &text, const QColor &colour,
     QFont f = l->font();
     f.setBold(bold);
     l->setFont(f);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    setTextColour(l, QPalette::WindowText, colour);
     return l;
 }
 
@@ -180,6 +178,12 @@ void FormVenue::buildUi()
     leftL->setSpacing(6);
     left->setFixedWidth(530);
 
+    // A field with its numbered caption (VenueLabel_<n>) above it.
+    const auto captionedField = [this](QWidget *parent, int n, const QString &caption, QWidget *field) {
+        VenueLabel[n] = makeLabel(parent, QStringLiteral("VenueLabel_%1").arg(n), caption);
+        return captioned(parent, VenueLabel[n], field);
+    };
+
     // Venue - Planes
     FrameVenue = makeFrame(left, QStringLiteral("FrameVenue"), QStringLiteral("  Venue - Planes"));
     {
@@ -194,10 +198,8 @@ void FormVenue::buildUi()
         g->addWidget(floorName, 0, 0);
         TextFL_lenght = makeBox(FrameVenue, QStringLiteral("TextFL_lenght"), QStringLiteral("60"), QStringLiteral(" 10-150"));
         TextFL_height = makeBox(FrameVenue, QStringLiteral("TextFL_height"), QStringLiteral("0"), QStringLiteral("  0- 45"));
-        VenueLabel[4] = makeLabel(FrameVenue, QStringLiteral("VenueLabel_4"), QStringLiteral("Lenght"));
-        VenueLabel[5] = makeLabel(FrameVenue, QStringLiteral("VenueLabel_5"), QStringLiteral("Height"));
-        g->addWidget(captioned(FrameVenue, VenueLabel[4], TextFL_lenght), 0, 1);
-        g->addWidget(captioned(FrameVenue, VenueLabel[5], TextFL_height), 0, 2);
+        g->addWidget(captionedField(FrameVenue, 4, QStringLiteral("Lenght"), TextFL_lenght), 0, 1);
+        g->addWidget(captionedField(FrameVenue, 5, QStringLiteral("Height"), TextFL_height), 0, 2);
         TextFL_INCL = makeBox(FrameVenue, QStringLiteral("TextFL_INCL"), QStringLiteral("0"));
         TextFL_INCL->setVisible(false);
         g->addWidget(TextFL_INCL, 0, 3);
@@ -231,9 +233,7 @@ void FormVenue::buildUi()
                                    QStringLiteral("Elevation"), QStringLiteral("Distance")};
             QLineEdit *boxes[] = {len, hgt, elev, dist};
             for (int i = 0; i < 4; ++i) {
-                const int idx = firstLabel + i;
-                VenueLabel[idx] = makeLabel(FrameVenue, QStringLiteral("VenueLabel_%1").arg(idx), caps[i]);
-                g->addWidget(captioned(FrameVenue, VenueLabel[idx], boxes[i]), row, 1 + i);
+                g->addWidget(captionedField(FrameVenue, firstLabel + i, caps[i], boxes[i]), row, 1 + i);
                 boxes[i]->setEnabled(false);
             }
             seated = makeCheck(FrameVenue, QStringLiteral("%1FlgSeated").arg(p), QStringLiteral("Seated"), true);
@@ -268,10 +268,8 @@ void FormVenue::buildUi()
         auto *h = new QHBoxLayout(FrameCoverage);
         TextCOV_begin = makeBox(FrameCoverage, QStringLiteral("TextCOV_begin"), QStringLiteral("6"), QStringLiteral("  3- 50"));
         TextCOV_end = makeBox(FrameCoverage, QStringLiteral("TextCOV_end"), QStringLiteral("45"), QStringLiteral("  8- 60"));
-        VenueLabel[14] = makeLabel(FrameCoverage, QStringLiteral("VenueLabel_14"), QStringLiteral("Begin"));
-        VenueLabel[15] = makeLabel(FrameCoverage, QStringLiteral("VenueLabel_15"), QStringLiteral("End"));
-        h->addWidget(captioned(FrameCoverage, VenueLabel[14], TextCOV_begin));
-        h->addWidget(captioned(FrameCoverage, VenueLabel[15], TextCOV_end));
+        h->addWidget(captionedField(FrameCoverage, 14, QStringLiteral("Begin"), TextCOV_begin));
+        h->addWidget(captionedField(FrameCoverage, 15, QStringLiteral("End"), TextCOV_end));
         cov_warning = boldColoured(FrameCoverage, QStringLiteral("adjusted coverage END"), winColor(winRgb(255, 0, 0)), true);
         cov_warning->setObjectName(QStringLiteral("cov_warning"));
         cov_warning->setVisible(false);
@@ -296,10 +294,8 @@ void FormVenue::buildUi()
         setComboText(ComboArrayNumber, QStringLiteral("6"));
         setTag(ComboArrayNumber, QStringLiteral("6"));
         ComboArrayNumber->setFixedWidth(60);
-        VenueLabel[16] = makeLabel(FrameArray, QStringLiteral("VenueLabel_16"), QStringLiteral("Array model"));
-        VenueLabel[17] = makeLabel(FrameArray, QStringLiteral("VenueLabel_17"), QStringLiteral("Box number"));
-        row1->addWidget(captioned(FrameArray, VenueLabel[16], ComboArrayModel));
-        row1->addWidget(captioned(FrameArray, VenueLabel[17], ComboArrayNumber));
+        row1->addWidget(captionedField(FrameArray, 16, QStringLiteral("Array model"), ComboArrayModel));
+        row1->addWidget(captionedField(FrameArray, 17, QStringLiteral("Box number"), ComboArrayNumber));
         auto *inst = new QVBoxLayout;
         inst->setSpacing(0);
         ArrayFLG_SUSP = makeCheck(FrameArray, QStringLiteral("ArrayFLG_SUSP"), QStringLiteral("Suspended"), true);
@@ -328,17 +324,14 @@ void FormVenue::buildUi()
             auto *al = new QHBoxLayout(autoOptions);
             TextMT_H = makeBox(autoOptions, QStringLiteral("TextMT_H"), QStringLiteral("1"), QStringLiteral("  1- 40"));
             TextMS_P = makeBox(autoOptions, QStringLiteral("TextMS_P"), QStringLiteral("10"), QStringLiteral("  2- 40"));
-            VenueLabel[20] = makeLabel(autoOptions, QStringLiteral("VenueLabel_20"), QStringLiteral("minTrim Height"));
-            VenueLabel[21] = makeLabel(autoOptions, QStringLiteral("VenueLabel_21"), QStringLiteral("MAX Susp.Point"));
-            al->addWidget(captioned(autoOptions, VenueLabel[20], TextMT_H));
-            al->addWidget(captioned(autoOptions, VenueLabel[21], TextMS_P));
+            al->addWidget(captionedField(autoOptions, 20, QStringLiteral("minTrim Height"), TextMT_H));
+            al->addWidget(captionedField(autoOptions, 21, QStringLiteral("MAX Susp.Point"), TextMS_P));
         }
         manualOptions = makeFrame(FrameArray, QStringLiteral("manualOptions"), QStringLiteral("Manual H setting"));
         {
             auto *ml = new QHBoxLayout(manualOptions);
             TEXT_manualH = makeBox(manualOptions, QStringLiteral("TEXT_manualH"), numText(9.25), QStringLiteral("  3- 40"));
-            VenueLabel[22] = makeLabel(manualOptions, QStringLiteral("VenueLabel_22"), QStringLiteral("Height"));
-            ml->addWidget(captioned(manualOptions, VenueLabel[22], TEXT_manualH));
+            ml->addWidget(captionedField(manualOptions, 22, QStringLiteral("Height"), TEXT_manualH));
         }
         manualOptions->setVisible(false);
         Framestack = makeFrame(FrameArray, QStringLiteral("Framestack"), QStringLiteral("Stack height"));
@@ -347,16 +340,11 @@ void FormVenue::buildUi()
             TextSP_H1 = makeBox(Framestack, QStringLiteral("TextSP_H1"), QStringLiteral("1"), QStringLiteral("  0-  4"));
             HsubTot = makeBox(Framestack, QStringLiteral("HsubTot"), QStringLiteral("0"));
             TextSP_H = makeBox(Framestack, QStringLiteral("TextSP_H"), QStringLiteral("1"));
-            QPalette blue = TextSP_H->palette();
-            blue.setColor(QPalette::Text, Qt::blue);
-            TextSP_H->setPalette(blue);
+            setTextColour(TextSP_H, QPalette::Text, Qt::blue);
             TextSP_H->setEnabled(false);
-            VenueLabel[23] = makeLabel(Framestack, QStringLiteral("VenueLabel_23"), QStringLiteral("floor/stage height"));
-            VenueLabel[24] = makeLabel(Framestack, QStringLiteral("VenueLabel_24"), QStringLiteral("+stacked sub height"));
-            VenueLabel[25] = makeLabel(Framestack, QStringLiteral("VenueLabel_25"), QStringLiteral("Tot."));
-            fl->addWidget(captioned(Framestack, VenueLabel[23], TextSP_H1), 0, 0);
-            fl->addWidget(captioned(Framestack, VenueLabel[24], HsubTot), 0, 1);
-            fl->addWidget(captioned(Framestack, VenueLabel[25], TextSP_H), 0, 2);
+            fl->addWidget(captionedField(Framestack, 23, QStringLiteral("floor/stage height"), TextSP_H1), 0, 0);
+            fl->addWidget(captionedField(Framestack, 24, QStringLiteral("+stacked sub height"), HsubTot), 0, 1);
+            fl->addWidget(captionedField(Framestack, 25, QStringLiteral("Tot."), TextSP_H), 0, 2);
             minWarning[40] = makeLabel(Framestack, QStringLiteral("minWarning_40"), QStringLiteral("(h min = 20 cm)"));
             minWarning[40]->setVisible(false);
             fl->addWidget(minWarning[40], 1, 0, 1, 3);
