@@ -1,13 +1,14 @@
 // Worst case of one prediction run: 16 flown boxes of 15 point sources, a
 // 150 m floor and two 60 m balconies, seven bands.
 #include "spl/SplPrediction.h"
-#include "spl/SumInputOf.h"
+#include "spl/SplFixture.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 using namespace qlx::spl;
 using qlx::test::sumInputOf;
+using qlx::test::usualConditions;
 
 namespace {
 
@@ -36,12 +37,7 @@ SplInputs worstCase()
     in.Flyon = 1;
     in.TopBoxSplayAngle = -1;
     in.TopClusterHeight = 18;
-    in.Delta = 3e-6;
-    in.HFlyBar = 0.2;
-    in.nPointsBox = 15;
-    in.Tc = 20;
-    in.P = 101.33;
-    in.Hr = 50;
+    usualConditions(in);
     for (int i = 0; i < 16; ++i) {
         in.boxType << QStringLiteral("703");
         in.relativeBoxInclination << (i == 0 ? 0.0 : i < 8 ? 1.0 : 2.0 + (i - 8) * 0.5);

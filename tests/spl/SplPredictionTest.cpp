@@ -1,5 +1,5 @@
 #include "spl/SplPrediction.h"
-#include "spl/SumInputOf.h"
+#include "spl/SplFixture.h"
 
 #include <QVector>
 #include <cmath>
@@ -8,6 +8,7 @@
 
 using namespace qlx::spl;
 using qlx::test::sumInputOf;
+using qlx::test::usualConditions;
 
 namespace {
 
@@ -43,12 +44,7 @@ SplInputs flownInputs(int boxes, const QString &code)
     in.Flyon = 1;
     in.TopBoxSplayAngle = -2.0;
     in.TopClusterHeight = 10.0;
-    in.Delta = 3e-6;
-    in.HFlyBar = 0.2;
-    in.nPointsBox = 15;
-    in.Tc = 20;
-    in.P = 101.33;
-    in.Hr = 50;
+    usualConditions(in);
     for (int i = 0; i < boxes; ++i) {
         in.boxType << code;
         in.relativeBoxInclination << (i == 0 ? 0.0 : 1.0 + i % 3);

@@ -1,14 +1,27 @@
 #pragma once
-// Rebuilds the coherent sum's input from what a prediction placed, apart from
-// the prediction's own assembly, so the sum kernels can be checked (tests) and
-// timed (benchmarks) on it. No test framework here: the benchmarks use it too.
+// What the SPL tests and benchmarks both set up. No test framework here: the
+// benchmarks use it too.
 #include "spl/SplPrediction.h"
 
 #include <cmath>
 
 namespace qlx::test {
 
-// Its sources, each box's level terms plus its point-source level, its
+// The air and source settings the venue page starts with: 20 °C, 101.33 kPa,
+// 50 % humidity, 15 point sources a box, a 0.2 m fly bar.
+inline void usualConditions(spl::SplInputs &in)
+{
+    in.Delta = 3e-6;
+    in.HFlyBar = 0.2;
+    in.nPointsBox = 15;
+    in.Tc = 20;
+    in.P = 101.33;
+    in.Hr = 50;
+}
+
+// Rebuilds the coherent sum's input from what a prediction placed, apart from
+// the prediction's own assembly, so the sum kernels can be checked and timed
+// on it: its sources, each box's level terms plus its point-source level, its
 // listener points.
 inline spl::SumInput sumInputOf(const spl::SplResult &r, const spl::ParametriSPL &d, int pointsPerBox = 15)
 {
