@@ -122,7 +122,8 @@ double roundHalfEven(double v, int decimals)
     // Scale first, then look for the half: 0.125 scales to exactly 12.5 and
     // goes to 12; a value whose scaling lands on an exact half (2.675 gives
     // 267.5) counts as a half too.
-    const double scale = std::pow(10.0, decimals);
+    // Whole numbers (the drawing code's every coordinate) skip the power.
+    const double scale = decimals == 0 ? 1.0 : std::pow(10.0, decimals);
     const double x = v * scale;
     if (!std::isfinite(x) || std::fabs(x) >= 4.5e15)
         return v;
