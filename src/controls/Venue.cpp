@@ -624,10 +624,7 @@ void Venue::buttonOff()
     for (QWidget *w : m_neverShown)
         if (qobject_cast<QPushButton *>(w) || w->objectName() == QLatin1String("frameButton"))
             w->hide();
-    m_bckcolor[1]->hide();
-    m_bckcolor[2]->hide();
-    m_bckcolor[0]->hide();
-    m_bckcolorShape->hide();
+    nascondiSceltaSfondo();
 }
 
 void Venue::bckcolorSetting()
@@ -648,6 +645,22 @@ void Venue::selectBackground(int i, bool click)
     const QPixmap pm = m_Picture1[size_t(i)]->pixmap();
     p.drawPixmap(QPoint(4, (m_bckcolorShape->height() - pm.height()) / 2), pm);
     m_bckcolorShape->flush();
+}
+
+void Venue::nascondiSceltaSfondo()
+{
+    m_bckcolor[1]->hide();
+    m_bckcolor[2]->hide();
+    m_bckcolor[0]->hide();
+    m_bckcolorShape->hide();
+}
+
+PictureBox *Venue::tavolaAttiva()
+{
+    PictureBox *pic = activeBoard();
+    if (!pic)
+        m_lastError = QStringLiteral("Object variable or With block variable not set");
+    return pic;
 }
 
 PictureBox *Venue::activeBoard() const

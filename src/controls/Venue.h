@@ -332,6 +332,9 @@ private:
                       int legend, int drawColours);
     void tracciaColore(PictureBox &pic, float ratio, int xa, int ya, int xb, int yb, int drawColours);
     QWidget *hiddenChild(QWidget *parent, const QString &name, const QString &text = QString());
+    void nascondiSceltaSfondo(); // the background picker's buttons and preview
+    // activeBoard(); with none selected, the error a script would see is recorded.
+    PictureBox *tavolaAttiva();
     // Floor-line positions where both plots mark the balconies' edges (those within the covered area).
     std::vector<double> marcheBalconate() const;
 

@@ -261,10 +261,7 @@ void Venue::Draw()
     m_Scoreboard2->setVisible(!SPLdrawOFF);
     setGFattFTm(fattFTm);
     setGFattLBkg(fattLBkg);
-    m_bckcolor[1]->hide();
-    m_bckcolor[2]->hide();
-    m_bckcolor[0]->hide();
-    m_bckcolorShape->hide();
+    nascondiSceltaSfondo();
     m_drawnSize = size();
     if (m_Lenght1 == 0)
         return;

@@ -26,11 +26,9 @@ int half(double v) { return int(roundEven(v)); }
 void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red, int Green, int Blue, bool flagX,
                    bool flagY, int stile, int mode, bool ini)
 {
-    PictureBox *pic = activeBoard();
-    if (!pic) {
-        m_lastError = QStringLiteral("Object variable or With block variable not set");
+    PictureBox *pic = tavolaAttiva();
+    if (!pic)
         return;
-    }
     if (Xmax_ == xmin || Ymax_ == ymin || !std::isfinite(Xmax_ - xmin) || !std::isfinite(Ymax_ - ymin)) {
         m_lastError = QStringLiteral("Division by zero");
         return;
@@ -197,11 +195,9 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
 
 void Venue::plotta(double X1, double Y1, double X2, double Y2, int flag)
 {
-    PictureBox *pic = activeBoard();
-    if (!pic) {
-        m_lastError = QStringLiteral("Object variable or With block variable not set");
+    PictureBox *pic = tavolaAttiva();
+    if (!pic)
         return;
-    }
     const int shift = 80 * flag;
     if (shift < -32768 || shift > 32767) {
         m_lastError = QStringLiteral("Overflow");
