@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <cmath>
+#include <functional>
 
 namespace qlx {
 
@@ -465,47 +466,42 @@ bool VenueInputs::balconyInters()
     return e.incrocio;
 }
 
-void VenueInputs::invioFLHeight()
-{
-    QLineEdit *f = m_p.TextFL_height;
-    if (f->text().isEmpty()) {
-        riempi(f, m_s.venue.floorAltezza);
-        return;
-    }
-    const bool ok = controllaCampo(f);
-    const double prima = m_s.venue.floorAltezza;
-    if (const auto v = parseNumber(f->text()))
-        m_s.venue.floorAltezza = *v / fattore();
-    const bool incrocio = venueBalconyInters();
-    if (!ok || incrocio) {
-        m_s.venue.floorAltezza = prima;
-        riempi(f, prima);
-        return;
-    }
-    m_p.ricalcola();
-}
-
-void VenueInputs::invioPiano(QLineEdit *f, double &membro, bool controlliSoloDopoRange)
+bool VenueInputs::provaMisura(QLineEdit *f, double &membro, const std::function<bool(bool rangeOk)> &incrocia)
 {
     if (f->text().isEmpty()) {
         riempi(f, membro);
-        return;
+        return false;
     }
     const bool ok = controllaCampo(f);
     const double prima = membro;
     if (const auto v = parseNumber(f->text()))
         membro = *v / fattore();
-    bool incrocio = false;
-    if (ok || !controlliSoloDopoRange) {
-        const bool b = balconyInters();
-        const bool v = venueBalconyInters();
-        incrocio = b || v;
-    }
+    const bool incrocio = incrocia(ok);
     if (!ok || incrocio) {
         membro = prima;
         riempi(f, prima);
-        return;
+        return false;
     }
+    return true;
+}
+
+void VenueInputs::invioFLHeight()
+{
+    if (provaMisura(m_p.TextFL_height, m_s.venue.floorAltezza, [this](bool) { return venueBalconyInters(); }))
+        m_p.ricalcola();
+}
+
+void VenueInputs::invioPiano(QLineEdit *f, double &membro, bool controlliSoloDopoRange)
+{
+    const auto incrocia = [this, controlliSoloDopoRange](bool ok) {
+        if (!ok && controlliSoloDopoRange)
+            return false;
+        const bool b = balconyInters();
+        const bool v = venueBalconyInters();
+        return b || v;
+    };
+    if (!provaMisura(f, membro, incrocia))
+        return;
     if (f == m_p.TextPL1_lenght || f == m_p.TextPL2_lenght || f == m_p.TextPL1_ELEV
         || f == m_p.TextPL1_DIST || f == m_p.TextPL2_DIST)
         aggiornaRangeCopertura();

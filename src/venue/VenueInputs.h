@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -93,6 +94,10 @@ private:
     // Per-field Enter handling.
     void invioFLLenght();
     void invioFLHeight();
+    // Tries a length field's value on the state: an empty box, a range
+    // failure or a plane crossing (incrocia, told whether the range held)
+    // puts the stored value back. True when the value stays.
+    bool provaMisura(QLineEdit *field, double &membro, const std::function<bool(bool rangeOk)> &incrocia);
     void invioPiano(QLineEdit *field, double &membro, bool controlliSoloDopoRange);
     void invioCOVBegin();
     void invioCOVEnd();
