@@ -27,6 +27,16 @@ void showMessages(const QStringList &messages)
     for (const QString &m : messages)
         messageBox(m);
 }
+
+// What both aiming-table reads leave for the page to show.
+void mostraLettura(const LetturaTabelle &r, QLineEdit *angP, QWidget *algOptions)
+{
+    if (r.testoAngP)
+        angP->setText(*r.testoAngP);
+    if (r.mostraAlgOptions)
+        algOptions->setVisible(*r.mostraAlgOptions);
+    showMessages(r.messaggi);
+}
 } // namespace
 
 void FormVenue::Form_Load()
@@ -159,21 +169,13 @@ void FormVenue::leggiArrayCfg()
         for (QWidget *w : std::initializer_list<QWidget *>{Command2, Label31, angP_text, Debug})
             w->setVisible(*r.mostraDebug);
     }
-    if (r.testoAngP)
-        angP_text->setText(*r.testoAngP);
-    if (r.mostraAlgOptions)
-        AlgOptions->setVisible(*r.mostraAlgOptions);
-    showMessages(r.messaggi);
+    mostraLettura(r, angP_text, AlgOptions);
 }
 
 void FormVenue::leggiArray705()
 {
     const LetturaTabelle r = qlx::leggiArray705(m_programDir, m_state);
-    if (r.testoAngP)
-        angP_text->setText(*r.testoAngP);
-    if (r.mostraAlgOptions)
-        AlgOptions->setVisible(*r.mostraAlgOptions);
-    showMessages(r.messaggi);
+    mostraLettura(r, angP_text, AlgOptions);
 }
 
 void FormVenue::leggiOpzioni()
