@@ -47,6 +47,12 @@ private:
     QPixmap m_logo;
 };
 
+struct VoceMenu {
+    int index;
+    const char *caption;
+    const char *keys;
+};
+
 } // namespace
 
 FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
@@ -139,11 +145,7 @@ void FormMDIControllo::buildMenus()
 
     QMenu *file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("primoF_10"));
-    const struct {
-        int index;
-        const char *caption;
-        const char *keys;
-    } fileItems[] = {
+    const VoceMenu fileItems[] = {
         {20, "New Project", "Ctrl+N"},  {30, "Open Project", "Ctrl+O"}, {40, "Save Project", "Ctrl+S"},
         {45, "Save Project As", "Ctrl+A"}, {50, "Print Setup", ""},      {60, "Print Screen", "Ctrl+P"},
         {70, "Exit Program", ""},
@@ -158,11 +160,7 @@ void FormMDIControllo::buildMenus()
 
     QMenu *design = bar->addMenu(QStringLiteral("&Design"));
     design->setObjectName(QStringLiteral("primoD_80"));
-    const struct {
-        int index;
-        const char *caption;
-        const char *keys;
-    } designItems[] = {
+    const VoceMenu designItems[] = {
         {90, "Geometry Specification", "F2"}, {100, "Array Configuration", "F3"},
         {110, "Detailed Mechanics", "F4"},    {120, "Processor Setting", "F5"},
         {130, "SPL", "F6"},                   {131, "SUB", "F7"},
