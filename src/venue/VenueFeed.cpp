@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Printer.h"
+#include "venue/FeedWrites.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
@@ -18,19 +19,8 @@
 
 namespace qlx {
 
-namespace {
-
-bool checked(const QCheckBox *b) { return b && b->checkState() == Qt::Checked; }
-
-// Late-bound write, as the host binds the control's members by name.
-void set(Venue &g, const char *name, const QVariant &value)
-{
-    const bool ok = g.setProperty(name, value);
-    Q_ASSERT_X(ok, "AggiornaOCX", name);
-    Q_UNUSED(ok);
-}
-
-} // namespace
+using feed::checked;
+using feed::set;
 
 void collegaFeedVenue(FormVenue &page)
 {

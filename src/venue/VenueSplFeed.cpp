@@ -4,6 +4,7 @@
 #include "venue/VenueSplFeed.h"
 
 #include "controls/Venue.h"
+#include "venue/FeedWrites.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
@@ -12,19 +13,8 @@
 
 namespace qlx {
 
-namespace {
-
-bool checked(const QCheckBox *b) { return b && b->checkState() == Qt::Checked; }
-
-// Late-bound write, as the host binds the control's members by name.
-void set(Venue &g, const char *name, const QVariant &value)
-{
-    const bool ok = g.setProperty(name, value);
-    Q_ASSERT_X(ok, "valorizzaSpl2", name);
-    Q_UNUSED(ok);
-}
-
-} // namespace
+using feed::checked;
+using feed::set;
 
 void valorizzaSpl(FormVenue &page)
 {
