@@ -83,12 +83,32 @@ void leggiRiga(LettorePaia &l, int n, ConfigArray::Tabella &tab)
     }
 }
 
-void leggiCoda(LettorePaia &l, LetturaTabelle &r)
+// Opens one of the two aiming-table files of the program folder (its path
+// kept as the last file used); a missing file gives its message.
+std::optional<LettorePaia> apriTabelle(const QString &cartella, const QString &nome, const char *mancante,
+                                       ProjectState &s, LetturaTabelle &r)
 {
+    const QString path = QDir(cartella).filePath(nome);
+    s.pagine.percorsoFile = path;
+    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
+    if (!lr) {
+        r.messaggi << QString::fromLatin1(mancante);
+        return std::nullopt;
+    }
+    r.trovato = true;
+    return LettorePaia(std::move(*lr), nome);
+}
+
+// The sixteen rows of J entries and the options after them.
+void leggiRigheECoda(LettorePaia &l, ConfigArray &c, LetturaTabelle &r)
+{
+    for (int n = 1; n <= 16; ++n)
+        leggiRiga(l, n, c.tabellaJ);
     if (const auto f = l.numero())
         r.mostraAlgOptions = *f == 1.0;
     l.valore();  // a text, not kept
     l.numero();  // an integer, not kept
+    r.messaggi << l.messaggi();
 }
 
 } // namespace
@@ -154,48 +174,30 @@ LetturaUnita leggiUnita(const QString &cartella, ProjectState &s)
 LetturaTabelle leggiArrayCfg(const QString &cartella, ProjectState &s)
 {
     LetturaTabelle r;
-    const QString path = QDir(cartella).filePath(QStringLiteral("arraycfg.ini"));
-    s.pagine.percorsoFile = path;
-    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
-    if (!lr) {
-        r.messaggi << QString::fromLatin1(testiFile::kArrayCfgMancante);
+    auto l = apriTabelle(cartella, QStringLiteral("arraycfg.ini"), testiFile::kArrayCfgMancante, s, r);
+    if (!l)
         return r;
-    }
-    r.trovato = true;
-    LettorePaia l(std::move(*lr), QStringLiteral("arraycfg.ini"));
     ConfigArray &c = s.tabelle.configStd;
-    if (const auto f = l.numero())
+    if (const auto f = l->numero())
         r.mostraDebug = *f == 1.0;
-    if (const auto d = l.numero())
+    if (const auto d = l->numero())
         c.angoloDispersione = *d;
     r.testoAngP = numText(s.tabelle.configAttiva.angoloDispersione);
-    for (int n = 1; n <= 16; ++n)
-        leggiRiga(l, n, c.tabellaJ);
-    leggiCoda(l, r);
-    r.messaggi << l.messaggi();
+    leggiRigheECoda(*l, c, r);
     return r;
 }
 
 LetturaTabelle leggiArray705(const QString &cartella, ProjectState &s)
 {
     LetturaTabelle r;
-    const QString path = QDir(cartella).filePath(QStringLiteral("array705.ini"));
-    s.pagine.percorsoFile = path;
-    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
-    if (!lr) {
-        r.messaggi << QString::fromLatin1(testiFile::kArray705Mancante);
+    auto l = apriTabelle(cartella, QStringLiteral("array705.ini"), testiFile::kArray705Mancante, s, r);
+    if (!l)
         return r;
-    }
-    r.trovato = true;
-    LettorePaia l(std::move(*lr), QStringLiteral("array705.ini"));
     ConfigArray &c = s.tabelle.config705;
-    if (const auto d = l.numero())
+    if (const auto d = l->numero())
         c.angoloDispersione = *d;
     r.testoAngP = numText(c.angoloDispersione);
-    for (int n = 1; n <= 16; ++n)
-        leggiRiga(l, n, c.tabellaJ);
-    leggiCoda(l, r);
-    r.messaggi << l.messaggi();
+    leggiRigheECoda(*l, c, r);
     return r;
 }
 
