@@ -55,12 +55,8 @@ void FormInfo::openCounting()
 
 void FormInfo::clockTick()
 {
-    const int value = m_time->text().trimmed().toInt();
-    if (value > 0) {
-        m_time->setText(QString::number(value - 1));
-        return;
-    }
-    close();
+    if (!contaAllaRovescia(m_time))
+        close();
 }
 
 void FormInfo::mouseReleaseEvent(QMouseEvent *e)

@@ -62,12 +62,8 @@ FormSplash::FormSplash(QWidget *parent)
 
 void FormSplash::clockTick()
 {
-    const int value = m_time->text().trimmed().toInt();
-    if (value > 0) {
-        m_time->setText(QString::number(value - 1));
-        return;
-    }
-    enterProgram();
+    if (!contaAllaRovescia(m_time))
+        enterProgram();
 }
 
 void FormSplash::enterProgram()

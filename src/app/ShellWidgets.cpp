@@ -60,4 +60,13 @@ ClickLabel *overlayLabel(QWidget *parent, const char *objectName, const QString 
     return l;
 }
 
+bool contaAllaRovescia(QLabel *seconds)
+{
+    const int value = seconds->text().trimmed().toInt();
+    if (value <= 0)
+        return false;
+    seconds->setText(QString::number(value - 1));
+    return true;
+}
+
 } // namespace qlx

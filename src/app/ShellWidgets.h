@@ -1,5 +1,5 @@
 #pragma once
-// Two small widgets the shell's windows are built from.
+// Small widgets the shell's windows are built from.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
@@ -45,5 +45,9 @@ private:
 // A transparent ClickLabel laid over a picture, in Arial `pointSize`.
 ClickLabel *overlayLabel(QWidget *parent, const char *objectName, const QString &text,
                          const QColor &color, double pointSize, bool bold);
+
+// One tick of the seconds a label counts down: false, with the label left as
+// it is, once its number (or a text that is none) has reached 0.
+bool contaAllaRovescia(QLabel *seconds);
 
 } // namespace qlx
