@@ -3,7 +3,6 @@
 // on a maximised page's control. The host's BackColor write is included.
 #include "controls/Venue.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 using namespace qlx;
@@ -68,13 +67,3 @@ void BM_VenueDrawLargest(benchmark::State &state)
 BENCHMARK(BM_VenueDrawLargest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
