@@ -118,6 +118,14 @@ void drawTitle(QPainter &p, int x, int y, const QColor &accent)
     p.restore();
 }
 
+// A fully transparent picture to draw on.
+QImage clearImage(int width, int height)
+{
+    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
 QImage splash()
 {
     QImage img(392, 537, QImage::Format_RGB32);
@@ -216,8 +224,7 @@ QImage toolbarTile()
 
 QImage toolbarLogo()
 {
-    QImage img(226, 58, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = clearImage(226, 58);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawArray(p, QPointF(12, 12), 5, 14, 8, 0.5, 1.5, QColor(110, 114, 124), QColor(30, 30, 30));
@@ -241,8 +248,7 @@ enum class Look { Normal, Disabled, Pressed };
 
 QImage button(const QString &text, int width, Look look)
 {
-    QImage img(width, 25, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = clearImage(width, 25);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(0.5, 0.5, width - 1, 24);
@@ -284,8 +290,7 @@ QImage button(const QString &text, int width, Look look)
 
 QImage arrow()
 {
-    QImage img(24, 20, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = clearImage(24, 20);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
@@ -307,8 +312,7 @@ QImage arrow()
 // and a rigging shackle.
 QImage decoration(int which)
 {
-    QImage img(33, 33, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    QImage img = clearImage(33, 33);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(170, 180, 195), 1.5));
