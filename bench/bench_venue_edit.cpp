@@ -1,7 +1,7 @@
 // One accepted edit on the venue page, as a user makes it: a new coverage end
 // typed and confirmed with Enter, through the recompute to the redrawn
 // section and SPL strip.
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "controls/VenueSplSupport.h"
 #include "venue/FormVenue.h"

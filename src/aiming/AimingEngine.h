@@ -17,7 +17,7 @@
 //     e.messaggi as OK message boxes;
 //     if (e.caricaOutAng) caricaOutAng();            // columns from righeColonna()
 //     if (e.attivaSpirale) Check2 checked (its handler reruns ricalcola).
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Switching the active aiming-table set between the standard and the
 // KAR705-A tables. No widgets: the venue page's start-up and model handler
 // call it on the project state.
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 
 namespace qlx {
 

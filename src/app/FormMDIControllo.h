@@ -3,7 +3,7 @@
 // four menus and the pages as maximised MDI children. It owns the one
 // project state and hands it to the pages by reference.
 #include "app/FormProjectInfo.h"
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "app/FormProjectInfo.h"
 
 #include "app/Artwork.h"
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 

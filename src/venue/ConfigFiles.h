@@ -8,7 +8,7 @@
 // the other separator, in that one too. A value that is not a number, or a
 // table entry outside 0 <= t < N, keeps the previous value and is reported
 // once per file (one message listing every bad line).
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 
 #include <QString>
 #include <QStringList>

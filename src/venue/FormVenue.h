@@ -5,7 +5,7 @@
 // documented name as objectName, so handlers living in other source files and
 // the other pages reach them directly, as the original's pages did.
 #include "aiming/AimingEngine.h"
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 #include "app/WarningBanner.h"
 
 #include <QMap>

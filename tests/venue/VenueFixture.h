@@ -1,7 +1,7 @@
 #pragma once
 // A venue page started on a private copy of the program folder, so each test
 // can remove or rewrite the configuration files it is about.
-#include "app/ProjectState.h"
+#include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "venue/FormVenue.h"
 
