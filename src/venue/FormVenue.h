@@ -65,7 +65,7 @@ public:
         std::function<void()> impostaEtichetteImperiali; // array page captions in lb/ft
         std::function<void()> aggiornaOCX;               // venue section and SPL feed
         std::function<void(const mira::ConsiglioSub &)> consiglioSub; // TextSUB_Model, TEXTSub_number, TEXTSub_pos
-        std::function<void()> foroTest;                  // flybar pin test
+        std::function<void()> foroTest;                  // flybar pin test: the page's own by default
         std::function<void()> switchSPLView;             // the SPL view toggle (Command5)
     };
     Collegamenti collegamenti;
@@ -101,6 +101,10 @@ public:
     int elaborazioneControllo = 0;
     bool checkedSPL = false;
     bool ricalcoloAuto = false;
+    // Flybar pin test (last step of every recompute of a flown array).
+    void foroTest();
+    bool foroFuoriRange = false;
+    int livelloRicorsione = 0;
     // What the aiming engine reads from and keeps in the page besides the
     // project state (newALG, x, y, coperturaAngolare, ...).
     mira::PaginaMira paginaMira;
