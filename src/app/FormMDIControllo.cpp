@@ -10,6 +10,7 @@
 #include "venue/FormVenue.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -80,6 +81,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
 
     buildToolbar();
     buildMenus();
+    registraSwitchBase();
 }
 
 FormMDIControllo::~FormMDIControllo()
@@ -116,6 +118,8 @@ void FormMDIControllo::buildToolbar()
     addButton("Command3", "spl", 9090, 1020);
     addButton("CommandSub", "sub", 10095, 1050)->hide();
     addButton("Command7", "report", 10095, 1455);
+    for (nav::Pagina p : nav::kPagine)
+        connect(m_buttons.value(nav::pulsante(p)), &QAbstractButton::clicked, this, [this, p] { commandSwitch(p); });
     PictureButton *info = addButton("Command6", "projectinfo", 13005, 1995);
     connect(info, &QAbstractButton::clicked, this, &FormMDIControllo::command6Click);
 
@@ -170,6 +174,8 @@ void FormMDIControllo::buildMenus()
         QAction *a = addItem(design, QStringLiteral("secondoD"), it.index, QLatin1String(it.caption),
                              QKeySequence(QLatin1String(it.keys)));
         a->setEnabled(it.index == 100);
+        const int index = it.index;
+        connect(a, &QAction::triggered, this, [this, index] { secondoD_Click(index); });
     }
 
     QMenu *option = bar->addMenu(QStringLiteral("&Option"));
@@ -283,6 +289,107 @@ PictureButton *FormMDIControllo::toolbarButton(const QString &name) const
 QAction *FormMDIControllo::menuItem(const QString &name) const
 {
     return m_items.value(name);
+}
+
+void FormMDIControllo::registraSwitch(nav::Pagina target, CorpoSwitch corpo)
+{
+    m_switch[target] = std::move(corpo);
+}
+
+void FormMDIControllo::secondoD_Click(int index)
+{
+    for (nav::Pagina p : nav::kPagine)
+        if (nav::voceDesign(p) == index)
+            commandSwitch(p);
+}
+
+bool FormMDIControllo::venueWarningBlinking() const
+{
+    const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
+    return venue && venue->warningBlinking();
+}
+
+bool FormMDIControllo::arrayWarningBlinking() const
+{
+    return false;
+}
+
+void FormMDIControllo::commandSwitch(nav::Pagina target)
+{
+    const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
+    if (target == nav::Pagina::Array && venueWarningBlinking()) {
+        messageBox(attenzione);
+        return;
+    }
+    const nav::Contesto contesto{m_state.pagine.formAttivo, m_state.venue.codiceModello, m_state.venue.flagSospeso,
+                                 !toolbarButton(QStringLiteral("CommandSub"))->isHidden()};
+    if (!nav::agisceDa(target, contesto))
+        return;
+    const QString sorgente = m_state.pagine.formAttivo;
+    if (target == nav::Pagina::Meccanica) {
+        if (arrayWarningBlinking()) {
+            messageBox(attenzione);
+            return;
+        }
+        if (m_state.mira.pinFuoriRange) {
+            messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
+            return;
+        }
+    }
+    if (target == nav::Pagina::Processor
+        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))
+        && m_state.meccanica.tag == QLatin1String("STOP")) {
+        messageBox(m_state.venue.flagSospeso ? QStringLiteral("TWO HOIST HANGING NOT POSSIBLE!")
+                                             : QStringLiteral("System unbalanced, try other configuration"),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    const auto corpo = m_switch.find(target);
+    if (corpo != m_switch.end() && corpo->second)
+        corpo->second(sorgente);
+}
+
+void FormMDIControllo::applicaAbilitazioni(nav::Pagina target)
+{
+    const bool subVisibile = !toolbarButton(QStringLiteral("CommandSub"))->isHidden();
+    const nav::Abilitazioni a = nav::abilitazioni(target, subVisibile);
+    for (const QString &b : a.pulsantiOn)
+        toolbarButton(b)->setEnabled(true);
+    for (const QString &b : a.pulsantiOff)
+        toolbarButton(b)->setEnabled(false);
+    for (int v : a.vociOn)
+        menuItem(QStringLiteral("secondoD_%1").arg(v))->setEnabled(true);
+    for (int v : a.vociOff)
+        menuItem(QStringLiteral("secondoD_%1").arg(v))->setEnabled(false);
+}
+
+void FormMDIControllo::nascondiForm()
+{
+    static const char *const pagine[] = {"FormVenue", "FormArrayConfig", "FormProcessor", "FormSpl",
+                                         "FormMeccanica", "FormStampa", "FormSubForm", "FormReport"};
+    for (const char *nome : pagine) {
+        QWidget *w = page(QLatin1String(nome));
+        if (isPageVisible(w))
+            hidePage(w);
+    }
+    // The print preview is a top-level window, not an MDI page.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("FormStampa") && top->isVisible())
+            top->hide();
+}
+
+void FormMDIControllo::registraSwitchBase()
+{
+    registraSwitch(nav::Pagina::Venue, [this](const QString &sorgente) { switchVenue(sorgente); });
+}
+
+void FormMDIControllo::switchVenue(const QString &)
+{
+    hidePage(page(QStringLiteral("FormSpl")));
+    hidePage(page(QStringLiteral("FormArrayConfig")));
+    showPageMaximized(page(QStringLiteral("FormVenue")));
+    applicaAbilitazioni(nav::Pagina::Venue);
+    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Venue);
 }
 
 void FormMDIControllo::secondoF_Click(int index)
