@@ -43,6 +43,7 @@ class QMenu;
 namespace qlx {
 
 class ClickLabel;
+class FormArrayConfig;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -100,6 +101,11 @@ public:
     void nascondiForm();
     bool venueWarningBlinking() const;
     bool arrayWarningBlinking() const;
+    // The array page, built and loaded on first use (the venue page's angle
+    // column writes into it from start-up on).
+    FormArrayConfig *arrayPage();
+    // The array page's per-model options, run at the end of its switch.
+    void formSetting();
 
 public slots:
     void secondoD_Click(int index);
@@ -136,6 +142,9 @@ private:
     std::map<nav::Pagina, CorpoSwitch> m_switch;
     void registraSwitchBase();
     void switchVenue(const QString &sorgente);
+    void switchArray(const QString &sorgente);
+    QString modelloVenue() const;
+    QPointer<FormArrayConfig> m_arrayPage;
 };
 
 } // namespace qlx
