@@ -172,7 +172,7 @@ void FormArrayConfig::buildUi()
     for (int k = 1; k <= 20; ++k) {
         const int col = (k - 1) / 10;
         const int riga = (k - 1) % 10;
-        const double x = 120 + col * 2200, y = 480 + riga * 300;
+        const double x = 120 + col * 2200, y = 480 + riga * 270;
         ArrayLabel[size_t(k)] = etichetta(pannello, k == 1 ? QStringLiteral("Box 1 + grid") : QStringLiteral("Box %1").arg(k),
                                           x, y, 1000, 255, QStringLiteral("ArrayLabel_%1").arg(k));
         gridLabel[size_t(k - 1)] =
@@ -213,7 +213,7 @@ void FormArrayConfig::buildUi()
             TEXTBoxGrd_change->setText(pulito);
     });
     auto *copertura = new QGroupBox(QStringLiteral("Coverage angle"), pannello);
-    placeTwips(copertura, 120, 3480 - 300, 4300, 600);
+    placeTwips(copertura, 120, 3250, 4300, 600);
     etichetta(copertura, QStringLiteral("Target"), 120, 280, 600, 255);
     TEXTtarget = uscita(QStringLiteral("TEXTtarget"), copertura, true);
     placeTwips(TEXTtarget, 760, 250, 800, 285);
@@ -242,13 +242,16 @@ void FormArrayConfig::buildUi()
 
     auto campo = [this](QWidget *frame, const QString &nome, const QString &cap, const QString &capImp, int riga,
                         bool del) {
-        auto *lab = etichetta(frame, cap, 60, 120 + riga * 300, 1250, 255, QStringLiteral("Label_") + nome);
+        auto *lab = etichetta(frame, cap, 30, 120 + riga * 300, 1330, 255, QStringLiteral("Label_") + nome);
+        QFont f = lab->font();
+        f.setPointSizeF(7);
+        lab->setFont(f);
         if (!capImp.isEmpty()) {
             lab->setProperty("Tag", capImp);
             didascalie[nome] = lab;
         }
         QLineEdit *e = uscita(nome, frame, del);
-        placeTwips(e, 1330, 100 + riga * 300, 620, 270);
+        placeTwips(e, 1380, 100 + riga * 300, 640, 270);
         return e;
     };
     Frame2pp = new QFrame(opzioni);
@@ -604,9 +607,11 @@ void FormArrayConfig::setComboValue()
     } else {
         TEXTBoxGrd_change->setText(TEXTBoxGrd_change->property("Tag").toString());
     }
+    // Every row starts empty and hidden; the rows of this array are shown below.
     for (int k = 1; k <= 20; ++k) {
         ComboBX[size_t(k)]->clear();
         ComboBX[size_t(k)]->setEditText(QString());
+        ComboBX[size_t(k)]->hide();
     }
     if (N < 1 || S + N > 20)
         return;
