@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
+#include "rigging/FormMeccanica.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
@@ -346,6 +347,32 @@ FormArrayConfig *FormMDIControllo::arrayPage()
     return m_arrayPage;
 }
 
+FormMeccanica *FormMDIControllo::mechanicsPage()
+{
+    if (m_mechanicsPage)
+        return m_mechanicsPage;
+    m_mechanicsPage = new FormMeccanica(m_state);
+    m_mechanicsPage->autoH = [this] {
+        auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+        return venue ? venue->SuspFLG_Auto->isChecked() : m_state.venue.flagAutoH;
+    };
+    adoptPage(m_mechanicsPage);
+    hidePage(m_mechanicsPage);
+    return m_mechanicsPage;
+}
+
+void FormMDIControllo::switchMeccanica(const QString &)
+{
+    FormMeccanica *mec = mechanicsPage();
+    hidePage(page(QStringLiteral("FormArrayConfig")));
+    hidePage(page(QStringLiteral("FormProcessor")));
+    showPageMaximized(mec);
+    mec->warningMecKAR705->setVisible(m_state.venue.codiceModello == QLatin1String("4"));
+    applicaAbilitazioni(nav::Pagina::Meccanica);
+    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Meccanica);
+    mec->riempiCampi();
+}
+
 void FormMDIControllo::commandSwitch(nav::Pagina target)
 {
     const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
@@ -414,6 +441,7 @@ void FormMDIControllo::registraSwitchBase()
 {
     registraSwitch(nav::Pagina::Venue, [this](const QString &sorgente) { switchVenue(sorgente); });
     registraSwitch(nav::Pagina::Array, [this](const QString &sorgente) { switchArray(sorgente); });
+    registraSwitch(nav::Pagina::Meccanica, [this](const QString &sorgente) { switchMeccanica(sorgente); });
 }
 
 void FormMDIControllo::switchVenue(const QString &)

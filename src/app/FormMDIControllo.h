@@ -44,6 +44,7 @@ namespace qlx {
 
 class ClickLabel;
 class FormArrayConfig;
+class FormMeccanica;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -104,6 +105,8 @@ public:
     // The array page, built and loaded on first use (the venue page's angle
     // column writes into it from start-up on).
     FormArrayConfig *arrayPage();
+    // The Detailed Mechanics page, created on first use.
+    FormMeccanica *mechanicsPage();
     // The array page's per-model options, run at the end of its switch.
     void formSetting();
 
@@ -143,8 +146,10 @@ private:
     void registraSwitchBase();
     void switchVenue(const QString &sorgente);
     void switchArray(const QString &sorgente);
+    void switchMeccanica(const QString &sorgente);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
+    QPointer<FormMeccanica> m_mechanicsPage;
 };
 
 } // namespace qlx

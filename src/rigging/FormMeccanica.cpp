@@ -212,16 +212,27 @@ void FormMeccanica::buildUi()
         colori(SpecOut705[k], palette().color(QPalette::Window), kBlu);
         gk->addWidget(SpecOut705[k], riga++, 1);
     }
-    // The flybar line drawing with its 22 brackets (index 0 the rightmost).
-    auto *disegno = new QFrame(warningMecKAR705);
-    disegno->setFrameShape(QFrame::Box);
-    auto *hd = new QHBoxLayout(disegno);
-    hd->setSpacing(2);
-    for (int i = 21; i >= 0; --i) {
+    // The flybar line drawing: a bar with its 22 bracket places (index 0 the
+    // rightmost); the bracket in use stands on its place.
+    constexpr int passo = 18, margine = 10;
+    auto *disegno = new QLabel(warningMecKAR705);
+    disegno->setObjectName(QStringLiteral("KAR705_lineart"));
+    QPixmap barra(2 * margine + 22 * passo, 40);
+    barra.fill(Qt::white);
+    {
+        QPainter p(&barra);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRect(margine - 4, 24, 22 * passo + 8, 8);
+        for (int i = 0; i < 22; ++i)
+            p.drawEllipse(QPoint(margine + i * passo + passo / 2, 28), 2, 2);
+    }
+    disegno->setPixmap(barra);
+    disegno->setFixedSize(barra.size());
+    for (int i = 0; i < 22; ++i) {
         Staffa705[i] = etichetta(disegno, QString(), QStringLiteral("Staffa705_%1").arg(i));
-        Staffa705[i]->setFixedSize(14, 18);
+        Staffa705[i]->setGeometry(margine + (21 - i) * passo + 2, 4, 14, 18);
         Staffa705[i]->hide();
-        hd->addWidget(Staffa705[i]);
     }
     gk->addWidget(disegno, riga++, 0, 1, 2);
     protoFrontLarge = etichetta(warningMecKAR705, QString(), QStringLiteral("protoFrontLarge"));
