@@ -215,11 +215,15 @@ void FormArrayConfig::buildUi()
     auto *copertura = new QGroupBox(QStringLiteral("Coverage angle"), pannello);
     placeTwips(copertura, 120, 3470, 4300, 440);
     copertura->setTitle(QString());
-    etichetta(copertura, QStringLiteral("Coverage angle"), 60, 120, 1300, 255);
-    etichetta(copertura, QStringLiteral("Target"), 1400, 120, 600, 255);
+    for (QLabel *l : {etichetta(copertura, QStringLiteral("Coverage angle"), 60, 120, 1350, 255),
+                      etichetta(copertura, QStringLiteral("Target"), 1420, 120, 580, 255),
+                      etichetta(copertura, QStringLiteral("Current"), 2700, 120, 750, 255)}) {
+        QFont f = l->font();
+        f.setPointSizeF(7.5);
+        l->setFont(f);
+    }
     TEXTtarget = uscita(QStringLiteral("TEXTtarget"), copertura, true);
     placeTwips(TEXTtarget, 2000, 90, 700, 285);
-    etichetta(copertura, QStringLiteral("Current"), 2800, 120, 700, 255);
     TEXTSUM = uscita(QStringLiteral("TEXTSUM"), copertura, true);
     placeTwips(TEXTSUM, 3450, 90, 700, 285);
     TEXTSUM->setFocusPolicy(Qt::StrongFocus);
@@ -296,7 +300,12 @@ void FormArrayConfig::buildUi()
     StackFrame->setObjectName(QStringLiteral("StackFrame"));
     placeTwips(StackFrame, 60, 1420, 2050, 1900);
     StackFrame->setAutoFillBackground(true);
-    etichetta(StackFrame, QStringLiteral("Total Mass"), 60, 300, 800, 255);
+    {
+        QLabel *l = etichetta(StackFrame, QStringLiteral("Total Mass"), 30, 300, 860, 255);
+        QFont f = l->font();
+        f.setPointSizeF(7);
+        l->setFont(f);
+    }
     mass_stack = uscita(QStringLiteral("mass_stack"), StackFrame, false);
     placeTwips(mass_stack, 900, 280, 700, 270);
     {
