@@ -566,3 +566,27 @@ TEST_F(ArrayPage, ModeMessagesShowOncePerRun)
     EXPECT_FALSE(shown(page->flgMan_saf));
     EXPECT_TRUE(page->flgMan_saf->isChecked());
 }
+
+TEST_F(ArrayPage, TheKar701ComesBackFromProcessorSettingWithoutARefill)
+{
+    model("KAR701-A");
+    cabinets(6);
+    openArray();
+    manual();
+    ProjectState &s = mw.state();
+    recorder.queueAnswer(MsgResult::Ok);
+    page->flgMan_saf->click();
+    pick(page->ComboBX[6], "0");
+
+    s.pagine.formAttivo = "FormProcessor";
+    mw.commandSwitch(nav::Pagina::Array);
+    EXPECT_EQ(s.pagine.formAttivo, "ARRAY");
+    EXPECT_EQ(page->ComboBX[6]->currentText(), "0");
+    EXPECT_EQ(s.editor.combo[6], "0");
+
+    // Any other model does not come back that way.
+    s.venue.codiceModello = "1";
+    s.pagine.formAttivo = "FormProcessor";
+    mw.commandSwitch(nav::Pagina::Array);
+    EXPECT_EQ(s.pagine.formAttivo, "FormProcessor");
+}
