@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QApplication>
@@ -341,6 +343,16 @@ FormArrayConfig *FormMDIControllo::arrayPage()
             if (top->objectName() == QLatin1String("FormStampa"))
                 top->hide();
     };
+    m_arrayPage->collegamenti.scriviAnteprima = [](const QString &nome, const QString &testo) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("FormStampa"))
+                continue;
+            if (auto *l = top->findChild<QLabel *>(nome))
+                l->setText(testo);
+            else if (auto *e = top->findChild<QLineEdit *>(nome))
+                e->setText(testo);
+        }
+    };
     adoptPage(m_arrayPage);
     hidePage(m_arrayPage);
     m_arrayPage->Form_Load();
@@ -514,7 +526,10 @@ void FormMDIControllo::formSetting()
     const bool duePuntiVietati = mzr;
     if (duePuntiVietati && !arr->ArrayFlg_1P->isChecked())
         arr->ArrayFlg_1P->setChecked(true);
-    // processor page KAR705Particolare, KAR705_Serigrafia: that page shows them itself.
+    if (QWidget *proc = page(QStringLiteral("FormProcessor")))
+        for (const char *nome : {"KAR705Particolare", "KAR705_Serigrafia"})
+            if (auto *w = proc->findChild<QWidget *>(QLatin1String(nome)))
+                w->setVisible(k705);
     arr->KAR705_lineart->setVisible(k705);
     arr->masheraSafety705->setVisible(k705);
     if (!k705)
