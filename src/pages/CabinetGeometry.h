@@ -19,8 +19,8 @@
 //     for (const QString &m : qlx::geo::distanza_cabs(state.geometria, state.venue))
 //         messageBox(m);
 //
-// RigheAngoli::daTesti() turns the boxes' texts into rows for a page that
-// still keeps them as text; a text that is not a number becomes an empty row.
+// RigheAngoli::numero() reads a box's text as a row (empty when the text is
+// not a number in the machine's format).
 #include "state/ProjectState.h"
 
 #include <QString>
