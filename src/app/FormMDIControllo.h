@@ -8,8 +8,9 @@
 // before the source rule (Array Configuration: the venue banner blinking),
 // the source rule (nav::agisceDa, a refusal is silent), the guards after it
 // (Detailed Mechanics: the array banner blinking, the pin out of range;
-// Processor Setting: the mechanics Tag "STOP", except ARRAY -> Processor for
-// the KAR701-A), then the page's own body. A page adds its switch with one
+// Processor Setting: the mechanics Tag, judged on the current stack or
+// two-hoist hang, "STOP" refusing, except ARRAY -> Processor for the
+// KAR701-A), then the page's own body. A page adds its switch with one
 // registration, typically where the main window first builds the page:
 //
 //     registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) {
@@ -44,6 +45,7 @@ namespace qlx {
 
 class ClickLabel;
 class FormArrayConfig;
+class FormProcessor;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -104,6 +106,8 @@ public:
     // The array page, built and loaded on first use (the venue page's angle
     // column writes into it from start-up on).
     FormArrayConfig *arrayPage();
+    // The Processor Setting page, built on first use.
+    FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
     void formSetting();
 
@@ -143,8 +147,10 @@ private:
     void registraSwitchBase();
     void switchVenue(const QString &sorgente);
     void switchArray(const QString &sorgente);
+    void switchProcessor(const QString &sorgente);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
+    QPointer<FormProcessor> m_processorPage;
 };
 
 } // namespace qlx

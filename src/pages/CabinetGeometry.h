@@ -53,6 +53,9 @@ struct RigheAngoli {
     static std::optional<double> numero(const QString &testo); // machine separator
 };
 
+// The rows as the array page's splay editor last accepted them.
+RigheAngoli righeDaEditore(const EditorSplay &ed);
+
 // angoliCasse from the rows. Flown: the top aim, then each splay from row
 // numSubSospesi + i; stacked: rows 1..N. In manual mode the typed grid angle
 // (when on) gives the top aim and falls back to TEXTANG(1) when it is empty or
