@@ -8,8 +8,9 @@
 // before the source rule (Array Configuration: the venue banner blinking),
 // the source rule (nav::agisceDa, a refusal is silent), the guards after it
 // (Detailed Mechanics: the array banner blinking, the pin out of range;
-// Processor Setting: the mechanics Tag "STOP", except ARRAY -> Processor for
-// the KAR701-A), then the page's own body. A page adds its switch with one
+// Processor Setting: the mechanics Tag, judged on the current stack or
+// two-hoist hang, "STOP" refusing, except ARRAY -> Processor for the
+// KAR701-A), then the page's own body. A page adds its switch with one
 // registration, typically where the main window first builds the page:
 //
 //     registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) {
@@ -45,6 +46,7 @@ namespace qlx {
 class ClickLabel;
 class FormArrayConfig;
 class FormMeccanica;
+class FormProcessor;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -107,6 +109,8 @@ public:
     FormArrayConfig *arrayPage();
     // The Detailed Mechanics page, created on first use.
     FormMeccanica *mechanicsPage();
+    // The Processor Setting page, built on first use.
+    FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
     void formSetting();
 
@@ -150,6 +154,8 @@ private:
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
     QPointer<FormMeccanica> m_mechanicsPage;
+    void switchProcessor(const QString &sorgente);
+    QPointer<FormProcessor> m_processorPage;
 };
 
 } // namespace qlx
