@@ -172,6 +172,9 @@ struct TestMeccanico {
     double cogY = 0.0;
     std::array<double, 8> sfComponenti705{}; // 1..7
     double sfMinimo705 = 0.0;
+    // The Detailed Mechanics page's Tag: "STOP" refuses the Processor Setting
+    // page; judged by every rigging run, stability test and pin test.
+    QString tag = QStringLiteral("OK");
 };
 
 struct ProjectState {
