@@ -5,6 +5,7 @@
 #include "app/FormInfo.h"
 #include "app/FormProjectInfo.h"
 #include "app/ShellWidgets.h"
+#include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
@@ -86,6 +87,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     registraSwitchBase();
+    registraSwitchSplSub(*this);
 }
 
 FormMDIControllo::~FormMDIControllo()
