@@ -4,8 +4,10 @@
 #include "controls/Venue.h"
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
+#include "pages/PresetGrid.h"
 #include "venue/FormVenue.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 
@@ -23,14 +25,20 @@ void switchSpl(FormMDIControllo &w)
     w.nascondiForm();
     FormSpl *spl = paginaSpl(w);
     w.showPageMaximized(spl);
-    w.applicaAbilitazioni(nav::Pagina::Spl);
     ProjectState &s = w.state();
+    FormVenue *venue = paginaVenue(w);
+    const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
+    // The report page's preset grid is refilled here and only here.
+    if (QWidget *report = w.page(QStringLiteral("FormReport")))
+        if (auto *grid = report->findChild<PresetGridR *>(QStringLiteral("GRID_R"))) {
+            const bool indoor = venue && venue->SubFLG_inD->isChecked();
+            grid->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
+        }
+    w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
     // The subwoofers the venue page has chosen, as its drawing shows them.
     spl->Grafico->setS10freeN(s.sub.numSubFree);
     spl->Grafico->setNSub(float(s.venue.numSubSospesi));
-    FormVenue *venue = paginaVenue(w);
-    const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
     if (modello != QLatin1String("MZR502-A")) {
         spl->ControlloSPL->show();
         spl->valorizzaSpl();

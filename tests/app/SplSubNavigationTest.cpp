@@ -7,6 +7,7 @@
 #include "controls/VenueSplSupport.h"
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
+#include "pages/PresetGrid.h"
 #include "platform/Dialogs.h"
 #include "venue/FormVenue.h"
 
@@ -41,8 +42,16 @@ TEST_F(SplSubNavigation, SplFromProcessorPredictsAndSubFollowsFloorSubwoofers)
     mw.commandSwitch(Pagina::Spl);
     EXPECT_EQ(attiva(), QStringLiteral("FormVenue"));
 
+    // A report page hosting the preset grid the SPL switch fills.
+    auto *report = new QWidget;
+    report->setObjectName(QStringLiteral("FormReport"));
+    auto *grid = new PresetGridR(report);
+    mw.adoptPage(report);
+    mw.hidePage(report);
+
     daPagina("FormProcessor");
     mw.toolbarButton(QStringLiteral("Command3"))->click();
+    EXPECT_FALSE(grid->testo(1, 1).isEmpty());
     EXPECT_EQ(attiva(), QStringLiteral("FormSpl"));
     FormSpl *spl = paginaSpl(mw);
     EXPECT_TRUE(mw.isPageVisible(spl));
