@@ -8,6 +8,7 @@
 #include "controls/Cluster.h"
 #include "pages/FormProcessor.h"
 #include "pages/ProcessorGuard.h"
+#include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
@@ -92,6 +93,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     registraSwitchBase();
+    registraSwitchSplSub(*this);
 }
 
 FormMDIControllo::~FormMDIControllo()
