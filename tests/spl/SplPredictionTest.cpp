@@ -701,6 +701,19 @@ TEST(SplPredict, FastSumMatchesThePlainLoop)
     arena.lines[2] = {1.0, 60, 14, 120, 22};
     const QVector<int16_t> bandSets[] = {kBandsHz, {0, 100, 315, 630, 1250, 2500, 5000, 10000}};
     for (const SplInputs &in : {hall, arena})
+        for (const auto &bands : bandSets) {
+            // Every processor gives the same levels: the widest kernel this
+            // one runs and the build's baseline agree far inside a display digit.
+            d.bandFreq = bands;
+            usePortableSumKernel(true);
+            const SplResult baseline = predictSPL(in, d);
+            usePortableSumKernel(false);
+            const SplResult widest = predictSPL(in, d);
+            for (int b = 0; b < kBands; ++b)
+                for (int j = 0; j < widest.columns(); ++j)
+                    ASSERT_NEAR(widest.bandSPL[b][j], baseline.bandSPL[b][j], 1e-9) << "band " << b << " column " << j;
+        }
+    for (const SplInputs &in : {hall, arena})
     for (const auto &bands : bandSets)
         for (bool portable : {false, true}) {
             d.bandFreq = bands;
