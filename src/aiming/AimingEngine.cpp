@@ -764,7 +764,7 @@ void curvaturaJ(Mira &m)
     }
     auto &calc = s.angoli.angoliCalc;
     auto &out = s.angoli.angoliOut;
-    const int z = int(rnd(t - 1));
+    const int z = toInt32Saturated(t - 1);
     double lost = 0;
     for (int j = 1; j <= z; ++j) {
         const int p = n - j + 1;
@@ -1024,7 +1024,7 @@ ConsiglioSub subcalc(const ProjectState &s, const QString &modello, const QStrin
         c.posizione = trattini;
         return c;
     }
-    auto numeroTesto = [](double v) { return QString::number(int(roundHalfEven(v))); };
+    auto numeroTesto = [](double v) { return QString::number(toInt32Saturated(v)); };
     if (modello == nessuno) {
         c.modello = c.numero = c.posizione = trattini;
     } else if (modello == QLatin1String("KAB406-A")) {
@@ -1058,7 +1058,7 @@ void SPL_condizioni(ProjectState &s)
         if (cum <= 6)
             ++b;
     }
-    int db = 138 + b - int(rnd(Log10(s.mira.altezzaHcb)));
+    int db = 138 + b - toInt32Saturated(Log10(s.mira.altezzaHcb));
     if (s.venue.codiceModello == QLatin1String("2"))
         db -= 4;
     s.condizioni.splMaxdB = db;

@@ -78,7 +78,7 @@ QPoint disegnaCassa(PictureBox &pic, int x, int y, float angle, float size, int 
         pic.line(c[i].x(), c[i].y(), c[(i + 1) % 4].x(), c[(i + 1) % 4].y());
     if (!std::isfinite(c[1].x()) || !std::isfinite(c[1].y()))
         return QPoint(x, y);
-    return QPoint(int(roundEven(c[1].x())), int(roundEven(c[1].y())));
+    return QPoint(toInt32Saturated(c[1].x()), toInt32Saturated(c[1].y()));
 }
 
 std::optional<QString> etichettaText(const QString &text)

@@ -20,7 +20,7 @@ const QString kOverflow = QStringLiteral("Overflow");
 const QString kInvalidArg = QStringLiteral("Invalid procedure call or argument");
 const QString kTypeMismatch = QStringLiteral("Type mismatch");
 
-int px(double twips) { return int(std::lround(twips / 15.0)); }
+int px(double twips) { return toInt32Saturated(std::round(twips / 15.0)); }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {

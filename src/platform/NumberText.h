@@ -34,4 +34,10 @@ double roundHalfEven(double v, int decimals = 0);
 std::optional<int16_t> toInt16(double v);
 std::optional<int32_t> toInt32(double v);
 
+// The same stores for values whose range the caller has already bounded
+// (pixel coordinates, counts): a value beyond the type holds its nearest
+// limit and NaN stores 0, never undefined behaviour.
+int16_t toInt16Saturated(double v);
+int32_t toInt32Saturated(double v);
+
 } // namespace qlx

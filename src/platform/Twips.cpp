@@ -1,4 +1,5 @@
 #include "platform/Twips.h"
+#include "platform/NumberText.h"
 
 #include <QWidget>
 #include <cmath>
@@ -7,7 +8,7 @@ namespace qlx {
 
 int twipsToPx(double twips)
 {
-    return int(std::lround(twips / kTwipsPerPixel));
+    return toInt32Saturated(std::round(twips / kTwipsPerPixel));
 }
 
 double pxToTwips(int px)
