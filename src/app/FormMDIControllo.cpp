@@ -203,6 +203,7 @@ void FormMDIControllo::loadVenuePage()
         return;
     }
     venue = new FormVenue(m_state, programDir());
+    venue->shell = this;
     venue->collegamenti.hideArrayPage = [this] { hidePage(page(QStringLiteral("FormArrayConfig"))); };
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
@@ -330,6 +331,30 @@ void FormMDIControllo::spostaButton()
         report->move(sub->x(), report->y());
         sub->hide();
     }
+}
+
+bool FormMDIControllo::commandSubVisibile() const
+{
+    const PictureButton *sub = toolbarButton(QStringLiteral("CommandSub"));
+    return sub && !sub->isHidden();
+}
+
+void FormMDIControllo::notiziaReport(const NotiziaReport &n)
+{
+    unisci(m_notizie.report, n);
+    emit notizieCambiate();
+}
+
+void FormMDIControllo::notiziaPaginaArray(const NotiziaPaginaArray &n)
+{
+    unisci(m_notizie.paginaArray, n);
+    emit notizieCambiate();
+}
+
+void FormMDIControllo::notiziaDisegni(const NotiziaDisegni &n)
+{
+    unisci(m_notizie.disegni, n);
+    emit notizieCambiate();
 }
 
 } // namespace qlx

@@ -3,6 +3,7 @@
 // four menus and the pages as maximised MDI children. It owns the one
 // project state and hands it to the pages by reference.
 #include "app/FormProjectInfo.h"
+#include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 
 #include <QHash>
@@ -21,7 +22,7 @@ class FormInfo;
 class FormProjectInfo;
 class PictureButton;
 
-class FormMDIControllo : public QMainWindow {
+class FormMDIControllo : public QMainWindow, public ProgramShell {
     Q_OBJECT
 public:
     explicit FormMDIControllo(QWidget *parent = nullptr);
@@ -71,10 +72,22 @@ public slots:
     // The logo label: back to the venue page without changing formAttivo.
     void label3Click();
     // Free-standing subwoofers changed: show or hide SUB and move Report beside it.
-    void spostaButton();
+    void spostaButton() override;
     // Called when the KAR705-A is chosen and when it is left; nothing to rearrange.
-    void spostaButton705() {}
-    void ripristinaButton705() {}
+    void spostaButton705() override {}
+    void ripristinaButton705() override {}
+
+public:
+    bool commandSubVisibile() const override;
+    // News are merged into notizie() and announced, so pages built later start
+    // from them and pages already built follow them.
+    void notiziaReport(const NotiziaReport &n) override;
+    void notiziaPaginaArray(const NotiziaPaginaArray &n) override;
+    void notiziaDisegni(const NotiziaDisegni &n) override;
+    const Notizie &notizie() const override { return m_notizie; }
+
+signals:
+    void notizieCambiate();
 
 private:
     void buildToolbar();
@@ -93,7 +106,8 @@ private:
     QHash<QString, QPointer<QWidget>> m_pages;
     QPointer<FormProjectInfo> m_projectInfo;
     FormInfo *m_formInfo = nullptr;
-    QString m_projectHintShown; // "fatto" once the dialog's deactivation hint was shown
+    QString m_projectHintShown;
+    Notizie m_notizie; // "fatto" once the dialog's deactivation hint was shown
 };
 
 } // namespace qlx
