@@ -6,6 +6,11 @@
 
 namespace qlx {
 
+double pxToTwips(int px)
+{
+    return double(px) * kTwipsPerPixel;
+}
+
 int twipsToPx(double twips)
 {
     return toInt32Saturated(std::round(twips / kTwipsPerPixel));
