@@ -119,6 +119,15 @@ protected:
         ASSERT_EQ(page->SuspFLG_Auto->checkState(), Qt::Checked);
     }
     QColor coloreMSP() const { return page->TextMS_P->palette().color(QPalette::Text); }
+    // Saves the page when QLX_SHOTS names a folder (for looking at it).
+    void shot(const QString &name)
+    {
+        const QByteArray d = qgetenv("QLX_SHOTS");
+        if (!d.isEmpty()) {
+            page->resize(1400, 900);
+            page->grab().save(QString::fromLocal8Bit(d) + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
 };
 
 TEST_F(PinPage, AutoHeightLowersUntilThePinFits)
@@ -148,6 +157,7 @@ TEST_F(PinPage, AutoHeightLowersUntilThePinFits)
         EXPECT_FALSE(page->ricalcoloAuto);
         EXPECT_FALSE(page->foroFuoriRange);
         EXPECT_LE(state.meccanica.foroFlybar, 9);
+        shot(QStringLiteral("autoh_%1").arg(QString::fromLatin1(c.scritta)));
 
         // The next recompute fits at once: black again, same height.
         page->ricalcola();
@@ -172,6 +182,7 @@ TEST_F(PinPage, NoRoomToLowerKeepsTheHeightAndEveryWarning)
     EXPECT_TRUE(banner.contains(QString::fromLatin1(rig::kPinFuori))) << banner.toStdString();
     EXPECT_TRUE(page->warningBlinking());
     EXPECT_TRUE(page->foroFuoriRange);
+    shot(QStringLiteral("noroom"));
 }
 
 TEST_F(PinPage, ManualHeightOnlyWarns)
