@@ -65,7 +65,17 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
     m_SUBClustered->setObjectName(QStringLiteral("SUBClustered"));
     m_SUBClustered->setGeometry(px(2700), px(90), px(2145), px(285));
     m_SUBClustered->setAlignment(Qt::AlignCenter);
-    m_SUBClustered->setStyleSheet(QStringLiteral("QLabel { color: #404040; border: 1px solid #404040; background: white; }"));
+    // Palette colours rather than a style sheet, which would slow the first paint.
+    m_SUBClustered->setFrameShape(QFrame::Box);
+    m_SUBClustered->setFrameShadow(QFrame::Plain);
+    m_SUBClustered->setLineWidth(1);
+    m_SUBClustered->setAutoFillBackground(true);
+    {
+        QPalette pal = m_SUBClustered->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+        pal.setColor(QPalette::Window, Qt::white);
+        m_SUBClustered->setPalette(pal);
+    }
     m_SUBClustered->hide();
 }
 
