@@ -1,10 +1,9 @@
 #pragma once
 // The array aiming engine: height of the array, first-cabinet angle, target
 // coverage angle, cabinet-count check and the splay algorithms of every model.
-// Pure code over the project state: no widget is touched. Whatever the
-// original procedures wrote into the venue page (banner, message boxes,
-// diagnostic boxes, coverage fields) comes back in an EsitoCalcolo for the
-// page to show.
+// Pure code over the project state: no widget is touched. Whatever the run
+// has to say on the venue page (banner, message boxes, diagnostic boxes,
+// coverage fields) comes back in an EsitoCalcolo for the page to show.
 //
 // The page's CalcolaArray is:
 //     if (!ricalcoloAuto) LoadVenueDATA();          // capture, page side

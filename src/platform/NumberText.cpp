@@ -40,7 +40,7 @@ QString numText(double v, QChar sep)
             mant.chop(1);
     }
     if (!exp.isEmpty()) {
-        // "E-05" stays as the original wrote it; "E+20" becomes "E+20".
+        // Exponents keep two digits and a sign: "E-05", "E+20".
         s = mant + exp;
     } else {
         s = mant;
