@@ -502,15 +502,15 @@ void alg2(Mira &m, double &angCop)
     if (codice == 3) {
         double copia = angCop;
         alg3(m, copia);
-        m.esito.campi.coverageAngle = QStringLiteral("cov.Angle=") + numText(rnd(angCop, 2)) + QChar(0xB0);
+        m.esito.campi.coverageAngle = rnd(angCop, 2);
         return;
     }
     if (codice == 4) {
         alg4(m, angCop);
-        m.esito.campi.coverageAngle = QStringLiteral("cov.Angle=") + numText(rnd(angCop)) + QChar(0xB0);
+        m.esito.campi.coverageAngle = rnd(angCop);
         return;
     }
-    m.esito.campi.coverageAngle = QStringLiteral("cov.Angle=") + numText(rnd(angCop)) + QChar(0xB0);
+    m.esito.campi.coverageAngle = rnd(angCop);
 
     auto &calc = s.angoli.angoliCalc;
     auto &out = s.angoli.angoliOut;

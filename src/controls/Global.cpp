@@ -57,7 +57,7 @@ std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int t
     const double ca = std::cos(a), sa = std::sin(a);
     for (QPointF &p : c) {
         const double cx = p.x() * double(size), cy = p.y() * double(size);
-        // Kept as 32-bit floats, as the original stored them.
+        // Rounded through 32-bit floats, like every coordinate the drawing keeps.
         const float xr = float(cx * ca + cy * sa);
         const float yr = float(cy * ca - cx * sa);
         p = QPointF(double(xr) + x, double(yr) + y);

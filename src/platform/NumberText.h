@@ -29,8 +29,9 @@ std::optional<double> parseNumberAnySep(const QString &text);
 // Round half to even at d decimals (Round(0.125, 2) = 0.12, Round(2.5) = 2).
 double roundHalfEven(double v, int decimals = 0);
 
-// Whole-number stores of the original's 16- and 32-bit variables: round half
-// to even; nullopt when the value does not fit (or is not finite).
+// Whole-number stores for the values kept in 16 and 32 bits (cabinet counts,
+// the controls' persisted integers): round half to even; nullopt when the
+// value does not fit (or is not finite).
 std::optional<int16_t> toInt16(double v);
 std::optional<int32_t> toInt32(double v);
 

@@ -51,7 +51,7 @@ struct DatiVenue {
     double altezzaStack = 0.0;
     double angoloStage = 0.0;        // -15 .. 15
     QString codiceModello;           // "1" KAR703-A, "2" KAR701-A, "3" MZR502-A, "4" KAR705-A
-    int numeroCasse = 0;             // 16-bit in the original
+    int numeroCasse = 0;             // stored through the 16-bit check
     int numeroCassePrec = 0;         // last accepted count (6 from the venue page load)
     int numSubSospesi = 0;
     bool subCollegati = false;

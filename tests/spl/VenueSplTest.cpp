@@ -204,7 +204,7 @@ TEST(VenueSpl, StackedArrayOverFourBoxesShowsOnlyTheWarnings)
 }
 
 // Both pictures' pens are shared with the section drawing, so a run leaves
-// them in one documented state whether or not a prediction came out.
+// them in one known state whether or not a prediction came out.
 TEST(VenueSpl, PenStateLeftBehind)
 {
     SplDataScope scope(kShippedFolder);
