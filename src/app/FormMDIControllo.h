@@ -2,10 +2,36 @@
 // The main window: a multiple-document parent with the toolbar strip, the
 // four menus and the pages as maximised MDI children. It owns the one
 // project state and hands it to the pages by reference.
+//
+// Page switches. Each toolbar button, its Design item and F-key run
+// commandSwitch(page). The machinery runs in this order: the guard that comes
+// before the source rule (Array Configuration: the venue banner blinking),
+// the source rule (nav::agisceDa, a refusal is silent), the guards after it
+// (Detailed Mechanics: the array banner blinking, the pin out of range;
+// Processor Setting: the mechanics Tag "STOP", except ARRAY -> Processor for
+// the KAR701-A), then the page's own body. A page adds its switch with one
+// registration, typically where the main window first builds the page:
+//
+//     registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) {
+//         nascondiForm();
+//         showPageMaximized(processorPage());
+//         applicaAbilitazioni(nav::Pagina::Processor);
+//         ... the page's preparation steps ...
+//         state().pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
+//     });
+//
+// `sorgente` is formAttivo as it was when the switch began. The body decides
+// where in its steps the buttons, the menu items and formAttivo change.
+// Without a body a switch stops after its guards. The mechanics page's Tag
+// ("OK"/"STOP") is state().meccanica.tag; the array banner's blink is
+// arrayWarningBlinking().
 #include "app/FormProjectInfo.h"
+#include "app/Navigazione.h"
 #include "state/ProjectState.h"
 
 #include <QHash>
+#include <functional>
+#include <map>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -17,6 +43,8 @@ class QMenu;
 namespace qlx {
 
 class ClickLabel;
+class FormArrayConfig;
+class FormReport;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -63,7 +91,28 @@ public:
     PictureButton *toolbarButton(const QString &name) const;
     QAction *menuItem(const QString &name) const;
 
+    // --- page navigation ---
+    using CorpoSwitch = std::function<void(const QString &sorgente)>;
+    void registraSwitch(nav::Pagina target, CorpoSwitch corpo);
+    // One switch: guards, source rule, body (see the comment at the top).
+    void commandSwitch(nav::Pagina target);
+    // Buttons and Design items of the road's table for `target`.
+    void applicaAbilitazioni(nav::Pagina target);
+    // Hides every page that is visible (and the print preview).
+    void nascondiForm();
+    bool venueWarningBlinking() const;
+    bool arrayWarningBlinking() const;
+    // The array page, built and loaded on first use (the venue page's angle
+    // column writes into it from start-up on).
+    FormArrayConfig *arrayPage();
+    // The array page's per-model options, run at the end of its switch.
+    void formSetting();
+    // The Report page, built with the window (hidden) so the venue page's
+    // subwoofer recapitulation and the SPL page's grid always find it.
+    FormReport *reportPage();
+
 public slots:
+    void secondoD_Click(int index);
     void secondoF_Click(int index);
     void secondoH_Click(int index);
     // Project-information button.
@@ -94,6 +143,13 @@ private:
     QPointer<FormProjectInfo> m_projectInfo;
     FormInfo *m_formInfo = nullptr;
     QString m_projectHintShown; // "fatto" once the dialog's deactivation hint was shown
+    std::map<nav::Pagina, CorpoSwitch> m_switch;
+    void registraSwitchBase();
+    void switchVenue(const QString &sorgente);
+    void switchArray(const QString &sorgente);
+    QString modelloVenue() const;
+    QPointer<FormArrayConfig> m_arrayPage;
+    QPointer<FormReport> m_reportPage;
 };
 
 } // namespace qlx

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QTableWidget>
 
@@ -179,10 +180,17 @@ bool FormReport::Command4_Click()
     QPainter painter;
     bool ok = painter.begin(&printer);
     if (ok) {
+        // Recorded first, so texts reach the printer as texts; scaled down
+        // only when the page is larger than the printable area.
+        QPicture pagina;
+        QPainter registra(&pagina);
+        render(&registra, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        registra.end();
         const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-        const double scala = std::min({printer.resolution() / 96.0, area.width() / width(), area.height() / height()});
+        const double naturale = printer.resolution() / 96.0;
+        const double scala = std::min({1.0, area.width() / naturale / width(), area.height() / naturale / height()});
         painter.scale(scala, scala);
-        render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.drawPicture(QPoint(), pagina);
         ok = painter.end();
     }
     if (!ok || printer.printerState() == QPrinter::Error) {
@@ -193,14 +201,15 @@ bool FormReport::Command4_Click()
     return true;
 }
 
+FormStampa *FormReport::anteprimaCaricata() const
+{
+    return m_anteprima.data();
+}
+
 FormStampa *FormReport::anteprima()
 {
     if (!m_anteprima) {
         m_anteprima = new FormStampa(m_state, m_main);
-        m_anteprima->aggiornaocx3 = [this](Venue &v) {
-            if (sezioneStampa)
-                sezioneStampa(v);
-        };
         m_anteprima->Form_Load();
     }
     return m_anteprima;

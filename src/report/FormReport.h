@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +15,6 @@ namespace qlx {
 
 class FormStampa;
 class PresetGridR;
-class Venue;
 
 class FormReport : public QWidget {
     Q_OBJECT
@@ -32,10 +30,7 @@ public:
 
     // The preview, loaded on first use and again after printing unloaded it.
     FormStampa *anteprima();
-    FormStampa *anteprimaCaricata() const { return m_anteprima; }
-
-    // The section feed of the preview's venue view, installed by its owner.
-    std::function<void(Venue &)> sezioneStampa;
+    FormStampa *anteprimaCaricata() const;
 
     PresetGridR *GRID_R = nullptr; // filled by the SPL page's command
     QLabel *SubRecap = nullptr;

@@ -2,6 +2,8 @@
 
 #include "controls/Cluster.h"
 #include "controls/Venue.h"
+#include "pages/SectionFeedWriter.h"
+#include "venue/FormVenue.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -495,8 +497,7 @@ QList<QWidget *> FormStampa::immaginiMobili() const
 
 void FormStampa::caricaDatiS()
 {
-    if (aggiornaocx3)
-        aggiornaocx3(*GraficoS);
+    aggiornaocx3(*GraficoS, m_state, m_main ? m_main->findChild<FormVenue *>(QStringLiteral("FormVenue")) : nullptr);
     aggiornaCluster2();
     caricaFlexGRID();
     // Back to the unscrolled page before the tops are recorded, so a second

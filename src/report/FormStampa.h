@@ -8,7 +8,6 @@
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QFrame;
@@ -79,8 +78,6 @@ public:
     Q_INVOKABLE void caricaDatiS();
     Q_INVOKABLE void aggiornaCluster2();
     Q_INVOKABLE void caricaFlexGRID();
-    // The venue section view; fed by the section feed when one is installed.
-    std::function<void(Venue &)> aggiornaocx3;
 
     // Shows the schema pictures, patches and KAR705-A pins for the design.
     void ristabilisciSchema();

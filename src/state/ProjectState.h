@@ -180,6 +180,18 @@ struct TestMeccanico {
     bool riggingEseguito = false;
 };
 
+// The array page's splay editor as accepted: the mode, the typed grid angle
+// and each combo's last accepted text (its Tag), plus the computed angle rows
+// the aiming engine shows. The rigging and the cabinet geometry read these,
+// never the boxes.
+struct EditorSplay {
+    bool manuale = false;               // ArrayFlgManual checked
+    bool grigliaAttiva = false;         // flgMan_change checked
+    QString griglia;                    // TEXTBoxGrd_change's accepted text
+    std::array<QString, 21> combo{};    // ComboBX(1..20) accepted texts
+    std::array<QString, 21> calcolati{}; // TEXTANG(1..20)
+};
+
 struct ProjectState {
     UnitaMisura unita;
     InfoProgetto info;
@@ -195,6 +207,7 @@ struct ProjectState {
     GeometriaCasse geometria;
     TestMeccanico meccanica;
     double ritardoSub = 0.0; // milliseconds, the SUB page's delay
+    EditorSplay editor;
 };
 
 } // namespace qlx

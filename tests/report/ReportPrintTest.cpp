@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QImage>
 #include <QPrinter>
+#include <QPushButton>
 #include <QProcess>
 #include <QScrollBar>
 
@@ -89,6 +90,61 @@ TEST_F(ReportPrint, FailureIsReportedAndThePreviewStays)
     ASSERT_EQ(report->anteprimaCaricata(), &p);
     EXPECT_FALSE(p.isHidden());
     EXPECT_EQ(p.VScroll1->value(), 3);
+}
+
+TEST_F(ReportPrint, PageFitsThePrintableAreaKeepingItsProportions)
+{
+    // Wide margins leave less than the page's 20.53 x 29.18 cm.
+    appPrinter().setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
+    FormStampa &p = prepara();
+    ASSERT_TRUE(p.Command1_Click());
+    appPrinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const QImage img = immaginePdf(pdf(), dir.filePath(QStringLiteral("fit")));
+    ASSERT_FALSE(img.isNull());
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    const double pxPerMm = img.width() / 210.0;
+    const double margine = 30 * pxPerMm - 2;
+    EXPECT_GE(x0, margine);
+    EXPECT_GE(y0, margine);
+    EXPECT_LE(x1, img.width() - margine);
+    EXPECT_LE(y1, img.height() - margine);
+    // The frame of the page, from its top rule to its bottom rule, keeps the
+    // page's height to width.
+    EXPECT_NEAR(double(y1 - y0) / (x1 - x0), 29.18 / 20.53, 0.05);
+}
+
+TEST_F(ReportPrint, PrintSetupChoiceIsWhatPrints)
+{
+    const QString scelto = dir.filePath(QStringLiteral("chosen.pdf"));
+    DialogResponders risposte;
+    risposte.printSetup = [&] {
+        appPrinter().setOutputFileName(scelto);
+        return true;
+    };
+    const DialogResponders prima = setDialogResponders(risposte);
+    FormStampa &p = prepara();
+    p.Command3->click();
+    EXPECT_TRUE(p.Command1_Click());
+    setDialogResponders(prima);
+    EXPECT_TRUE(QFile::exists(scelto));
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(ReportPrint, ReportPagePrintsAsShown)
+{
+    report->resize(1045, 702);
+    report->show();
+    EXPECT_TRUE(report->Command4_Click());
+    const QString testo = esegui(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    EXPECT_TRUE(testo.contains(QStringLiteral("SUB recapitulation:"))) << testo.toStdString();
 }
 
 } // namespace
