@@ -4,6 +4,7 @@
 #include "app/Artwork.h"
 #include "app/FormInfo.h"
 #include "app/FormProjectInfo.h"
+#include "report/FormReport.h"
 #include "app/ShellWidgets.h"
 #include "controls/Cluster.h"
 #include "pages/FormProcessor.h"
@@ -94,6 +95,23 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     registraSwitchBase();
     registraSwitchSplSub(*this);
+    reportPage();
+    registraSwitch(nav::Pagina::Report, [this](const QString &) {
+        nascondiForm();
+        showPageMaximized(reportPage());
+        applicaAbilitazioni(nav::Pagina::Report);
+        m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Report);
+    });
+}
+
+FormReport *FormMDIControllo::reportPage()
+{
+    if (!m_reportPage) {
+        m_reportPage = new FormReport(m_state, this);
+        adoptPage(m_reportPage);
+        hidePage(m_reportPage);
+    }
+    return m_reportPage;
 }
 
 FormMDIControllo::~FormMDIControllo()

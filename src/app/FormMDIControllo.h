@@ -48,6 +48,7 @@ class ClickLabel;
 class FormArrayConfig;
 class FormMeccanica;
 class FormProcessor;
+class FormReport;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -114,6 +115,9 @@ public:
     FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
     void formSetting();
+    // The Report page, built with the window (hidden) so the venue page's
+    // subwoofer recapitulation and the SPL page's grid always find it.
+    FormReport *reportPage();
 
 public slots:
     void secondoD_Click(int index);
@@ -170,6 +174,7 @@ private:
     void switchProcessor(const QString &sorgente);
     QPointer<FormProcessor> m_processorPage;
     Notizie m_notizie;
+    QPointer<FormReport> m_reportPage;
 };
 
 } // namespace qlx

@@ -353,6 +353,8 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice)
 EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
 {
     EsitoRigging e;
+    // Results of a run that stops half-way judge nothing.
+    t.riggingEseguito = false;
     const int N = in.numeroCasse;
     const int S = std::max(0, in.numSubSospesi);
     if (N <= 0) {
@@ -482,6 +484,7 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
     }
     e.dueTiriImpossibile = !in.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0);
     t.tag = tagVolato(t);
+    t.riggingEseguito = true;
     return e;
 }
 

@@ -175,6 +175,9 @@ struct TestMeccanico {
     // The Detailed Mechanics page's Tag: "STOP" refuses the Processor Setting
     // page; judged by every rigging run, stability test and pin test.
     QString tag = QStringLiteral("OK");
+    // True once the rigging has been computed for the current design; the
+    // report shows no verdict before that.
+    bool riggingEseguito = false;
 };
 
 // The array page's splay editor as accepted: the mode, the typed grid angle
