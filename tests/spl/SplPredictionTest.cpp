@@ -605,7 +605,7 @@ TEST(SplPredict, PlaceGivesGeometryAndTermsCodeGivesPointLevel)
     const auto ref = coherentBandSPLReference(sumInputOf(r, d));
     for (int b = 0; b < kBands; ++b)
         for (int j = 0; j < r.columns(); ++j)
-            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7) << "band " << b << " column " << j;
+            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-9) << "band " << b << " column " << j;
 }
 
 // Each placed box takes its model's band level, the size row of its model's
@@ -724,7 +724,7 @@ TEST(SplPredict, FastSumMatchesThePlainLoop)
             const auto ref = coherentBandSPLReference(sumInputOf(r, d));
             for (int b = 0; b < kBands; ++b)
                 for (int j = 0; j < r.columns(); ++j)
-                    ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7)
+                    ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-9)
                         << "band " << b << " column " << j << (portable ? " portable" : " wide") << " f1 " << bands[1];
         }
 }
