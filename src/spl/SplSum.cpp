@@ -32,10 +32,10 @@ struct Prepared {
     // How far each band's exponent r * beta can reach in this venue: low
     // bands lose almost nothing to the air over any distance, so a short
     // series gives their exponential exactly; higher ones take the series at
-    // r * beta / 2^m and square it m times; only exponents beyond that take
-    // the full reduced exponential.
-    static constexpr int kTiny = -1, kWide = 5;
-    int halvings[kBands] = {};       // kTiny, m in 0..4, or kWide
+    // r * beta / 2^m and square it m times (a few ulp lost per squaring);
+    // only exponents beyond that take the full reduced exponential.
+    static constexpr int kWide = 9;
+    int halvings[kBands] = {};       // m in 0..8, or kWide
     double betaScaled[kBands] = {};  // beta / 2^m
     bool octaves = false;
 };
@@ -178,26 +178,6 @@ HWY_INLINE V expTinyV(D d, V x)
     return MulAdd(x4, MulAdd(x2, p67, p45), MulAdd(x2, p23, p01));
 }
 
-// e^x for |x| <= 0.35 to rounding: the terms to x^12 / 12!, no reduction.
-HWY_INLINE V expSmallV(D d, V y)
-{
-    const V y2 = Mul(y, y);
-    const V y4 = Mul(y2, y2);
-    const V y8 = Mul(y4, y4);
-    const V p01 = MulAdd(y, Set(d, 1.0), Set(d, 1.0));
-    const V p23 = MulAdd(y, Set(d, 1.0 / 6.0), Set(d, 0.5));
-    const V p45 = MulAdd(y, Set(d, 1.0 / 120.0), Set(d, 1.0 / 24.0));
-    const V p67 = MulAdd(y, Set(d, 1.0 / 5040.0), Set(d, 1.0 / 720.0));
-    const V p89 = MulAdd(y, Set(d, 1.0 / 362880.0), Set(d, 1.0 / 40320.0));
-    const V p1011 = MulAdd(y, Set(d, 1.0 / 39916800.0), Set(d, 1.0 / 3628800.0));
-    const V p0123 = MulAdd(y2, p23, p01);
-    const V p4567 = MulAdd(y2, p67, p45);
-    const V p891011 = MulAdd(y2, p1011, p89);
-    const V p0to7 = MulAdd(y4, p4567, p0123);
-    const V p8to12 = MulAdd(y4, Set(d, 1.0 / 479001600.0), p891011);
-    return MulAdd(y8, p8to12, p0to7);
-}
-
 // sin and cos of 0 <= x < 2^20 * pi / 2.
 HWY_INLINE void sinCosV(D d, V x, V &sOut, V &cOut)
 {
@@ -253,12 +233,10 @@ HWY_INLINE void sumBlocks(const Prepared &p, const double *HWY_RESTRICT sx, cons
                 for (int b = 0; b < kBands; ++b) {
                     const int m = p.halvings[b];
                     const V x = Mul(r, Set(d, p.betaScaled[b]));
-                    if (m == Prepared::kTiny) {
-                        att[b] = expTinyV(d, x);
-                    } else if (m == Prepared::kWide) {
+                    if (m == Prepared::kWide) {
                         att[b] = expV(d, x);
                     } else {
-                        V e = expSmallV(d, x);
+                        V e = expTinyV(d, x);
                         for (int i = 0; i < m; ++i)
                             e = Mul(e, e);
                         att[b] = e;
@@ -382,11 +360,11 @@ std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
     const double rReach = std::max(rMax, kMinDistance);
     for (int b = 0; b < kBands; ++b) {
         const double x = std::fabs(p.beta[b]) * rReach;
-        int m = x <= 0.03 ? Prepared::kTiny : 0;
-        while (m >= 0 && m < Prepared::kWide && std::ldexp(x, -m) > 0.35)
+        int m = 0;
+        while (m < Prepared::kWide && !(std::ldexp(x, -m) <= 0.03))
             ++m;
         p.halvings[b] = m;
-        p.betaScaled[b] = m == Prepared::kTiny || m == Prepared::kWide ? p.beta[b] : std::ldexp(p.beta[b], -m);
+        p.betaScaled[b] = m == Prepared::kWide ? p.beta[b] : std::ldexp(p.beta[b], -m);
     }
 
     std::vector<double> amplitude(size_t(kBands) * p.C, 0.0);
