@@ -48,6 +48,18 @@ bool writeTextLines(const QString &path, const QStringList &lines, QString *erro
     return true;
 }
 
+bool writeFileBytes(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
 std::optional<LineReader> LineReader::open(const QString &path)
 {
     auto lines = readTextLines(path);

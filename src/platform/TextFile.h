@@ -17,6 +17,9 @@ std::optional<QStringList> readTextLines(const QString &path);
 // untouched unless the whole new content was written.
 bool writeTextLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Writes `data` as it is through QSaveFile (same guarantee as above).
+bool writeFileBytes(const QString &path, const QByteArray &data, QString *error = nullptr);
+
 // Line-by-line reader mirroring ReadLine: next() fails past the end instead of
 // inventing an empty line, so a short file is an error its caller sees.
 class LineReader {
