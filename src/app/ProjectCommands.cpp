@@ -222,12 +222,13 @@ bool FormMDIControllo::saveProjectAs()
     QString nome = saveFileDialog(this, req);
     if (nome.isEmpty())
         return false;
+    // A name typed without its extension may still be the default project.
+    if (!nome.endsWith(QLatin1String(".qlx")) && !isSystemProject(nome))
+        nome += QStringLiteral(".qlx");
     if (isSystemProject(nome)) {
         messageBox(QLatin1String(testi::kSelezioneSistema));
         return false;
     }
-    if (!nome.endsWith(QLatin1String(".qlx")))
-        nome += QStringLiteral(".qlx");
     m_state.pagine.percorsoFile = nome;
     if (QFileInfo::exists(nome) &&
         messageBox(QLatin1String(testi::kSovrascrivi), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
