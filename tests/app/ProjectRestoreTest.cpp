@@ -2,6 +2,7 @@
 #include "ProjectFixture.h"
 
 #include "app/FormProjectInfo.h"
+#include "platform/Printer.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -342,4 +343,79 @@ TEST_F(ProjectWindow, OpenOnlyFromTheVenuePage)
     openAnswer = mw->startProjectPath();
     mw->secondoF_Click(30);
     EXPECT_EQ(recorder.texts(), QStringList{"Function available only in FormVenue screen!"});
+}
+
+TEST_F(ProjectWindow, UnitSwitchOffersToSaveAModifiedProjectFirst)
+{
+    struct Caso {
+        bool modificato;
+        QList<MsgResult> risposte; // unit question, then the save question
+        const char *unitIni;       // content afterwards
+        bool chiuso;
+    };
+    const Caso casi[] = {
+        {false, {MsgResult::No}, "1\r\n", false},
+        {false, {MsgResult::Yes}, "2\r\n", true},
+        {true, {MsgResult::Yes, MsgResult::Cancel}, "1\r\n", false},
+        {true, {MsgResult::Yes, MsgResult::No}, "2\r\n", true},
+        {true, {MsgResult::Yes, MsgResult::Yes}, "2\r\n", true},
+    };
+    int n = 0;
+    for (const Caso &c : casi) {
+        writeAll(path("unit.ini"), "1\r\n");
+        start();
+        if (c.modificato)
+            enter(venue->TextFL_lenght, "50");
+        recorder.clear();
+        for (MsgResult r : c.risposte)
+            recorder.queueAnswer(r);
+        saveAnswer = path(QStringLiteral("unit%1").arg(++n));
+        mw->secondoO_Click();
+        const QStringList t = recorder.texts();
+        ASSERT_FALSE(t.isEmpty());
+        EXPECT_EQ(t[0], "Switch to English units?");
+        EXPECT_EQ(recorder.messages()[0].title, "Unit Switching");
+        EXPECT_EQ(t.size() > 1 && t[1].startsWith("The project has changed"), c.modificato) << n;
+        EXPECT_EQ(readAll(path("unit.ini")), QByteArray(c.unitIni)) << n;
+        EXPECT_EQ(mw->isVisible(), !c.chiuso) << n;
+        EXPECT_EQ(t.last() == "The application must be restarted", c.chiuso) << n;
+        // Yes to saving saves (the start project through Save As) before closing.
+        const bool salvato = c.risposte.size() > 1 && c.risposte[1] == MsgResult::Yes;
+        EXPECT_EQ(QFileInfo::exists(saveAnswer + ".qlx"), salvato) << n;
+    }
+}
+
+TEST_F(ProjectWindow, AUnitSettingThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
+{
+    QFile::remove(path("unit.ini"));
+    QDir().mkpath(path("unit.ini"));
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoO_Click();
+    const QStringList t = recorder.texts();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_TRUE(t[1].startsWith("The unit setting could not be written to ")) << t[1].toStdString();
+    EXPECT_TRUE(mw->isVisible());
+    EXPECT_EQ(mw->state().unita.sistemaUnita, 1);
+}
+
+TEST_F(ProjectWindow, PrintScreenPrintsThePageOnScreenAndIsOffOnSubAndReport)
+{
+    QAction *item = mw->menuItem("secondoF_60");
+    const QString pdf = path("screen.pdf");
+    setPrinterPdfPath(pdf);
+    struct Caso {
+        const char *formAttivo;
+        bool attivo;
+    };
+    const Caso casi[] = {{"FormSubForm", false}, {"FormReport", false}, {"FormVenue", true}};
+    for (const Caso &c : casi) {
+        mw->state().pagine.formAttivo = c.formAttivo;
+        recorder.clear();
+        recorder.queueAnswer(MsgResult::Yes);
+        mw->secondoF_Click(60);
+        EXPECT_EQ(item->isEnabled(), c.attivo) << c.formAttivo;
+        EXPECT_EQ(recorder.texts().value(0) == "Do you want to print the screen?", c.attivo) << c.formAttivo;
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(recorder.texts().size(), 1);
 }
