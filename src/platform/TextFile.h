@@ -9,6 +9,9 @@ namespace qlx {
 
 bool fileExists(const QString &path);
 
+// Bytes as lines, read the way readTextLines reads a file.
+QStringList splitTextLines(const QByteArray &data);
+
 // Whole file as lines (CR LF or LF accepted, no line-end characters kept).
 // nullopt when the file cannot be opened.
 std::optional<QStringList> readTextLines(const QString &path);
