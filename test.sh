@@ -7,3 +7,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j"$(nproc)"
+# The file readers' fuzzers, a minute in all (skipped without clang).
+cd .. && tools/fuzz/run.sh
