@@ -7,9 +7,14 @@
 #include "app/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -80,6 +85,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
 
     buildToolbar();
     buildMenus();
+    registraSwitchBase();
 }
 
 FormMDIControllo::~FormMDIControllo()
@@ -116,6 +122,8 @@ void FormMDIControllo::buildToolbar()
     addButton("Command3", "spl", 9090, 1020);
     addButton("CommandSub", "sub", 10095, 1050)->hide();
     addButton("Command7", "report", 10095, 1455);
+    for (nav::Pagina p : nav::kPagine)
+        connect(m_buttons.value(nav::pulsante(p)), &QAbstractButton::clicked, this, [this, p] { commandSwitch(p); });
     PictureButton *info = addButton("Command6", "projectinfo", 13005, 1995);
     connect(info, &QAbstractButton::clicked, this, &FormMDIControllo::command6Click);
 
@@ -171,6 +179,8 @@ void FormMDIControllo::buildMenus()
         QAction *a = addItem(design, QStringLiteral("secondoD"), it.index, QLatin1String(it.caption),
                              QKeySequence(QLatin1String(it.keys)));
         a->setEnabled(it.index == 100);
+        const int index = it.index;
+        connect(a, &QAction::triggered, this, [this, index] { secondoD_Click(index); });
     }
 
     QMenu *option = bar->addMenu(QStringLiteral("&Option"));
@@ -207,6 +217,11 @@ void FormMDIControllo::loadVenuePage()
     }
     venue = new FormVenue(m_state, programDir());
     venue->collegamenti.hideArrayPage = [this] { hidePage(page(QStringLiteral("FormArrayConfig"))); };
+    venue->collegamenti.arrayAngleRows = [this](const QStringList &righe) { arrayPage()->scriviAngoliCalcolati(righe); };
+    venue->collegamenti.impostaEtichetteImperiali = [this] { arrayPage()->impostaEtichetteImperiali(); };
+    venue->collegamenti.consiglioSub = [this](const mira::ConsiglioSub &c) {
+        arrayPage()->scriviConsiglioSub(c.modello, c.numero, c.posizione);
+    };
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
@@ -289,6 +304,223 @@ PictureButton *FormMDIControllo::toolbarButton(const QString &name) const
 QAction *FormMDIControllo::menuItem(const QString &name) const
 {
     return m_items.value(name);
+}
+
+void FormMDIControllo::registraSwitch(nav::Pagina target, CorpoSwitch corpo)
+{
+    m_switch[target] = std::move(corpo);
+}
+
+void FormMDIControllo::secondoD_Click(int index)
+{
+    for (nav::Pagina p : nav::kPagine)
+        if (nav::voceDesign(p) == index)
+            commandSwitch(p);
+}
+
+bool FormMDIControllo::venueWarningBlinking() const
+{
+    const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
+    return venue && venue->warningBlinking();
+}
+
+bool FormMDIControllo::arrayWarningBlinking() const
+{
+    return m_arrayPage && m_arrayPage->warningBlinking();
+}
+
+QString FormMDIControllo::modelloVenue() const
+{
+    const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
+    return venue && venue->ComboArrayModel ? venue->ComboArrayModel->currentText() : QString();
+}
+
+FormArrayConfig *FormMDIControllo::arrayPage()
+{
+    if (m_arrayPage)
+        return m_arrayPage;
+    m_arrayPage = new FormArrayConfig(m_state);
+    m_arrayPage->collegamenti.nomeModello = [this] { return modelloVenue(); };
+    m_arrayPage->collegamenti.nascondiAnteprima = [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("FormStampa"))
+                top->hide();
+    };
+    adoptPage(m_arrayPage);
+    hidePage(m_arrayPage);
+    m_arrayPage->Form_Load();
+    return m_arrayPage;
+}
+
+void FormMDIControllo::commandSwitch(nav::Pagina target)
+{
+    const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
+    if (target == nav::Pagina::Array && venueWarningBlinking()) {
+        messageBox(attenzione);
+        return;
+    }
+    const nav::Contesto contesto{m_state.pagine.formAttivo, m_state.venue.codiceModello, m_state.venue.flagSospeso,
+                                 !toolbarButton(QStringLiteral("CommandSub"))->isHidden()};
+    if (!nav::agisceDa(target, contesto))
+        return;
+    const QString sorgente = m_state.pagine.formAttivo;
+    if (target == nav::Pagina::Meccanica) {
+        if (arrayWarningBlinking()) {
+            messageBox(attenzione);
+            return;
+        }
+        if (m_state.mira.pinFuoriRange) {
+            messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
+            return;
+        }
+    }
+    if (target == nav::Pagina::Processor
+        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))
+        && m_state.meccanica.tag == QLatin1String("STOP")) {
+        messageBox(m_state.venue.flagSospeso ? QStringLiteral("TWO HOIST HANGING NOT POSSIBLE!")
+                                             : QStringLiteral("System unbalanced, try other configuration"),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    const auto corpo = m_switch.find(target);
+    if (corpo != m_switch.end() && corpo->second)
+        corpo->second(sorgente);
+}
+
+void FormMDIControllo::applicaAbilitazioni(nav::Pagina target)
+{
+    const bool subVisibile = !toolbarButton(QStringLiteral("CommandSub"))->isHidden();
+    const nav::Abilitazioni a = nav::abilitazioni(target, subVisibile);
+    for (const QString &b : a.pulsantiOn)
+        toolbarButton(b)->setEnabled(true);
+    for (const QString &b : a.pulsantiOff)
+        toolbarButton(b)->setEnabled(false);
+    for (int v : a.vociOn)
+        menuItem(QStringLiteral("secondoD_%1").arg(v))->setEnabled(true);
+    for (int v : a.vociOff)
+        menuItem(QStringLiteral("secondoD_%1").arg(v))->setEnabled(false);
+}
+
+void FormMDIControllo::nascondiForm()
+{
+    static const char *const pagine[] = {"FormVenue", "FormArrayConfig", "FormProcessor", "FormSpl",
+                                         "FormMeccanica", "FormStampa", "FormSubForm", "FormReport"};
+    for (const char *nome : pagine) {
+        QWidget *w = page(QLatin1String(nome));
+        if (isPageVisible(w))
+            hidePage(w);
+    }
+    // The print preview is a top-level window, not an MDI page.
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("FormStampa") && top->isVisible())
+            top->hide();
+}
+
+void FormMDIControllo::registraSwitchBase()
+{
+    registraSwitch(nav::Pagina::Venue, [this](const QString &sorgente) { switchVenue(sorgente); });
+    registraSwitch(nav::Pagina::Array, [this](const QString &sorgente) { switchArray(sorgente); });
+}
+
+void FormMDIControllo::switchVenue(const QString &)
+{
+    FormArrayConfig *arr = m_arrayPage;
+    if (arr && !arr->ArrayFlgAuto->isChecked() && !isPageVisible(page(QStringLiteral("FormVenue")))) {
+        messageBox(QStringLiteral("Now switching to Auto mode!"));
+        arr->ArrayFlgAuto->setChecked(true);
+    }
+    hidePage(page(QStringLiteral("FormSpl")));
+    hidePage(page(QStringLiteral("FormArrayConfig")));
+    showPageMaximized(page(QStringLiteral("FormVenue")));
+    applicaAbilitazioni(nav::Pagina::Venue);
+    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Venue);
+}
+
+void FormMDIControllo::switchArray(const QString &sorgente)
+{
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+    FormArrayConfig *arr = arrayPage();
+    const bool daMeccanica = sorgente == QLatin1String("FormMeccanica");
+    const bool daProcessor701 =
+        sorgente == QLatin1String("FormProcessor") && m_state.venue.codiceModello == QLatin1String("2");
+    if (!daProcessor701) {
+        if (!daMeccanica) {
+            if (m_state.pagine.flagApertura != QLatin1String("apertura"))
+                arr->setComboValue();
+            if (venue)
+                venue->subcalc();
+        }
+        hidePage(venue);
+        hidePage(page(QStringLiteral("FormMeccanica")));
+    }
+    showPageMaximized(arr);
+    applicaAbilitazioni(nav::Pagina::Array);
+    arr->aggiornaGeometria();
+    if (!daMeccanica && arr->ArrayFlgManual->isChecked())
+        arr->aggiornaCluster2();
+    else
+        arr->aggiornaCluster();
+    if (!daMeccanica) {
+        arr->calcolaRigging();
+        arr->caricaDati();
+    }
+    arr->aggiornaGeometria();
+    showPageMaximized(arr);
+    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Array);
+    m_state.pagine.flagApertura.clear();
+    arr->stackOPTIONS();
+    if (!m_state.venue.flagSospeso)
+        arr->verificaStabilitaStack();
+    formSetting();
+}
+
+void FormMDIControllo::formSetting()
+{
+    FormArrayConfig *arr = arrayPage();
+    const bool sospeso = m_state.venue.flagSospeso;
+    if (sospeso) {
+        arr->ArrayFlg_1P->setEnabled(true);
+        arr->ArrayFlg_2P->setEnabled(true);
+    }
+    const QString modello = modelloVenue();
+    const bool k703 = modello == QLatin1String("KAR703-A"), k701 = modello == QLatin1String("KAR701-A"),
+               mzr = modello == QLatin1String("MZR502-A"), k705 = modello == QLatin1String("KAR705-A");
+    if (!(k703 || k701 || mzr || k705))
+        return;
+    // A two-pick-point choice stays when the page is shown again; only a model
+    // that cannot hang from two points goes back to one.
+    const bool duePuntiVietati = mzr;
+    if (duePuntiVietati && !arr->ArrayFlg_1P->isChecked())
+        arr->ArrayFlg_1P->setChecked(true);
+    // processor page KAR705Particolare, KAR705_Serigrafia: that page shows them itself.
+    arr->KAR705_lineart->setVisible(k705);
+    arr->masheraSafety705->setVisible(k705);
+    if (!k705)
+        arr->PictFRONTmzr_2p->setVisible(mzr);
+    if (!k705)
+        arr->Picture1_701A->setVisible(k701);
+    if (mzr) {
+        arr->ArrayFlg_1P->setEnabled(false);
+        arr->ArrayFlg_2P->setEnabled(false);
+        if (!arr->ArrayFlgFRONT->isChecked())
+            arr->ArrayFlgFRONT->setChecked(true);
+    }
+    if (k703) {
+        arr->ArrayFlgREAR->setEnabled(sospeso);
+        arr->ArrayFlgFRONT->setEnabled(sospeso);
+    } else if (k705) {
+        if (sospeso) {
+            arr->ArrayFlgREAR->setEnabled(false);
+            arr->ArrayFlgFRONT->setEnabled(false);
+        }
+    } else {
+        arr->ArrayFlgREAR->setEnabled(false);
+        arr->ArrayFlgFRONT->setEnabled(false);
+    }
+    arr->PictureN->setVisible(k701);
+    arr->StackedImage->setVisible(k701 && !sospeso);
+    if (k701 && !sospeso)
+        arr->HideSub->setVisible(m_state.sub.numSubStack == 0);
 }
 
 void FormMDIControllo::secondoF_Click(int index)

@@ -2,10 +2,36 @@
 // The main window: a multiple-document parent with the toolbar strip, the
 // four menus and the pages as maximised MDI children. It owns the one
 // project state and hands it to the pages by reference.
+//
+// Page switches. Each toolbar button, its Design item and F-key run
+// commandSwitch(page). The machinery runs in this order: the guard that comes
+// before the source rule (Array Configuration: the venue banner blinking),
+// the source rule (nav::agisceDa, a refusal is silent), the guards after it
+// (Detailed Mechanics: the array banner blinking, the pin out of range;
+// Processor Setting: the mechanics Tag "STOP", except ARRAY -> Processor for
+// the KAR701-A), then the page's own body. A page adds its switch with one
+// registration, typically where the main window first builds the page:
+//
+//     registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) {
+//         nascondiForm();
+//         showPageMaximized(processorPage());
+//         applicaAbilitazioni(nav::Pagina::Processor);
+//         ... the page's preparation steps ...
+//         state().pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
+//     });
+//
+// `sorgente` is formAttivo as it was when the switch began. The body decides
+// where in its steps the buttons, the menu items and formAttivo change.
+// Without a body a switch stops after its guards. The mechanics page's Tag
+// ("OK"/"STOP") is state().meccanica.tag; the array banner's blink is
+// arrayWarningBlinking().
 #include "app/FormProjectInfo.h"
+#include "app/Navigazione.h"
 #include "state/ProjectState.h"
 
 #include <QHash>
+#include <functional>
+#include <map>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -17,6 +43,7 @@ class QMenu;
 namespace qlx {
 
 class ClickLabel;
+class FormArrayConfig;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -86,8 +113,25 @@ public:
     bool setUnitSI();
     // Prints an image of the page `formAttivo` names; false when nothing was printed.
     bool stampaSchermo();
+    // --- page navigation ---
+    using CorpoSwitch = std::function<void(const QString &sorgente)>;
+    void registraSwitch(nav::Pagina target, CorpoSwitch corpo);
+    // One switch: guards, source rule, body (see the comment at the top).
+    void commandSwitch(nav::Pagina target);
+    // Buttons and Design items of the road's table for `target`.
+    void applicaAbilitazioni(nav::Pagina target);
+    // Hides every page that is visible (and the print preview).
+    void nascondiForm();
+    bool venueWarningBlinking() const;
+    bool arrayWarningBlinking() const;
+    // The array page, built and loaded on first use (the venue page's angle
+    // column writes into it from start-up on).
+    FormArrayConfig *arrayPage();
+    // The array page's per-model options, run at the end of its switch.
+    void formSetting();
 
 public slots:
+    void secondoD_Click(int index);
     void secondoF_Click(int index);
     void secondoO_Click();
     void secondoH_Click(int index);
@@ -121,13 +165,19 @@ private:
     QHash<QString, QPointer<QWidget>> m_pages;
     QPointer<FormProjectInfo> m_projectInfo;
     FormInfo *m_formInfo = nullptr;
-    QString m_projectHintShown;
+    QString m_projectHintShown; // "fatto" once the dialog's deactivation hint was shown
     // Entries of the start-up defaults (what a refused entry falls back to),
     // the array page's entries while that page does not exist, and the
     // entries as last opened or saved (to tell a modified project).
     QStringList m_vociDefault;
     QStringList m_vociArray;
-    QStringList m_vociRiferimento; // "fatto" once the dialog's deactivation hint was shown
+    QStringList m_vociRiferimento;
+    std::map<nav::Pagina, CorpoSwitch> m_switch;
+    void registraSwitchBase();
+    void switchVenue(const QString &sorgente);
+    void switchArray(const QString &sorgente);
+    QString modelloVenue() const;
+    QPointer<FormArrayConfig> m_arrayPage;
 };
 
 } // namespace qlx

@@ -172,6 +172,21 @@ struct TestMeccanico {
     double cogY = 0.0;
     std::array<double, 8> sfComponenti705{}; // 1..7
     double sfMinimo705 = 0.0;
+    // The Detailed Mechanics page's Tag: "STOP" refuses the Processor Setting
+    // page; judged by every rigging run, stability test and pin test.
+    QString tag = QStringLiteral("OK");
+};
+
+// The array page's splay editor as accepted: the mode, the typed grid angle
+// and each combo's last accepted text (its Tag), plus the computed angle rows
+// the aiming engine shows. The rigging and the cabinet geometry read these,
+// never the boxes.
+struct EditorSplay {
+    bool manuale = false;               // ArrayFlgManual checked
+    bool grigliaAttiva = false;         // flgMan_change checked
+    QString griglia;                    // TEXTBoxGrd_change's accepted text
+    std::array<QString, 21> combo{};    // ComboBX(1..20) accepted texts
+    std::array<QString, 21> calcolati{}; // TEXTANG(1..20)
 };
 
 struct ProjectState {
@@ -189,6 +204,7 @@ struct ProjectState {
     GeometriaCasse geometria;
     TestMeccanico meccanica;
     double ritardoSub = 0.0; // milliseconds, the SUB page's delay
+    EditorSplay editor;
 };
 
 } // namespace qlx

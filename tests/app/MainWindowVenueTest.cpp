@@ -31,6 +31,9 @@ TEST(FormMDIControllo, LoadShowsTheStartedVenuePageMaximisedOnce)
     EXPECT_NE(venue->Text11[2]->text(), "--");
 
     mw.loadVenuePage();
-    EXPECT_EQ(mw.mdiArea()->subWindowList().size(), 1);
+    int venueWindows = 0;
+    for (QMdiSubWindow *w : mw.mdiArea()->subWindowList())
+        venueWindows += w->widget() == venue;
+    EXPECT_EQ(venueWindows, 1);
     EXPECT_EQ(mw.page("FormVenue"), venue);
 }

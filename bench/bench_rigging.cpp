@@ -1,0 +1,46 @@
+// One full flown rigging run (chain forces, checks, pick loads) for 16
+// cabinets of every model, and one stacked stability test.
+#include "rigging/RiggingEngine.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qlx;
+
+namespace {
+
+void BM_CalcolaRigging(benchmark::State &st)
+{
+    static const char *modelli[] = {"1", "2", "3", "4"};
+    rig::IngressoRigging in;
+    in.codiceModello = QString::fromLatin1(modelli[st.range(0)]);
+    in.numeroCasse = 16;
+    in.flag1PP = false;
+    in.angoloTop = -4;
+    for (int i = 2; i <= 16; ++i)
+        in.splay[i] = i / 3;
+    TestMeccanico t;
+    for (auto _ : st) {
+        rig::EsitoRigging e = rig::calcolaRigging(t, in);
+        benchmark::DoNotOptimize(e);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_CalcolaRigging)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_StabilitaStack(benchmark::State &st)
+{
+    rig::IngressoStack in;
+    in.codiceModello = QStringLiteral("1");
+    in.numeroCasse = 8;
+    in.tipoSubStack = 2;
+    in.numSubStack = 2;
+    for (auto _ : st) {
+        rig::EsitoStack e = rig::verificaStabilitaStack(in);
+        benchmark::DoNotOptimize(e);
+    }
+}
+BENCHMARK(BM_StabilitaStack)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

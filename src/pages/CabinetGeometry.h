@@ -1,0 +1,86 @@
+#pragma once
+// Per-cabinet geometry of the designed array: the angles of the array page's
+// rows, the front-face midpoints, the lowest cluster point and each cabinet's
+// throw distance to the floor and the two audience planes. Pure code: the
+// pages gather the inputs, call these and apply the results to their widgets.
+//
+// Usage (array page after an accepted splay or grid angle; processor command):
+//     qlx::geo::RigheAngoli righe = ...;           // the array page's accepted rows
+//     auto ang = qlx::geo::caricaAngoliDEF(righe, state.venue);
+//     if (!ang) return;                             // a row is not a number: skip the run
+//     state.geometria.angoliCasse = *ang;
+//     auto pos = qlx::geo::coordinate_cabs_centro(state.geometria, state.venue);
+//     if (pos) {
+//         Text_LCP1->setText(pos->lcpTesto); TextLCP2->setText(pos->lcpTesto);
+//         Cluster1->setProperty("ArrayScaleX", pos->arrayScaleX);   // likewise ArrayScaleY,
+//         ...                                                        // ArrayXn, and ClusterS
+//     }
+//     // processor command only:
+//     for (const QString &m : qlx::geo::distanza_cabs(state.geometria, state.venue))
+//         messageBox(m);
+//
+// RigheAngoli::daTesti() turns the boxes' texts into rows for a page that
+// still keeps them as text; a text that is not a number becomes an empty row.
+#include "state/ProjectState.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace qlx::geo {
+
+// pi as the geometry takes it (that literal, not the full double).
+inline constexpr double PI_GEO = 3.14159265358979;
+// Throw distance of an axis that meets nothing.
+inline constexpr double DISTANZA_INFINITA = 1e11;
+
+inline const QString MSG_90_GRADI = QStringLiteral("MsgBox  PRECESSOR.distanza_cabs 90°! (sumAng = 90°)");
+inline const QString MSG_PARALLELO = QStringLiteral("** errore PRECESSOR.distanza_cabs (mb + tg_Alfa) = 0 **");
+
+// Cabinet pitch (cm) of a model code; nullopt for a code that is no model.
+std::optional<double> passoCassa(const QString &codiceModello);
+
+// The array page's angle rows as it accepted them (indexes 1..20; empty
+// optional = no number in that row, e.g. a combo still on its design text).
+struct RigheAngoli {
+    bool manuale = false;                          // ArrayFlgManual value 1
+    bool grigliaAttiva = false;                    // flgMan_change value 1
+    std::optional<double> angoloGriglia;           // TEXTBoxGrd_change
+    std::array<std::optional<double>, 21> combo{}; // ComboBX(1..20)
+    std::array<std::optional<double>, 21> calcolati{}; // TEXTANG(1..20)
+
+    static std::optional<double> numero(const QString &testo); // machine separator
+};
+
+// angoliCasse from the rows. Flown: the top aim, then each splay from row
+// numSubSospesi + i; stacked: rows 1..N. In manual mode the typed grid angle
+// (when on) gives the top aim and falls back to TEXTANG(1) when it is empty or
+// unfinished. nullopt when a row that is read holds no number, or N is
+// outside 1..20: the caller skips the run.
+std::optional<std::array<double, 21>> caricaAngoliDEF(const RigheAngoli &righe, const DatiVenue &venue);
+
+// What the pages write into their widgets after the chain.
+struct PosizioniCluster {
+    double lcp = 0.0;        // bottom front edge of the last cabinet, cm
+    QString lcpTesto;        // Text_LCP1 / TextLCP2 (whole cm, half to even)
+    float arrayScaleX = 0.f; // Cluster1 / ClusterS
+    float arrayScaleY = 0.f;
+    float arrayXn = 0.f;
+};
+
+// Chains the front faces from the top down and fills coordCasse,
+// larghezzaArray, altezzaUltimaCassa and xCassaCentrale. nullopt (nothing
+// written) for N outside 1..20 or an unknown model code.
+std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue);
+
+// Index of the central cabinet: RHE(N / 2) + 1.
+int cassaCentrale(int n);
+
+// Throw distances into distanzeCasse (rows 1..N, all four columns start
+// cleared: 1e11 in columns 1..3, 0 = not measured in column 4). Returns the
+// messages to show, in order. An axis at exactly 90 degrees ends the run;
+// an axis parallel to either plane has no hit on it and the run goes on.
+QStringList distanza_cabs(GeometriaCasse &geo, const DatiVenue &venue);
+
+} // namespace qlx::geo

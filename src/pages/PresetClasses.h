@@ -1,0 +1,64 @@
+#pragma once
+// Processor presets of every box: the high-frequency correction class of a
+// cabinet from its nearest throw distance, the cluster-size class of the
+// array from its size, model, indoor use and installation, and the cell
+// texts of the two preset grids (processor page and report page). Pure code:
+// the grids copy these tables into their cells.
+//
+// Usage (the report page hosting the preset grid):
+//     qlx::preset::IngressiPreset in = qlx::preset::ingressi(state, indoor, modelName);
+//     grid->caricaFlex2(in, state.geometria);     // PresetGridR, see PresetGridR.h
+#include "state/ProjectState.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <optional>
+
+namespace qlx::preset {
+
+enum class ClasseHF { Nessuna, Near, Mid, MidFar, Far, Linear, Array };
+
+// HF correction class of a cabinet of model code `modello` ("1".."4") whose
+// nearest throw is d metres (1e11 = no hit counts as far).
+ClasseHF classeHF(const QString &modello, double d);
+
+// Cluster-size step of the model's ladder ("2-3", "10+", "13-20", ...), or
+// nullopt when the array's size has no step.
+std::optional<QString> classeCluster(const QString &modello, int n, bool indoor, bool sospeso);
+
+// The model's ladder, lowest step first.
+QStringList scalaCluster(const QString &modello);
+
+// Label texts of the processor page's grid and of the report page's grid.
+QString etichettaHF(const QString &modello, ClasseHF c); // both grids
+QString etichettaClusterP(const QString &passo);
+QString etichettaClusterR(const QString &passo);
+
+// Type text of a stacked-subwoofer model number (empty outside 1..5).
+QString tipoSubStackTesto(int tipo);
+
+// Everything the grids read besides the per-cabinet geometry.
+struct IngressiPreset {
+    int n = 0;               // numeroCasse
+    QString modello;         // codiceModello
+    QString nomeModello;     // the model name the venue page shows
+    bool sospeso = true;     // flagSospeso
+    bool indoor = false;     // the venue page's "Indoor " box
+    int subSospesi = 0;      // numSubSospesi
+    int subStack = 0;        // numSubStack
+    int tipoSubStack = 0;
+};
+IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello);
+
+// Cell texts, row 0 the header; every row has the grid's column count.
+// Flown subwoofers first, then the cabinets, then the stacked subwoofers.
+QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse &geo);
+QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse &geo);
+
+// Column widths in twips for a grid W twips wide.
+std::array<int, 5> larghezzeGridP(double w);
+std::array<int, 7> larghezzeGridR(double w);
+
+} // namespace qlx::preset

@@ -1,0 +1,1397 @@
+#include "rigging/FormArrayConfig.h"
+
+#include "controls/Cluster.h"
+#include "pages/CabinetGeometry.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "platform/Printer.h"
+#include "platform/Twips.h"
+#include "rigging/ArrayArtwork.h"
+#include "rigging/RiggingEngine.h"
+#include "rigging/SplayEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <cmath>
+
+namespace qlx {
+
+namespace {
+
+const QColor kGiallo(255, 255, 0);
+const QColor kBianco(255, 255, 255);
+
+void sfondo(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, c);
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+void testoColore(QWidget *w, const QColor &testo, const QColor &fondo)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Text, testo);
+    pal.setColor(QPalette::Base, fondo);
+    w->setPalette(pal);
+}
+
+QLabel *etichetta(QWidget *parent, const QString &testo, double l, double t, double w, double h,
+                  const QString &nome = QString())
+{
+    auto *lab = new QLabel(testo, parent);
+    if (!nome.isEmpty())
+        lab->setObjectName(nome);
+    placeTwips(lab, l, t, w, h);
+    return lab;
+}
+
+QLabel *figura(QWidget *parent, const QString &nome, const QPixmap &px, double l, double t, double w, double h)
+{
+    auto *lab = new QLabel(parent);
+    lab->setObjectName(nome);
+    lab->setPixmap(px);
+    lab->setScaledContents(true);
+    placeTwips(lab, l, t, w, h);
+    return lab;
+}
+
+QCheckBox *casella(QWidget *parent, const QString &nome, const QString &testo, double l, double t, double w,
+                   double h, bool valore)
+{
+    auto *c = new QCheckBox(testo, parent);
+    c->setObjectName(nome);
+    c->setChecked(valore);
+    placeTwips(c, l, t, w, h);
+    return c;
+}
+
+QString testoIntero(double v)
+{
+    return numText(roundHalfEven(v));
+}
+
+} // namespace
+
+FormArrayConfig::FormArrayConfig(ProjectState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("FormArrayConfig"));
+    setWindowTitle(QStringLiteral("Array Configuration"));
+    buildUi();
+}
+
+FormArrayConfig::~FormArrayConfig() = default;
+
+int FormArrayConfig::s() const
+{
+    return m_state.venue.flagSospeso ? std::max(0, m_state.venue.numSubSospesi) : 0;
+}
+
+int FormArrayConfig::n() const
+{
+    return m_state.venue.numeroCasse;
+}
+
+QChar FormArrayConfig::sep() const
+{
+    return decimalSeparator();
+}
+
+QString FormArrayConfig::nomeModello() const
+{
+    if (collegamenti.nomeModello)
+        return collegamenti.nomeModello();
+    return rig::nomeModello(m_state.venue.codiceModello);
+}
+
+QLineEdit *FormArrayConfig::uscita(const QString &name, QWidget *parent, bool bloccaDelete)
+{
+    // Computed values: the program writes them, the keyboard never does.
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setProperty("bloccaDelete", bloccaDelete);
+    return e;
+}
+
+void FormArrayConfig::buildUi()
+{
+    resize(twipsToPx(16500), twipsToPx(10425));
+    setAutoFillBackground(true);
+    sfondo(this, QColor(212, 216, 222));
+
+    // --- cluster view ---
+    Cluster1 = new Cluster(this);
+    Cluster1->setObjectName(QStringLiteral("Cluster1"));
+    placeTwips(Cluster1, 315, 810, 4860, 8820);
+
+    // --- print button ---
+    Command4 = new QPushButton(QStringLiteral("Print"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    placeTwips(Command4, 13035, 105, 1995, 420);
+    connect(Command4, &QPushButton::clicked, this, &FormArrayConfig::Command4_Click);
+
+    // --- mode bar ---
+    auto *head = etichetta(this, QStringLiteral(" Auto - Manual setting"), 5670, 705, 2200, 255,
+                           QStringLiteral("VenueLabel"));
+    head->setStyleSheet(QStringLiteral("font-weight: bold"));
+    ArrayFlgAuto = casella(this, QStringLiteral("ArrayFlgAuto"), QStringLiteral("Auto"), 7950, 705, 900, 255, true);
+    ArrayFlgManual =
+        casella(this, QStringLiteral("ArrayFlgManual"), QStringLiteral("Manual"), 8850, 705, 1000, 255, false);
+    textMan_opt = etichetta(this, QStringLiteral("options:"), 9900, 705, 800, 255, QStringLiteral("textMan_opt"));
+    flgMan_saf = casella(this, QStringLiteral("flgMan_saf"), QStringLiteral("safety changing"), 10700, 705, 1800,
+                         255, true);
+    flgMan_change = casella(this, QStringLiteral("flgMan_change"), QStringLiteral("box1 + grid changeble"), 12500,
+                            705, 2400, 255, false);
+    textMan_opt->hide();
+    flgMan_saf->hide();
+    flgMan_change->hide();
+    connect(ArrayFlgAuto, &QCheckBox::toggled, this, [this] { ArrayFlgAuto_Click(); });
+    connect(ArrayFlgManual, &QCheckBox::toggled, this, [this] { ArrayFlgManual_Click(); });
+    connect(flgMan_saf, &QCheckBox::toggled, this, [this] { flgMan_saf_Click(); });
+    connect(flgMan_change, &QCheckBox::toggled, this, [this] { flgMan_change_Click(); });
+
+    // --- splay angles panel ---
+    auto *pannello = new QGroupBox(QStringLiteral("Splay angles"), this);
+    pannello->setObjectName(QStringLiteral("FrameSplay"));
+    placeTwips(pannello, 5715, 1030, 4590, 3920);
+    etichetta(pannello, QStringLiteral("BOX n / Angle n"), 120, 240, 1500, 210);
+    for (int k = 1; k <= 20; ++k) {
+        const int col = (k - 1) / 10;
+        const int riga = (k - 1) % 10;
+        const double x = 120 + col * 2200, y = 480 + riga * 270;
+        ArrayLabel[size_t(k)] = etichetta(pannello, k == 1 ? QStringLiteral("Box 1 + grid") : QStringLiteral("Box %1").arg(k),
+                                          x, y, 1000, 255, QStringLiteral("ArrayLabel_%1").arg(k));
+        gridLabel[size_t(k - 1)] =
+            etichetta(pannello, QStringLiteral("+grid"), x, y + 170, 600, 150, QStringLiteral("gridLabel_%1").arg(k - 1));
+        QFont small = gridLabel[size_t(k - 1)]->font();
+        small.setPointSizeF(6.5);
+        gridLabel[size_t(k - 1)]->setFont(small);
+        gridLabel[size_t(k - 1)]->hide();
+        TEXTANG[size_t(k)] = uscita(QStringLiteral("TEXTANG_%1").arg(k), pannello, false);
+        TEXTANG[size_t(k)]->setText(QStringLiteral("--"));
+        placeTwips(TEXTANG[size_t(k)], x + 1050, y, 900, 270);
+        TEXTANG[size_t(k)]->installEventFilter(this);
+        auto *c = new QComboBox(pannello);
+        c->setObjectName(QStringLiteral("ComboBX_%1").arg(k));
+        c->setEditable(true);
+        c->lineEdit()->setReadOnly(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setEditText(QStringLiteral("ComboBX"));
+        placeTwips(c, x + 1050, y, 900, 270);
+        c->hide();
+        c->installEventFilter(this);
+        c->lineEdit()->installEventFilter(this);
+        connect(c, &QComboBox::activated, this, [this, k] { ComboBX_Click(k); });
+        ComboBX[size_t(k)] = c;
+    }
+    TEXTBoxGrd_change = new QLineEdit(pannello);
+    TEXTBoxGrd_change->setObjectName(QStringLiteral("TEXTBoxGrd_change"));
+    placeTwips(TEXTBoxGrd_change, 120 + 1050, 480, 900, 270);
+    TEXTBoxGrd_change->hide();
+    TEXTBoxGrd_change->installEventFilter(this);
+    // Pasted text goes through the same key filter: drop what it refuses.
+    connect(TEXTBoxGrd_change, &QLineEdit::textEdited, this, [this](const QString &t) {
+        QString pulito;
+        for (QChar ch : t)
+            if (ch.isDigit() || ch == sep() || ch == QLatin1Char('-'))
+                pulito += ch;
+        if (pulito != t)
+            TEXTBoxGrd_change->setText(pulito);
+    });
+    auto *copertura = new QGroupBox(QStringLiteral("Coverage angle"), pannello);
+    placeTwips(copertura, 120, 3250, 4300, 600);
+    etichetta(copertura, QStringLiteral("Target"), 120, 280, 600, 255);
+    TEXTtarget = uscita(QStringLiteral("TEXTtarget"), copertura, true);
+    placeTwips(TEXTtarget, 760, 250, 800, 285);
+    etichetta(copertura, QStringLiteral("Current"), 1900, 280, 700, 255);
+    TEXTSUM = uscita(QStringLiteral("TEXTSUM"), copertura, true);
+    placeTwips(TEXTSUM, 2650, 250, 800, 285);
+    TEXTSUM->setFocusPolicy(Qt::StrongFocus);
+    TEXTSUM->installEventFilter(this);
+
+    // --- installation options panel ---
+    auto *opzioni = new QGroupBox(QStringLiteral("Mechanic installation Options"), this);
+    opzioni->setObjectName(QStringLiteral("FrameOptions"));
+    placeTwips(opzioni, 10395, 1030, 4530, 3920);
+    auto *cab = new QGroupBox(QStringLiteral("Cabinet Configuration"), opzioni);
+    placeTwips(cab, 60, 230, 2050, 560);
+    ArrayFlgFRONT = casella(cab, QStringLiteral("ArrayFlgFRONT"), QStringLiteral("FRONT"), 60, 240, 950, 255, true);
+    ArrayFlgREAR = casella(cab, QStringLiteral("ArrayFlgREAR"), QStringLiteral("REAR"), 1050, 240, 950, 255, false);
+    auto *pp = new QGroupBox(QStringLiteral("Pickup Point option 1/2"), opzioni);
+    placeTwips(pp, 60, 820, 2050, 560);
+    ArrayFlg_1P = casella(pp, QStringLiteral("ArrayFlg_1P"), QStringLiteral("1 p.p."), 60, 240, 950, 255, true);
+    ArrayFlg_2P = casella(pp, QStringLiteral("ArrayFlg_2P"), QStringLiteral("2 p.p."), 1050, 240, 950, 255, false);
+    connect(ArrayFlgFRONT, &QCheckBox::toggled, this, [this] { ArrayFlgFRONT_Click(); });
+    connect(ArrayFlgREAR, &QCheckBox::toggled, this, [this] { ArrayFlgREAR_Click(); });
+    connect(ArrayFlg_1P, &QCheckBox::toggled, this, [this] { ArrayFlg_1P_Click(); });
+    connect(ArrayFlg_2P, &QCheckBox::toggled, this, [this] { ArrayFlg_2P_Click(); });
+
+    auto campo = [this](QWidget *frame, const QString &nome, const QString &cap, const QString &capImp, int riga,
+                        bool del) {
+        auto *lab = etichetta(frame, cap, 30, 120 + riga * 300, 1330, 255, QStringLiteral("Label_") + nome);
+        QFont f = lab->font();
+        f.setPointSizeF(7);
+        lab->setFont(f);
+        if (!capImp.isEmpty()) {
+            lab->setProperty("Tag", capImp);
+            didascalie[nome] = lab;
+        }
+        QLineEdit *e = uscita(nome, frame, del);
+        placeTwips(e, 1380, 100 + riga * 300, 640, 270);
+        return e;
+    };
+    Frame2pp = new QFrame(opzioni);
+    Frame2pp->setObjectName(QStringLiteral("Frame2pp"));
+    placeTwips(Frame2pp, 60, 1420, 2050, 1900);
+    mass_2p = campo(Frame2pp, QStringLiteral("mass_2p"), QStringLiteral("Total Mass [kg]"),
+                    QStringLiteral("Total Mass [lb]"), 0, true);
+    TextLCP2 = campo(Frame2pp, QStringLiteral("TextLCP2"), QStringLiteral("Low Cluster Point [m]"),
+                     QStringLiteral("Low Cluster Point [ft]"), 1, true);
+    p_a_post = campo(Frame2pp, QStringLiteral("p_a_post"), QStringLiteral("Rear pick load [kg]"),
+                     QStringLiteral("Rear pick load [lb]"), 2, true);
+    p_a_ant = campo(Frame2pp, QStringLiteral("p_a_ant"), QStringLiteral("Front pick load [kg]"),
+                    QStringLiteral("Front pick load [lb]"), 3, true);
+    for (QLineEdit *e : {p_a_post, p_a_ant}) {
+        QFont f = e->font();
+        f.setBold(true);
+        e->setFont(f);
+        testoColore(e, QColor(0, 0, 255), kBianco);
+    }
+    boxRLL_2p = campo(Frame2pp, QStringLiteral("boxRLL_2p"), QStringLiteral("Rear link load [kg]"),
+                      QStringLiteral("Rear link load [lb]"), 4, true);
+    boxFLL_2p = campo(Frame2pp, QStringLiteral("boxFLL_2p"), QStringLiteral("Front link load [kg]"),
+                      QStringLiteral("Front link load [lb]"), 5, true);
+    Frame1pp = new QFrame(opzioni);
+    Frame1pp->setObjectName(QStringLiteral("Frame1pp"));
+    Frame1pp->setAutoFillBackground(true);
+    placeTwips(Frame1pp, 60, 1420, 2050, 1900);
+    mass_1p = campo(Frame1pp, QStringLiteral("mass_1p"), QStringLiteral("Total Mass [kg]"),
+                    QStringLiteral("Total Mass [lb]"), 0, false);
+    FlyPos_1p = campo(Frame1pp, QStringLiteral("FlyPos_1p"), QStringLiteral("Flybar position"), QString(), 1, false);
+    Text_LCP1 = campo(Frame1pp, QStringLiteral("Text_LCP1"), QStringLiteral("Low Cluster Point [m]"),
+                      QStringLiteral("Low Cluster Point [ft]"), 2, false);
+    boxRLL_1p = campo(Frame1pp, QStringLiteral("boxRLL_1p"), QStringLiteral("Rear link load [kg]"),
+                      QStringLiteral("Rear link load [lb]"), 3, false);
+    boxFLL_1p = campo(Frame1pp, QStringLiteral("boxFLL_1p"), QStringLiteral("Front link load [kg]"),
+                      QStringLiteral("Front link load [lb]"), 4, false);
+    Frame1pp->raise();
+
+    StackFrame = new QGroupBox(QStringLiteral(" Stack option "), opzioni);
+    StackFrame->setObjectName(QStringLiteral("StackFrame"));
+    placeTwips(StackFrame, 60, 1420, 2050, 1900);
+    StackFrame->setAutoFillBackground(true);
+    etichetta(StackFrame, QStringLiteral("Total Mass"), 60, 300, 800, 255);
+    mass_stack = uscita(QStringLiteral("mass_stack"), StackFrame, false);
+    placeTwips(mass_stack, 900, 280, 700, 270);
+    {
+        QFont f = mass_stack->font();
+        f.setBold(true);
+        mass_stack->setFont(f);
+        testoColore(mass_stack, QColor(0, 0, 255), kBianco);
+    }
+    etichetta(StackFrame, QStringLiteral("kg"), 1650, 300, 300, 255);
+    LabelStkTEST = etichetta(StackFrame, QStringLiteral(" Stack Mechanics TEST:"), 60, 700, 1900, 255,
+                             QStringLiteral("LabelStkTEST"));
+    for (int i = 1; i <= 4; ++i) {
+        const bool primaCoppia = i <= 2;
+        stackSTABILE[size_t(i)] = figura(StackFrame, QStringLiteral("stackSTABILE%1").arg(i), arrayArt::verdettoStack(i),
+                                        60 + (primaCoppia ? 0 : 980), 1000, 940, 360);
+        stackSTABILE[size_t(i)]->hide();
+    }
+    stackNonTestato = etichetta(StackFrame, QStringLiteral("not tested"), 60, 1450, 1900, 255,
+                                QStringLiteral("stackNonTestato"));
+    stackNonTestato->setStyleSheet(QStringLiteral("color: rgb(255,102,0); font-weight: bold"));
+    stackNonTestato->hide();
+    StackFrame->hide();
+
+    auto *verdetto = new QGroupBox(QStringLiteral("Mechanical Check Result"), opzioni);
+    placeTwips(verdetto, 2170, 2900, 2300, 900);
+    etichetta(verdetto, QStringLiteral("    Mechanics         TEST:"), 60, 360, 1500, 255);
+    PictVERDE = figura(verdetto, QStringLiteral("PictVERDE"), arrayArt::semaforo(QColor(0, 190, 0)), 1650, 240, 540, 540);
+    PictGIALLO = figura(verdetto, QStringLiteral("PictGIALLO"), arrayArt::semaforo(QColor(250, 220, 0)), 1650, 240, 540, 540);
+    PictARANCIO = figura(verdetto, QStringLiteral("PictARANCIO"), arrayArt::semaforo(QColor(255, 130, 0)), 1650, 240, 540, 540);
+    PictROSSO = figura(verdetto, QStringLiteral("PictROSSO"), arrayArt::semaforo(QColor(230, 0, 0)), 1650, 240, 540, 540);
+    for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
+        l->hide();
+    masheraSafety705 = figura(verdetto, QStringLiteral("masheraSafety705"), arrayArt::maschera705(160, 56), 60, 200, 2180, 640);
+    masheraSafety705->hide();
+
+    // Rigging load panel.
+    auto *carico = new QGroupBox(QStringLiteral("Rigging Load"), opzioni);
+    carico->setObjectName(QStringLiteral("FrameRiggingLoad"));
+    placeTwips(carico, 2170, 230, 2300, 2620);
+    etichetta(carico, QStringLiteral("[kg]"), 1800, 0, 400, 220);
+    const struct {
+        QLineEdit **box;
+        const char *nome;
+        const char *cap;
+    } carichi[] = {{&TextTotLoad, "TextTotLoad", "Total load"},
+                   {&TextFrontLoad, "TextFrontLoad", "Front load"},
+                   {&TextRearLoad, "TextRearLoad", "Rear load"}};
+    int riga = 0;
+    for (const auto &c : carichi) {
+        etichetta(carico, QLatin1String(c.cap), 60, 300 + riga * 330, 1100, 255);
+        *c.box = uscita(QLatin1String(c.nome), carico, false);
+        placeTwips(*c.box, 1250, 280 + riga * 330, 900, 285);
+        ++riga;
+    }
+    // Front and rear loads of this panel are not computed: they say so.
+    TextFrontLoad->setText(QStringLiteral("--"));
+    TextRearLoad->setText(QStringLiteral("--"));
+    auto *sf = new QGroupBox(QStringLiteral("Safety factor"), carico);
+    placeTwips(sf, 60, 1300, 2180, 1200);
+    etichetta(sf, QStringLiteral("Front:"), 60, 260, 700, 255);
+    etichetta(sf, QStringLiteral("Rear:"), 60, 560, 700, 255);
+    etichetta(sf, QStringLiteral("mechanical check result:"), 60, 860, 2000, 255);
+
+    // --- diagram area ---
+    const double dl = 5580, dt = 5505, dw = 9405, dh = 4245;
+    const int pw = twipsToPx(dw), ph = twipsToPx(dh);
+    Picture1[1] = figura(this, QStringLiteral("Picture1_1"),
+                         arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR"), 17, false, true, pw, ph), dl, dt, dw, dh);
+    Picture1[2] = figura(this, QStringLiteral("Picture1_2"),
+                         arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false, pw, ph), dl, dt, dw, dh);
+    PictFRONT_2p = figura(this, QStringLiteral("PictFRONT_2p_0"),
+                          arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false, pw, ph), dl, dt, dw, dh);
+    PictREAR_2p = figura(this, QStringLiteral("PictREAR_2p_1"),
+                         arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true, pw, ph), dl, dt, dw, dh);
+    Picture1_701A = figura(this, QStringLiteral("Picture1_701A"),
+                           arrayArt::flybar(QStringLiteral("flybar - 1 p.p."), 9, false, false, pw, ph), dl, dt, dw, dh);
+    Picture2_701A = figura(this, QStringLiteral("Picture2_701A"),
+                           arrayArt::flybar(QStringLiteral("flybar - 2 p.p."), 9, true, false, pw, ph), dl, dt, dw, dh);
+    PictureN = figura(this, QStringLiteral("PictureN"),
+                      arrayArt::flybar(QStringLiteral("KAR701-A flybar"), 9, false, false, pw, ph), dl, dt, dw, dh);
+    PictFRONTmzr_2p = figura(this, QStringLiteral("PictFRONTmzr_2p"),
+                             arrayArt::flybar(QStringLiteral("MZR502-A flybar"), 17, false, false, pw, ph), dl, dt, dw, dh);
+    KAR705_lineart = figura(this, QStringLiteral("KAR705_lineart"), arrayArt::lineart705(pw, ph), dl, dt, dw, dh);
+    StackedImage = figura(this, QStringLiteral("StackedImage"), arrayArt::stackImage(pw, ph), dl, dt, dw, dh);
+    HideSub = new QLabel(StackedImage);
+    HideSub->setObjectName(QStringLiteral("HideSub"));
+    HideSub->setAutoFillBackground(true);
+    sfondo(HideSub, kBianco);
+    HideSub->setGeometry(int(pw * 0.26), int(ph * 0.615), int(pw * 0.48), int(ph * 0.32));
+    for (QLabel *l : {Picture1[1], PictFRONT_2p, PictREAR_2p, Picture1_701A, Picture2_701A, PictureN, PictFRONTmzr_2p,
+                      KAR705_lineart, StackedImage})
+        l->hide();
+
+    // Hole markers over the flybar pictures: a dot, two guide lines and the number.
+    auto gruppo = [this](QLabel *pic, int fori, bool rear, const QString &dot, const QString &l1, const QString &l2,
+                         const QString &num, int indice, int foro) {
+        const int w = pic->width() > 0 ? pic->width() : twipsToPx(9405);
+        const int h = twipsToPx(4245);
+        const double x0 = w * 0.08 + 14, x1 = w * 0.92 - 14;
+        double cx = x0 + (foro - 1) * (x1 - x0) / std::max(1, fori - 1);
+        if (rear)
+            cx = w - cx;
+        const int y = int(h * 0.45);
+        auto *d = new QLabel(pic);
+        d->setObjectName(QStringLiteral("%1_%2").arg(dot).arg(indice));
+        d->setStyleSheet(QStringLiteral("background: rgb(255,0,0); border-radius: 5px"));
+        d->setGeometry(int(cx) - 5, y - 5, 10, 10);
+        auto *a = new QFrame(pic);
+        a->setObjectName(QStringLiteral("%1_%2").arg(l1).arg(indice));
+        a->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+        a->setGeometry(int(cx), y - 40, 1, 30);
+        auto *b = new QFrame(pic);
+        b->setObjectName(QStringLiteral("%1_%2").arg(l2).arg(indice));
+        b->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+        b->setGeometry(int(cx) - 8, y - 40, 16, 1);
+        auto *t = new QLabel(QString::number(foro), pic);
+        t->setObjectName(QStringLiteral("%1_%2").arg(num).arg(indice));
+        t->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold"));
+        t->setGeometry(int(cx) - 10, y - 60, 20, 16);
+        t->setAlignment(Qt::AlignCenter);
+        for (QWidget *x : {static_cast<QWidget *>(d), static_cast<QWidget *>(a), static_cast<QWidget *>(b),
+                           static_cast<QWidget *>(t)}) {
+            x->hide();
+        }
+        marcatori[dot][indice] = d;
+        marcatori[l1][indice] = a;
+        marcatori[l2][indice] = b;
+        marcatori[num][indice] = t;
+    };
+    for (int a = 1; a <= 16; ++a) {
+        gruppo(Picture1[1], 17, true, QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
+               QStringLiteral("Label5"), 20 + a, a);
+        gruppo(Picture1[2], 17, false, QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
+               QStringLiteral("Label5"), 53 - a, a);
+    }
+    // Hole 17: the group 0 on the rear picture, with its second line and label.
+    gruppo(Picture1[1], 17, true, QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
+           QStringLiteral("Label5"), 0, 17);
+    {
+        auto *l2 = new QFrame(Picture1[2]);
+        l2->setObjectName(QStringLiteral("Line16_2"));
+        l2->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+        const int w = twipsToPx(9405);
+        l2->setGeometry(int(w * 0.92 - 14) - 8, int(twipsToPx(4245) * 0.45) - 40, 16, 1);
+        l2->hide();
+        marcatori[QStringLiteral("Line16")][2] = l2;
+        auto *lab = new QLabel(QStringLiteral("17"), Picture1[2]);
+        lab->setObjectName(QStringLiteral("Label5_1"));
+        lab->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold"));
+        lab->setGeometry(int(w * 0.92 - 14) - 10, int(twipsToPx(4245) * 0.45) - 60, 20, 16);
+        lab->hide();
+        marcatori[QStringLiteral("Label5")][1] = lab;
+    }
+    for (int a = 1; a <= 9; ++a)
+        gruppo(Picture1_701A, 9, false, QStringLiteral("Shape5"), QStringLiteral("Line4"), QStringLiteral("Line6"),
+               QStringLiteral("Label20"), a - 1, a);
+    for (int a = 1; a <= 17; ++a)
+        gruppo(PictFRONTmzr_2p, 17, false, QStringLiteral("bollinoForoMZR"), QStringLiteral("LineMZRv"),
+               QStringLiteral("LineMZRo"), QStringLiteral("numMZR"), a - 1, a);
+    Hide17 = new QLabel(Picture1[1]);
+    Hide17->setObjectName(QStringLiteral("Hide17"));
+    Hide17_2 = new QLabel(Picture1[2]);
+    Hide17_2->setObjectName(QStringLiteral("Hide17_2"));
+    for (QLabel *h : {Hide17, Hide17_2}) {
+        h->setAutoFillBackground(true);
+        sfondo(h, kBianco);
+        const int w = twipsToPx(9405);
+        const double cx = h == Hide17 ? w - (w * 0.92 - 14) : w * 0.92 - 14;
+        h->setGeometry(int(cx) - 6, int(twipsToPx(4245) * 0.45) - 6, 12, 12);
+    }
+
+    // KAR705-A brackets and pin captions.
+    for (int i = 0; i <= 21; ++i) {
+        auto *st = new QLabel(KAR705_lineart);
+        st->setObjectName(QStringLiteral("Staffa705_%1").arg(i));
+        const int w = twipsToPx(dw);
+        st->setGeometry(int(w * 0.93 - 12 - i * (w * 0.86 / 21)), int(twipsToPx(dh) * 0.42) - 30, 14, 30);
+        st->hide();
+        Staffa705[size_t(i)] = st;
+    }
+    protoFrontLarge = figura(KAR705_lineart, QStringLiteral("protoFrontLarge"), arrayArt::staffa705(true), 300, 300, 420, 900);
+    protoRetroLarge = figura(KAR705_lineart, QStringLiteral("protoRetroLarge"), arrayArt::staffa705(false), 300, 300, 420, 900);
+    protoFrontLarge->hide();
+    protoRetroLarge->hide();
+    etichetta(KAR705_lineart, QStringLiteral("position:"), 900, 300, 900, 255);
+    foroN705 = etichetta(KAR705_lineart, QStringLiteral("--"), 1800, 300, 600, 255, QStringLiteral("foroN705"));
+    rearfront705 = etichetta(KAR705_lineart, QStringLiteral("--"), 2400, 300, 2000, 255, QStringLiteral("rearfront705"));
+    etichetta(KAR705_lineart, QStringLiteral(" pin A:"), 900, 600, 700, 255);
+    LabelPina = etichetta(KAR705_lineart, QStringLiteral(" --"), 1600, 600, 600, 255, QStringLiteral("LabelPina"));
+    etichetta(KAR705_lineart, QStringLiteral(" pin B:"), 2300, 600, 700, 255);
+    LabelPinb = etichetta(KAR705_lineart, QStringLiteral("--"), 3000, 600, 600, 255, QStringLiteral("LabelPinb"));
+
+    // --- banner ---
+    banner = WarningBanner::create(this, 9, QStringLiteral("TimerARRAY"));
+    WarningLabel = banner.label();
+    freccia = banner.arrow();
+    TimerARRAY = banner.timer();
+    placeTwips(WarningLabel, 6585, 5160, 8430, 255);
+    placeTwips(freccia, 13995, 5160, 300, 255);
+    WarningLabel->raise();
+    freccia->raise();
+
+    // --- hidden ground-subwoofer advice ---
+    auto *consiglio = new QGroupBox(this);
+    consiglio->setObjectName(QStringLiteral("FrameSubAdvice"));
+    TEXTSub_number = uscita(QStringLiteral("TEXTSub_number"), consiglio, false);
+    TextSUB_Model = uscita(QStringLiteral("TextSUB_Model"), consiglio, false);
+    TEXTSub_pos = uscita(QStringLiteral("TEXTSub_pos"), consiglio, false);
+    consiglio->hide();
+
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (e->isReadOnly())
+            e->installEventFilter(this);
+}
+
+bool FormArrayConfig::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type t = event->type();
+    if (t == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (watched == TEXTBoxGrd_change) {
+            const QString testo = ke->text();
+            const int key = ke->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                confermaGriglia();
+                return true;
+            }
+            if (key == Qt::Key_Backspace)
+                return false;
+            if (testo.size() == 1 && (testo[0].isDigit() || testo[0] == sep() || testo[0] == QLatin1Char('-')))
+                return false;
+            if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End)
+                return false;
+            return true;
+        }
+        // Combos: a value can only be picked from the list.
+        for (int k = 1; k <= 20; ++k)
+            if (watched == ComboBX[size_t(k)] || watched == ComboBX[size_t(k)]->lineEdit())
+                if (!ke->text().isEmpty() || ke->key() == Qt::Key_Delete)
+                    return true;
+    } else if (t == QEvent::FocusIn) {
+        if (watched == TEXTSUM) {
+            aggiornaListe();
+        } else if (watched == TEXTBoxGrd_change) {
+            sfondo(TEXTBoxGrd_change, kGiallo);
+        } else {
+            for (int k = 1; k <= 20; ++k) {
+                if (watched == ComboBX[size_t(k)])
+                    sfondo(ComboBX[size_t(k)]->lineEdit(), kGiallo);
+                if (watched == TEXTANG[size_t(k)] && m_state.pagine.formAttivo != QLatin1String("FormVenue")
+                    && ArrayFlgAuto->isEnabled() && ArrayFlgAuto->isVisible())
+                    QTimer::singleShot(0, ArrayFlgAuto, [this] { ArrayFlgAuto->setFocus(); });
+            }
+        }
+    } else if (t == QEvent::FocusOut) {
+        if (watched == TEXTBoxGrd_change)
+            sfondo(TEXTBoxGrd_change, kBianco);
+        for (int k = 1; k <= 20; ++k)
+            if (watched == ComboBX[size_t(k)])
+                sfondo(ComboBX[size_t(k)]->lineEdit(), kBianco);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Load and lists
+
+void FormArrayConfig::Form_Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    caricaAngoli();
+    caricaAngoliCalc();
+}
+
+void FormArrayConfig::caricaAngoli()
+{
+    QStringList segnaposto;
+    for (int v = 0; v <= 24; v += 2)
+        segnaposto << QString::number(v);
+    for (int k = 1; k <= 16; ++k)
+        ComboBX[size_t(k)]->addItems(segnaposto);
+}
+
+namespace {
+
+void impostaCombo(QComboBox *c, const QString &testo)
+{
+    c->setEditText(testo);
+}
+
+} // namespace
+
+void FormArrayConfig::setComboValue()
+{
+    const int N = n();
+    const int S = s();
+    const bool sospeso = m_state.venue.flagSospeso;
+    const QString &mod = m_state.venue.codiceModello;
+    auto &ed = m_state.editor;
+    const int g = int(roundHalfEven(m_state.angoli.angoliOut[1]));
+
+    if (flgMan_change->isChecked())
+        TEXTBoxGrd_change->show();
+    if (g != 0) {
+        TEXTBoxGrd_change->setText(QString::number(g));
+        TEXTBoxGrd_change->setProperty("Tag", QString::number(g));
+        ed.griglia = QString::number(g);
+    } else {
+        TEXTBoxGrd_change->setText(TEXTBoxGrd_change->property("Tag").toString());
+    }
+    // Every row starts empty and hidden; the rows of this array are shown below.
+    for (int k = 1; k <= 20; ++k) {
+        ComboBX[size_t(k)]->clear();
+        ComboBX[size_t(k)]->setEditText(QString());
+        ComboBX[size_t(k)]->hide();
+    }
+    if (N < 1 || S + N > 20)
+        return;
+    const QStringList splayList = splay::listaSplay(mod, sep());
+    const int t = sospeso ? 0 : 1;
+    for (int i = 1; i <= N - t; ++i)
+        ComboBX[size_t(S + i)]->addItems(splayList);
+    if (!sospeso)
+        ComboBX[size_t(S + N)]->addItems(splay::listaBase(mod, sep()));
+
+    const bool manuale = ArrayFlgManual->isChecked();
+    double somma = g;
+    auto imposta = [&](int riga, const QString &testo) {
+        impostaCombo(ComboBX[size_t(riga)], testo);
+        ComboBX[size_t(riga)]->setProperty("Tag", testo);
+        ed.combo[size_t(riga)] = testo;
+        if (manuale)
+            ComboBX[size_t(riga)]->show();
+    };
+    for (QLabel *l : gridLabel)
+        l->hide();
+    if (sospeso) {
+        gridLabel[0]->show();
+        for (int i = 2; i <= N; ++i) {
+            const double v = m_state.angoli.angoliOut[size_t(N - i + 2)];
+            imposta(S + i, numText(v));
+            somma = roundHalfEven(somma + v);
+        }
+    } else {
+        for (int i = 1; i <= N; ++i) {
+            double v;
+            if (i < N) {
+                v = m_state.angoli.angoliOut[size_t(N - i + 1)];
+                imposta(S + i, numText(v));
+            } else {
+                imposta(S + N, TEXTANG[size_t(N)]->text());
+                v = m_state.angoli.angoliOut[1];
+            }
+            somma = roundHalfEven(somma + v);
+        }
+        gridLabel[size_t(N - 1)]->show();
+    }
+    for (int k = 1; k <= S; ++k)
+        ComboBX[size_t(k)]->hide();
+    if (manuale && !sospeso) {
+        imposta(1, TEXTANG[1]->text());
+        ComboBX[1]->show();
+        flgMan_change->setEnabled(false);
+    } else {
+        ComboBX[1]->hide();
+        flgMan_change->setEnabled(true);
+    }
+    TEXTtarget->setText(numText(somma));
+    TEXTSUM->setText(numText(somma));
+}
+
+void FormArrayConfig::hideAngleCombos()
+{
+    for (int k = 1; k <= 20; ++k)
+        ComboBX[size_t(k)]->hide();
+    TEXTBoxGrd_change->hide();
+    TEXTtarget->setText(QString());
+    TEXTSUM->setText(QString());
+}
+
+void FormArrayConfig::aggiornaListe()
+{
+    // Lists back and each combo's accepted value as its text, on the same rows
+    // as the filling (shifted by the flown subwoofers).
+    const int N = n();
+    const int S = s();
+    const bool sospeso = m_state.venue.flagSospeso;
+    const QString &mod = m_state.venue.codiceModello;
+    if (N < 1 || S + N > 20)
+        return;
+    const QStringList splayList = splay::listaSplay(mod, sep());
+    if (splayList.isEmpty())
+        return;
+    if (!sospeso)
+        for (int k = 1; k <= 20; ++k)
+            ComboBX[size_t(k)]->clear();
+    for (int i = 1; i <= N; ++i) {
+        const int riga = S + i;
+        QComboBox *c = ComboBX[size_t(riga)];
+        const bool base = !sospeso && i == N;
+        const QStringList lista = base ? splay::listaBase(mod, sep()) : splayList;
+        c->clear();
+        c->addItems(lista);
+        const QString tag = c->property("Tag").toString();
+        QString testo;
+        if (lista.isEmpty()) {
+            testo = tag; // the KAR705-A base row has no list: it keeps its tilt
+        } else if (lista.contains(tag)) {
+            testo = tag;
+        } else if (const auto v = parseNumber(tag)) {
+            for (const QString &e : lista)
+                if (parseNumber(e) == v)
+                    testo = e;
+        }
+        c->setEditText(testo);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Modes and options
+
+void FormArrayConfig::ArrayFlgAuto_Click()
+{
+    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
+        return;
+    const bool auto_ = ArrayFlgAuto->isChecked();
+    if (ArrayFlgManual->isChecked() == auto_) {
+        // The partner box follows; its own handler finds the pair settled.
+        QSignalBlocker b(ArrayFlgManual);
+        ArrayFlgManual->setChecked(!auto_);
+    }
+    m_state.editor.manuale = !auto_;
+    if (auto_) {
+        if (flagMsgAuto != 100) {
+            messageBox(QStringLiteral("Now switching to - Auto MODE - each angles will be recovered to caluated values"));
+            flagMsgAuto = 100;
+        }
+        textMan_opt->hide();
+        flgMan_saf->setChecked(true);
+        flgMan_change->setChecked(false);
+        flgMan_saf->hide();
+        flgMan_change->hide();
+        hideAngleCombos();
+        aggiornaCluster();
+    } else {
+        flgMan_change->setChecked(false);
+        if (flagMsgManual != 100) {
+            messageBox(QStringLiteral("Now switching to - Manual MODE - You can select each cab's angle checking total SUM"));
+            flagMsgManual = 100;
+        }
+        textMan_opt->show();
+        flgMan_saf->show();
+        flgMan_change->show();
+        setComboValue();
+    }
+}
+
+void FormArrayConfig::ArrayFlgManual_Click()
+{
+    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
+        return;
+    const bool manuale = ArrayFlgManual->isChecked();
+    if (ArrayFlgAuto->isChecked() == manuale) {
+        {
+            QSignalBlocker b(ArrayFlgAuto);
+            ArrayFlgAuto->setChecked(!manuale);
+        }
+        ArrayFlgAuto_Click();
+    }
+}
+
+void FormArrayConfig::flgMan_saf_Click()
+{
+    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
+        return;
+    const QString tag = flgMan_saf->property("Tag").toString();
+    if (flgMan_saf->isChecked()) {
+        if (tag != QLatin1String("pressed") && tag != QLatin1String("pressed2")) {
+            messageBox(QStringLiteral("Now switching to safety-manual mode. Each cab's angle must be continous!"),
+                       MsgButtons::Ok, MsgIcon::Exclamation);
+            flgMan_saf->setProperty("Tag", QStringLiteral("pressed"));
+        }
+        messageBox(QStringLiteral("Original value are going to be charged"), MsgButtons::Ok, MsgIcon::Information);
+        setComboValue();
+        updateAngleSum();
+        aggiornaGeometria();
+        aggiornaCluster2();
+        baricentro2();
+    } else if (tag != QLatin1String("pressed2")) {
+        messageBox(QStringLiteral("Now switching to non safety-manual mode. You can enter even non continous values"),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        flgMan_saf->setProperty("Tag", QStringLiteral("pressed2"));
+    }
+}
+
+void FormArrayConfig::flgMan_change_Click()
+{
+    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
+        return;
+    m_state.editor.grigliaAttiva = flgMan_change->isChecked();
+    if (flgMan_change->isChecked()) {
+        TEXTBoxGrd_change->show();
+        TEXTBoxGrd_change->setText(TEXTANG[1]->text());
+        m_state.editor.griglia = TEXTANG[1]->text();
+        TEXTBoxGrd_change->setProperty("Tag", m_state.editor.griglia);
+        return;
+    }
+    TEXTBoxGrd_change->hide();
+    updateAngleSum();
+    aggiornaGeometria();
+    aggiornaCluster2();
+    if (m_state.venue.flagSospeso)
+        baricentro2();
+}
+
+// ---------------------------------------------------------------------------
+// Picks
+
+namespace {
+
+splay::Colonna colonna(const std::array<QComboBox *, 21> &combo, const EditorSplay &ed)
+{
+    splay::Colonna c;
+    for (int k = 1; k <= 20; ++k) {
+        c.valore[size_t(k)] = splay::valoreIntero(ed.combo[size_t(k)]);
+        c.visibile[size_t(k)] = !combo[size_t(k)]->isHidden();
+    }
+    return c;
+}
+
+} // namespace
+
+bool FormArrayConfig::testVal(int k)
+{
+    splay::Colonna c = colonna(ComboBX, m_state.editor);
+    c.valore[size_t(k)] = splay::valoreIntero(ComboBX[size_t(k)]->currentText());
+    const splay::EsitoTestVal e = splay::testVal(m_state.venue.codiceModello, flgMan_saf->isChecked(),
+                                                 m_state.venue.flagSospeso, k, n(), s(), c);
+    if (e.erroreControllo)
+        messageBox(QStringLiteral("warning: error testVal control"));
+    return e.accetta;
+}
+
+void FormArrayConfig::ComboBX_Click(int k)
+{
+    if (k < 1 || k > 20)
+        return;
+    QComboBox *c = ComboBX[size_t(k)];
+    const QString testo = c->currentText();
+    const std::optional<double> v = parseNumber(testo);
+    if (!v || !testVal(k)) {
+        messageBox(QStringLiteral("You can't enter ") + numText(v.value_or(0)) + QStringLiteral("°, angle value for #")
+                   + QString::number(k) + QStringLiteral(" cab. You have to use a nearest value! "));
+        // The refused text never stays: the box shows the accepted value again.
+        c->setEditText(c->property("Tag").toString());
+        return;
+    }
+    c->setProperty("Tag", testo);
+    m_state.editor.combo[size_t(k)] = testo;
+    updateAngleSum();
+    if (!m_state.venue.flagSospeso)
+        storeStackAngles();
+    aggiornaGeometria();
+    aggiornaCluster2();
+    baricentro2();
+}
+
+void FormArrayConfig::updateAngleSum()
+{
+    const splay::Colonna c = colonna(ComboBX, m_state.editor);
+    const int somma = splay::sommaCorrente(n(), s(), !m_state.venue.flagSospeso, !ComboBX[1]->isHidden(), c);
+    TEXTSUM->setText(QString::number(somma));
+    if (TEXTtarget->text().isEmpty())
+        return;
+    QFont f = TEXTSUM->font();
+    f.setBold(true);
+    TEXTSUM->setFont(f);
+    if (splay::valoreIntero(TEXTtarget->text()) == somma)
+        testoColore(TEXTSUM, Qt::black, kBianco);
+    else
+        testoColore(TEXTSUM, QColor(255, 0, 0), kGiallo);
+}
+
+void FormArrayConfig::storeStackAngles()
+{
+    const int N = n();
+    const int S = s();
+    if (N < 1 || S + N > 20)
+        return;
+    for (int i = 1; i <= N - 1; ++i)
+        m_state.angoli.angoliOut[size_t(N - i + 1)] = parseNumber(m_state.editor.combo[size_t(S + i)]).value_or(0);
+    m_state.angoli.angoliCalc[1] = parseNumber(m_state.editor.combo[size_t(S + N)]).value_or(0);
+}
+
+void FormArrayConfig::confermaGriglia()
+{
+    QString testo = TEXTBoxGrd_change->text();
+    if (!testo.isEmpty()) {
+        aggiornaGeometria();
+        if (!splay::angoloGriglia(testo, sep())) {
+            // Out of range or no number at all: the computed grid angle comes back.
+            messageBox(QStringLiteral("Value range [-45°, 45]"), MsgButtons::Ok, MsgIcon::Exclamation);
+            testo = TEXTANG[1]->text();
+        }
+    } else {
+        testo = TEXTANG[1]->text();
+    }
+    TEXTBoxGrd_change->setText(testo);
+    TEXTBoxGrd_change->setProperty("Tag", testo);
+    m_state.editor.griglia = testo;
+    aggiornaGeometria();
+    updateAngleSum();
+    aggiornaCluster2();
+    baricentro2();
+    if (!ComboBX[1]->isHidden())
+        ComboBX[1]->setFocus();
+    else if (s() + 2 <= 20 && !ComboBX[size_t(s() + 2)]->isHidden())
+        ComboBX[size_t(s() + 2)]->setFocus();
+}
+
+void FormArrayConfig::baricentro2()
+{
+    calcolaRigging();
+    caricaDati();
+}
+
+// ---------------------------------------------------------------------------
+// Cluster view and geometry
+
+namespace {
+
+void colori(Cluster *c)
+{
+    c->setBackColor(int(winRgb(255, 255, 255)));
+    c->setForeColor(0);
+    c->setScaleColor(0);
+    c->setTextColor(0);
+    c->setOutLineColor(int(winRgb(0, 0, 255)));
+    c->setTextColor(int(winRgb(255, 155, 0)));
+}
+
+void scriviAngoli(Cluster *c, const std::vector<float> &angoli)
+{
+    for (size_t i = 0; i < angoli.size(); ++i) {
+        c->setIdx(int(i));
+        c->setAngle(angoli[i]);
+    }
+}
+
+} // namespace
+
+void FormArrayConfig::aggiornaCluster()
+{
+    const auto &v = m_state.venue;
+    Cluster1->setInclinazione(int(roundHalfEven(v.angoloStage)));
+    Cluster1->setSubStkN(m_state.sub.numSubStack);
+    colori(Cluster1);
+    Cluster1->setSubStkTYP(m_state.sub.tipoSubStack);
+    Cluster1->setArrModel(v.codiceModello.toInt());
+    Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+    scriviAngoli(Cluster1, splay::angoliCalcolati(m_state));
+    Cluster1->setNCluster(v.numeroCasse);
+    Cluster1->Draw();
+}
+
+void FormArrayConfig::aggiornaCluster2()
+{
+    const auto &v = m_state.venue;
+    const auto &ed = m_state.editor;
+    colori(Cluster1);
+    Cluster1->setArrModel(v.codiceModello.toInt());
+    Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+    std::array<float, 21> combo{};
+    for (int k = 1; k <= 20; ++k)
+        combo[size_t(k)] = float(parseNumber(ed.combo[size_t(k)]).value_or(0));
+    Cluster1->setIdx(0);
+    float top = Cluster1->Angle();
+    if (ed.grigliaAttiva) {
+        if (const auto g = parseNumber(ed.griglia))
+            top = float(-*g);
+    } else {
+        top = float(-parseNumber(ed.calcolati[1]).value_or(0));
+    }
+    scriviAngoli(Cluster1, splay::angoliEditati(v.flagSospeso, v.numeroCasse, s(), top, combo));
+    Cluster1->setNCluster(v.numeroCasse);
+    Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+    Cluster1->Draw();
+}
+
+void FormArrayConfig::aggiornaGeometria()
+{
+    const auto &ed = m_state.editor;
+    geo::RigheAngoli righe;
+    righe.manuale = ed.manuale;
+    righe.grigliaAttiva = ed.grigliaAttiva;
+    righe.angoloGriglia = geo::RigheAngoli::numero(ed.griglia);
+    for (int k = 1; k <= 20; ++k) {
+        righe.combo[size_t(k)] = geo::RigheAngoli::numero(ed.combo[size_t(k)]);
+        righe.calcolati[size_t(k)] = geo::RigheAngoli::numero(ed.calcolati[size_t(k)]);
+    }
+    const auto angoli = geo::caricaAngoliDEF(righe, m_state.venue);
+    if (!angoli)
+        return;
+    m_state.geometria.angoliCasse = *angoli;
+    const auto pos = geo::coordinate_cabs_centro(m_state.geometria, m_state.venue);
+    if (!pos)
+        return;
+    Text_LCP1->setText(pos->lcpTesto);
+    TextLCP2->setText(pos->lcpTesto);
+    Cluster1->setArrayScaleX(pos->arrayScaleX);
+    Cluster1->setArrayScaleY(pos->arrayScaleY);
+    Cluster1->setArrayXn(pos->arrayXn);
+}
+
+// ---------------------------------------------------------------------------
+// Rigging
+
+void FormArrayConfig::calcolaRigging()
+{
+    if (!m_state.venue.flagSospeso) {
+        verificaStabilitaStack();
+        return;
+    }
+    const auto &ed = m_state.editor;
+    const QString top = (ed.manuale && ed.grigliaAttiva) ? ed.griglia : ed.calcolati[1];
+    QStringList combo;
+    for (int k = 1; k <= 20; ++k)
+        combo << ed.combo[size_t(k)];
+    m_avvisoRigging.clear();
+    const std::optional<rig::IngressoRigging> in = rig::ingressoDaTesti(m_state, top, combo);
+    if (!in)
+        return;
+    TestMeccanico &t = m_state.meccanica;
+    const rig::EsitoRigging e = rig::calcolaRigging(t, *in);
+    if (!e.eseguito) {
+        m_avvisoRigging = e.avviso;
+        return;
+    }
+    const QString &mod = m_state.venue.codiceModello;
+    const bool kar705 = mod == QLatin1String("4");
+    const double fm = m_state.unita.fattoreMassa > 0 ? m_state.unita.fattoreMassa : 1.0;
+    if (!kar705) {
+        for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
+            l->hide();
+        if (e.verdetto) {
+            switch (*e.verdetto) {
+            case rig::ClasseSF::Verde: PictVERDE->show(); break;
+            case rig::ClasseSF::Giallo: PictGIALLO->show(); break;
+            case rig::ClasseSF::Arancio: PictARANCIO->show(); break;
+            case rig::ClasseSF::Rosso: PictROSSO->show(); break;
+            }
+        }
+    }
+    if (m_flyPosLarghezza == 0)
+        m_flyPosLarghezza = FlyPos_1p->width();
+    if (kar705) {
+        FlyPos_1p->setFixedWidth(m_flyPosLarghezza * 3);
+        FlyPos_1p->setText(QStringLiteral("Pin A: ") + LabelPina->text() + QStringLiteral("Pin B: ") + LabelPinb->text());
+        const QString front = testoIntero(e.linkFront);
+        const QString rear = testoIntero(e.linkRear);
+        boxFLL_1p->setText(front);
+        boxFLL_2p->setText(front);
+        boxRLL_1p->setText(rear);
+        boxRLL_2p->setText(rear);
+    }
+    const QString massa = testoIntero(t.massaTotale * fm);
+    mass_1p->setText(massa);
+    mass_2p->setText(massa);
+    if (!kar705) {
+        FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
+        FlyPos_1p->setText(QString::number(t.foroFlybar));
+        const QString front = testoIntero(e.linkFront * fm);
+        const QString rear = testoIntero(e.linkRear * fm);
+        boxFLL_1p->setText(front);
+        boxFLL_2p->setText(front);
+        boxRLL_1p->setText(rear);
+        boxRLL_2p->setText(rear);
+    }
+    scriviCarichiPresa();
+    if (e.messaggioNegativo)
+        messageBox(QLatin1String(rig::kNegativo));
+}
+
+void FormArrayConfig::scriviCarichiPresa()
+{
+    const TestMeccanico &t = m_state.meccanica;
+    const double fm = m_state.unita.fattoreMassa > 0 ? m_state.unita.fattoreMassa : 1.0;
+    const double ant = roundHalfEven(t.frontPickLoad * fm);
+    const double post = roundHalfEven(t.rearPickLoad * fm);
+    p_a_ant->setText(numText(ant));
+    p_a_post->setText(numText(post));
+    if (ant == 0 && post == 0) {
+        p_a_ant->setText(QStringLiteral("--"));
+        p_a_post->setText(QStringLiteral("--"));
+        p_a_ant->setEnabled(false);
+        p_a_post->setEnabled(false);
+    } else {
+        p_a_ant->setEnabled(true);
+        p_a_post->setEnabled(true);
+    }
+}
+
+void FormArrayConfig::mostraMarcatore(const QString &gruppo, int indice, bool visibile)
+{
+    const auto g = marcatori.find(gruppo);
+    if (g == marcatori.end())
+        return;
+    const auto m = g->second.find(indice);
+    if (m != g->second.end())
+        m->second->setVisible(visibile);
+}
+
+void FormArrayConfig::caricaDati()
+{
+    const auto &v = m_state.venue;
+    TestMeccanico &t = m_state.meccanica;
+    const double fm = m_state.unita.fattoreMassa > 0 ? m_state.unita.fattoreMassa : 1.0;
+    // The total of the load panel is the mass the engine (or the stack panel) found.
+    if (v.flagSospeso) {
+        TextTotLoad->setText(testoIntero(t.massaTotale * fm));
+    } else {
+        const auto massa = parseNumber(rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack,
+                                                            m_state.sub.pesoSubStack));
+        TextTotLoad->setText(testoIntero(massa.value_or(0) * fm));
+        return;
+    }
+    m_state.mira.pinFuoriRange = false;
+    banner.clear();
+    timerOff();
+    freccia->hide();
+    const int L = t.foroFlybar;
+    const rig::EsitoForo f = rig::verificaForo(v.codiceModello, L);
+    for (const QString &m : f.messaggi)
+        aggiungiWarningArray(banner, m);
+    m_state.mira.pinFuoriRange = f.fuoriRange;
+    if (!m_avvisoRigging.isEmpty())
+        aggiungiWarningArray(banner, m_avvisoRigging);
+
+    for (QLabel *st : Staffa705)
+        st->hide();
+    protoFrontLarge->hide();
+    protoRetroLarge->hide();
+    for (QLabel *l : {LabelPina, LabelPinb, foroN705, rearfront705})
+        l->setText(QStringLiteral("--"));
+
+    const bool kar705 = v.codiceModello == QLatin1String("4");
+    const bool fuori = m_state.mira.pinFuoriRange;
+    auto estremi = [this] {
+        Staffa705[0]->setPixmap(arrayArt::staffa705(true));
+        Staffa705[21]->setPixmap(arrayArt::staffa705(false));
+        Staffa705[0]->show();
+        Staffa705[21]->show();
+    };
+    if (fuori || !kar705) {
+        if (ArrayFlg_2P->isChecked())
+            estremi();
+        for (auto &g : marcatori)
+            for (auto &m : g.second)
+                m.second->hide();
+        if (!t.flag1PP || fuori) {
+            if (fuori)
+                for (QLineEdit *e : {boxFLL_1p, boxFLL_2p, boxRLL_2p, boxRLL_1p, p_a_ant, p_a_post})
+                    e->setText(QStringLiteral("--"));
+        } else {
+            const bool mzr = v.codiceModello == QLatin1String("3");
+            Hide17->setVisible(!mzr);
+            Hide17_2->setVisible(!mzr);
+            const QStringList foro = {QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
+                                      QStringLiteral("Label5")};
+            if (L == 17) {
+                for (const QString &g : foro)
+                    mostraMarcatore(g, 0, true);
+                mostraMarcatore(QStringLiteral("Line16"), 2, true);
+                mostraMarcatore(QStringLiteral("Label5"), 1, true);
+            } else {
+                for (const QString &g : foro) {
+                    mostraMarcatore(g, 20 + L, true);
+                    mostraMarcatore(g, 53 - L, true);
+                }
+                if (L <= 9)
+                    for (const char *g : {"Shape5", "Line4", "Line6", "Label20"})
+                        mostraMarcatore(QLatin1String(g), L - 1, true);
+            }
+            for (const char *g : {"bollinoForoMZR", "LineMZRv", "LineMZRo", "numMZR"})
+                mostraMarcatore(QLatin1String(g), L - 1, true);
+        }
+    } else if (ArrayFlg_2P->isChecked()) {
+        estremi();
+    } else {
+        const rig::Pin705 p = rig::pin705(L);
+        foroN705->setText(QString::number(L));
+        rearfront705->setText(p.direzione);
+        protoFrontLarge->setVisible(p.fronte);
+        protoRetroLarge->setVisible(!p.fronte);
+        if (p.staffa >= 0 && p.staffa <= 21) {
+            Staffa705[size_t(p.staffa)]->setPixmap(arrayArt::staffa705(p.fronte));
+            Staffa705[size_t(p.staffa)]->show();
+        }
+        LabelPina->setText(QString::number(p.pinA));
+        LabelPinb->setText(QString::number(p.pinB));
+        FlyPos_1p->setText(QStringLiteral("Pin A: %1  Pin B: %2").arg(p.pinA).arg(p.pinB));
+    }
+    // Two pick points: a hoist without load is judged on every run.
+    dueTiri();
+}
+
+void FormArrayConfig::dueTiri()
+{
+    TestMeccanico &t = m_state.meccanica;
+    if (!m_state.venue.flagSospeso)
+        return;
+    if (!t.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0)) {
+        aggiungiWarningArray(banner, QLatin1String(rig::kDueTiri));
+        t.tag = QLatin1String(rig::kTagSTOP);
+    } else {
+        t.tag = QLatin1String(rig::kTagOK);
+    }
+}
+
+void FormArrayConfig::ArrayFlgFRONT_Click()
+{
+    // The two boxes and flagFront always move together; only an enabled box
+    // reruns the rigging.
+    TestMeccanico &t = m_state.meccanica;
+    const bool front = ArrayFlgFRONT->isChecked();
+    {
+        QSignalBlocker b(ArrayFlgREAR);
+        ArrayFlgREAR->setChecked(!front);
+    }
+    t.flagFront = front;
+    if (!ArrayFlgFRONT->isEnabled())
+        return;
+    Picture1[1]->setVisible(!front);
+    calcolaRigging();
+    caricaDati();
+    scriviCarichiPresa();
+    const bool due = ArrayFlg_2P->isChecked();
+    PictFRONT_2p->setVisible(due && front);
+    PictREAR_2p->setVisible(due && !front);
+}
+
+void FormArrayConfig::ArrayFlgREAR_Click()
+{
+    ArrayFlgFRONT->setChecked(!ArrayFlgREAR->isChecked());
+}
+
+void FormArrayConfig::ArrayFlg_1P_Click()
+{
+    ArrayFlg_2P->setChecked(!ArrayFlg_1P->isChecked());
+}
+
+void FormArrayConfig::ArrayFlg_2P_Click()
+{
+    TestMeccanico &t = m_state.meccanica;
+    const bool kar703 = m_state.venue.codiceModello == QLatin1String("1");
+    const bool due = ArrayFlg_2P->isChecked();
+    {
+        QSignalBlocker b(ArrayFlg_1P);
+        ArrayFlg_1P->setChecked(!due);
+    }
+    t.flag1PP = !due;
+    t.tag = QLatin1String(rig::kTagOK);
+    calcolaRigging();
+    caricaDati();
+    if (kar703) {
+        PictFRONT_2p->setVisible(due && ArrayFlgFRONT->isChecked());
+        PictREAR_2p->setVisible(due && !ArrayFlgFRONT->isChecked());
+    } else {
+        Picture1_701A->setVisible(!due);
+        Picture2_701A->setVisible(due);
+    }
+    Frame1pp->setVisible(!due);
+    if (due) {
+        calcolaRigging();
+        scriviCarichiPresa();
+        caricaDati();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Stacked array
+
+void FormArrayConfig::stackOPTIONS()
+{
+    const auto &v = m_state.venue;
+    if (v.flagSospeso) {
+        StackFrame->hide();
+        if (v.codiceModello != QLatin1String("3")) {
+            ArrayFlgAuto->setEnabled(true);
+            ArrayFlgManual->setEnabled(true);
+        }
+    } else {
+        mass_stack->setText(
+            rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack));
+        StackFrame->show();
+        StackedImage->show();
+        HideSub->setVisible(m_state.sub.numSubStack == 0);
+        Cluster1->setSubStkN(m_state.sub.numSubStack);
+        aggiornaCluster2();
+    }
+    if (collegamenti.nascondiAnteprima)
+        collegamenti.nascondiAnteprima();
+}
+
+void FormArrayConfig::verificaStabilitaStack()
+{
+    for (int i = 1; i <= 4; ++i)
+        stackSTABILE[size_t(i)]->hide();
+    for (QLabel *l : {PictARANCIO, PictROSSO, PictGIALLO, PictVERDE})
+        l->hide();
+    LabelStkTEST->hide();
+    stackNonTestato->hide();
+    const rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(m_state));
+    const QString &c = st.codice;
+    if (c.size() == 2) {
+        stackSTABILE[c[0] == QLatin1Char('1') ? 1 : 2]->show();
+        stackSTABILE[c[1] == QLatin1Char('3') ? 3 : 4]->show();
+    }
+    stackNonTestato->setVisible(st.nonTestato);
+    if (!st.tag.isEmpty())
+        m_state.meccanica.tag = st.tag;
+    LabelStkTEST->show();
+}
+
+// ---------------------------------------------------------------------------
+// Banner, hooks, print
+
+void FormArrayConfig::timerOn()
+{
+    TimerARRAY->start();
+}
+
+void FormArrayConfig::timerOff()
+{
+    TimerARRAY->stop();
+}
+
+void FormArrayConfig::TimerARRAY_Timer()
+{
+    banner.blinkTick();
+}
+
+bool FormArrayConfig::warningBlinking() const
+{
+    return banner.isBlinking();
+}
+
+void FormArrayConfig::scriviAngoliCalcolati(const QStringList &righe)
+{
+    for (int k = 1; k <= 20; ++k) {
+        const QString t = k - 1 < righe.size() ? righe[k - 1] : QStringLiteral("--");
+        TEXTANG[size_t(k)]->setText(t);
+        m_state.editor.calcolati[size_t(k)] = t;
+    }
+}
+
+void FormArrayConfig::impostaEtichetteImperiali()
+{
+    for (auto &[nome, lab] : didascalie) {
+        const QString tag = lab->property("Tag").toString();
+        if (!tag.isEmpty())
+            lab->setText(tag);
+    }
+}
+
+void FormArrayConfig::scriviConsiglioSub(const std::optional<QString> &modello, const std::optional<QString> &numero,
+                                         const std::optional<QString> &posizione)
+{
+    if (modello)
+        TextSUB_Model->setText(*modello);
+    if (numero)
+        TEXTSub_number->setText(*numero);
+    if (posizione)
+        TEXTSub_pos->setText(*posizione);
+}
+
+void FormArrayConfig::Command4_Click()
+{
+    // With no system printer the application's printer writes a PDF; a printer
+    // that cannot be opened is reported, never ignored.
+    QPrinter &printer = appPrinter();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
+        return;
+    }
+    const QRect area = painter.viewport();
+    const QSize sz = size();
+    if (sz.width() > 0 && sz.height() > 0) {
+        const double scala = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
+        painter.scale(scala, scala);
+        render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    if (!painter.end())
+        messageBox(QStringLiteral("The page could not be printed"), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+} // namespace qlx

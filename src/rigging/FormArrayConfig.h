@@ -1,0 +1,183 @@
+#pragma once
+// The Array Configuration page ("Array Configuration"): the close-up Cluster
+// view, the splay editor (auto and manual modes, safety rule, typed grid
+// angle), the flybar mounting and pick-point options with the rigging
+// results, the stacked panel with the stability verdict and the flybar
+// diagrams with their pin markers. Every named control is a public member
+// whose objectName is its name; arrays are `Name_k`.
+//
+// Values flow one way: a handler accepts a pick or an entry, stores it in
+// state().editor (and TestMeccanico's flags), and the rigging, the geometry
+// and the cluster feed read the state.
+#include "app/WarningBanner.h"
+#include "state/ProjectState.h"
+
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace qlx {
+
+class Cluster;
+
+class FormArrayConfig : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormArrayConfig(ProjectState &state, QWidget *parent = nullptr);
+    ~FormArrayConfig() override;
+
+    ProjectState &stato() { return m_state; }
+
+    // What the page reads of its neighbours; an unset one is not there yet.
+    struct Collegamenti {
+        std::function<QString()> nomeModello;     // the venue page's ComboArrayModel text
+        std::function<void()> nascondiAnteprima;  // hide the print preview
+    };
+    Collegamenti collegamenti;
+
+    // --- load ---
+    void Form_Load();
+    void caricaAngoli();
+    void caricaAngoliCalc() {}
+
+    // --- splay lists, modes and picks ---
+    void setComboValue();
+    void hideAngleCombos();
+    void aggiornaListe(); // the Current box's focus refresh
+    void ArrayFlgAuto_Click();
+    void ArrayFlgManual_Click();
+    void flgMan_saf_Click();
+    void flgMan_change_Click();
+    void ComboBX_Click(int k);
+    bool testVal(int k);
+    void updateAngleSum();
+    void storeStackAngles();
+    // Enter or Tab in the grid box.
+    void confermaGriglia();
+    void baricentro2();
+
+    // --- cluster view, geometry ---
+    void aggiornaCluster();
+    void aggiornaCluster2();
+    // Per-cabinet angles and centres from the accepted rows, the lowest
+    // cluster point and the Cluster scales.
+    void aggiornaGeometria();
+
+    // --- rigging, pins, options ---
+    void calcolaRigging();
+    void caricaDati();
+    void ArrayFlgFRONT_Click();
+    void ArrayFlgREAR_Click();
+    void ArrayFlg_1P_Click();
+    void ArrayFlg_2P_Click();
+    void stackOPTIONS();
+    void verificaStabilitaStack();
+
+    // --- banner ---
+    void timerOn();
+    void timerOff();
+    void TimerARRAY_Timer();
+    bool warningBlinking() const;
+    WarningBanner banner;
+
+    // --- hooks the venue page calls ---
+    // TEXTANG(1..20) from the aiming engine's rows (20 texts).
+    void scriviAngoliCalcolati(const QStringList &righe);
+    // The captions in pounds and feet, from their tags.
+    void impostaEtichetteImperiali();
+    // The hidden ground-subwoofer advice boxes.
+    void scriviConsiglioSub(const std::optional<QString> &modello, const std::optional<QString> &numero,
+                            const std::optional<QString> &posizione);
+
+    // Print the page (Command4).
+    void Command4_Click();
+
+    // --- controls ---
+    Cluster *Cluster1 = nullptr;
+    QCheckBox *ArrayFlgAuto = nullptr, *ArrayFlgManual = nullptr;
+    QLabel *textMan_opt = nullptr;
+    QCheckBox *flgMan_saf = nullptr, *flgMan_change = nullptr;
+    std::array<QLabel *, 21> ArrayLabel{};
+    std::array<QLineEdit *, 21> TEXTANG{};
+    std::array<QComboBox *, 21> ComboBX{};
+    std::array<QLabel *, 20> gridLabel{}; // 0..19
+    QLineEdit *TEXTBoxGrd_change = nullptr;
+    QLineEdit *TEXTtarget = nullptr, *TEXTSUM = nullptr;
+
+    QCheckBox *ArrayFlgFRONT = nullptr, *ArrayFlgREAR = nullptr;
+    QCheckBox *ArrayFlg_1P = nullptr, *ArrayFlg_2P = nullptr;
+    QFrame *Frame1pp = nullptr, *Frame2pp = nullptr;
+    QLineEdit *mass_1p = nullptr, *FlyPos_1p = nullptr, *Text_LCP1 = nullptr, *boxRLL_1p = nullptr, *boxFLL_1p = nullptr;
+    QLineEdit *mass_2p = nullptr, *TextLCP2 = nullptr, *p_a_post = nullptr, *p_a_ant = nullptr, *boxRLL_2p = nullptr,
+              *boxFLL_2p = nullptr;
+    QGroupBox *StackFrame = nullptr;
+    QLineEdit *mass_stack = nullptr;
+    std::array<QLabel *, 5> stackSTABILE{}; // 1..4
+    QLabel *LabelStkTEST = nullptr;
+    QLabel *stackNonTestato = nullptr;       // a stacked model without stability data
+    QLabel *PictVERDE = nullptr, *PictGIALLO = nullptr, *PictARANCIO = nullptr, *PictROSSO = nullptr;
+    QLabel *masheraSafety705 = nullptr;
+    QLineEdit *TextTotLoad = nullptr, *TextFrontLoad = nullptr, *TextRearLoad = nullptr;
+
+    // Diagrams.
+    QLabel *KAR705_lineart = nullptr;
+    std::array<QLabel *, 22> Staffa705{};
+    QLabel *protoFrontLarge = nullptr, *protoRetroLarge = nullptr;
+    QLabel *foroN705 = nullptr, *rearfront705 = nullptr, *LabelPina = nullptr, *LabelPinb = nullptr;
+    QLabel *PictFRONTmzr_2p = nullptr, *Picture1_701A = nullptr, *Picture2_701A = nullptr, *PictureN = nullptr;
+    std::array<QLabel *, 3> Picture1{};  // 1 rear, 2 front (KAR703-A, one pick point)
+    QLabel *PictFRONT_2p = nullptr;       // PictFRONT_2p(0)
+    QLabel *PictREAR_2p = nullptr;        // PictREAR_2p(1)
+    QLabel *StackedImage = nullptr, *HideSub = nullptr;
+    QLabel *Hide17 = nullptr, *Hide17_2 = nullptr;
+    // Hole markers by array name ("Shape1", "Line17", "Line16", "Label5",
+    // "Shape5", "Line4", "Line6", "Label20", "bollinoForoMZR", "LineMZRv",
+    // "LineMZRo", "numMZR") and index.
+    std::map<QString, std::map<int, QWidget *>> marcatori;
+
+    QLabel *WarningLabel = nullptr, *freccia = nullptr;
+    QTimer *TimerARRAY = nullptr;
+    QPushButton *Command4 = nullptr;
+    QLineEdit *TEXTSub_number = nullptr, *TextSUB_Model = nullptr, *TEXTSub_pos = nullptr;
+    // Captions whose imperial text is their Tag.
+    std::map<QString, QLabel *> didascalie;
+
+    // The one-time messages of the mode switch (flagMsgAuto, flagMsgManual).
+    int flagMsgAuto = 0;
+    int flagMsgManual = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    QLineEdit *uscita(const QString &name, QWidget *parent, bool bloccaDelete);
+    void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
+    void scriviCarichiPresa();
+    void dueTiri();
+    QString nomeModello() const;
+    int s() const;
+    int n() const;
+    QChar sep() const;
+
+    ProjectState &m_state;
+    bool m_loaded = false;
+    int m_flyPosLarghezza = 0; // FlyPos_1p's design width, remembered at first use
+    QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
+};
+
+} // namespace qlx

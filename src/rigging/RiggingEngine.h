@@ -1,0 +1,209 @@
+#pragma once
+// Rigging mechanics, pure: the flown rigging engine with its component checks,
+// the flybar hole rule shared with the venue page's pin test, the KAR705-A
+// bracket pins, the stack masses and the stacked stability test. No widget is
+// touched; every result comes back as a record plus the texts to show.
+//
+// Usage (array page, after a splay pick or a FRONT/REAR / pick-point click):
+//     rig::IngressoRigging in = rig::ingressoDaStato(state, topAngle, splayTexts);
+//     // (or fill in.codiceModello, numeroCasse, ... yourself)
+//     rig::EsitoRigging e = rig::calcolaRigging(state.meccanica, in);
+//     if (!e.eseguito) { show e.avviso if not empty; keep the boxes; }
+//     e.messaggioNegativo  -> OK box "Mechanical Test Result : NEGATIVE"
+//     e.verdetto           -> the verdict picture (models 1..3)
+//     e.dueTiriImpossibile -> banner "TWO HOIST HANGING NOT POSSIBLE!"
+//     state.meccanica.tag already judged ("OK" / "STOP").
+//     rig::EsitoForo f = rig::verificaForo(codiceModello, state.meccanica.foroFlybar);
+//     f.messaggi -> banner, f.fuoriRange -> pinFuoriRange.
+//     rig::Pin705 p = rig::pin705(foroFlybar)   -> KAR705-A pins A/B, bracket, direction.
+// Stacked array:
+//     rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(state));
+//     state.meccanica.tag = st.tag; show st.codice / st.avviso / st.label13_9 ...
+//     rig::testoMassaStack(state) -> mass_stack text.
+#include "state/ProjectState.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace qlx::rig {
+
+inline constexpr double PI_RIG = 3.14159265358979;
+inline constexpr double G_RIG = 9.8;        // newtons per kilogram
+inline constexpr double SCARICO = 99998.0;  // a safety factor without load
+
+// Messages (exact).
+inline const char *const kPinFuori = "Pin out of max range ! Try different cabinet configuration.";
+inline const char *const kPosizioneFuori = "Position out of max range ! Try different cabinet configuration";
+inline const char *const kNegativo = "Mechanical Test Result : NEGATIVE";
+inline const char *const kDueTiri = "TWO HOIST HANGING NOT POSSIBLE!";
+// Guards of this program.
+inline const char *const kTroppeRighe = "Rigging not computed: flown subwoofers and cabinets exceed 20 rows";
+inline const char *const kNessunaCassa = "Rigging not computed: no cabinet in the array";
+inline const char *const kGeometria = "Rigging not computed: the rear links carry no load at this flybar tilt";
+
+// Tag of the Detailed Mechanics page.
+inline const char *const kTagOK = "OK";
+inline const char *const kTagSTOP = "STOP";
+inline const char *const kTagNonTestato = "NOT TESTED"; // stacked model without stability data
+
+// ---------------------------------------------------------------------------
+// Model tables.
+struct Modello {
+    int codice = 1;           // 1..4
+    // Cabinet
+    double P, mCab, d, alfa, mSub, sy0, syStep, subX, subY0;
+    // Flybar
+    double mFly, xFly, yFly, xOffFront, xOffRear, yOff, yOffSub, passo;
+    int foroMax;
+    // Link forces
+    double beta, H, L, refDx, refDy;
+};
+// codiceModello "1".."4" (anything else is taken as "1").
+const Modello &modello(const QString &codiceModello);
+int codiceNumerico(const QString &codiceModello);
+QString nomeModello(const QString &codiceModello); // "KAR703-A", ...
+
+// ---------------------------------------------------------------------------
+// Flybar geometry (shared by the engine and the pin test).
+struct Baricentro {
+    double Xg = 0, Yg = 0; // mm, flybar frame before tilt
+    double massa = 0;      // kg: flybar + cabinets + flown subwoofers
+};
+// splay[i], i = 2..n: splay between cabinet i-1 and i, top-down (degrees).
+// Needs n >= 1 and s >= 0.
+Baricentro baricentroFlybar(const Modello &m, int n, int s, bool flagFront,
+                            const std::array<double, 21> &splay);
+
+// Hole (models 1..3) or bracket position (KAR705-A): Round(q / passo) + 1 with
+// q = Xg + tan(tilt) * Yg, halves to even, taken wide: a value beyond the
+// 16-bit range (a tilt near +-90) or not a number saturates, so the range
+// check still calls it out of range.
+int foroFlybar(const Modello &m, const Baricentro &b, double angoloFlybarGradi);
+// The same rule on the quotient alone (q / passo).
+int foroDaQuoziente(double q);
+
+struct EsitoForo {
+    bool fuoriRange = false;
+    QStringList messaggi; // in the order the checks run
+};
+EsitoForo verificaForo(const QString &codiceModello, int foro);
+
+// KAR705-A pins of a bracket position 1..44.
+struct Pin705 {
+    int pinA = 0, pinB = 0;
+    bool fronte = true;   // odd position: front image
+    int staffa = 0;       // Staffa705 index (pinB - 1)
+    QString direzione;    // "(front position)" / "(reverse position)"
+};
+Pin705 pin705(int posizione);
+
+// ---------------------------------------------------------------------------
+// Safety factors.
+enum class ClasseSF { Verde, Giallo, Arancio, Rosso };
+ClasseSF classeSF(double m); // >= 7, >= 4, >= 1.5, below (NaN red)
+
+// MINIMO / MinMin / MINIMO2 / MAXIMO2 of the checks.
+double MINIMO2(double a, double b);
+double MAXIMO2(double a, double b);
+
+// ---------------------------------------------------------------------------
+// The flown rigging engine.
+struct IngressoRigging {
+    QString codiceModello;
+    int numeroCasse = 0;                // N
+    int numSubSospesi = 0;              // S
+    bool flagFront = true;
+    bool flag1PP = true;
+    double angoloTop = 0.0;             // top cabinet's angle, degrees (negative aims down)
+    std::array<double, 21> splay{};     // 2..N, top-down
+};
+
+// Reads the angle texts the page holds: the top angle and the splay combos
+// ComboBX(S + 2 .. S + N) (comboTexts[k] is ComboBX(k + 1)). nullopt when a
+// needed text is empty, still the design text "ComboBX" or not a number.
+std::optional<IngressoRigging> ingressoDaTesti(const ProjectState &s, const QString &topText,
+                                               const QStringList &comboTexts);
+
+// Per chain position forces (1..N), for display and tests.
+struct Forze {
+    std::array<double, 21> F{}, S{}, T{};
+};
+
+struct EsitoRigging {
+    bool eseguito = false;
+    QString avviso;                   // a guard's reason when not run (banner)
+    bool messaggioNegativo = false;   // single-point NEGATIVE message
+    std::optional<ClasseSF> verdetto; // models 1..3
+    bool dueTiriImpossibile = false;  // two pick points with a hoist <= 0
+    double Xg = 0, Yg = 0;
+    // Link loads of the page's boxes, unrounded, before the mass unit.
+    double linkFront = 0, linkRear = 0; // kg (models 1..3) or KAR705-A's N/9.8
+    Forze forze;
+};
+
+// The checks on the chain forces (1..N): models 1..3 write the allowed
+// loads, loads, six factors and their minimum; KAR705-A its seven
+// component factors (sf[1..7]). A factor is never negative.
+void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice);
+void componenti705(const Forze &f, int N, std::array<double, 8> &sf);
+
+// Writes state's TestMeccanico (and the KAR705-A factors), judges its tag.
+EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in);
+
+// The mechanics tag of a flown array from the last results: "STOP" for an
+// impossible two-hoist hang, else "OK".
+QString tagVolato(const TestMeccanico &t);
+
+// Rear bracket: the direction whose factor governs (the smaller one).
+struct DirezioneRear {
+    bool negativa = false;  // the most negative force governs
+    double carico = 0;      // N, signed
+    double ammesso = 0;     // N
+};
+DirezioneRear direzioneRear(const TestMeccanico &t);
+
+// ---------------------------------------------------------------------------
+// Stacked array.
+// Total mass of the stack panel (mass_stack) as text.
+QString testoMassaStack(const QString &codiceModello, int n, int numSubStack, int pesoSubStack);
+
+struct IngressoStack {
+    QString codiceModello;
+    int numeroCasse = 0;
+    double baseTilt = 0.0;               // angoliCalc(1)
+    std::array<double, 21> angoliOut{};  // 2..N, bottom pair first
+    int numSubStack = 0;
+    int tipoSubStack = 0;
+    bool subCollegati = false;
+    bool flagSospeso = false;
+    double angoloStage = 0.0;
+};
+IngressoStack ingressoStack(const ProjectState &s);
+
+struct EsitoStack {
+    QString procedura;     // "stack_ka", "stack_ka701", "stack_mzr32" or empty
+    QString codice;        // "13" / "14" / "23" / "24", empty when not run
+    bool nonTestato = false; // stacked with no stability data
+    double X = 0, Y = 0, M = 0;
+    QString label13_9, label13_2; // "Xg = .. Yg = ..", mass
+    QString avviso;        // stackWarning caption
+    unsigned coloreAvviso = 0; // RGB as 0xRRGGBB; 0 when unchanged
+    QString tag;           // mechanics page tag after the run
+    QString didascaliaSub; // print preview's SubSuspSTACKED caption (empty: unchanged)
+    bool doppio = false;   // SUBstkdoppio shown
+    bool bianco = false;   // bianco shown
+};
+EsitoStack verificaStabilitaStack(const IngressoStack &in);
+
+// The shared computation of the three stack procedures (exposed for tests).
+struct CostantiStack {
+    double mc, p, d, phi;
+    double mBase, xBase, yBase;
+    double ms, h, cs, xs, ys0;
+    double shiftX, shiftY0, W;
+};
+EsitoStack stackCalcolo(const CostantiStack &k, const IngressoStack &in, int nSub, bool conBase);
+
+} // namespace qlx::rig

@@ -1,0 +1,133 @@
+// The main window's page switches: guards, source rule and the body a page
+// registers, driven through the toolbar buttons and the Design items.
+#include "app/FormMDIControllo.h"
+#include "app/ShellWidgets.h"
+#include "platform/Dialogs.h"
+#include "venue/FormVenue.h"
+
+#include <QAction>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using nav::Pagina;
+
+namespace {
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mw.loadVenuePage();
+        for (Pagina p : nav::kPagine)
+            if (p != Pagina::Venue && p != Pagina::Array)
+                mw.registraSwitch(p, [this, p](const QString &sorgente) {
+                    chiamate << nav::nomeAttivo(p) + QStringLiteral("<-") + sorgente;
+                    mw.applicaAbilitazioni(p);
+                    mw.state().pagine.formAttivo = nav::nomeAttivo(p);
+                });
+        recorder.clear();
+    }
+
+    void clickButton(Pagina p) { mw.toolbarButton(nav::pulsante(p))->click(); }
+
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    QStringList chiamate;
+};
+
+} // namespace
+
+TEST_F(Navigation, FromTheVenuePageOnlyTheRoadOnActs)
+{
+    EXPECT_EQ(mw.state().pagine.formAttivo, "FormVenue");
+    for (Pagina p : {Pagina::Meccanica, Pagina::Spl, Pagina::Report, Pagina::Sub})
+        mw.commandSwitch(p);
+    mw.state().venue.flagSospeso = true;
+    clickButton(Pagina::Processor);
+    EXPECT_TRUE(chiamate.isEmpty()) << chiamate.join(", ").toStdString();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+
+    // A stacked array reaches Processor Setting by its button while F5 stays off.
+    mw.state().venue.flagSospeso = false;
+    EXPECT_FALSE(mw.menuItem("secondoD_120")->isEnabled());
+    clickButton(Pagina::Processor);
+    EXPECT_EQ(chiamate, QStringList{"FormProcessor<-FormVenue"});
+    EXPECT_FALSE(mw.toolbarButton("Command4")->isEnabled());
+    EXPECT_TRUE(mw.menuItem("secondoD_110")->isEnabled());
+    EXPECT_TRUE(mw.menuItem("secondoD_130")->isEnabled());
+    EXPECT_FALSE(mw.menuItem("secondoD_90")->isEnabled());
+}
+
+TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void(ProjectState &)> prepara;
+        Pagina target;
+        QString messaggio;
+        MsgIcon icona;
+    };
+    const Caso casi[] = {
+        {"pin out of range", [](ProjectState &s) { s.pagine.formAttivo = "ARRAY"; s.mira.pinFuoriRange = true; },
+         Pagina::Meccanica, "Pin out of max range, try other configuration!", MsgIcon::None},
+        {"two hoists", [](ProjectState &s) { s.pagine.formAttivo = "FormMeccanica"; s.meccanica.tag = "STOP"; s.venue.flagSospeso = true; },
+         Pagina::Processor, "TWO HOIST HANGING NOT POSSIBLE!", MsgIcon::Critical},
+        {"unbalanced stack", [](ProjectState &s) { s.pagine.formAttivo = "FormSpl"; s.meccanica.tag = "STOP"; s.venue.flagSospeso = false; },
+         Pagina::Processor, "System unbalanced, try other configuration", MsgIcon::Critical},
+    };
+    for (const Caso &c : casi) {
+        ProjectState &s = mw.state();
+        s.mira.pinFuoriRange = false;
+        s.meccanica.tag = "OK";
+        s.venue.codiceModello = "1";
+        c.prepara(s);
+        const QString prima = s.pagine.formAttivo;
+        recorder.clear();
+        mw.commandSwitch(c.target);
+        ASSERT_EQ(recorder.messages().size(), 1) << c.nome;
+        EXPECT_EQ(recorder.messages()[0].text, c.messaggio) << c.nome;
+        EXPECT_EQ(recorder.messages()[0].icon, c.icona) << c.nome;
+        EXPECT_EQ(s.pagine.formAttivo, prima) << c.nome;
+        EXPECT_TRUE(chiamate.isEmpty()) << c.nome;
+    }
+}
+
+TEST_F(Navigation, TheKar701RoadFromTheArrayPageSkipsTheStopTest)
+{
+    ProjectState &s = mw.state();
+    s.pagine.formAttivo = "ARRAY";
+    s.venue.codiceModello = "2";
+    s.venue.flagSospeso = true;
+    s.meccanica.tag = "STOP";
+    mw.secondoD_Click(120);
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(chiamate, QStringList{"FormProcessor<-ARRAY"});
+}
+
+TEST_F(Navigation, ABlinkingVenueWarningRefusesArrayConfigurationFromAnyPage)
+{
+    auto *venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
+    ASSERT_NE(venue, nullptr);
+    venue->aggiungiWarning("coverage");
+    ASSERT_TRUE(venue->warningBlinking());
+    mw.state().pagine.formAttivo = "FormSpl"; // a page Array Configuration does not act from
+    mw.commandSwitch(Pagina::Array);
+    EXPECT_EQ(recorder.texts(), QStringList{"Warning status active, please check the configuration before proceeding"});
+    EXPECT_EQ(mw.state().pagine.formAttivo, "FormSpl");
+}
+
+TEST_F(Navigation, TheReportRoadFollowsTheSubButton)
+{
+    ProjectState &s = mw.state();
+    s.pagine.formAttivo = "FormSpl";
+    s.sub.numSubFree = 2;
+    mw.spostaButton();
+    mw.commandSwitch(Pagina::Report); // with SUB shown the report comes after SUB
+    EXPECT_TRUE(chiamate.isEmpty());
+    mw.commandSwitch(Pagina::Sub);
+    mw.commandSwitch(Pagina::Report);
+    EXPECT_EQ(chiamate, (QStringList{"FormSubForm<-FormSpl", "FormReport<-FormSubForm"}));
+    EXPECT_TRUE(mw.menuItem("secondoD_131")->isEnabled());
+    EXPECT_FALSE(mw.menuItem("secondoD_130")->isEnabled());
+}

@@ -1,0 +1,458 @@
+// The Array Configuration page driven through the main window, as a user
+// reaches it: the venue page's model and installation, then ARRAY.
+#include "app/FormMDIControllo.h"
+#include "app/ShellWidgets.h"
+#include "controls/Cluster.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "platform/Printer.h"
+#include "rigging/FormArrayConfig.h"
+#include "venue/FormVenue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+
+namespace {
+
+class ArrayPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mw.resize(1600, 1000);
+        mw.show();
+        mw.loadVenuePage();
+        venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
+        ASSERT_NE(venue, nullptr);
+        page = mw.arrayPage();
+        recorder.clear();
+    }
+
+    // A user's pick in a combo: the entry becomes current and its click runs.
+    static void pick(QComboBox *c, const QString &text)
+    {
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString() << " not in " << c->objectName().toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    void model(const QString &name) { pick(venue->ComboArrayModel, name); }
+    void cabinets(int n) { pick(venue->ComboArrayNumber, QString::number(n)); }
+    void stacked() { venue->ArrayFLG_STACK->click(); }
+
+    void openArray()
+    {
+        recorder.clear();
+        mw.toolbarButton("Command2")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << recorder.texts().join(" | ").toStdString();
+    }
+
+    void manual()
+    {
+        page->ArrayFlgManual->click();
+        ASSERT_TRUE(page->ArrayFlgManual->isChecked());
+    }
+
+    QString text(QLineEdit *e) const { return e->text(); }
+    bool shown(QWidget *w) const { return w->isVisibleTo(page); }
+
+    // Saves the page when QLX_SHOTS names a folder (for looking at it).
+    void shot(const QString &name)
+    {
+        const QByteArray dir = qgetenv("QLX_SHOTS");
+        if (!dir.isEmpty())
+            page->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    FormVenue *venue = nullptr;
+    FormArrayConfig *page = nullptr;
+};
+
+} // namespace
+
+TEST_F(ArrayPage, EachModelFlownOpensWithTheComputedSplaysAndRefusesADiscontinuousPick)
+{
+    const struct {
+        const char *nome;
+        int n;
+    } modelli[] = {{"KAR703-A", 8}, {"KAR701-A", 6}, {"MZR502-A", 6}, {"KAR705-A", 8}};
+    for (const auto &m : modelli) {
+        SCOPED_TRACE(m.nome);
+        if (mw.state().pagine.formAttivo == "ARRAY")
+            mw.commandSwitch(nav::Pagina::Venue);
+        model(m.nome);
+        cabinets(m.n);
+        openArray();
+        ProjectState &s = mw.state();
+        const int N = s.venue.numeroCasse;
+        ASSERT_EQ(N, m.n);
+        EXPECT_EQ(page->Cluster1->NCluster(), N);
+        EXPECT_TRUE(shown(page->TextTotLoad));
+        EXPECT_EQ(text(page->mass_1p), numText(roundHalfEven(s.meccanica.massaTotale)));
+        EXPECT_EQ(text(page->TextTotLoad), text(page->mass_1p));
+        EXPECT_EQ(text(page->TextFrontLoad), "--");
+
+        manual();
+        // Rows 2..N hold the computed splays, top pair in row 2.
+        for (int i = 2; i <= N; ++i) {
+            EXPECT_TRUE(shown(page->ComboBX[i])) << i;
+            EXPECT_EQ(page->ComboBX[i]->currentText(), numText(s.angoli.angoliOut[N - i + 2])) << i;
+        }
+        EXPECT_FALSE(shown(page->ComboBX[1]));
+        EXPECT_EQ(text(page->TEXTtarget), text(page->TEXTSUM));
+        shot(QStringLiteral("flown_%1").arg(m.nome));
+
+        // Row 2 jumps to the largest splay: only the KAR705-A has no continuity rule.
+        QComboBox *c = page->ComboBX[2];
+        const QString prima = c->currentText();
+        const float angoloPrima = [&] { page->Cluster1->setIdx(1); return page->Cluster1->Angle(); }();
+        recorder.clear();
+        pick(c, c->itemText(c->count() - 1));
+        const bool kar705 = QString(m.nome) == "KAR705-A";
+        if (kar705 || prima == c->itemText(c->count() - 1)) {
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(recorder.texts().size(), 1);
+            EXPECT_TRUE(recorder.texts()[0].startsWith("You can't enter ")) << recorder.texts()[0].toStdString();
+            EXPECT_TRUE(recorder.texts()[0].endsWith("angle value for #2 cab. You have to use a nearest value! "));
+            // The refused text does not stay, and nothing downstream sees it.
+            EXPECT_EQ(c->currentText(), prima);
+            EXPECT_EQ(s.editor.combo[2], prima);
+            page->Cluster1->setIdx(1);
+            EXPECT_EQ(page->Cluster1->Angle(), angoloPrima);
+        }
+        // Safety off: the same pick goes through and redraws the view.
+        if (!kar705) {
+            recorder.queueAnswer(MsgResult::Ok);
+            page->flgMan_saf->click();
+            recorder.clear();
+            pick(c, c->itemText(c->count() - 1));
+            EXPECT_TRUE(recorder.texts().isEmpty());
+            EXPECT_EQ(s.editor.combo[2], c->itemText(c->count() - 1));
+            page->Cluster1->setIdx(1);
+            page->Cluster1->setIdx(0);
+            const float top = page->Cluster1->Angle();
+            page->Cluster1->setIdx(1);
+            EXPECT_FLOAT_EQ(page->Cluster1->Angle(), top + parseNumber(c->itemText(c->count() - 1)).value());
+        }
+    }
+}
+
+TEST_F(ArrayPage, CombosFollowTheFlownSubwooferRows)
+{
+    model("KAR703-A");
+    cabinets(8);
+    openArray();
+    manual();
+    ProjectState &s = mw.state();
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(shown(page->ComboBX[k]), k >= 2 && k <= 8) << k;
+    EXPECT_TRUE(shown(page->gridLabel[0]));
+
+    s.venue.numSubSospesi = 2;
+    page->setComboValue();
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(shown(page->ComboBX[k]), k >= 4 && k <= 10) << k;
+    for (int i = 2; i <= 8; ++i)
+        EXPECT_EQ(page->ComboBX[2 + i]->currentText(), numText(s.angoli.angoliOut[8 - i + 2])) << i;
+
+    // The Current box's refresh works on the same rows: no splay is dropped
+    // and no subwoofer row is read as one.
+    QStringList prima;
+    for (int k = 1; k <= 20; ++k)
+        prima << page->ComboBX[k]->currentText();
+    page->TEXTSUM->setFocus();
+    page->aggiornaListe();
+    for (int k = 4; k <= 10; ++k)
+        EXPECT_EQ(page->ComboBX[k]->currentText(), prima[k - 1]) << k;
+    EXPECT_EQ(page->ComboBX[10]->count(), 8);
+}
+
+TEST_F(ArrayPage, GridEntryRefusesWhatIsNoNumberOrOutOfRange)
+{
+    model("KAR703-A");
+    cabinets(6);
+    openArray();
+    manual();
+    page->flgMan_change->click();
+    ASSERT_TRUE(shown(page->TEXTBoxGrd_change));
+    const QString calcolato = text(page->TEXTANG[1]);
+    const struct {
+        const char *tasti;
+        bool rifiuta;
+        const char *atteso;
+    } casi[] = {{"-", true, nullptr}, {"1-2", true, nullptr}, {"46", true, nullptr}, {"-45", false, "-45"},
+                {"12", false, "12"},  {"a7", false, "7"}};
+    for (const auto &c : casi) {
+        page->TEXTBoxGrd_change->clear();
+        page->TEXTBoxGrd_change->setFocus();
+        recorder.clear();
+        QTest::keyClicks(page->TEXTBoxGrd_change, QString::fromLatin1(c.tasti));
+        QTest::keyClick(page->TEXTBoxGrd_change, Qt::Key_Return);
+        const QString atteso = c.rifiuta ? calcolato : QString::fromLatin1(c.atteso);
+        EXPECT_EQ(recorder.texts(), c.rifiuta ? QStringList{"Value range [-45°, 45]"} : QStringList{}) << c.tasti;
+        EXPECT_EQ(text(page->TEXTBoxGrd_change), atteso) << c.tasti;
+        EXPECT_EQ(mw.state().editor.griglia, atteso) << c.tasti;
+        page->Cluster1->setIdx(0);
+        EXPECT_FLOAT_EQ(page->Cluster1->Angle(), -float(parseNumber(atteso).value())) << c.tasti;
+    }
+}
+
+TEST_F(ArrayPage, OutputBoxesIgnoreTypingAndDelete)
+{
+    model("KAR703-A");
+    openArray();
+    for (QLineEdit *e : {page->TEXTANG[2], page->TEXTSUM, page->TEXTtarget, page->mass_1p, page->FlyPos_1p,
+                         page->Text_LCP1, page->boxRLL_1p, page->boxFLL_1p, page->mass_stack, page->TextTotLoad,
+                         page->p_a_ant, page->p_a_post, page->TextFrontLoad}) {
+        const QString prima = e->text();
+        e->setEnabled(true);
+        QTest::keyClicks(e, "12");
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(e->text(), prima) << e->objectName().toStdString();
+    }
+}
+
+TEST_F(ArrayPage, MountingAndPickPointsChangePinLoadsAndTheTwoHoistRule)
+{
+    model("KAR703-A");
+    cabinets(8);
+    openArray();
+    ProjectState &s = mw.state();
+    const QString foroFront = text(page->FlyPos_1p);
+    EXPECT_EQ(text(page->p_a_ant), "--");
+    EXPECT_FALSE(page->p_a_ant->isEnabled());
+
+    page->ArrayFlgREAR->click();
+    EXPECT_FALSE(page->ArrayFlgFRONT->isChecked());
+    EXPECT_FALSE(s.meccanica.flagFront);
+    EXPECT_TRUE(shown(page->Picture1[1]));
+    EXPECT_NE(text(page->FlyPos_1p), foroFront);
+    shot(QStringLiteral("flown_KAR703-A_rear"));
+
+    page->ArrayFlg_2P->click();
+    EXPECT_FALSE(page->ArrayFlg_1P->isChecked());
+    EXPECT_FALSE(s.meccanica.flag1PP);
+    EXPECT_FALSE(shown(page->Frame1pp));
+    EXPECT_EQ(text(page->p_a_ant), numText(roundHalfEven(s.meccanica.frontPickLoad)));
+    EXPECT_EQ(text(page->p_a_post), numText(roundHalfEven(s.meccanica.rearPickLoad)));
+    EXPECT_NEAR(s.meccanica.frontPickLoad + s.meccanica.rearPickLoad, s.meccanica.massaTotale, 1e-6);
+    const bool impossibile = s.meccanica.frontPickLoad <= 0 || s.meccanica.rearPickLoad <= 0;
+    EXPECT_EQ(page->warningBlinking(), impossibile);
+    EXPECT_EQ(s.meccanica.tag, impossibile ? "STOP" : "OK");
+    shot(QStringLiteral("flown_KAR703-A_2pp"));
+
+    // Back to one pick point: the hang is possible again and nothing blocks.
+    page->ArrayFlg_1P->click();
+    EXPECT_TRUE(shown(page->Frame1pp));
+    EXPECT_EQ(s.meccanica.tag, "OK");
+    EXPECT_FALSE(page->warningBlinking());
+}
+
+TEST_F(ArrayPage, AnImpossibleTwoHoistHangIsJudgedOnEveryRunAndBlocksTheRoad)
+{
+    model("KAR703-A");
+    cabinets(8);
+    openArray();
+    ProjectState &s = mw.state();
+    manual();
+    recorder.queueAnswer(MsgResult::Ok);
+    page->flgMan_saf->click(); // safety off: a straight array is one pick away
+    for (int k = 2; k <= 8; ++k)
+        pick(page->ComboBX[k], "0");
+    page->ArrayFlg_2P->click();
+    ASSERT_EQ(s.meccanica.tag, "OK");
+    ASSERT_FALSE(page->warningBlinking());
+
+    // The grid entry tilts the straight array until one hoist goes slack:
+    // no pick-point handler runs, the rule is judged all the same.
+    page->flgMan_change->click();
+    auto grid = [&](const char *valore) {
+        page->TEXTBoxGrd_change->clear();
+        QTest::keyClicks(page->TEXTBoxGrd_change, valore);
+        QTest::keyClick(page->TEXTBoxGrd_change, Qt::Key_Return);
+    };
+    grid("-45");
+    EXPECT_TRUE(s.meccanica.frontPickLoad <= 0 || s.meccanica.rearPickLoad <= 0);
+    EXPECT_TRUE(page->warningBlinking());
+    EXPECT_TRUE(page->WarningLabel->text().contains("TWO HOIST HANGING NOT POSSIBLE!"));
+    EXPECT_EQ(s.meccanica.tag, "STOP");
+    shot(QStringLiteral("flown_KAR703-A_two_hoist"));
+
+    recorder.clear();
+    mw.secondoD_Click(110);
+    EXPECT_EQ(recorder.texts(), QStringList{"Warning status active, please check the configuration before proceeding"});
+    EXPECT_EQ(s.pagine.formAttivo, "ARRAY");
+
+    grid("-2");
+    EXPECT_EQ(s.meccanica.tag, "OK");
+    EXPECT_FALSE(page->warningBlinking());
+}
+
+TEST_F(ArrayPage, TwoPickPointsStayWhenThePageIsShownAgain)
+{
+    model("KAR701-A");
+    openArray();
+    page->ArrayFlg_2P->click();
+    ASSERT_FALSE(mw.state().meccanica.flag1PP);
+    mw.commandSwitch(nav::Pagina::Venue);
+    openArray();
+    EXPECT_TRUE(page->ArrayFlg_2P->isChecked());
+    EXPECT_FALSE(mw.state().meccanica.flag1PP);
+    EXPECT_FALSE(page->ArrayFlgFRONT->isEnabled());
+    // A disabled FRONT box and flagFront still move together.
+    page->ArrayFlgFRONT->setChecked(false);
+    EXPECT_TRUE(page->ArrayFlgREAR->isChecked());
+    EXPECT_FALSE(mw.state().meccanica.flagFront);
+}
+
+TEST_F(ArrayPage, ImperialUnitsScaleMassesAndLoads)
+{
+    model("KAR703-A");
+    cabinets(8);
+    ProjectState &s = mw.state();
+    s.unita.fattoreMassa = 2.20462;
+    openArray();
+    EXPECT_EQ(text(page->mass_1p), numText(roundHalfEven(s.meccanica.massaTotale * 2.20462)));
+    EXPECT_EQ(text(page->TextTotLoad), text(page->mass_1p));
+    page->ArrayFlg_2P->click();
+    EXPECT_EQ(text(page->p_a_ant), numText(roundHalfEven(s.meccanica.frontPickLoad * 2.20462)));
+    page->impostaEtichetteImperiali();
+    EXPECT_EQ(page->didascalie.at("mass_1p")->text(), "Total Mass [lb]");
+    EXPECT_EQ(page->didascalie.at("Text_LCP1")->text(), "Low Cluster Point [ft]");
+}
+
+TEST_F(ArrayPage, StackedArraysShowTheirMassAndStabilityVerdict)
+{
+    const struct {
+        const char *nome;
+        bool testato;
+    } modelli[] = {{"KAR703-A", true}, {"KAR701-A", true}, {"MZR502-A", true}, {"KAR705-A", false}};
+    for (const auto &m : modelli) {
+        SCOPED_TRACE(m.nome);
+        if (mw.state().pagine.formAttivo == "ARRAY")
+            mw.commandSwitch(nav::Pagina::Venue);
+        mw.state().meccanica.tag = "OK";
+        model(m.nome);
+        if (venue->ArrayFLG_STACK->isEnabled() && !venue->ArrayFLG_STACK->isChecked())
+            stacked();
+        if (!venue->ArrayFLG_STACK->isChecked())
+            continue; // a model that cannot be stacked
+        openArray();
+        ProjectState &s = mw.state();
+        EXPECT_TRUE(shown(page->StackFrame));
+        EXPECT_FALSE(text(page->mass_stack).isEmpty());
+        EXPECT_TRUE(shown(page->LabelStkTEST));
+        int balance = 0, tilt = 0;
+        for (int i = 1; i <= 4; ++i) {
+            balance += (i <= 2 && shown(page->stackSTABILE[i]));
+            tilt += (i > 2 && shown(page->stackSTABILE[i]));
+        }
+        EXPECT_EQ(balance, m.testato ? 1 : 0);
+        EXPECT_EQ(tilt, m.testato ? 1 : 0);
+        EXPECT_EQ(shown(page->stackNonTestato), !m.testato);
+        if (!m.testato)
+            EXPECT_NE(s.meccanica.tag, "OK"); // a stale OK never passes it as tested
+        shot(QStringLiteral("stacked_%1").arg(m.nome));
+    }
+}
+
+TEST_F(ArrayPage, PrintWritesThePageOrSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    model("KAR703-A");
+    openArray();
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer is installed";
+    setPrinterPdfPath(dir.filePath("array.pdf"));
+    recorder.clear();
+    page->Command4->click();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_GT(QFile(dir.filePath("array.pdf")).size(), 0);
+
+    setPrinterPdfPath(dir.filePath("missing/folder/array.pdf"));
+    page->Command4->click();
+    EXPECT_EQ(recorder.texts().size(), 1);
+}
+
+TEST_F(ArrayPage, AStackedModelWithoutStabilityDataIsShownNotTested)
+{
+    model("KAR705-A");
+    openArray();
+    ProjectState &s = mw.state();
+    s.venue.flagSospeso = false;
+    s.meccanica.tag = "OK";
+    page->stackOPTIONS();
+    page->verificaStabilitaStack();
+    EXPECT_TRUE(shown(page->stackNonTestato));
+    EXPECT_EQ(page->stackNonTestato->text(), "not tested");
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(shown(page->stackSTABILE[i])) << i;
+    EXPECT_NE(s.meccanica.tag, "OK");
+}
+
+TEST_F(ArrayPage, TheRoadInAndOutKeepsOrRefillsTheEditor)
+{
+    model("KAR703-A");
+    cabinets(8);
+    openArray();
+    manual();
+    ProjectState &s = mw.state();
+    recorder.queueAnswer(MsgResult::Ok);
+    page->flgMan_saf->click();
+    pick(page->ComboBX[8], "0");
+    const double massa = s.meccanica.massaTotale;
+
+    // Back from the mechanics page: no refill and no rigging run.
+    s.pagine.formAttivo = "FormMeccanica";
+    s.meccanica.massaTotale = -1;
+    mw.commandSwitch(nav::Pagina::Array);
+    EXPECT_EQ(s.editor.combo[8], "0");
+    EXPECT_EQ(page->ComboBX[8]->currentText(), "0");
+    EXPECT_EQ(s.meccanica.massaTotale, -1);
+    s.meccanica.massaTotale = massa;
+
+    // Right after a project was read the read angles stay too, once.
+    s.pagine.flagApertura = "apertura";
+    s.pagine.formAttivo = "FormVenue";
+    mw.commandSwitch(nav::Pagina::Array);
+    EXPECT_EQ(page->ComboBX[8]->currentText(), "0");
+    EXPECT_TRUE(s.pagine.flagApertura.isEmpty());
+
+    // Leaving for the venue page in manual mode goes back to auto.
+    recorder.clear();
+    mw.toolbarButton("Command1")->click();
+    EXPECT_EQ(recorder.texts().value(0), "Now switching to Auto mode!");
+    EXPECT_TRUE(page->ArrayFlgAuto->isChecked());
+    EXPECT_FALSE(page->ArrayFlgManual->isChecked());
+    EXPECT_FALSE(shown(page->ComboBX[8]));
+    EXPECT_EQ(s.pagine.formAttivo, "FormVenue");
+    EXPECT_FALSE(mw.isPageVisible(page));
+
+    // And the next entry brings the computed splays back.
+    openArray();
+    EXPECT_EQ(s.editor.combo[8], numText(s.angoli.angoliOut[2]));
+}
+
+TEST_F(ArrayPage, TheAngleColumnIsTheVenuePagesComputedColumn)
+{
+    model("KAR701-A");
+    cabinets(6);
+    openArray();
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(page->TEXTANG[k]->text(), venue->Text11[k]->text()) << k;
+}
