@@ -1,0 +1,21 @@
+#pragma once
+// The processor page's pictures, drawn by the program itself: the amplifier
+// module's rear panel and switch chart of each model family, the spiral
+// array's caption strip and the print button's faces.
+#include <QPixmap>
+#include <QSize>
+
+namespace qlx::arte {
+
+enum class Famiglia { Kar70x, Kar705, Mzr502 };
+
+// Rear panel: connectors, lights, sensitivity knob and the preset switches.
+QPixmap pannelloModulo(Famiglia f, QSize size);
+// Switch chart: the switch positions of every HF class and cluster step.
+QPixmap schemaInterruttori(Famiglia f, QSize size);
+// Caption strip of the spiral array's module.
+QPixmap strisciaMzr(QSize size);
+// Print button faces: normal, disabled, pressed.
+QPixmap pulsanteStampa(QSize size, int stato);
+
+} // namespace qlx::arte

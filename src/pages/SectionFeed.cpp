@@ -1,0 +1,110 @@
+#include "pages/SectionFeed.h"
+
+#include "platform/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlx {
+
+double campoLontano(int numeroCasse, double altezzaCassa, double fattore)
+{
+    const double h = numeroCasse * altezzaCassa / 100;
+    return fattore * 0.006 * h * h;
+}
+
+std::vector<float> angoliSezione(const ProjectState &s)
+{
+    const int N = std::clamp(s.venue.numeroCasse, 0, 20);
+    std::vector<float> a(size_t(N), 0.0f);
+    if (N == 0)
+        return a;
+    if (s.venue.flagSospeso) {
+        const auto &c = s.geometria.angoliCasse;
+        float t = float(-c[1]);
+        a[0] = t;
+        for (int i = 2; i <= N; ++i) {
+            t = t + float(c[size_t(i)]);
+            a[size_t(i - 1)] = t;
+        }
+    } else {
+        // Bottom cabinet first: the base tilt, then each splay of the pair below.
+        std::array<double, 21> T{};
+        T[size_t(N)] = -s.angoli.angoliCalc[1];
+        for (int i = N - 1; i >= 1; --i)
+            T[size_t(i)] = T[size_t(i + 1)] - s.angoli.angoliOut[size_t(N - i + 1)];
+        for (int i = 1; i <= N; ++i)
+            a[size_t(i - 1)] = float(T[size_t(i)]);
+    }
+    return a;
+}
+
+FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, const IngressiSezione &in)
+{
+    const DatiVenue &v = s.venue;
+    const bool pagina = variante == VarianteSezione::PaginaSpl;
+    FeedSezione f;
+    f.ArrSusp = v.flagSospeso;
+    f.inclinazione = int(roundHalfEven(v.angoloStage));
+    f.fattFTm = s.unita.fattoreLunghezza;
+    f.fattLBkg = s.unita.fattoreMassa;
+    f.ArrModel = v.codiceModello.toInt();
+    f.Lenght1 = float(v.floorLunghezza);
+    f.Height1 = float(v.floorAltezza);
+    f.Elev1 = 0.1f;
+    f.CDist = float(v.coperturaInizio);
+    f.CLenght = float(v.coperturaFine - v.coperturaInizio);
+    f.SubStkN = s.sub.numSubStack;
+    f.SubStkTYP = s.sub.tipoSubStack;
+    // An empty plane still needs a visible stub on the page's drawing.
+    auto lunghezza = [pagina](double l) { return float(pagina && l == 0 ? 0.1 : l); };
+    if (v.pl1Attivo) {
+        f.Height2 = float(v.pl1Altezza);
+        f.Dist2 = float(v.pl1Distanza);
+        f.Elev2 = float(v.pl1Elevazione);
+        f.Lenght2 = lunghezza(v.pl1Lunghezza);
+        f.CLenght = float(f.Dist2 - v.coperturaInizio);
+    }
+    if (v.pl2Attivo) {
+        f.Dist3 = float(v.pl2Distanza);
+        f.Elev3 = float(v.pl2Elevazione);
+        f.Height3 = float(v.pl2Altezza);
+        f.Lenght3 = lunghezza(v.pl2Lunghezza);
+        if (f.Dist2 == 0 || f.Dist2 > f.Dist3)
+            f.CLenght = float(f.Dist3 - v.coperturaInizio);
+    }
+    f.NCluster = v.numeroCasse;
+    f.HCe = s.mira.altezzaHcb;
+    if (v.flagSospeso)
+        f.HCs = v.flagAutoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
+    else
+        f.HCs = v.numeroCasse * s.modello.altezzaCassa / 100 + s.mira.altezzaHcb;
+    f.campoLontano = campoLontano(v.numeroCasse, s.modello.altezzaCassa, pagina ? 1100 : 1000);
+    f.SPL = pagina;
+
+    const double pendio = v.floorLunghezza != 0 ? std::atan(v.floorAltezza / v.floorLunghezza) : 0.0;
+    f.LRX = float(v.coperturaInizio);
+    f.LRY = float(pendio * v.coperturaInizio + 0.001);
+    f.HRX = float(v.coperturaFine);
+    double hry = pendio * v.coperturaFine + 0.001;
+    if (v.pl1Attivo || v.pl2Attivo) {
+        double inizio;
+        if (v.pl1Attivo && v.pl2Attivo)
+            inizio = std::min(v.pl1Distanza, v.pl2Distanza);
+        else
+            inizio = v.pl1Attivo ? v.pl1Distanza : v.pl2Distanza;
+        // A y box without a number keeps the floor's end point.
+        if (v.coperturaFine >= inizio && in.yBox)
+            hry = *in.yBox + 0.001;
+    }
+    f.HRY = float(hry);
+    f.UM = s.unita.sistemaUnita == 2 ? QStringLiteral("[ft]") : QStringLiteral("[m]");
+    f.ClusterType = v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked");
+    f.angoli = angoliSezione(s);
+    f.MaxdB = s.condizioni.splMaxdB;
+    f.c2 = s.condizioni.splC2;
+    f.c3 = s.condizioni.splC3;
+    return f;
+}
+
+} // namespace qlx

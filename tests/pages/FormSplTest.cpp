@@ -1,0 +1,194 @@
+// The SPL page as a user drives it: entering it, switching bands off and on,
+// recolouring curves, refreshing, the placeholders, a missing SPL data file,
+// and the spiral model's section with its level colouring.
+#include "PagesFixture.h"
+
+#include "controls/Venue.h"
+#include "pages/FormSpl.h"
+#include "pages/PageHelpers.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace qlx::testing {
+namespace {
+
+int contaColore(PictureBox *pic, int64_t rgb)
+{
+    const QRgb c = winColor(rgb).rgb();
+    const QImage &img = pic->image();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += img.pixel(x, y) == c;
+    return n;
+}
+
+class SplPage : public PagesFixture {
+protected:
+    void SetUp() override
+    {
+        PagesFixture::SetUp();
+        spl = std::make_unique<FormSpl>(state, page.get());
+        spl->resize(1200, 800);
+        spl->show();
+    }
+    void TearDown() override
+    {
+        spl.reset();
+        setDialogResponders({});
+        PagesFixture::TearDown();
+    }
+    Venue &g() { return *spl->Grafico; }
+    QString board() const { return spl->messageBoard->text(); }
+    std::unique_ptr<FormSpl> spl;
+};
+
+TEST_F(SplPage, EnteringDrawsEveryBandInTheControlsColours)
+{
+    spl->valorizzaSpl();
+    EXPECT_EQ(lastSplRun(&g()).status, 0);
+    EXPECT_TRUE(board().isEmpty());
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(coloreSfondo(spl->coloLayer[size_t(k)]), g().leggicolore(k)) << k;
+    // A band curve and the combined curve, each in its own colour.
+    EXPECT_GT(contaColore(g().scoreboard2(), g().leggicolore(2)), 0);
+    EXPECT_GT(contaColore(g().scoreboard2(), g().leggicolore(7)), 0);
+    EXPECT_EQ(spl->windowTitle(), QStringLiteral(" Spl & Report"));
+}
+
+TEST_F(SplPage, BandSwitchTakesEffectOnRefreshAndEntryRestoresIt)
+{
+    spl->valorizzaSpl();
+    const int64_t c500 = g().leggicolore(2);
+    spl->layerOffClick(2);
+    EXPECT_TRUE(spl->layerOff[2]->isChecked());
+    EXPECT_FALSE(spl->layerOn[2]->isChecked());
+    EXPECT_EQ(coloreSfondo(spl->layerOff[2]), winRgb(255, 0, 0));
+    EXPECT_EQ(coloreSfondo(spl->layerOn[2]), winRgb(200, 200, 200));
+    EXPECT_FALSE(g().layerOn()[3]);
+    EXPECT_EQ(board(), QStringLiteral("dblevel layer 3 setted OFF press refresh button"));
+    // Not drawn away until the refresh.
+    EXPECT_GT(contaColore(g().scoreboard2(), c500), 0);
+    spl->refreshGraphClick();
+    EXPECT_EQ(contaColore(g().scoreboard2(), c500), 0);
+    EXPECT_FALSE(g().layerOn()[3]);
+    EXPECT_TRUE(board().isEmpty());
+
+    // Entering again draws every band; the switch still shows "off".
+    spl->valorizzaSpl();
+    EXPECT_GT(contaColore(g().scoreboard2(), c500), 0);
+    EXPECT_TRUE(spl->layerOff[2]->isChecked());
+
+    // "off" of a column that is off switches it on.
+    spl->layerOffClick(2);
+    EXPECT_TRUE(spl->layerOn[2]->isChecked());
+    EXPECT_EQ(coloreSfondo(spl->layerOn[2]), winRgb(0, 255, 0));
+    EXPECT_EQ(coloreSfondo(spl->layerOff[2]), winRgb(200, 200, 200));
+    EXPECT_EQ(board(), QStringLiteral("dblevel layer 3 setted ON press refresh button"));
+
+    spl->layerOnClick(0);
+    EXPECT_FALSE(g().layerOn()[1]);
+    EXPECT_TRUE(spl->layerOff[0]->isChecked());
+    EXPECT_EQ(board(), QStringLiteral("dblevel layer 1 setted OFF press refresh button"));
+}
+
+TEST_F(SplPage, ColourChoiceAndCancel)
+{
+    spl->valorizzaSpl();
+    const int64_t predefinito = g().leggicolore(7);
+    std::optional<QColor> risposta = QColor(10, 200, 30);
+    DialogResponders r;
+    r.color = [&risposta](const QColor &) { return risposta; };
+    setDialogResponders(r);
+
+    spl->coloLayerClick(7);
+    const int64_t scelto = winRgb(10, 200, 30);
+    EXPECT_EQ(coloreSfondo(spl->coloLayer[7]), scelto);
+    EXPECT_EQ(g().leggicolore(7), scelto);
+    EXPECT_EQ(board(), QStringLiteral("Color of layer 7 has been changed, press 'refresh graph' button to modify "
+                                      "graph, 'save setting' to save changes"));
+    spl->refreshGraphClick();
+    EXPECT_GT(contaColore(g().scoreboard2(), scelto), 0);
+    EXPECT_EQ(coloreSfondo(spl->coloLayer[7]), scelto);
+
+    // A cancelled picker changes nothing.
+    spl->MsgBoxBoard(QStringLiteral("hint"));
+    risposta.reset();
+    spl->coloLayerClick(0);
+    EXPECT_EQ(coloreSfondo(spl->coloLayer[0]), g().leggicolore(0));
+    EXPECT_NE(g().leggicolore(0), 0);
+    EXPECT_EQ(board(), QStringLiteral("hint"));
+
+    spl->valorizzaSpl();
+    EXPECT_EQ(g().leggicolore(7), predefinito);
+    EXPECT_EQ(coloreSfondo(spl->coloLayer[7]), predefinito);
+}
+
+TEST_F(SplPage, PlaceholdersOnlySayNotYet)
+{
+    spl->valorizzaSpl();
+    recorder.clear();
+    for (const char *name : {"Command8", "Command9", "Command10", "Command11"})
+        spl->findChild<QPushButton *>(QLatin1String(name))->click();
+    EXPECT_EQ(recorder.texts(), QStringList(4, QStringLiteral("da attivare!")));
+    EXPECT_EQ(spl->Site_line_width->text(), QStringLiteral("1"));
+}
+
+TEST_F(SplPage, LargeStackTurnsColourButtonsBlack)
+{
+    state.venue.flagSospeso = false;
+    state.venue.flagStack = true;
+    state.venue.numeroCasse = 6;
+    state.venue.altezzaStack = 1.2;
+    spl->valorizzaSpl();
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(coloreSfondo(spl->coloLayer[size_t(k)]), 0) << k;
+}
+
+TEST_F(SplPage, MissingDataFileGivesOneMessageAndNoCurve)
+{
+    QTemporaryDir vuota;
+    resetSplDataForTests();
+    setSplDataFolderForTests(vuota.path());
+    recorder.clear();
+    spl->valorizzaSpl();
+    spl->refreshGraphClick();
+    spl->valorizzaSpl();
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(board().contains(QLatin1String("SPL.ini")));
+    EXPECT_EQ(lastSplRun(&g()).status, -1);
+    EXPECT_EQ(contaColore(g().scoreboard2(), g().leggicolore(0)), 0);
+}
+
+TEST_F(SplPage, SpiralModelShowsTheSectionWithThisDesignsLevels)
+{
+    state.venue.codiceModello = QStringLiteral("3");
+    state.venue.numeroCasse = 8;
+    state.modello.altezzaCassa = 34.63;
+    angoliDaMira();
+    spl->aggiornaocx2();
+    EXPECT_TRUE(g().SPL());
+    EXPECT_EQ(g().MaxdB(), state.condizioni.splMaxdB);
+    EXPECT_FLOAT_EQ(g().c2(), state.condizioni.splC2);
+    EXPECT_NEAR(g().LongField(), 50.656, 1e-3);
+    EXPECT_EQ(page->campoLontano->text().left(6), QStringLiteral("50.655"));
+    EXPECT_DOUBLE_EQ(state.mira.altezzaTopCluster, g().HCs());
+
+    // The first drawing already uses this design's level conditions: it
+    // matches one made after a visit with the same design.
+    const QImage prima = g().scoreboard()->image().copy();
+    ASSERT_GT(prima.width(), 600);
+    FormSpl seconda(state, page.get());
+    seconda.resize(1200, 800);
+    seconda.show();
+    seconda.aggiornaocx2();
+    seconda.aggiornaocx2();
+    EXPECT_EQ(prima, seconda.Grafico->scoreboard()->image());
+}
+
+} // namespace
+} // namespace qlx::testing
