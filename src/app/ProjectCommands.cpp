@@ -8,6 +8,9 @@
 #include "platform/NumberText.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
+#include "pages/FormSubForm.h"
+#include "rigging/FormArrayConfig.h"
+#include "pages/SubDelay.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueInputs.h"
 #include "venue/VenueRules.h"
@@ -370,44 +373,37 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
         righe << r;
     }
     const int somma = sommaRighe(righe, sepM);
-    if (QWidget *ac = page(QStringLiteral("FormArrayConfig"))) {
-        auto box = [ac](const char *n) { return ac->findChild<QCheckBox *>(QLatin1String(n)); };
-        auto set = [&](int i, const char *n) {
-            if (QCheckBox *b = box(n))
-                b->setChecked(intero(voci[i]));
-        };
-        set(34, "ArrayFlgAuto");
-        set(35, "ArrayFlgManual");
-        const bool manuale = box("ArrayFlgManual") && box("ArrayFlgManual")->isChecked();
-        for (const char *n : {"flgMan_saf", "TEXTBoxGrd_change", "flgMan_change"})
-            if (auto *w = ac->findChild<QWidget *>(QLatin1String(n)))
-                w->setVisible(manuale);
+    if (auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")))) {
+        ac->ArrayFlgAuto->setChecked(intero(voci[34]));
+        ac->ArrayFlgManual->setChecked(intero(voci[35]));
+        const bool manuale = ac->ArrayFlgManual->isChecked();
+        for (QWidget *w : {static_cast<QWidget *>(ac->flgMan_saf), static_cast<QWidget *>(ac->TEXTBoxGrd_change),
+                           static_cast<QWidget *>(ac->flgMan_change)})
+            w->setVisible(manuale);
         if (manuale)
-            QMetaObject::invokeMethod(ac, "setComboValue");
-        set(36, "flgMan_saf");
-        set(37, "flgMan_change");
-        scriviTesto(ac->findChild<QWidget *>(QStringLiteral("TEXTBoxGrd_change")), m_vociArray[4]);
+            ac->setComboValue();
+        ac->flgMan_saf->setChecked(intero(voci[36]));
+        ac->flgMan_change->setChecked(intero(voci[37]));
+        ac->TEXTBoxGrd_change->setText(m_vociArray[38 - 34]);
         bool qualcuna = false;
         for (int k = 1; k <= kRighe; ++k) {
             const QString &r = righe[k - 1];
             if (r.isEmpty() || r == QLatin1String("ComboBX"))
                 continue;
             qualcuna = true;
-            if (auto *w = ac->findChild<QWidget *>(QStringLiteral("ComboBX_%1").arg(k))) {
-                scriviTesto(w, r);
-                setTag(w, r);
-                if (manuale)
-                    w->show();
-            }
+            setComboText(ac->ComboBX[k], r);
+            setTag(ac->ComboBX[k], r);
+            if (manuale)
+                ac->ComboBX[k]->show();
         }
         if (!qualcuna)
-            QMetaObject::invokeMethod(ac, "setComboValue");
-        scriviTesto(ac->findChild<QWidget *>(QStringLiteral("TEXTtarget")), QString::number(somma));
-        scriviTesto(ac->findChild<QWidget *>(QStringLiteral("TEXTSUM")), QString::number(somma));
-        set(55, "ArrayFlgFRONT");
-        set(56, "ArrayFlgREAR");
-        set(57, "ArrayFlg_1P");
-        set(58, "ArrayFlg_2P");
+            ac->setComboValue();
+        ac->TEXTtarget->setText(QString::number(somma));
+        ac->TEXTSUM->setText(QString::number(somma));
+        ac->ArrayFlgFRONT->setChecked(intero(voci[55]));
+        ac->ArrayFlgREAR->setChecked(intero(voci[56]));
+        ac->ArrayFlg_1P->setChecked(intero(voci[57]));
+        ac->ArrayFlg_2P->setChecked(intero(voci[58]));
     }
 
     s.info.fonicoProgetto = voci[59];
@@ -479,7 +475,11 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
 
-    s.ritardoSub = 0.0;
+    // A new project starts with no subwoofer delay loaded.
+    if (auto *sub = qobject_cast<FormSubForm *>(page(QStringLiteral("FormSubForm"))))
+        sub->resetClick();
+    else
+        azzeraRitardoSub(s);
     s.pagine.percorsoProgetto = path;
     setWindowTitle(m_tag + QStringLiteral(" - ") + path);
     m_vociRiferimento = raccogliVoci();

@@ -206,6 +206,9 @@ QList<VoceRifiutata> controllaVoci(const QStringList &voci, const QString &sepMa
             break;
         case Forma::Numero:
         case Forma::Intero: {
+            // The grid angle box is empty until the user types an angle.
+            if (i == 38 && v.isEmpty())
+                break;
             const auto n = parseNumber(convertiSeparatore(v, sepMacchina, sepFile), sep);
             if (!n || !std::isfinite(*n))
                 rifiuta(i, QStringLiteral("\"%1\" is not a number").arg(v));
