@@ -111,7 +111,7 @@ double extraBalcony(Mira &m, bool alto)
         m.p.x = X;
         m.p.y = Y;
         m.esito.campi.xyScritti = true;
-        if (m.p.teatroClassico && s.venue.coperturaFine > v.pl1Distanza)
+        if (m.p.teatroClassico && v.pl1Attivo && s.venue.coperturaFine > v.pl1Distanza)
             m.esito.campi.testoCovEnd = numText(s.unita.fattoreLunghezza * v.pl1Distanza);
         return extra;
     }
@@ -365,9 +365,14 @@ double filtra_Angolo(Mira &m, double &alfa)
         clamp = true;
     }
     if (clamp) {
+        // Where the clamped aim meets the floor. A limit whose tilt nearly
+        // follows the floor's slope meets it far beyond the venue (a begin of
+        // a thousand kilometres on a floor rising 0.1 mm); the begin only
+        // moves to a point inside the venue.
         const double t = std::tan(-L * PI_MIRA / 180.0) + pendenzaFloor(s);
-        if (t != 0.0)
-            s.venue.coperturaInizio = std::fabs((s.mira.altezzaHcb - orecchioFloor(s)) / t);
+        const double b = t != 0.0 ? std::fabs((s.mira.altezzaHcb - orecchioFloor(s)) / t) : 0.0;
+        if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
+            s.venue.coperturaInizio = b;
         m.esito.campi.covBeginRosso = true;
         m.esito.campi.testoCovBegin = numText(rnd(s.unita.fattoreLunghezza * s.venue.coperturaInizio));
         s.mira.angoloBaseStack = L;
@@ -905,20 +910,17 @@ void ramoStack(Mira &m)
     const int n = nCasse(s);
     if (tabellaVuota(s.tabelle.configAttiva))
         return senzaSplay(m, testi::kTabellaVuota, false);
-    if (inizioAssente(s))
-        return senzaSplay(m, testi::kInizioZero, false);
+    // The begin and the end divide only while the listener there is below
+    // the array's foot; a zero elsewhere is a value like any other.
+    {
+        const double sl = pendenzaFloor(s), e = orecchioFloor(s), hcb = s.mira.altezzaHcb;
+        const double b = s.venue.coperturaInizio, c = s.venue.coperturaFine;
+        const bool sotto = sl * b + e < hcb;
+        if ((sotto && b == 0.0) || c == 0.0)
+            return senzaSplay(m, testi::kInizioZero, false);
+    }
 
     s.angoli.angoliCalc[1] = firstAngleStack(m);
-    // A clamp can move the begin onto the array's foot; its box then shows 0
-    // and the next run would divide by it.
-    const double fatt = s.unita.fattoreLunghezza > 0.0 ? s.unita.fattoreLunghezza : 1.0;
-    if (!(s.venue.coperturaInizio > 0.0) || rnd(fatt * s.venue.coperturaInizio) == 0.0) {
-        avviso(m, QString::fromLatin1(testi::kInizioZero), true);
-        azzeraSplay(s, n);
-        s.venue.numeroCassePrec = s.venue.numeroCasse;
-        m.esito.caricaOutAng = true;
-        return;
-    }
     double A;
     if (s.venue.pl1Attivo || s.venue.pl2Attivo) {
         const double E = angoloExtraBalcony(m);

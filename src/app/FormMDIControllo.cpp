@@ -216,6 +216,7 @@ void FormMDIControllo::loadVenuePage()
         return;
     }
     venue = new FormVenue(m_state, programDir());
+    venue->shell = this;
     venue->collegamenti.hideArrayPage = [this] { hidePage(page(QStringLiteral("FormArrayConfig"))); };
     venue->collegamenti.arrayAngleRows = [this](const QStringList &righe) { arrayPage()->scriviAngoliCalcolati(righe); };
     venue->collegamenti.impostaEtichetteImperiali = [this] { arrayPage()->impostaEtichetteImperiali(); };
@@ -594,6 +595,30 @@ void FormMDIControllo::spostaButton()
         report->move(sub->x(), report->y());
         sub->hide();
     }
+}
+
+bool FormMDIControllo::commandSubVisibile() const
+{
+    const PictureButton *sub = toolbarButton(QStringLiteral("CommandSub"));
+    return sub && !sub->isHidden();
+}
+
+void FormMDIControllo::notiziaReport(const NotiziaReport &n)
+{
+    unisci(m_notizie.report, n);
+    emit notizieCambiate();
+}
+
+void FormMDIControllo::notiziaPaginaArray(const NotiziaPaginaArray &n)
+{
+    unisci(m_notizie.paginaArray, n);
+    emit notizieCambiate();
+}
+
+void FormMDIControllo::notiziaDisegni(const NotiziaDisegni &n)
+{
+    unisci(m_notizie.disegni, n);
+    emit notizieCambiate();
 }
 
 } // namespace qlx

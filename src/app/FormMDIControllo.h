@@ -27,6 +27,7 @@
 // arrayWarningBlinking().
 #include "app/FormProjectInfo.h"
 #include "app/Navigazione.h"
+#include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 
 #include <QHash>
@@ -48,7 +49,7 @@ class FormInfo;
 class FormProjectInfo;
 class PictureButton;
 
-class FormMDIControllo : public QMainWindow {
+class FormMDIControllo : public QMainWindow, public ProgramShell {
     Q_OBJECT
 public:
     explicit FormMDIControllo(QWidget *parent = nullptr);
@@ -140,10 +141,22 @@ public slots:
     // The logo label: back to the venue page without changing formAttivo.
     void label3Click();
     // Free-standing subwoofers changed: show or hide SUB and move Report beside it.
-    void spostaButton();
+    void spostaButton() override;
     // Called when the KAR705-A is chosen and when it is left; nothing to rearrange.
-    void spostaButton705() {}
-    void ripristinaButton705() {}
+    void spostaButton705() override {}
+    void ripristinaButton705() override {}
+
+public:
+    bool commandSubVisibile() const override;
+    // News are merged into notizie() and announced, so pages built later start
+    // from them and pages already built follow them.
+    void notiziaReport(const NotiziaReport &n) override;
+    void notiziaPaginaArray(const NotiziaPaginaArray &n) override;
+    void notiziaDisegni(const NotiziaDisegni &n) override;
+    const Notizie &notizie() const override { return m_notizie; }
+
+signals:
+    void notizieCambiate();
 
 private:
     void buildToolbar();
@@ -178,6 +191,7 @@ private:
     void switchArray(const QString &sorgente);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
+    Notizie m_notizie;
 };
 
 } // namespace qlx

@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "pages/FormSubForm.h"
 #include "rigging/FormArrayConfig.h"
+#include "state/VenueFields.h"
 #include "pages/SubDelay.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueInputs.h"
@@ -41,20 +42,29 @@ struct VoceControllo {
     const char *nome;
 };
 
-// Numeric text boxes of the venue page, restored before any check box so the
-// boxes' handlers see the file's values.
-constexpr VoceControllo kTestiVenue[] = {
-    {3, "TextFL_lenght"},  {4, "TextFL_height"}, {5, "TextFL_INCL"},    {9, "TextPL1_lenght"},
-    {10, "TextPL1_height"}, {11, "TextPL1_ELEV"}, {12, "TextPL1_DIST"},  {16, "TextPL2_lenght"},
-    {17, "TextPL2_height"}, {18, "TextPL2_ELEV"}, {19, "TextPL2_DIST"},  {20, "TextCOV_begin"},
-    {21, "TextCOV_end"},    {25, "TextMT_H"},     {26, "TextMS_P"},      {28, "TEXT_manualH"},
-};
+// The venue page's entries up to the model (from its input table): numeric
+// text boxes, restored before any check box so the boxes' handlers see the
+// file's values, and the check boxes, restored in entry order.
+QList<VoceControllo> vociVenue(TipoCampo tipo)
+{
+    QList<VoceControllo> out;
+    for (const CampoVenue &c : campiVenue())
+        if (c.tipo == tipo && c.voceProgetto >= 0 && c.voceProgetto < 29)
+            out.append({c.voceProgetto, c.nome});
+    return out;
+}
 
-constexpr VoceControllo kCaselleVenue[] = {
-    {1, "FLOORFlgSeated"}, {2, "FLOORFlgStanding"}, {6, "FlagPlane1"},     {7, "PL1FlgSeated"},
-    {8, "PL1FlgStanding"}, {13, "FlagPlane2"},      {14, "PL2FlgSeated"},  {15, "PL2FlgStanding"},
-    {22, "ArrayFLG_SUSP"}, {23, "ArrayFLG_STACK"},  {24, "SuspFLG_Auto"},  {27, "SuspFLG_Manual"},
-};
+const QList<VoceControllo> &testiVenue()
+{
+    static const QList<VoceControllo> v = vociVenue(TipoCampo::Numero);
+    return v;
+}
+
+const QList<VoceControllo> &caselleVenue()
+{
+    static const QList<VoceControllo> v = vociVenue(TipoCampo::Spunta);
+    return v;
+}
 
 constexpr VoceControllo kCaselleArray[] = {
     {34, "ArrayFlgAuto"}, {35, "ArrayFlgManual"}, {36, "flgMan_saf"}, {37, "flgMan_change"},
@@ -146,13 +156,13 @@ QStringList FormMDIControllo::raccogliVoci() const
         return m_vociDefault.size() == kVoci ? m_vociDefault : v;
     const ProjectState &s = m_state;
     v[0] = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator()) : s.pagine.separatoreDecimale;
-    for (const auto &c : kTestiVenue)
+    for (const auto &c : testiVenue())
         v[c.indice] = testoDiControllo(venue->findChild<QWidget *>(QLatin1String(c.nome)));
     // With the classic theatre the box shows a token length; the real one
     // waits in the option's Tag and is what the file keeps.
     if (venue->Check_theater->isChecked())
         v[9] = tagOf(venue->Check_theater);
-    for (const auto &c : kCaselleVenue)
+    for (const auto &c : caselleVenue())
         v[c.indice] = casella(venue->findChild<QCheckBox *>(QLatin1String(c.nome)));
     v[29] = comboText(venue->ComboArrayModel);
     v[30] = comboText(venue->ComboArrayNumber);
@@ -307,7 +317,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     // Numbers outside their field's range, read as the field would read them.
     if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
         const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
-        for (const auto &c : kTestiVenue) {
+        for (const auto &c : testiVenue()) {
             if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
                 continue;
             if (lettura.primaMancante && c.indice >= *lettura.primaMancante)
@@ -349,9 +359,9 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
     venue->ricalcoloRinviato = false;
     venue->undoMuto = true;
 
-    for (const auto &c : kTestiVenue)
+    for (const auto &c : testiVenue())
         venue->findChild<QLineEdit *>(QLatin1String(c.nome))->setText(conv(voci[c.indice]));
-    for (const auto &c : kCaselleVenue)
+    for (const auto &c : caselleVenue())
         venue->findChild<QCheckBox *>(QLatin1String(c.nome))->setChecked(intero(voci[c.indice]));
 
     setComboText(venue->ComboArrayModel, voci[29]);

@@ -11,14 +11,11 @@ namespace qlx {
 
 namespace {
 double g_fattFTm = 0.0;
-double g_fattLBkg = 0.0;
 constexpr double kPi314 = 3.14;
 } // namespace
 
 double gFattFTm() { return g_fattFTm; }
-double gFattLBkg() { return g_fattLBkg; }
 void setGFattFTm(double v) { g_fattFTm = v; }
-void setGFattLBkg(double v) { g_fattLBkg = v; }
 
 double roundEven(double v) { return roundHalfEven(v, 0); }
 

@@ -19,9 +19,7 @@ class PictureBox;
 // Display length units per metre / mass units per kilogram, one pair for the
 // process; 0 until a Venue control has drawn or laid out a plot.
 QLX_CONTROLS_EXPORT double gFattFTm();
-QLX_CONTROLS_EXPORT double gFattLBkg();
 QLX_CONTROLS_EXPORT void setGFattFTm(double v);
-QLX_CONTROLS_EXPORT void setGFattLBkg(double v);
 
 // Whole number, halves to the even neighbour (roundHalfEven to 0 decimals).
 QLX_CONTROLS_EXPORT double roundEven(double v);

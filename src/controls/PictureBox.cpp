@@ -67,7 +67,7 @@ void PictureBox::cls()
     if (m_img.size() != QSize(qMax(1, width()), qMax(1, height())))
         m_img = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
     fillBackground();
-    m_curX = m_curY = 0;
+    m_curY = 0;
     update();
 }
 
@@ -118,7 +118,6 @@ void PictureBox::line(double x1, double y1, double x2, double y2)
         p.drawPoint(QPointF(x1, y1));
     else
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    m_curX = x2;
     m_curY = y2;
 }
 
@@ -188,7 +187,6 @@ void PictureBox::printText(const QString &text, double x, double y, int cellHeig
     p.setPen(rgbColor(m_fore));
     m_penDirty = true;
     p.drawText(QPointF(x, y + fm.ascent()), text);
-    m_curX = 0;
     m_curY = y + cellHeight;
 }
 

@@ -47,7 +47,6 @@ public:
     void printText(const QString &text, double x, double y, int cellHeight);
     // Width in pixels of `text` printed with printText in that cell height.
     static int textWidth(const QString &text, int cellHeight);
-    double currentX() const { return m_curX; }
     double currentY() const { return m_curY; }
     // Replaces the drawing with an image (scaled to the picture).
     void drawImage(const QImage &img);
@@ -75,7 +74,7 @@ private:
     int m_drawWidth = 1;
     int m_drawStyle = 0;
     bool m_fontTransparent = true;
-    double m_curX = 0, m_curY = 0;
+    double m_curY = 0;
     bool m_penDirty = true;
 };
 

@@ -260,7 +260,6 @@ void Venue::Draw()
 {
     m_Scoreboard2->setVisible(!SPLdrawOFF);
     setGFattFTm(fattFTm);
-    setGFattLBkg(fattLBkg);
     nascondiSceltaSfondo();
     m_drawnSize = size();
     if (m_Lenght1 == 0)

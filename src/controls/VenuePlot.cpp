@@ -36,7 +36,6 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
     m_plot.plotYmax = Ymax_;
     m_drawnSize = size();
     setGFattFTm(fattFTm);
-    setGFattLBkg(fattLBkg);
     if (!venueMode)
         for (QWidget *w : {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic})
             w->hide();

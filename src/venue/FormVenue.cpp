@@ -5,6 +5,7 @@
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
+#include "state/VenueFields.h"
 #include "venue/VenueArtwork.h"
 #include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
@@ -37,6 +38,16 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text,
     e->setFixedWidth(width);
     e->setAlignment(Qt::AlignRight);
     return e;
+}
+
+// A numeric input of the page, named, filled and ranged from the input table.
+QLineEdit *makeField(QWidget *parent, const QString &name)
+{
+    const CampoVenue *c = campoVenue(name.toLatin1().constData());
+    if (!c)
+        return makeBox(parent, name, QString());
+    const QString def = QString::fromLatin1(c->predefinito);
+    return makeBox(parent, name, numText(def.toDouble()), QString::fromLatin1(c->range));
 }
 
 QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption, bool checked)
@@ -196,11 +207,11 @@ void FormVenue::buildUi()
         floorName->setObjectName(QStringLiteral("VenueLabel_3"));
         VenueLabel[3] = floorName;
         g->addWidget(floorName, 0, 0);
-        TextFL_lenght = makeBox(FrameVenue, QStringLiteral("TextFL_lenght"), QStringLiteral("60"), QStringLiteral(" 10-150"));
-        TextFL_height = makeBox(FrameVenue, QStringLiteral("TextFL_height"), QStringLiteral("0"), QStringLiteral("  0- 45"));
+        TextFL_lenght = makeField(FrameVenue, QStringLiteral("TextFL_lenght"));
+        TextFL_height = makeField(FrameVenue, QStringLiteral("TextFL_height"));
         g->addWidget(captionedField(FrameVenue, 4, QStringLiteral("Lenght"), TextFL_lenght), 0, 1);
         g->addWidget(captionedField(FrameVenue, 5, QStringLiteral("Height"), TextFL_height), 0, 2);
-        TextFL_INCL = makeBox(FrameVenue, QStringLiteral("TextFL_INCL"), QStringLiteral("0"));
+        TextFL_INCL = makeField(FrameVenue, QStringLiteral("TextFL_INCL"));
         TextFL_INCL->setVisible(false);
         g->addWidget(TextFL_INCL, 0, 3);
         FLOORFlgSeated = makeCheck(FrameVenue, QStringLiteral("FLOORFlgSeated"), QStringLiteral("Seated"), false);
@@ -213,7 +224,7 @@ void FormVenue::buildUi()
 
         auto planeRow = [&](int row, int n, QCheckBox *&flag, QFrame *&marker, const QString &markerName,
                             QLineEdit *&len, QLineEdit *&hgt, QLineEdit *&elev, QLineEdit *&dist,
-                            QCheckBox *&seated, QCheckBox *&standing, const QStringList &defaults,
+                            QCheckBox *&seated, QCheckBox *&standing,
                             int firstLabel) {
             const QString p = QStringLiteral("PL%1").arg(n);
             auto *nameBox = new QVBoxLayout;
@@ -225,10 +236,10 @@ void FormVenue::buildUi()
             nameBox->addWidget(flag);
             nameBox->addWidget(planeOnOff(FrameVenue, marker, markerName));
             g->addLayout(nameBox, row, 0);
-            len = makeBox(FrameVenue, QStringLiteral("Text%1_lenght").arg(p), defaults[0], QStringLiteral("  1- 60"));
-            hgt = makeBox(FrameVenue, QStringLiteral("Text%1_height").arg(p), defaults[1], QStringLiteral("  0- 30"));
-            elev = makeBox(FrameVenue, QStringLiteral("Text%1_ELEV").arg(p), defaults[2], QStringLiteral("  0- 40"));
-            dist = makeBox(FrameVenue, QStringLiteral("Text%1_DIST").arg(p), defaults[3], QStringLiteral("  2- 80"));
+            len = makeField(FrameVenue, QStringLiteral("Text%1_lenght").arg(p));
+            hgt = makeField(FrameVenue, QStringLiteral("Text%1_height").arg(p));
+            elev = makeField(FrameVenue, QStringLiteral("Text%1_ELEV").arg(p));
+            dist = makeField(FrameVenue, QStringLiteral("Text%1_DIST").arg(p));
             const QStringList caps{QStringLiteral("Lenght"), QStringLiteral("Height"),
                                    QStringLiteral("Elevation"), QStringLiteral("Distance")};
             QLineEdit *boxes[] = {len, hgt, elev, dist};
@@ -248,10 +259,10 @@ void FormVenue::buildUi()
         };
         planeRow(1, 1, FlagPlane1, PL1_OFF, QStringLiteral("PL1_OFF"), TextPL1_lenght, TextPL1_height,
                  TextPL1_ELEV, TextPL1_DIST, PL1FlgSeated, PL1FlgStanding,
-                 {QStringLiteral("10"), QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("30")}, 6);
+6);
         planeRow(2, 2, FlagPlane2, PL2_off, QStringLiteral("PL2_off"), TextPL2_lenght, TextPL2_height,
                  TextPL2_ELEV, TextPL2_DIST, PL2FlgSeated, PL2FlgStanding,
-                 {QStringLiteral("15"), QStringLiteral("10"), QStringLiteral("6"), QStringLiteral("40")}, 10);
+10);
         LabelPL1_lenght = VenueLabel[6];
 
         Check_theater = makeCheck(FrameVenue, QStringLiteral("Check_theater"), QStringLiteral("  Classic Theater"), false);
@@ -266,8 +277,8 @@ void FormVenue::buildUi()
     FrameCoverage = makeFrame(left, QStringLiteral("FrameCoverage"), QStringLiteral(" Coverage Area"));
     {
         auto *h = new QHBoxLayout(FrameCoverage);
-        TextCOV_begin = makeBox(FrameCoverage, QStringLiteral("TextCOV_begin"), QStringLiteral("6"), QStringLiteral("  3- 50"));
-        TextCOV_end = makeBox(FrameCoverage, QStringLiteral("TextCOV_end"), QStringLiteral("45"), QStringLiteral("  8- 60"));
+        TextCOV_begin = makeField(FrameCoverage, QStringLiteral("TextCOV_begin"));
+        TextCOV_end = makeField(FrameCoverage, QStringLiteral("TextCOV_end"));
         h->addWidget(captionedField(FrameCoverage, 14, QStringLiteral("Begin"), TextCOV_begin));
         h->addWidget(captionedField(FrameCoverage, 15, QStringLiteral("End"), TextCOV_end));
         cov_warning = boldColoured(FrameCoverage, QStringLiteral("adjusted coverage END"), winColor(winRgb(255, 0, 0)), true);
@@ -322,24 +333,24 @@ void FormVenue::buildUi()
         autoOptions = makeFrame(FrameArray, QStringLiteral("autoOptions"), QStringLiteral("Auto H setting"));
         {
             auto *al = new QHBoxLayout(autoOptions);
-            TextMT_H = makeBox(autoOptions, QStringLiteral("TextMT_H"), QStringLiteral("1"), QStringLiteral("  1- 40"));
-            TextMS_P = makeBox(autoOptions, QStringLiteral("TextMS_P"), QStringLiteral("10"), QStringLiteral("  2- 40"));
+            TextMT_H = makeField(autoOptions, QStringLiteral("TextMT_H"));
+            TextMS_P = makeField(autoOptions, QStringLiteral("TextMS_P"));
             al->addWidget(captionedField(autoOptions, 20, QStringLiteral("minTrim Height"), TextMT_H));
             al->addWidget(captionedField(autoOptions, 21, QStringLiteral("MAX Susp.Point"), TextMS_P));
         }
         manualOptions = makeFrame(FrameArray, QStringLiteral("manualOptions"), QStringLiteral("Manual H setting"));
         {
             auto *ml = new QHBoxLayout(manualOptions);
-            TEXT_manualH = makeBox(manualOptions, QStringLiteral("TEXT_manualH"), numText(9.25), QStringLiteral("  3- 40"));
+            TEXT_manualH = makeField(manualOptions, QStringLiteral("TEXT_manualH"));
             ml->addWidget(captionedField(manualOptions, 22, QStringLiteral("Height"), TEXT_manualH));
         }
         manualOptions->setVisible(false);
         Framestack = makeFrame(FrameArray, QStringLiteral("Framestack"), QStringLiteral("Stack height"));
         {
             auto *fl = new QGridLayout(Framestack);
-            TextSP_H1 = makeBox(Framestack, QStringLiteral("TextSP_H1"), QStringLiteral("1"), QStringLiteral("  0-  4"));
-            HsubTot = makeBox(Framestack, QStringLiteral("HsubTot"), QStringLiteral("0"));
-            TextSP_H = makeBox(Framestack, QStringLiteral("TextSP_H"), QStringLiteral("1"));
+            TextSP_H1 = makeField(Framestack, QStringLiteral("TextSP_H1"));
+            HsubTot = makeField(Framestack, QStringLiteral("HsubTot"));
+            TextSP_H = makeField(Framestack, QStringLiteral("TextSP_H"));
             setTextColour(TextSP_H, QPalette::Text, Qt::blue);
             TextSP_H->setEnabled(false);
             fl->addWidget(captionedField(Framestack, 23, QStringLiteral("floor/stage height"), TextSP_H1), 0, 0);
@@ -625,11 +636,6 @@ void FormVenue::accodaAvviso(const QString &text)
 void FormVenue::clearWarning()
 {
     bannerVenue.clear();
-}
-
-void FormVenue::timerOn()
-{
-    TimerVenue->start();
 }
 
 void FormVenue::timerOff()

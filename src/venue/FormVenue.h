@@ -5,7 +5,9 @@
 // documented name as objectName, so handlers living in other source files and
 // the other pages reach them directly, as the original's pages did.
 #include "aiming/AimingEngine.h"
+#include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
+#include "state/VenueFields.h"
 #include "app/WarningBanner.h"
 
 #include <QMap>
@@ -55,6 +57,8 @@ public:
     // clicks) that other code, such as the project reader, runs by name.
     VenueInputs *inputs = nullptr;
     const QString &programDir() const { return m_programDir; }
+    // The main window's services; null while the page runs on its own.
+    ProgramShell *shell = nullptr;
 
     // Neighbours the page drives but does not own. Each one is set by whoever
     // builds that neighbour (main window, array page, drawing feed); an unset
@@ -119,7 +123,6 @@ public:
     // Glues a hint to the caption's end and shows the label alone.
     void accodaAvviso(const QString &text);
     void clearWarning();
-    void timerOn();
     void timerOff();
     void TimerVenue_Timer(); // one blink tick
     bool warningBlinking() const;
@@ -211,8 +214,9 @@ protected:
 
 private:
     void buildUi();
-    void readUnitSetting();
-    void captureLength(QLineEdit *box, double &variable);
+    void captureLength(QLineEdit *box, double &variable, UnitaCampo unita);
+    void captureModel();
+    void captureCount();
     void captureFlag(QCheckBox *box, bool &flag);
     void reportUnreadable();
     void syncPaginaMira();

@@ -3,7 +3,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
+#include "state/VenueFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,21 +57,24 @@ void FormVenue::togliAvvisoCopertura()
     cov_warning->setVisible(false);
 }
 
-void FormVenue::captureLength(QLineEdit *box, double &variable)
+void FormVenue::captureLength(QLineEdit *box, double &variable, UnitaCampo unita)
 {
-    const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
+    // An edit the field's check has not seen yet is no value: the variable
+    // keeps the one last accepted, and nothing is recorded.
+    if (inputs && !inputs->confermato(box))
+        return;
     const auto typed = parseNumber(box->text());
     if (!typed) {
         // Not a number: the variable keeps its value. The record lets a later
         // undo put the stored value back into the box.
-        tracciaModifica(box, QStringLiteral("Text"), numText(variable * f));
+        tracciaModifica(box, QStringLiteral("Text"), numText(mostrato(variable, unita, m_state.unita)));
         m_unreadable << box->objectName();
         return;
     }
     m_reportedUnreadable.remove(box->objectName());
-    const double value = *typed / f;
+    const double value = inStato(*typed, unita, m_state.unita);
     if (value != variable) {
-        tracciaModifica(box, QStringLiteral("Text"), numText(variable * f));
+        tracciaModifica(box, QStringLiteral("Text"), numText(mostrato(variable, unita, m_state.unita)));
         variable = value;
     }
 }
@@ -83,68 +88,73 @@ void FormVenue::captureFlag(QCheckBox *box, bool &flag)
     }
 }
 
-void FormVenue::LoadVenueDATA()
+void FormVenue::captureModel()
 {
     DatiVenue &v = m_state.venue;
-    m_unreadable.clear();
-
-    captureFlag(FLOORFlgSeated, v.floorSeduto);
-    captureLength(TextFL_lenght, v.floorLunghezza);
-    captureLength(TextFL_height, v.floorAltezza);
-    captureLength(TextFL_INCL, v.floorInclinazione);
-
-    captureFlag(FlagPlane1, v.pl1Attivo);
-    if (v.pl1Attivo) {
-        captureFlag(PL1FlgSeated, v.pl1Seduto);
-        captureLength(TextPL1_lenght, v.pl1Lunghezza);
-        captureLength(TextPL1_height, v.pl1Altezza);
-        captureLength(TextPL1_ELEV, v.pl1Elevazione);
-        captureLength(TextPL1_DIST, v.pl1Distanza);
-    }
-    captureFlag(FlagPlane2, v.pl2Attivo);
-    if (v.pl2Attivo) {
-        captureFlag(PL2FlgSeated, v.pl2Seduto);
-        captureLength(TextPL2_lenght, v.pl2Lunghezza);
-        captureLength(TextPL2_height, v.pl2Altezza);
-        captureLength(TextPL2_ELEV, v.pl2Elevazione);
-        captureLength(TextPL2_DIST, v.pl2Distanza);
-    }
-
-    captureLength(TextCOV_begin, v.coperturaInizio);
-    captureLength(TextCOV_end, v.coperturaFine);
-
-    captureFlag(ArrayFLG_SUSP, v.flagSospeso);
-    v.flagStack = !v.flagSospeso;
-
-    if (v.flagSospeso) {
-        if (SuspFLG_Auto->checkState() == Qt::Checked) {
-            captureLength(TextMT_H, v.altezzaMinTrim);
-            captureLength(TextMS_P, v.puntoSospMax);
-            v.altezzaSospensione = v.puntoSospMax - m_state.modello.offsetFlybar;
-        } else {
-            captureLength(TEXT_manualH, v.altezzaSospensione);
-        }
-        v.altezzaStack = m_state.mira.altezzaHcb;
-    } else {
-        captureLength(TextSP_H, v.altezzaStack);
-    }
-
     const QString codice = tagOf(ComboArrayModel);
     if (codice != v.codiceModello) {
         tracciaModifica(ComboArrayModel, QStringLiteral("Tag"), v.codiceModello);
         v.codiceModello = codice;
     }
+}
 
+void FormVenue::captureCount()
+{
+    DatiVenue &v = m_state.venue;
     const auto count = parseNumber(comboText(ComboArrayNumber));
     const auto whole = count ? toInt16(*count) : std::nullopt;
     if (!whole) {
         tracciaModifica(ComboArrayNumber, QStringLiteral("Text"), QString::number(v.numeroCasse));
         m_unreadable << ComboArrayNumber->objectName();
-    } else {
-        m_reportedUnreadable.remove(ComboArrayNumber->objectName());
-        if (*whole != v.numeroCasse) {
-            tracciaModifica(ComboArrayNumber, QStringLiteral("Text"), QString::number(v.numeroCasse));
-            v.numeroCasse = *whole;
+        return;
+    }
+    m_reportedUnreadable.remove(ComboArrayNumber->objectName());
+    if (*whole != v.numeroCasse) {
+        tracciaModifica(ComboArrayNumber, QStringLiteral("Text"), QString::number(v.numeroCasse));
+        v.numeroCasse = *whole;
+    }
+}
+
+void FormVenue::LoadVenueDATA()
+{
+    DatiVenue &v = m_state.venue;
+    m_unreadable.clear();
+    const bool autoH = SuspFLG_Auto->checkState() == Qt::Checked;
+    // Each entry is read while the choices captured before it allow.
+    const auto attivo = [&v, autoH](QuandoCattura q) {
+        switch (q) {
+        case QuandoCattura::Sempre: return true;
+        case QuandoCattura::Piano1: return v.pl1Attivo;
+        case QuandoCattura::Piano2: return v.pl2Attivo;
+        case QuandoCattura::SospesoAuto: return v.flagSospeso && autoH;
+        case QuandoCattura::SospesoManuale: return v.flagSospeso && !autoH;
+        case QuandoCattura::Appoggiato: return !v.flagSospeso;
+        case QuandoCattura::Mai: return false;
+        }
+        return false;
+    };
+
+    for (const CampoVenue &c : campiVenue()) {
+        if (!attivo(c.cattura))
+            continue;
+        QWidget *w = control(QString::fromLatin1(c.nome));
+        if (c.flag) {
+            if (auto *box = qobject_cast<QCheckBox *>(w))
+                captureFlag(box, v.*c.flag);
+            if (c.flag == &DatiVenue::flagSospeso)
+                v.flagStack = !v.flagSospeso;
+        } else if (c.lunghezza) {
+            if (auto *box = qobject_cast<QLineEdit *>(w))
+                captureLength(box, v.*c.lunghezza, c.unita);
+            // The array hangs from the flybar: its top is below the suspension point.
+            if (c.lunghezza == &DatiVenue::puntoSospMax)
+                v.altezzaSospensione = v.puntoSospMax - m_state.modello.offsetFlybar;
+        } else if (w == ComboArrayNumber) {
+            // Flown, the stack height is the array's lowest point.
+            if (v.flagSospeso)
+                v.altezzaStack = m_state.mira.altezzaHcb;
+            captureModel();
+            captureCount();
         }
     }
 

@@ -33,12 +33,9 @@ void AggiornaOCX(FormVenue &page)
     ProjectState &s = page.stato();
     Venue &g = *page.Grafico;
     const DatiVenue &v = s.venue;
-    const double fl = s.unita.fattoreLunghezza != 0 ? s.unita.fattoreLunghezza : 1.0;
-    // A box's display value in metres, kept as a 32-bit float.
-    auto inMetri = [fl](const QLineEdit *box) {
-        const auto d = parseNumber(box->text());
-        return float(d ? *d / fl : 0.0);
-    };
+    // The drawing keeps its lengths as 32-bit floats; it is fed the values the
+    // page's checks accepted, never a box's text.
+    auto inMetri = [](double metri) { return float(metri); };
     const int modello = v.codiceModello.toInt();
 
     // 1. Members (writes only store; nothing is drawn before step 3).
@@ -53,27 +50,27 @@ void AggiornaOCX(FormVenue &page)
     set(g, "TextColor", 0);
     set(g, "OutLineColor", 0);
     set(g, "ArrModel", modello);
-    set(g, "Lenght1", inMetri(page.TextFL_lenght));
-    set(g, "Height1", inMetri(page.TextFL_height));
+    set(g, "Lenght1", inMetri(v.floorLunghezza));
+    set(g, "Height1", inMetri(v.floorAltezza));
     set(g, "Elev1", 0.1f);
     set(g, "CDist", float(v.coperturaInizio));
     set(g, "SubStkN", s.sub.numSubStack);
     set(g, "SubStkTYP", s.sub.tipoSubStack);
     set(g, "nSub", float(v.numSubSospesi));
     if (v.pl1Attivo) {
-        set(g, "Height2", inMetri(page.TextPL1_height));
-        set(g, "Dist2", inMetri(page.TextPL1_DIST));
-        set(g, "Elev2", inMetri(page.TextPL1_ELEV));
-        set(g, "Lenght2", inMetri(page.TextPL1_lenght));
+        set(g, "Height2", inMetri(v.pl1Altezza));
+        set(g, "Dist2", inMetri(v.pl1Distanza));
+        set(g, "Elev2", inMetri(v.pl1Elevazione));
+        set(g, "Lenght2", inMetri(v.pl1Lunghezza));
     } else {
         for (const char *m : {"Height2", "Dist2", "Elev2", "Lenght2"})
             set(g, m, 0.0f);
     }
     if (v.pl2Attivo) {
-        set(g, "Dist3", inMetri(page.TextPL2_DIST));
-        set(g, "Elev3", inMetri(page.TextPL2_ELEV));
-        set(g, "Height3", inMetri(page.TextPL2_height));
-        set(g, "Lenght3", inMetri(page.TextPL2_lenght));
+        set(g, "Dist3", inMetri(v.pl2Distanza));
+        set(g, "Elev3", inMetri(v.pl2Elevazione));
+        set(g, "Height3", inMetri(v.pl2Altezza));
+        set(g, "Lenght3", inMetri(v.pl2Lunghezza));
     } else {
         for (const char *m : {"Dist3", "Elev3", "Height3", "Lenght3"})
             set(g, m, 0.0f);

@@ -1,9 +1,12 @@
 #include "venue/VenueInputs.h"
 
 #include "aiming/AimingEngine.h"
+#include "controls/Venue.h"
 #include "app/ArrayTables.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "state/VenueFields.h"
+#include "shell/ProgramShell.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueRules.h"
 #include "venue/VenueWidgets.h"
@@ -62,23 +65,11 @@ VenueInputs::VenueInputs(FormVenue &page)
     : QObject(&page), m_p(page), m_s(page.stato())
 {
     setObjectName(QStringLiteral("VenueInputs"));
-    // Numeric fields; the flag says whether a "0" typed into the empty box is refused.
-    attachField(m_p.TextFL_lenght, true);
-    attachField(m_p.TextFL_height, true);
-    attachField(m_p.TextPL1_lenght, false);
-    attachField(m_p.TextPL1_height, true);
-    attachField(m_p.TextPL1_ELEV, false);
-    attachField(m_p.TextPL1_DIST, true);
-    attachField(m_p.TextPL2_lenght, true);
-    attachField(m_p.TextPL2_height, true);
-    attachField(m_p.TextPL2_ELEV, false);
-    attachField(m_p.TextPL2_DIST, true);
-    attachField(m_p.TextCOV_begin, true);
-    attachField(m_p.TextCOV_end, true);
-    attachField(m_p.TextMT_H, true);
-    attachField(m_p.TextMS_P, true);
-    attachField(m_p.TEXT_manualH, true);
-    attachField(m_p.TextSP_H1, false);
+    // The boxes the user types numbers into: those with a range to check.
+    for (const CampoVenue &c : campiVenue())
+        if (c.tipo == TipoCampo::Numero && *c.range)
+            if (auto *field = qobject_cast<QLineEdit *>(m_p.control(QString::fromLatin1(c.nome))))
+                attachField(field, c.rifiutaZero);
     // Read-only: only code writes them.
     for (QLineEdit *ro : {m_p.TextSP_H, m_p.HsubTot}) {
         ro->setReadOnly(true);
@@ -139,6 +130,7 @@ void VenueInputs::attachField(QLineEdit *field, bool refuseZero)
 {
     field->setProperty("rifiutaZero", refuseZero);
     field->installEventFilter(this);
+
     // Drops and other input paths that bypass key events still cannot bring
     // in anything but digits and separators (code writes are not validated).
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), field));
@@ -258,11 +250,29 @@ bool VenueInputs::carattereAmmesso(QLineEdit *field, QChar c)
 
 void VenueInputs::incolla(QLineEdit *field)
 {
-    // Character by character, as if typed: a leading "0" meets the zero refusal.
-    const QString in = QApplication::clipboard()->text();
+    // A paste is taken whole or not at all: dropping the characters a key
+    // would have refused turns "1e2" into 12 and "-5" into 5.
+    const QString in = QApplication::clipboard()->text().trimmed();
+    const QChar sep = decimalSeparator();
+    bool ammesso = !in.isEmpty();
     for (const QChar c : in)
-        if (carattereAmmesso(field, c))
-            field->insert(QString(c));
+        ammesso = ammesso && carattereNumericoAmmesso(c, sep);
+    QString dopo = field->text();
+    if (field->hasSelectedText())
+        dopo.replace(field->selectionStart(), field->selectedText().size(), in);
+    else
+        dopo.insert(field->cursorPosition(), in);
+    if (!ammesso || !parseNumber(dopo)) {
+        const QString m = qlx::controllaRange(QStringLiteral("?"), tagOf(field), fattore()).messaggio;
+        messageBox(m.isEmpty() ? QStringLiteral("Insert a correct value!") : m);
+        return;
+    }
+    const bool vuoto = field->text().isEmpty() || field->selectedText() == field->text();
+    if (vuoto && in.startsWith(QLatin1Char('0')) && field->property("rifiutaZero").toBool()) {
+        messageBox(QStringLiteral("Insert a value different from 0!"));
+        return;
+    }
+    field->insert(in);
 }
 
 void VenueInputs::focusEntrato(QWidget *w)
@@ -272,7 +282,9 @@ void VenueInputs::focusEntrato(QWidget *w)
         return;
     sfondo(w, kGiallo);
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
-        if (field == m_p.TextFL_lenght)
+        // Before the first capture the state holds no count yet (a message
+        // box during start-up hands the focus back here early).
+        if (field == m_p.TextFL_lenght && m_s.venue.numeroCasse >= 1)
             setComboText(m_p.ComboArrayNumber, QString::number(m_s.venue.numeroCasse));
         if (field != m_p.TextSP_H && field != m_p.HsubTot) {
             m_controllotesto = field->text();
@@ -308,8 +320,14 @@ void VenueInputs::focusUscito(QWidget *w)
 
 double VenueInputs::fattore() const
 {
-    const double f = m_s.unita.fattoreLunghezza;
-    return f > 0 ? f : 1.0;
+    return fattoreVisualizzato(m_s.unita);
+}
+
+bool VenueInputs::confermato(const QLineEdit *field) const
+{
+    // A text the user edits stays unconfirmed until the field's check has run
+    // on it; a text the program writes (setText) is confirmed as written.
+    return !field->isModified();
 }
 
 bool VenueInputs::controllaRange(const QString &val, const QString &range)
@@ -340,6 +358,8 @@ void VenueInputs::scriviNumero(QLineEdit *field, double v)
 
 double VenueInputs::valore(const QLineEdit *field) const
 {
+    if (!confermato(field))
+        return valoreMemorizzato(field);
     if (const auto v = parseNumber(field->text()))
         return *v;
     return valoreMemorizzato(field);
@@ -347,20 +367,8 @@ double VenueInputs::valore(const QLineEdit *field) const
 
 double VenueInputs::valoreMemorizzato(const QLineEdit *field) const
 {
-    const DatiVenue &v = m_s.venue;
-    const std::pair<const QLineEdit *, double> memorizzati[] = {
-        {m_p.TextFL_lenght, v.floorLunghezza},   {m_p.TextFL_height, v.floorAltezza},
-        {m_p.TextPL1_lenght, v.pl1Lunghezza},    {m_p.TextPL1_height, v.pl1Altezza},
-        {m_p.TextPL1_ELEV, v.pl1Elevazione},     {m_p.TextPL1_DIST, v.pl1Distanza},
-        {m_p.TextPL2_lenght, v.pl2Lunghezza},    {m_p.TextPL2_height, v.pl2Altezza},
-        {m_p.TextPL2_ELEV, v.pl2Elevazione},     {m_p.TextPL2_DIST, v.pl2Distanza},
-        {m_p.TextCOV_begin, v.coperturaInizio},  {m_p.TextCOV_end, v.coperturaFine},
-        {m_p.TextMT_H, v.altezzaMinTrim},        {m_p.TextMS_P, v.puntoSospMax},
-        {m_p.TEXT_manualH, v.altezzaSospensione}, {m_p.TextSP_H, v.altezzaStack},
-    };
-    for (const auto &[f, metri] : memorizzati)
-        if (f == field)
-            return metri * fattore();
+    if (const CampoVenue *c = campoVenue(field->objectName().toLatin1().constData()); c && c->lunghezza)
+        return mostrato(c->valore(m_s.venue), c->unita, m_s.unita);
     if (field == m_p.TextSP_H1) {
         if (const auto m = parseNumber(m_memoriaPalco))
             return *m;
@@ -385,36 +393,25 @@ int VenueInputs::numeroCasseScelto() const
 void VenueInputs::invio(QLineEdit *field, bool conInvio)
 {
     ++m_invioInCorso;
+    // The text is being checked now: from here on it is what the checks see.
+    field->setModified(false);
+    const CampoVenue *c = campoVenue(field->objectName().toLatin1().constData());
+    const bool piano = c && c->lunghezza && (c->cattura == QuandoCattura::Piano1 || c->cattura == QuandoCattura::Piano2);
     if (field == m_p.TextFL_lenght)
         invioFLLenght();
     else if (field == m_p.TextFL_height)
         invioFLHeight();
-    else if (field == m_p.TextPL1_lenght)
-        invioPiano(field, m_s.venue.pl1Lunghezza, true);
-    else if (field == m_p.TextPL2_lenght)
-        invioPiano(field, m_s.venue.pl2Lunghezza, true);
-    else if (field == m_p.TextPL1_height)
-        invioPiano(field, m_s.venue.pl1Altezza, false);
-    else if (field == m_p.TextPL2_height)
-        invioPiano(field, m_s.venue.pl2Altezza, false);
-    else if (field == m_p.TextPL1_ELEV)
-        invioPiano(field, m_s.venue.pl1Elevazione, false);
-    else if (field == m_p.TextPL2_ELEV)
-        invioPiano(field, m_s.venue.pl2Elevazione, false);
-    else if (field == m_p.TextPL1_DIST)
-        invioPiano(field, m_s.venue.pl1Distanza, false);
-    else if (field == m_p.TextPL2_DIST)
-        invioPiano(field, m_s.venue.pl2Distanza, false);
+    else if (piano)
+        // A plane's length is checked against the other planes only once its range held.
+        invioPiano(field, m_s.venue.*c->lunghezza, field == m_p.TextPL1_lenght || field == m_p.TextPL2_lenght);
     else if (field == m_p.TextCOV_begin)
         invioCOVBegin();
     else if (field == m_p.TextCOV_end)
         invioCOVEnd();
     else if (field == m_p.TextMT_H)
         invioMTH();
-    else if (field == m_p.TextMS_P)
-        invioSospensione(field, m_s.venue.puntoSospMax, true);
-    else if (field == m_p.TEXT_manualH)
-        invioSospensione(field, m_s.venue.altezzaSospensione, false);
+    else if (field == m_p.TextMS_P || field == m_p.TEXT_manualH)
+        invioSospensione(field, m_s.venue.*c->lunghezza, field == m_p.TextMS_P);
     else if (field == m_p.TextSP_H1)
         invioSPH1(conInvio);
     // Validated once: leaving the field afterwards runs nothing more. (A
@@ -425,8 +422,6 @@ void VenueInputs::invio(QLineEdit *field, bool conInvio)
     --m_invioInCorso;
 }
 
-void VenueInputs::TextSP_H1_KeyPress() { invio(m_p.TextSP_H1); }
-void VenueInputs::TextCOV_end_KeyPress() { invio(m_p.TextCOV_end); }
 
 // ---------------------------------------------------------------------------
 // Venue dimension fields
@@ -559,7 +554,10 @@ void VenueInputs::invioCOVEnd()
         setTag(f, a->rangeFine);
     }
     m_p.ricalcola();
-    if (m_p.Check_theater->isChecked() && valore(f) / fattore() > m_s.venue.pl1Distanza + 1e-9)
+    // The classic theatre's coverage ends at the balcony's front; with no
+    // balcony on there is nothing to end at.
+    if (m_p.Check_theater->isChecked() && m_s.venue.pl1Attivo
+        && valore(f) / fattore() > m_s.venue.pl1Distanza + 1e-9)
         riempi(f, m_s.venue.pl1Distanza);
     if (spinta)
         m_p.togliAvvisoCopertura();
@@ -674,53 +672,41 @@ bool VenueInputs::verificaAltezzaArray(const QString &numero)
 // ---------------------------------------------------------------------------
 // Neighbours
 
-QWidget *VenueInputs::mainWindow() const
+void VenueInputs::chiamaShell(void (ProgramShell::*metodo)())
 {
-    QWidget *top = m_p.window();
-    return top == &m_p ? nullptr : top;
-}
-
-QObject *VenueInputs::vicino(const QString &pagina, const QString &nome) const
-{
-    if (pagina == QLatin1String("FormVenue"))
-        return m_p.findChild<QObject *>(nome);
-    QWidget *top = mainWindow();
-    if (!top)
-        return nullptr;
-    QWidget *page = top->findChild<QWidget *>(pagina);
-    return page ? page->findChild<QObject *>(nome) : nullptr;
-}
-
-void VenueInputs::impostaVicino(const QString &pagina, const QString &nome, const char *prop, const QVariant &v)
-{
-    if (QObject *o = vicino(pagina, nome))
-        o->setProperty(prop, v);
-}
-
-void VenueInputs::chiamaMain(const char *metodo)
-{
-    if (QWidget *top = mainWindow())
-        QMetaObject::invokeMethod(top, metodo);
+    if (m_p.shell)
+        (m_p.shell->*metodo)();
 }
 
 bool VenueInputs::commandSubVisibile() const
 {
-    QWidget *top = mainWindow();
-    QWidget *b = top ? top->findChild<QWidget *>(QStringLiteral("CommandSub")) : nullptr;
-    return b && !b->isHidden();
+    return m_p.shell && m_p.shell->commandSubVisibile();
+}
+
+void VenueInputs::report(const NotiziaReport &n)
+{
+    if (m_p.shell)
+        m_p.shell->notiziaReport(n);
+}
+
+void VenueInputs::paginaArray(const NotiziaPaginaArray &n)
+{
+    if (m_p.shell)
+        m_p.shell->notiziaPaginaArray(n);
 }
 
 void VenueInputs::impostaNSub(double n)
 {
-    impostaVicino(QStringLiteral("FormVenue"), QStringLiteral("Grafico"), "nSub", n);
-    impostaVicino(QStringLiteral("FormSpl"), QStringLiteral("Grafico"), "nSub", n);
-    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("Cluster1"), "nSub", n);
+    m_p.Grafico->setProperty("nSub", n);
+    if (m_p.shell)
+        m_p.shell->notiziaDisegni({.nSub = n});
 }
 
 void VenueInputs::impostaS10freeN(int n)
 {
-    impostaVicino(QStringLiteral("FormVenue"), QStringLiteral("Grafico"), "S10freeN", n);
-    impostaVicino(QStringLiteral("FormSpl"), QStringLiteral("Grafico"), "S10freeN", n);
+    m_p.Grafico->setProperty("S10freeN", n);
+    if (m_p.shell)
+        m_p.shell->notiziaDisegni({.s10freeN = n});
 }
 
 // ---------------------------------------------------------------------------
@@ -743,7 +729,7 @@ void VenueInputs::ComboArrayModel_Click()
         branch705();
         ran705 = true;
     }
-    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("flgMan_saf"), "enabled", !ran705);
+    paginaArray({.flgManSafEnabled = !ran705});
     // The new list may show another count: the "+grid" marker follows it.
     const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
     mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
@@ -771,7 +757,7 @@ void VenueInputs::toolbarReset()
 {
     if (commandSubVisibile()) {
         m_s.sub.numSubFree = 0;
-        chiamaMain("spostaButton");
+        chiamaShell(&ProgramShell::spostaButton);
     }
 }
 
@@ -797,14 +783,12 @@ void VenueInputs::listaSub(QComboBox *combo, const QStringList &voci)
 void VenueInputs::reportSenzaSubLiberi()
 {
     impostaS10freeN(0);
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text", QStringLiteral("No free/floor sub"));
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", QStringLiteral("--"));
+    report({.subRecap = QStringLiteral("No free/floor sub"), .freeSubN = QStringLiteral("--")});
 }
 
 void VenueInputs::reportSubSospesi(const QString &tipo, const QString &numero)
 {
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", tipo);
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", numero);
+    report({.subSuspTyp = tipo, .subSuspNum = numero});
 }
 
 void VenueInputs::azzeraSubLiberi()
@@ -815,7 +799,7 @@ void VenueInputs::azzeraSubLiberi()
     m_p.ComboSubNumber->setEnabled(false);
     reportSenzaSubLiberi();
     if (cera || commandSubVisibile())
-        chiamaMain("spostaButton");
+        chiamaShell(&ProgramShell::spostaButton);
 }
 
 void VenueInputs::azzeraSubStack()
@@ -826,7 +810,7 @@ void VenueInputs::azzeraSubStack()
     setTag(m_p.ComboSubN, QStringLiteral("1"));
     m_p.HsubTot->setText(QStringLiteral("0"));
     aggiornaTotaleStack(true);
-    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
+    paginaArray({.hideSubVisible = true});
     reportSubSospesi(QStringLiteral("--"), QStringLiteral("0"));
 }
 
@@ -840,7 +824,16 @@ void VenueInputs::tabelleStandard()
 void VenueInputs::lasciaKar705()
 {
     if (m_s.venue.codiceModello == QLatin1String("4"))
-        chiamaMain("ripristinaButton705");
+        chiamaShell(&ProgramShell::ripristinaButton705);
+}
+
+void VenueInputs::impostaCodiceModello(const ModelloArray &m)
+{
+    // The code goes with the Tag: a recompute between them would record the
+    // Tag as a change, and its undo would leave the new model's name with the
+    // old model's code.
+    setTag(m_p.ComboArrayModel, m.codice);
+    m_s.venue.codiceModello = m.codice;
 }
 
 void VenueInputs::abilitaSubStack(bool on)
@@ -868,7 +861,7 @@ void VenueInputs::fineCambioModello(const ModelloArray &m)
     m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
     m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
     if (m.codice == QLatin1String("4"))
-        chiamaMain("spostaButton705");
+        chiamaShell(&ProgramShell::spostaButton705);
     else
         toolbarReset();
     aggiornaNumeriSub();
@@ -885,7 +878,7 @@ void VenueInputs::branch701()
     m_s.venue.codiceModello = m.codice;
     m_s.modello.altezzaCassa = m.altezzaCassa;
     numeriModello(m);
-    setTag(m_p.ComboArrayModel, m.codice);
+    impostaCodiceModello(m);
     liste();
     subReset(m_p.SubFLG_outD);
     setComboText(m_p.ComboSubModel2, kNoSub);
@@ -901,7 +894,7 @@ void VenueInputs::branch703()
     tabelleStandard();
     lasciaKar705();
     abilitaSubStack(true);
-    setTag(m_p.ComboArrayModel, m.codice);
+    impostaCodiceModello(m);
     m_s.modello.altezzaCassa = m.altezzaCassa;
     numeriModello(m);
     liste();
@@ -922,7 +915,7 @@ void VenueInputs::branch502()
     m_p.ArrayFLG_SUSP->setEnabled(true);
     m_p.ArrayFLG_STACK->setEnabled(true);
     imposta(m_p.Check2, true);
-    setTag(m_p.ComboArrayModel, m.codice);
+    impostaCodiceModello(m);
     m_s.modello.altezzaCassa = m.altezzaCassa;
     comboClear(m_p.ComboArrayNumber);
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
@@ -945,7 +938,7 @@ void VenueInputs::branch705()
     if (m_s.tabelle.tabellaAttiva == QLatin1String("STD"))
         switchArrayTables(m_s.tabelle);
     abilitaSubStack(false);
-    setTag(m_p.ComboArrayModel, m.codice);
+    impostaCodiceModello(m);
     if (m_p.ArrayFLG_STACK->isChecked()) {
         m_p.ArrayFLG_STACK->setChecked(false);
         imposta(m_p.ArrayFLG_SUSP, true);
@@ -1153,7 +1146,7 @@ void VenueInputs::ComboSubModel_Click()
             m_p.ricalcola();
         }
     }
-    chiamaMain("spostaButton");
+    chiamaShell(&ProgramShell::spostaButton);
     ComboSubNumber_Click();
 }
 
@@ -1164,10 +1157,8 @@ void VenueInputs::ComboSubNumber_Click()
     if (modello != kNoSub) {
         m_s.sub.numSubFree = static_cast<int>(parseNumber(testo).value_or(0.0));
         impostaS10freeN(m_s.sub.numSubFree);
-        impostaVicino(QStringLiteral("FormVenue"), QStringLiteral("Grafico"), "SUBfreeType", modello);
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubRecap"), "text",
-                      modello + QStringLiteral(" free/floor num:"));
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("FreeSubN"), "text", testo);
+        m_p.Grafico->setProperty("SUBfreeType", modello);
+        report({.subRecap = modello + QStringLiteral(" free/floor num:"), .freeSubN = testo});
     } else {
         reportSenzaSubLiberi();
     }
@@ -1180,7 +1171,7 @@ void VenueInputs::ComboSubModel2_Click()
     const QString testo = comboText(m_p.ComboSubModel2);
     if (testo == tagOf(m_p.ComboSubModel2))
         return;
-    impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
+    paginaArray({.hideSubVisible = true});
     if (m_s.venue.flagSospeso) {
         bool spegni = true;
         if (testo == QLatin1String("KAR709-AS")) {
@@ -1204,7 +1195,7 @@ void VenueInputs::ComboSubModel2_Click()
         if (spegni) {
             spegniSubSospesi();
         }
-        impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", true);
+        paginaArray({.hideSubVisible = true});
     } else {
         const SceltaSubStack s = sceltaSubStack(testo, m_s.venue.codiceModello);
         m_s.sub.tipoSubStack = s.codice;
@@ -1218,7 +1209,7 @@ void VenueInputs::ComboSubModel2_Click()
             comboAddItems(m_p.ComboSubN, s.numeri);
             setComboText(m_p.ComboSubN, QStringLiteral("1"));
         }
-        impostaVicino(QStringLiteral("FormArrayConfig"), QStringLiteral("HideSub"), "visible", s.codice == 0);
+        paginaArray({.hideSubVisible = s.codice == 0});
         if (!m_p.ComboSubN->isHidden())
             ComboSubN_Click();
         m_p.ricalcola();
@@ -1276,12 +1267,12 @@ void VenueInputs::ComboSubN_Click()
         return;
     }
     m_s.sub.numSubStack = n;
-    impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspNum"), "text", QString::number(n));
+    report({.subSuspNum = QString::number(n)});
     double h = 0.0;
     const ModelloSub *s = m_s.sub.tipoSubStack >= 1 && m_s.sub.tipoSubStack <= 5 ? subPerCodice(m_s.sub.tipoSubStack)
                                                                                   : nullptr;
     if (s) {
-        impostaVicino(QStringLiteral("FormReport"), QStringLiteral("SubSuspTYP"), "text", s->testoReport);
+        report({.subSuspTyp = s->testoReport});
         h = s->altezzaStack;
     } else {
         reportSubSospesi(QStringLiteral("--"), QStringLiteral("--"));
@@ -1300,8 +1291,6 @@ void VenueInputs::SuspSUBNo_Click()
 
 void VenueInputs::SuspSUBYes_Click()
 {
-    const QString label10 = QStringLiteral("Label10");
-    const QString arrayPage = QStringLiteral("FormArrayConfig");
     QLabel *numero = etichettaNumeroSub();
     if (m_p.SuspSUBYes->isChecked()) {
         imposta(m_p.SuspSUBNo, false);
@@ -1312,8 +1301,7 @@ void VenueInputs::SuspSUBYes_Click()
         m_p.ComboSubN->show();
         if (numero)
             numero->show();
-        impostaVicino(arrayPage, QStringLiteral("flgMan_change"), "enabled", false);
-        impostaVicino(arrayPage, label10, "text", QStringLiteral(" Number:"));
+        paginaArray({.flgManChangeEnabled = false, .label10 = QStringLiteral(" Number:")});
         m_s.venue.numSubSospesi = 1;
     } else {
         imposta(m_p.SuspSUBNo, true);
@@ -1325,8 +1313,7 @@ void VenueInputs::SuspSUBYes_Click()
             if (numero)
                 numero->hide();
         }
-        impostaVicino(arrayPage, QStringLiteral("flgMan_change"), "enabled", true);
-        impostaVicino(arrayPage, label10, "text", QStringLiteral(" Suggested  number:"));
+        paginaArray({.flgManChangeEnabled = true, .label10 = QStringLiteral(" Suggested  number:")});
         m_s.venue.numSubSospesi = 0;
     }
     m_p.ricalcola();
@@ -1422,7 +1409,14 @@ void VenueInputs::ComboTextStageAngle_Click()
     const QString testo = comboText(m_p.ComboTextStageAngle);
     if (testo == tagOf(m_p.ComboTextStageAngle))
         return;
-    m_s.venue.angoloStage = parseNumber(testo).value_or(0.0);
+    // Checked like a typed field: a text from a project file may be anything.
+    const auto a = parseNumber(testo);
+    if (!a || *a < -15 || *a > 15) {
+        messageBox(QStringLiteral("Value must be in range: [-15,15]"));
+        setComboText(m_p.ComboTextStageAngle, tagOf(m_p.ComboTextStageAngle));
+        return;
+    }
+    m_s.venue.angoloStage = *a;
     m_p.ricalcola();
     setTag(m_p.ComboTextStageAngle, testo);
 }

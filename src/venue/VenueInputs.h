@@ -5,6 +5,7 @@
 // subwoofer choices and the small options. Attached to a built FormVenue; the
 // page's own procedures (capture, recompute, banner) stay in FormVenue.
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -21,6 +22,9 @@ namespace qlx {
 
 class FormVenue;
 struct ProjectState;
+class ProgramShell;
+struct NotiziaReport;
+struct NotiziaPaginaArray;
 struct ModelloArray;
 
 class VenueInputs : public QObject {
@@ -39,8 +43,6 @@ public:
     // The project reader runs TextSP_H1's after restoring the stage height.
     // `conInvio` false: run by Tab, which some fields treat apart from Enter.
     void invio(QLineEdit *field, bool conInvio = true);
-    void TextSP_H1_KeyPress() ;
-    void TextCOV_end_KeyPress();
 
     // --- click handlers (also run by code: the project reader, other handlers) ---
     void ComboArrayModel_Click();
@@ -65,6 +67,11 @@ public:
     void ComboTextStageAngle_Click();
     void FlagPlane_Click(int plane);
     void FlgSeated_Click(QCheckBox *clicked, QCheckBox *partner);
+
+    // False while the user's edit of a numeric field has not been checked
+    // yet (typed or pasted without Enter, Tab or leaving): such a text never
+    // reaches the state or a computation.
+    bool confermato(const QLineEdit *field) const;
 
     // The text TextSP_H1 last accepted.
     QString memoriaPalco() const { return m_memoriaPalco; }
@@ -122,6 +129,7 @@ private:
     void tabelleStandard();
     void lasciaKar705();
     void abilitaSubStack(bool on);
+    void impostaCodiceModello(const ModelloArray &m);
     void numeriModello(const ModelloArray &m); // count list and accepted count of a non-KAR705 model
     void fineCambioModello(const ModelloArray &m);
     void listaSub(QComboBox *combo, const QStringList &voci); // new list, no subwoofer chosen
@@ -140,12 +148,11 @@ private:
     void mostraGrid(int riga);
     void aggiornaTotaleStack(bool aggiornaEtichetta);
 
-    // Neighbours reached through the main window when they exist.
-    QWidget *mainWindow() const;
-    QObject *vicino(const QString &pagina, const QString &nome) const;
-    void impostaVicino(const QString &pagina, const QString &nome, const char *prop, const QVariant &v);
-    void chiamaMain(const char *metodo);
+    // The main window and the other pages, through the page's shell when there is one.
+    void chiamaShell(void (ProgramShell::*metodo)());
     bool commandSubVisibile() const;
+    void report(const NotiziaReport &n);
+    void paginaArray(const NotiziaPaginaArray &n);
     void impostaNSub(double n);
     void impostaS10freeN(int n);
 

@@ -246,6 +246,22 @@ TEST(AimingStack, ClampMovesCoverageBegin)
     EXPECT_DOUBLE_EQ(g.s.venue.coperturaInizio, 6.5);
     EXPECT_TRUE(g.e.campi.covBeginRosso);
     EXPECT_EQ(g.e.campi.testoCovBegin, QStringLiteral("6"));
+
+    // A limit that nearly follows the floor's slope meets the floor far
+    // outside the venue: the begin stays where it was.
+    ProjectState h = statoBase(QStringLiteral("2"));
+    h.modello.limiteAngoloMin = 0;
+    h.modello.limiteAngoloMax = 15;
+    h.venue.floorLunghezza = 80;
+    h.venue.floorAltezza = 0.0001;
+    h.venue.coperturaInizio = 6.5;
+    h.venue.coperturaFine = 40;
+    h.mira.altezzaHcb = 0.2;
+    Prova k(h);
+    double c = -0.5;
+    EXPECT_EQ(filtra_Angolo(k.m, c), 0.0);
+    EXPECT_DOUBLE_EQ(k.s.venue.coperturaInizio, 6.5);
+    EXPECT_TRUE(k.e.campi.covBeginRosso);
 }
 
 TEST(AimingStack, FirstAndTargetAngle)

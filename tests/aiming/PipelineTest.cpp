@@ -184,15 +184,6 @@ TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
         casi.push_back({"coverage begin 0, flown", s, testi::kInizioZero});
     }
     {
-        ProjectState s = sospeso(6, 10, 6, 45);
-        s.venue.flagSospeso = false;
-        s.venue.altezzaStack = 1.0;
-        s.venue.floorSeduto = true;
-        s.venue.floorAltezza = 3;
-        s.venue.angoloStage = -15;
-        casi.push_back({"clamp moves the begin to 0", s, testi::kInizioZero});
-    }
-    {
         ProjectState s = sospeso(6, 10, 0, 45);
         s.venue.flagSospeso = false;
         s.venue.altezzaStack = 3;
@@ -210,6 +201,29 @@ TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
         EXPECT_TRUE(e.caricaOutAng) << c.nome;
         EXPECT_FALSE(e.conteggioRifiutato) << c.nome;
     }
+}
+
+// A clamp that moves the begin onto the array's foot divides by nothing: the
+// run goes on, with no splay to give and no warning about the begin.
+TEST(Pipeline, ClampOntoTheArraysFootComputesOn)
+{
+    ProjectState s = sospeso(6, 10, 6, 45);
+    s.venue.flagSospeso = false;
+    s.venue.altezzaStack = 1.0;
+    s.venue.floorSeduto = true;
+    s.venue.floorAltezza = 3;
+    s.venue.angoloStage = -15;
+    for (int i = 2; i <= 6; ++i)
+        s.angoli.angoliOut[i] = 4;
+    PaginaMira p = manuale();
+    EsitoCalcolo e = calcolaArray(s, p);
+    EXPECT_TRUE(tuttiFiniti(s));
+    EXPECT_EQ(s.venue.coperturaInizio, 0.0);
+    EXPECT_EQ(e.campi.testoCovBegin, QStringLiteral("0"));
+    EXPECT_EQ(splay(s.angoli.angoliOut, 6), (V{0, 0, 0, 0, 0}));
+    for (const AvvisoBanner &a : e.avvisi)
+        EXPECT_NE(a.testo, QString::fromLatin1(testi::kInizioZero));
+    EXPECT_TRUE(e.caricaOutAng);
 }
 
 TEST(Pipeline, StackedSingleSpiralCabinet)

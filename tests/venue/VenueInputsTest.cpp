@@ -19,6 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QFocusEvent>
+#include <functional>
+
+#include "controls/Venue.h"
 
 namespace qlx::testing {
 namespace {
@@ -542,8 +546,8 @@ TEST_F(VenueInputsTest, KeyFilterZeroRefusalAndPaste)
     QTest::keyClick(page->TextPL1_ELEV, '0');
     EXPECT_EQ(page->TextPL1_ELEV->text(), "0");
     EXPECT_TRUE(recorder.texts().isEmpty());
-    // Paste goes through the same filter.
-    QApplication::clipboard()->setText("a4b2.5x");
+    // A paste is taken whole: a number goes in as it is.
+    QApplication::clipboard()->setText("42.5");
     f->setFocus();
     f->clear();
     QTest::keySequence(f, QKeySequence::Paste);
@@ -556,7 +560,8 @@ TEST_F(VenueInputsTest, KeyFilterZeroRefusalAndPaste)
     f->clear();
     QTest::keySequence(f, QKeySequence::Paste);
     EXPECT_EQ(recorder.texts(), QStringList{"Insert a value different from 0!"});
-    EXPECT_EQ(f->text(), "55");
+    EXPECT_EQ(f->text(), "");
+    f->setText("55");
     // Delete edits as usual.
     f->setCursorPosition(0);
     QTest::keyClick(f, Qt::Key_Delete);
@@ -919,6 +924,134 @@ TEST_F(VenueInputsTest, CommaSeparatorMachine)
     click(page->ArrayFLG_STACK);
     type(page->TextSP_H1, "0");
     EXPECT_EQ(page->TextSP_H->text(), "0,2");
+}
+
+// ---------------------------------------------------------------------------
+// Only checked values reach the state, the drawing and the prediction
+
+TEST_F(VenueInputsTest, UnconfirmedTextNeverReachesTheStateOrTheDrawing)
+{
+    start();
+    const QString shownBefore = page->TextFL_lenght->text();
+    struct Caso { const char *nome; std::function<void(QLineEdit *)> edit; };
+    const Caso casi[] = {
+        {"typed", [](QLineEdit *f) { QTest::keyClicks(f, "9999999999"); }},
+        {"pasted", [](QLineEdit *f) {
+             QApplication::clipboard()->setText("88888888");
+             QTest::keySequence(f, QKeySequence::Paste);
+         }},
+    };
+    for (const Caso &c : casi) {
+        QLineEdit *f = page->TextFL_lenght;
+        f->setFocus();
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Backspace);
+        c.edit(f);
+        // A pick from a list that keeps the focus in the box (as its popup
+        // does) recomputes while the edit is still unconfirmed.
+        const int i = page->ComboArrayNumber->findText("8");
+        page->ComboArrayNumber->setCurrentIndex(i);
+        emit page->ComboArrayNumber->activated(i);
+        ASSERT_EQ(state.venue.numeroCasse, 8) << c.nome;
+        EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 60.0) << c.nome;
+        EXPECT_FLOAT_EQ(page->Grafico->property("Lenght1").toFloat(), 60.0f) << c.nome;
+        EXPECT_FALSE(inputs->confermato(f)) << c.nome;
+        // Confirmed, it is checked like any entry: out of range, the stored value comes back.
+        recorder.clear();
+        QTest::keyClick(f, Qt::Key_Return);
+        EXPECT_EQ(recorder.texts(), QStringList{range(10, 150)}) << c.nome;
+        EXPECT_EQ(f->text(), shownBefore) << c.nome;
+        EXPECT_TRUE(inputs->confermato(f)) << c.nome;
+        pick(page->ComboArrayNumber, "6");
+    }
+    // A confirmed entry goes through.
+    type(page->TextFL_lenght, "80");
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 80.0);
+    EXPECT_FLOAT_EQ(page->Grafico->property("Lenght1").toFloat(), 80.0f);
+}
+
+TEST_F(VenueInputsTest, PasteThatIsNotWhollyANumberIsRefused)
+{
+    start();
+    QLineEdit *f = page->TextFL_lenght;
+    for (const char *paste : {"1e2", "-5", "4,5", "12.5.1", " x "}) {
+        recorder.clear();
+        f->setFocus();
+        f->selectAll();
+        QApplication::clipboard()->setText(QString::fromLatin1(paste));
+        QTest::keySequence(f, QKeySequence::Paste);
+        EXPECT_EQ(f->text(), "60") << paste;
+        EXPECT_EQ(recorder.texts(), QStringList{range(10, 150)}) << paste;
+        QTest::keyClick(f, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 60.0) << paste;
+    }
+}
+
+TEST_F(VenueInputsTest, ClassicTheatreWithTheBalconyOffKeepsAConfirmedEnd)
+{
+    start();
+    click(page->Check_theater);
+    ASSERT_FALSE(state.venue.pl1Attivo);
+    recorder.clear();
+    type(page->TextCOV_end, "40");
+    EXPECT_EQ(page->TextCOV_end->text(), "40");
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 40.0);
+    type(page->TextFL_height, "2");
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 40.0);
+    EXPECT_FALSE(page->WarningLabel->text().contains("coverage begin at 0"));
+    EXPECT_TRUE(recorder.texts().isEmpty());
+}
+
+TEST_F(VenueInputsTest, ModelPickUndoneKeepsNameCodeAndTablesTogether)
+{
+    start();
+    pick(page->ComboArrayModel, "KAR705-A");
+    ASSERT_EQ(tagOf(page->ComboArrayModel), "4");
+    // The model never went through the capture, so an undo cannot split it.
+    EXPECT_NE(page->ultimaModifica.modOggetto.data(), page->ComboArrayModel);
+    page->ripristinaModifica();
+    EXPECT_EQ(comboText(page->ComboArrayModel), "KAR705-A");
+    EXPECT_EQ(tagOf(page->ComboArrayModel), "4");
+    EXPECT_EQ(state.venue.codiceModello, "4");
+    EXPECT_EQ(state.tabelle.tabellaAttiva, "705");
+}
+
+TEST_F(VenueInputsTest, StageAngleTextIsCheckedLikeAField)
+{
+    start();
+    click(page->ArrayFLG_STACK);
+    pick(page->ComboTextStageAngle, "-5");
+    ASSERT_DOUBLE_EQ(state.venue.angoloStage, -5.0);
+    for (const char *bad : {"abc", "20", "-16", ""}) {
+        recorder.clear();
+        setComboText(page->ComboTextStageAngle, QString::fromLatin1(bad));
+        inputs->ComboTextStageAngle_Click();
+        EXPECT_EQ(recorder.texts(), QStringList{range(-15, 15)}) << bad;
+        EXPECT_EQ(comboText(page->ComboTextStageAngle), "-5") << bad;
+        EXPECT_DOUBLE_EQ(state.venue.angoloStage, -5.0) << bad;
+    }
+}
+
+TEST_F(VenueInputsTest, MessageDuringStartUpLeavesTheDefaultCount)
+{
+    // The message box hands the focus back to the first field while the
+    // state holds no count yet.
+    writeFile("unit.ini", "");
+    page = std::make_unique<FormVenue>(state, dir.path());
+    QStringList shown;
+    const MessageResponder before = setMessageResponder([this, &shown](const MessageRequest &r) {
+        shown << r.text;
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(page->TextFL_lenght, &in);
+        return MsgResult::Ok;
+    });
+    page->Form_Load();
+    setMessageResponder(before);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.venue.numeroCasse, 6);
+    EXPECT_FALSE(page->WarningLabel->text().contains("low cabs' number"));
+    EXPECT_NE(page->Text11[1]->text(), "");
 }
 
 } // namespace

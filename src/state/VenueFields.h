@@ -1,0 +1,77 @@
+#pragma once
+// The venue page's inputs in one table: what each control is called, which
+// project-state member it feeds, its starting range and default, how its
+// number converts, and where it sits in the project file. The page's capture,
+// undo, validation, feeds and the project file all read this table, so a new
+// input is added here once.
+//
+// Usage:
+//   for (const CampoVenue &c : campiVenue())        // in project-file order
+//       if (c.tipo == TipoCampo::Numero) ...          // c.nome is the objectName
+//   const CampoVenue *c = campoVenue("TextCOV_end");  // nullptr when unknown
+//   double metri = c->valore(state.venue);            // only for c.lunghezza
+//   double shown = mostrato(metri, c->unita, state.unita);
+#include "state/ProjectState.h"
+
+#include <optional>
+#include <span>
+
+namespace qlx {
+
+// How a number of the page converts between the box and the state.
+enum class UnitaCampo {
+    Lunghezza,  // display length (metres or feet); the state holds metres
+    Altezza,    // display height; converts as a length
+    Angolo,     // degrees in the box and in the state
+    Conteggio,  // a whole number, no unit
+};
+
+// What kind of control the entry is, and which of its properties the project
+// file keeps ("Text", "Value" or "Enabled").
+enum class TipoCampo {
+    Numero,     // numeric text box (key filter, range check)
+    Spunta,     // check box, its Value
+    Abilitato,  // check box, its Enabled state
+    Scelta,     // combo box, its Text
+};
+
+// When the capture reads the entry into the state.
+enum class QuandoCattura {
+    Mai,             // only handlers or nobody move it into the state
+    Sempre,
+    Piano1,          // while plane 1 is on
+    Piano2,          // while plane 2 is on
+    SospesoAuto,     // flown, automatic height
+    SospesoManuale,  // flown, height typed by hand
+    Appoggiato,      // stacked
+};
+
+struct CampoVenue {
+    const char *nome;                   // objectName
+    TipoCampo tipo;
+    const char *proprieta;              // property the project file keeps
+    int voceProgetto;                   // project-file entry, -1 when not kept
+    QuandoCattura cattura;
+    double DatiVenue::*lunghezza;       // numeric member, or nullptr
+    bool DatiVenue::*flag;              // check-box member, or nullptr
+    UnitaCampo unita;
+    const char *range;                  // starting range string, "" when unchecked
+    const char *predefinito;            // starting text in metres ("" when none)
+    bool rifiutaZero;                   // "0" typed into the empty box is refused
+
+    double valore(const DatiVenue &v) const { return lunghezza ? v.*lunghezza : 0.0; }
+    bool converte() const { return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza; }
+};
+
+// Every entry, in project-file order (which is also the capture order).
+std::span<const CampoVenue> campiVenue();
+const CampoVenue *campoVenue(const char *nome);
+
+// Display units per metre for lengths; 1 while no unit system is chosen yet,
+// so nothing ever divides by zero.
+double fattoreVisualizzato(const UnitaMisura &u);
+// Between the state's value and the number shown in the box.
+double mostrato(double valoreStato, UnitaCampo unita, const UnitaMisura &u);
+double inStato(double valoreMostrato, UnitaCampo unita, const UnitaMisura &u);
+
+} // namespace qlx
