@@ -478,7 +478,7 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
     in->ComboSubN_Click();
     in->ComboSubNumber_Click();
     in->ComboTextStageAngle_Click();
-    in->TextSP_H1_KeyPress();
+    in->invio(venue->TextSP_H1);
 
     venue->ricalcoloSospeso = false;
     venue->ricalcola();

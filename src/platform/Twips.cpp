@@ -10,6 +10,11 @@ int twipsToPx(double twips)
     return int(std::lround(twips / kTwipsPerPixel));
 }
 
+double pxToTwips(int px)
+{
+    return double(px) * kTwipsPerPixel;
+}
+
 QRect twipsRect(double left, double top, double width, double height)
 {
     return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));

@@ -12,6 +12,7 @@ namespace qlx {
 constexpr int kTwipsPerPixel = 15;
 
 int twipsToPx(double twips);
+double pxToTwips(int px);
 QRect twipsRect(double left, double top, double width, double height);
 // Places a widget at a position and size given in twips.
 void placeTwips(QWidget *w, double left, double top, double width, double height);
