@@ -502,15 +502,15 @@ void alg2(Mira &m, double &angCop)
     if (codice == 3) {
         double copia = angCop;
         alg3(m, copia);
-        m.esito.campi.coverageAngle = QStringLiteral("cov.Angle=") + numText(rnd(angCop, 2)) + QChar(0xB0);
+        m.esito.campi.coverageAngle = rnd(angCop, 2);
         return;
     }
     if (codice == 4) {
         alg4(m, angCop);
-        m.esito.campi.coverageAngle = QStringLiteral("cov.Angle=") + numText(rnd(angCop)) + QChar(0xB0);
+        m.esito.campi.coverageAngle = rnd(angCop);
         return;
     }
-    m.esito.campi.coverageAngle = QStringLiteral("cov.Angle=") + numText(rnd(angCop)) + QChar(0xB0);
+    m.esito.campi.coverageAngle = rnd(angCop);
 
     auto &calc = s.angoli.angoliCalc;
     auto &out = s.angoli.angoliOut;
@@ -769,7 +769,7 @@ void curvaturaJ(Mira &m)
     }
     auto &calc = s.angoli.angoliCalc;
     auto &out = s.angoli.angoliOut;
-    const int z = int(rnd(t - 1));
+    const int z = toInt32Saturated(t - 1);
     double lost = 0;
     for (int j = 1; j <= z; ++j) {
         const int p = n - j + 1;
@@ -1026,7 +1026,7 @@ ConsiglioSub subcalc(const ProjectState &s, const QString &modello, const QStrin
         c.posizione = trattini;
         return c;
     }
-    auto numeroTesto = [](double v) { return QString::number(int(roundHalfEven(v))); };
+    auto numeroTesto = [](double v) { return QString::number(toInt32Saturated(v)); };
     if (modello == nessuno) {
         c.modello = c.numero = c.posizione = trattini;
     } else if (modello == QLatin1String("KAB406-A")) {
@@ -1060,7 +1060,7 @@ void SPL_condizioni(ProjectState &s)
         if (cum <= 6)
             ++b;
     }
-    int db = 138 + b - int(rnd(Log10(s.mira.altezzaHcb)));
+    int db = 138 + b - toInt32Saturated(Log10(s.mira.altezzaHcb));
     if (s.venue.codiceModello == QLatin1String("2"))
         db -= 4;
     s.condizioni.splMaxdB = db;

@@ -1,10 +1,9 @@
 #pragma once
 // The array aiming engine: height of the array, first-cabinet angle, target
 // coverage angle, cabinet-count check and the splay algorithms of every model.
-// Pure code over the project state: no widget is touched. Whatever the
-// original procedures wrote into the venue page (banner, message boxes,
-// diagnostic boxes, coverage fields) comes back in an EsitoCalcolo for the
-// page to show.
+// Pure code over the project state: no widget is touched. Whatever the run
+// has to say on the venue page (banner, message boxes, diagnostic boxes,
+// coverage fields) comes back in an EsitoCalcolo for the page to show.
 //
 // The page's CalcolaArray is:
 //     if (!ricalcoloAuto) LoadVenueDATA();          // capture, page side
@@ -67,7 +66,7 @@ struct AvvisoBanner {
 struct CampiMira {
     std::optional<QString> text5, text6, text7, text8;   // "Alfa°", "Beta°", "hcb", "Venue°"
     std::optional<QString> betaPrimo, betaTotale, extraBalcony;
-    std::optional<QString> coverageAngle;                // caption of the label coverageAngle
+    std::optional<double> coverageAngle;                 // degrees, rounded for the label coverageAngle
     std::optional<QString> testoCovEnd;   // TextCOV_end text (display units), last write wins
     bool covEndAccorciata = false;        // TextCOV_end fore colour red and cov_warning shown
     std::optional<QString> testoCovBegin; // TextCOV_begin text (whole display units)

@@ -4,14 +4,22 @@
 #include "app/Artwork.h"
 #include "app/FormInfo.h"
 #include "app/FormProjectInfo.h"
+#include "report/FormReport.h"
 #include "app/ShellWidgets.h"
+#include "controls/Cluster.h"
+#include "pages/FormProcessor.h"
+#include "pages/ProcessorGuard.h"
+#include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
+#include "rigging/FormMeccanica.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +94,24 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     buildToolbar();
     buildMenus();
     registraSwitchBase();
+    registraSwitchSplSub(*this);
+    reportPage();
+    registraSwitch(nav::Pagina::Report, [this](const QString &) {
+        nascondiForm();
+        showPageMaximized(reportPage());
+        applicaAbilitazioni(nav::Pagina::Report);
+        m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Report);
+    });
+}
+
+FormReport *FormMDIControllo::reportPage()
+{
+    if (!m_reportPage) {
+        m_reportPage = new FormReport(m_state, this);
+        adoptPage(m_reportPage);
+        hidePage(m_reportPage);
+    }
+    return m_reportPage;
 }
 
 FormMDIControllo::~FormMDIControllo()
@@ -347,10 +373,46 @@ FormArrayConfig *FormMDIControllo::arrayPage()
             if (top->objectName() == QLatin1String("FormStampa"))
                 top->hide();
     };
+    m_arrayPage->collegamenti.scriviAnteprima = [](const QString &nome, const QString &testo) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != QLatin1String("FormStampa"))
+                continue;
+            if (auto *l = top->findChild<QLabel *>(nome))
+                l->setText(testo);
+            else if (auto *e = top->findChild<QLineEdit *>(nome))
+                e->setText(testo);
+        }
+    };
     adoptPage(m_arrayPage);
     hidePage(m_arrayPage);
     m_arrayPage->Form_Load();
     return m_arrayPage;
+}
+
+FormMeccanica *FormMDIControllo::mechanicsPage()
+{
+    if (m_mechanicsPage)
+        return m_mechanicsPage;
+    m_mechanicsPage = new FormMeccanica(m_state);
+    m_mechanicsPage->autoH = [this] {
+        auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+        return venue ? venue->SuspFLG_Auto->isChecked() : m_state.venue.flagAutoH;
+    };
+    adoptPage(m_mechanicsPage);
+    hidePage(m_mechanicsPage);
+    return m_mechanicsPage;
+}
+
+void FormMDIControllo::switchMeccanica(const QString &)
+{
+    FormMeccanica *mec = mechanicsPage();
+    hidePage(page(QStringLiteral("FormArrayConfig")));
+    hidePage(page(QStringLiteral("FormProcessor")));
+    showPageMaximized(mec);
+    mec->warningMecKAR705->setVisible(m_state.venue.codiceModello == QLatin1String("4"));
+    applicaAbilitazioni(nav::Pagina::Meccanica);
+    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Meccanica);
+    mec->riempiCampi();
 }
 
 void FormMDIControllo::commandSwitch(nav::Pagina target)
@@ -376,12 +438,15 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
         }
     }
     if (target == nav::Pagina::Processor
-        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))
-        && m_state.meccanica.tag == QLatin1String("STOP")) {
-        messageBox(m_state.venue.flagSospeso ? QStringLiteral("TWO HOIST HANGING NOT POSSIBLE!")
-                                             : QStringLiteral("System unbalanced, try other configuration"),
-                   MsgButtons::Ok, MsgIcon::Critical);
-        return;
+        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))) {
+        // Judged on the design as it is now: the tag an earlier run left may
+        // belong to another stack or hang (the venue page changes the stack
+        // without re-running the test).
+        const proc::GiudizioMeccanica g = proc::giudicaMeccanica(m_state, geo::righeDaEditore(m_state.editor));
+        if (!g.messaggio.isEmpty()) {
+            messageBox(g.messaggio, MsgButtons::Ok, MsgIcon::Critical);
+            return;
+        }
     }
     const auto corpo = m_switch.find(target);
     if (corpo != m_switch.end() && corpo->second)
@@ -421,6 +486,8 @@ void FormMDIControllo::registraSwitchBase()
 {
     registraSwitch(nav::Pagina::Venue, [this](const QString &sorgente) { switchVenue(sorgente); });
     registraSwitch(nav::Pagina::Array, [this](const QString &sorgente) { switchArray(sorgente); });
+    registraSwitch(nav::Pagina::Meccanica, [this](const QString &sorgente) { switchMeccanica(sorgente); });
+    registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) { switchProcessor(sorgente); });
 }
 
 void FormMDIControllo::switchVenue(const QString &)
@@ -475,6 +542,45 @@ void FormMDIControllo::switchArray(const QString &sorgente)
     formSetting();
 }
 
+FormProcessor *FormMDIControllo::processorPage()
+{
+    if (m_processorPage)
+        return m_processorPage;
+    m_processorPage = new FormProcessor(m_state);
+    FormProcessor::Fonti f;
+    f.posizioni = [this](const geo::PosizioniCluster &p) {
+        FormArrayConfig *arr = arrayPage();
+        arr->Text_LCP1->setText(p.lcpTesto);
+        arr->TextLCP2->setText(p.lcpTesto);
+        arr->Cluster1->setArrayScaleX(p.arrayScaleX);
+        arr->Cluster1->setArrayScaleY(p.arrayScaleY);
+        arr->Cluster1->setArrayXn(p.arrayXn);
+    };
+    f.indoor = [this] {
+        const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
+        return venue && venue->SubFLG_inD && venue->SubFLG_inD->isChecked();
+    };
+    f.nomeModello = [this] { return modelloVenue(); };
+    m_processorPage->setFonti(std::move(f));
+    adoptPage(m_processorPage);
+    hidePage(m_processorPage);
+    return m_processorPage;
+}
+
+void FormMDIControllo::switchProcessor(const QString &)
+{
+    // The guards before this body judged the mechanics; on the KAR701-A road
+    // from the array page they did not.
+    hidePage(page(QStringLiteral("FormMeccanica")));
+    FormProcessor *proc = processorPage();
+    nascondiForm();
+    showPageMaximized(proc);
+    applicaAbilitazioni(nav::Pagina::Processor);
+    proc->preparaPagina();
+    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
+    proc->mostraMzr(m_state.venue.codiceModello == QLatin1String("3"));
+}
+
 void FormMDIControllo::formSetting()
 {
     FormArrayConfig *arr = arrayPage();
@@ -493,7 +599,7 @@ void FormMDIControllo::formSetting()
     const bool duePuntiVietati = mzr;
     if (duePuntiVietati && !arr->ArrayFlg_1P->isChecked())
         arr->ArrayFlg_1P->setChecked(true);
-    // processor page KAR705Particolare, KAR705_Serigrafia: that page shows them itself.
+    processorPage()->mostra705(k705);
     arr->KAR705_lineart->setVisible(k705);
     arr->masheraSafety705->setVisible(k705);
     if (!k705)

@@ -8,8 +8,9 @@
 // before the source rule (Array Configuration: the venue banner blinking),
 // the source rule (nav::agisceDa, a refusal is silent), the guards after it
 // (Detailed Mechanics: the array banner blinking, the pin out of range;
-// Processor Setting: the mechanics Tag "STOP", except ARRAY -> Processor for
-// the KAR701-A), then the page's own body. A page adds its switch with one
+// Processor Setting: the mechanics Tag, judged on the current stack or
+// two-hoist hang, "STOP" refusing, except ARRAY -> Processor for the
+// KAR701-A), then the page's own body. A page adds its switch with one
 // registration, typically where the main window first builds the page:
 //
 //     registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) {
@@ -45,6 +46,9 @@ namespace qlx {
 
 class ClickLabel;
 class FormArrayConfig;
+class FormMeccanica;
+class FormProcessor;
+class FormReport;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -128,8 +132,15 @@ public:
     // The array page, built and loaded on first use (the venue page's angle
     // column writes into it from start-up on).
     FormArrayConfig *arrayPage();
+    // The Detailed Mechanics page, created on first use.
+    FormMeccanica *mechanicsPage();
+    // The Processor Setting page, built on first use.
+    FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
     void formSetting();
+    // The Report page, built with the window (hidden) so the venue page's
+    // subwoofer recapitulation and the SPL page's grid always find it.
+    FormReport *reportPage();
 
 public slots:
     void secondoD_Click(int index);
@@ -189,9 +200,14 @@ private:
     void registraSwitchBase();
     void switchVenue(const QString &sorgente);
     void switchArray(const QString &sorgente);
+    void switchMeccanica(const QString &sorgente);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
+    QPointer<FormMeccanica> m_mechanicsPage;
+    void switchProcessor(const QString &sorgente);
+    QPointer<FormProcessor> m_processorPage;
     Notizie m_notizie;
+    QPointer<FormReport> m_reportPage;
 };
 
 } // namespace qlx

@@ -28,6 +28,48 @@ QString todayShortDate()
 
 namespace {
 
+// Style sheets would bring the whole style-sheet machinery into the first
+// paint of the window (tens of milliseconds at start-up): the frame's border
+// and the button's colours are painted here instead.
+class BorderFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0x8a, 0x8f, 0x99));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+class ColourButton : public QPushButton {
+public:
+    ColourButton(const QString &text, const QColor &colour, QWidget *parent)
+        : QPushButton(text, parent), m_colour(colour)
+    {
+        QFont f = font();
+        f.setBold(true);
+        setFont(f);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor(0x40, 0x20, 0x0a));
+        p.setBrush(isDown() ? QColor(0xcc, 0x66, 0x00) : m_colour);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        p.setPen(Qt::black);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor m_colour;
+};
+
 QLabel *rowCaption(QWidget *parent, const char *name, const QString &text, double top)
 {
     auto *l = new QLabel(text, parent);
@@ -67,10 +109,8 @@ FormProjectInfo::FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget
     setFixedSize(twipsToPx(6750), twipsToPx(4950));
     m_background = artwork(QStringLiteral("dialog_bg.png"));
 
-    auto *frame = new QFrame(this);
+    auto *frame = new BorderFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { border: 1px solid #8a8f99; }"));
     placeTwips(frame, 240, 240, 6270, 4230);
 
     rowCaption(frame, "VenueLabel_2", QStringLiteral(" Date"), 360);
@@ -98,20 +138,18 @@ FormProjectInfo::FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget
     auto *line = new QFrame(frame);
     line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #c8ccd4;"));
+    line->setFrameShadow(QFrame::Plain);
+    QPalette linePalette = line->palette();
+    linePalette.setColor(QPalette::WindowText, QColor(0xc8, 0xcc, 0xd4));
+    line->setPalette(linePalette);
     placeTwips(line, 120, 2190, 5895, 60);
 
     rowCaption(frame, "VenueLabel_1", QStringLiteral(" Notes"), 2490);
     m_notes = rowBox(frame, "PNote", 2490);
     m_notes->setEnabled(false); // notes come from defaults or a project file only
 
-    auto *insert = new QPushButton(QStringLiteral("Insert"), frame);
+    auto *insert = new ColourButton(QStringLiteral("Insert"), winColor(0x0080FF), frame);
     insert->setObjectName(QStringLiteral("Command4_3"));
-    insert->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: black; font-weight: bold;"
-        " border: 1px solid #40200a; border-radius: 3px; }"
-        "QPushButton:pressed { background-color: #cc6600; }")
-                              .arg(winColor(0x0080FF).name()));
     placeTwips(insert, 4560, 3450, 1455, 450);
     connect(insert, &QPushButton::clicked, this, &FormProjectInfo::insertClicked);
 

@@ -1,4 +1,5 @@
 #include "controls/Artwork.h"
+#include "platform/NumberText.h"
 
 #include "controls/PictureBox.h"
 
@@ -81,7 +82,7 @@ QImage warningPanel(const QString &text, QSize size)
     p.drawPath(tri);
     QFont f;
     f.setBold(true);
-    f.setPixelSize(int(s * 0.6));
+    f.setPixelSize(toInt32Saturated(std::trunc(s * 0.6)));
     p.setFont(f);
     p.drawText(QRectF(8, 6 + s * 0.25, s, s * 0.75), Qt::AlignCenter, QStringLiteral("!"));
     QFont t;

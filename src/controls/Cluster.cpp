@@ -12,7 +12,7 @@
 namespace qlx {
 
 namespace {
-int px(double twips) { return int(std::lround(twips / 15.0)); }
+int px(double twips) { return toInt32Saturated(std::round(twips / 15.0)); }
 double sin314(double deg) { return std::sin(deg * 3.14 / 180.0); }
 
 QLabel *picture(QWidget *parent, const QString &name, const QImage &img, QPoint at)
@@ -65,7 +65,17 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
     m_SUBClustered->setObjectName(QStringLiteral("SUBClustered"));
     m_SUBClustered->setGeometry(px(2700), px(90), px(2145), px(285));
     m_SUBClustered->setAlignment(Qt::AlignCenter);
-    m_SUBClustered->setStyleSheet(QStringLiteral("QLabel { color: #404040; border: 1px solid #404040; background: white; }"));
+    // Palette colours rather than a style sheet, which would slow the first paint.
+    m_SUBClustered->setFrameShape(QFrame::Box);
+    m_SUBClustered->setFrameShadow(QFrame::Plain);
+    m_SUBClustered->setLineWidth(1);
+    m_SUBClustered->setAutoFillBackground(true);
+    {
+        QPalette pal = m_SUBClustered->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+        pal.setColor(QPalette::Window, Qt::white);
+        m_SUBClustered->setPalette(pal);
+    }
     m_SUBClustered->hide();
 }
 
@@ -187,14 +197,14 @@ void Cluster::Draw()
     const double bound = W / (m_NCluster * 30.0 / 2);
     if (bound < scale)
         scale = float(bound);
-    int px0 = int(roundEven(x0));
-    int py0 = int(roundEven((H - double(m_ArrayScaleY) * scale) / 2));
-    const int d1 = int(roundEven(7.5 * scale)), d2 = int(roundEven(6.6 * scale));
+    int px0 = toInt32Saturated(x0);
+    int py0 = toInt32Saturated((H - double(m_ArrayScaleY) * scale) / 2);
+    const int d1 = toInt32Saturated(7.5 * scale), d2 = toInt32Saturated(6.6 * scale);
     m_layout = Layout{scale, x0, px0, py0, d1, d2, font, 0};
 
     PictureBox &b = *m_board;
     QPoint p(px0, py0);
-    const int nSubs = m_nSub > 0 ? int(std::floor(double(m_nSub))) : 0;
+    const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
     auto label = [&](const QString &text, double x, double y, qint64 colour) {
         b.setForeColor(colour);
         scriviEtichetta(b, text, x, y, font);

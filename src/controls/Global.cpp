@@ -57,7 +57,7 @@ std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int t
     const double ca = std::cos(a), sa = std::sin(a);
     for (QPointF &p : c) {
         const double cx = p.x() * double(size), cy = p.y() * double(size);
-        // Kept as 32-bit floats, as the original stored them.
+        // Rounded through 32-bit floats, like every coordinate the drawing keeps.
         const float xr = float(cx * ca + cy * sa);
         const float yr = float(cy * ca - cx * sa);
         p = QPointF(double(xr) + x, double(yr) + y);
@@ -75,7 +75,7 @@ QPoint disegnaCassa(PictureBox &pic, int x, int y, float angle, float size, int 
         pic.line(c[i].x(), c[i].y(), c[(i + 1) % 4].x(), c[(i + 1) % 4].y());
     if (!std::isfinite(c[1].x()) || !std::isfinite(c[1].y()))
         return QPoint(x, y);
-    return QPoint(int(roundEven(c[1].x())), int(roundEven(c[1].y())));
+    return QPoint(toInt32Saturated(c[1].x()), toInt32Saturated(c[1].y()));
 }
 
 std::optional<QString> etichettaText(const QString &text)

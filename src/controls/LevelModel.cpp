@@ -1,4 +1,5 @@
 #include "controls/LevelModel.h"
+#include "platform/NumberText.h"
 
 #include "controls/Global.h"
 
@@ -39,7 +40,7 @@ int rampStep(float ratio)
         ratio = 1.0f;
     if (ratio < 0.0f)
         ratio = 0.0f;
-    return int(roundEven(double(ratio) * 19.0));
+    return toInt32Saturated(double(ratio) * 19.0);
 }
 
 QColor rampColor(int step)
@@ -59,10 +60,10 @@ QList<LegendTick> legendTicks(float thickness, float bottom, float top)
     QList<LegendTick> ticks;
     if (bottom == 0 || top == 0 || !(thickness > 0))
         return ticks;
-    const int step = int(std::floor(thickness / 5.0f));
+    const int step = toInt32Saturated(std::floor(thickness / 5.0f));
     if (step == 0)
         return ticks;
-    const int rows = int(roundEven(thickness));
+    const int rows = toInt32Saturated(thickness);
     for (int w = 0; w <= rows; w += step) {
         const double level = std::floor(double(bottom) + (double(top) - double(bottom)) * w / double(thickness));
         ticks.append({w, level == 0 ? QString() : QString::number(qint64(level)) + QLatin1Char(' ')});

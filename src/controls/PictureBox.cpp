@@ -1,4 +1,5 @@
 #include "controls/PictureBox.h"
+#include "platform/NumberText.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -128,8 +129,8 @@ void PictureBox::lineNoEnd(int x1, int y1, int x2, int y2)
         return;
     const int n = qMax(std::abs(dx), std::abs(dy));
     // Stop one step short along the line, as LineTo leaves its end unpainted.
-    const int ex = x1 + int(std::lround(double(dx) * (n - 1) / n));
-    const int ey = y1 + int(std::lround(double(dy) * (n - 1) / n));
+    const int ex = x1 + toInt32Saturated(std::round(double(dx) * (n - 1) / n));
+    const int ey = y1 + toInt32Saturated(std::round(double(dy) * (n - 1) / n));
     QPainter &p = painter();
     if ((dx == 0 || dy == 0) && m_drawStyle == 0) {
         // Straight solid runs (the colouring's columns and rows) as rectangles:

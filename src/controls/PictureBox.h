@@ -20,7 +20,7 @@ public:
     explicit PictureBox(const QString &name, QWidget *parent = nullptr);
     ~PictureBox() override;
 
-    // Setting the background colour erases the drawing, as the original did.
+    // Setting the background colour erases the drawing: the next Draw starts clean.
     void setBackColor(qint64 rgb);
     qint64 backColor() const { return m_back; }
     void setForeColor(qint64 rgb) { if (m_fore != rgb) { m_fore = rgb; m_penDirty = true; } }

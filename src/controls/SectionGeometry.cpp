@@ -9,11 +9,35 @@
 
 namespace qlx {
 
+QString sectionInputProblem(const SectionInput &in)
+{
+    const std::pair<const char *, double> lengths[] = {
+        {"Lenght1", in.lenght1}, {"Height1", in.height1}, {"Elev1", in.elev1},
+        {"Dist2", in.dist2},     {"Lenght2", in.lenght2}, {"Height2", in.height2}, {"Elev2", in.elev2},
+        {"Dist3", in.dist3},     {"Lenght3", in.lenght3}, {"Height3", in.height3}, {"Elev3", in.elev3},
+        {"CDist", in.cdist},     {"CLenght", in.clenght}, {"HCs", in.hcs},         {"HCe", in.hce},
+    };
+    for (const auto &[name, v] : lengths)
+        if (!(std::fabs(v) <= kMaxSectionMetres))
+            return QStringLiteral("%1 = %2 m lies outside the drawable section (up to %3 m)")
+                .arg(QLatin1String(name), numText(v, QLatin1Char('.')), numText(kMaxSectionMetres, QLatin1Char('.')));
+    if (!(in.dist2 + in.lenght2 <= kMaxSectionMetres) || !(in.dist3 + in.lenght3 <= kMaxSectionMetres)
+        || !(in.cdist + in.clenght <= kMaxSectionMetres))
+        return QStringLiteral("A plane ends beyond the drawable section (up to %1 m)")
+            .arg(numText(kMaxSectionMetres, QLatin1Char('.')));
+    for (const double v : {in.maxdB, in.longField, in.c3})
+        if (!std::isfinite(v))
+            return QStringLiteral("A level of the section is not a number");
+    return {};
+}
+
 SectionFrame sectionFrame(const SectionInput &in, int W, int H)
 {
     SectionFrame f;
     f.W = W;
     f.H = H;
+    if (!sectionInputProblem(in).isEmpty())
+        return f;
     const double e = in.dist2 + in.lenght2 > in.lenght1 ? in.dist2 + in.lenght2 : in.lenght1;
     f.L = roundEven(e);
     if (in.dist3 + in.lenght3 > f.L)

@@ -30,6 +30,17 @@ struct SectionFrame {
     double y(double h) const { return (H - 40) - h * sy; }
 };
 
+// The largest distance or height a section may span: several times any venue
+// the page accepts, small enough that every scale and loop stays bounded.
+constexpr double kMaxSectionMetres = 1000.0;
+// The cabinets and subwoofers one array can draw (the tilt table's size).
+constexpr int kMaxArrayCount = 32;
+
+// Why a section cannot be drawn (a value that is not finite or lies beyond
+// kMaxSectionMetres); empty when it can.
+QLX_CONTROLS_EXPORT QString sectionInputProblem(const SectionInput &in);
+
+// Not valid when sectionInputProblem names a problem.
 QLX_CONTROLS_EXPORT SectionFrame sectionFrame(const SectionInput &in, int W, int H);
 
 // The coverage zone along the sloped floor: its two ends (metres, distance

@@ -20,7 +20,7 @@ const QString kOverflow = QStringLiteral("Overflow");
 const QString kInvalidArg = QStringLiteral("Invalid procedure call or argument");
 const QString kTypeMismatch = QStringLiteral("Type mismatch");
 
-int px(double twips) { return int(std::lround(twips / 15.0)); }
+int px(double twips) { return toInt32Saturated(std::round(twips / 15.0)); }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {
@@ -140,7 +140,16 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_SUBClustered = makeLabel(m_Scoreboard, QStringLiteral("SUBClustered"), QString());
     m_SUBClustered->setGeometry(102, 10, 143, 19);
     m_SUBClustered->setAlignment(Qt::AlignCenter);
-    m_SUBClustered->setStyleSheet(QStringLiteral("QLabel { color: #404040; border: 1px solid #404040; }"));
+    // Colours through the palette, not style sheets: a style sheet costs the
+    // first paint of the page tens of milliseconds.
+    m_SUBClustered->setFrameShape(QFrame::Box);
+    m_SUBClustered->setFrameShadow(QFrame::Plain);
+    m_SUBClustered->setLineWidth(1);
+    {
+        QPalette pal = m_SUBClustered->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+        m_SUBClustered->setPalette(pal);
+    }
 
     m_ShapeS10 = makePicture(m_Scoreboard, QStringLiteral("ShapeS10"), artwork::subSymbol(QSize(31, 27)), QPoint());
     m_ShapeS20 = makePicture(m_Scoreboard, QStringLiteral("ShapeS20"), artwork::subSymbol(QSize(31, 27)), QPoint());
@@ -151,7 +160,11 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_LabelS10 = makeLabel(m_Scoreboard, QStringLiteral("LabelS10"), QString());
     m_LabelS10N = makeLabel(m_Scoreboard, QStringLiteral("LabelS10N"), QString());
     m_LabelS10N2 = makeLabel(m_Scoreboard, QStringLiteral("LabelS10N2"), QString());
-    m_LabelS10N2->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+    {
+        QPalette pal = m_LabelS10N2->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        m_LabelS10N2->setPalette(pal);
+    }
     m_LabelS20 = makeLabel(m_Scoreboard, QStringLiteral("LabelS20"), QString());
     m_LabelS20N = makeLabel(m_Scoreboard, QStringLiteral("LabelS20N"), QString());
     m_LabelS20N2 = makeLabel(m_Scoreboard, QStringLiteral("LabelS20N2"), QString());

@@ -5,9 +5,9 @@
 // variable and property is a Q_PROPERTY and every method Q_INVOKABLE under
 // its interface name. Property writes only store; Draw and SPLNEW draw.
 //
-// Failures the original reported as run-time errors (subscript out of range,
-// overflow, invalid argument) leave the state untouched and are reported in
-// lastError(); the control shows no message of its own.
+// Failures (subscript out of range, overflow, invalid argument) leave the
+// state untouched and are reported in lastError(): the host decides what to
+// show, the control shows no message of its own.
 #include "controls/ControlLibrary.h"
 #include "controls/PictureBox.h"
 

@@ -14,7 +14,7 @@
 namespace qlx {
 
 namespace {
-int rnd(double v) { return int(roundEven(v)); }
+int rnd(double v) { return toInt32Saturated(v); }
 } // namespace
 
 // ------------------------------------------------------ level colouring
@@ -197,7 +197,7 @@ void Venue::arrayBlock(double sx, double sy, int H)
     }
     const float subSize = float(k / 64.0 * sy);
     const float cabSize = float(Delta / 30.0 * sy);
-    const auto to16 = [](double v) { return int(qBound(-32768.0, roundEven(v), 32767.0)); };
+    const auto to16 = [](double v) { return int(toInt16Saturated(v)); };
     QPoint p(to16(5 * sx), (H - 40) - to16(m_HCs * sy));
 
     // Every tilt read stays inside the table; an array that needs more slots
@@ -226,7 +226,7 @@ void Venue::arrayBlock(double sx, double sy, int H)
             m_SUBClustered->hide();
         }
         if (m_ClusterType == QLatin1String("Flown") || m_ClusterType == QLatin1String("Stacked")) {
-            const int ns = m_nSub > 0 ? int(std::floor(double(m_nSub))) : 0;
+            const int ns = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
             for (int j = 0; j < m_NCluster; ++j) {
                 const int i = j == 0 ? 0 : ns + j;
                 if (!tilt(i, a))
@@ -286,6 +286,19 @@ void Venue::Draw()
     in.dist3 = m_Dist3; in.lenght3 = m_Lenght3; in.height3 = m_Height3; in.elev3 = m_Elev3;
     in.cdist = m_CDist; in.clenght = m_CLenght; in.hcs = m_HCs; in.hce = m_HCe;
     in.maxdB = m_MaxdB; in.longField = m_LongField; in.c3 = m_c3;
+    // A section or an array beyond what the drawing can bound is refused
+    // whole: its scales and tick loops would run without end.
+    if (const QString why = sectionInputProblem(in); !why.isEmpty()) {
+        m_lastError = why;
+        return;
+    }
+    if (m_NCluster < 0 || m_NCluster > kMaxArrayCount || !(m_nSub >= 0 && m_nSub <= kMaxArrayCount)) {
+        m_lastError = QStringLiteral("The array holds %1 cabinets and %2 subwoofers; 0 to %3 of each can be drawn")
+                          .arg(m_NCluster)
+                          .arg(numText(double(m_nSub), QLatin1Char('.')))
+                          .arg(kMaxArrayCount);
+        return;
+    }
     const SectionFrame fr = sectionFrame(in, W, H);
     if (!fr.valid)
         return; // nothing to scale
@@ -354,7 +367,7 @@ void Venue::Draw()
 
     sb.setForeColor(m_ScaleColor);
     sb.setDrawWidth(1);
-    const int step = int(L / 10);
+    const int step = toInt32Saturated(std::trunc(L / 10));
     deltaScala = step;
     if (step != 0) {
         for (int v = 0; v <= L; v += step) {

@@ -20,7 +20,7 @@ qint64 labelColour(int textColorMode, qint64 grid)
     default: return grid;
     }
 }
-int half(double v) { return int(roundEven(v)); }
+int half(double v) { return toInt32Saturated(v); }
 } // namespace
 
 void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red, int Green, int Blue, bool flagX,
@@ -99,7 +99,7 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
     if (ScoreBoardActive == 2) {
         b = (Ymax_ - ymin) / 6;
     } else {
-        const long long range = std::llround(roundEven(Ymax_ - ymin));
+        const int32_t range = toInt32Saturated(Ymax_ - ymin);
         int o = 1;
         for (int c = 10; c >= 1; --c)
             if (range % c == 0) {
@@ -121,7 +121,7 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
         int n = 10;
         if (venueMode) {
             step = deltaScala;
-            n = (deltaScala > 0 && sx > 0) ? int(std::floor((x1 - x0) / (sx * deltaScala) + 1e-9)) : 0;
+            n = (deltaScala > 0 && sx > 0) ? toInt32Saturated(std::floor((x1 - x0) / (sx * deltaScala) + 1e-9)) : 0;
         }
         const double unitX = pic->width() - (venueMode ? 50 : 75);
         for (int i = 0; i <= n; ++i) {

@@ -60,6 +60,19 @@ std::optional<double> RigheAngoli::numero(const QString &testo)
     return parseNumber(testo);
 }
 
+RigheAngoli righeDaEditore(const EditorSplay &ed)
+{
+    RigheAngoli r;
+    r.manuale = ed.manuale;
+    r.grigliaAttiva = ed.grigliaAttiva;
+    r.angoloGriglia = RigheAngoli::numero(ed.griglia);
+    for (int k = 1; k <= MAX_CASSE; ++k) {
+        r.combo[k] = RigheAngoli::numero(ed.combo[k]);
+        r.calcolati[k] = RigheAngoli::numero(ed.calcolati[k]);
+    }
+    return r;
+}
+
 std::optional<std::array<double, 21>> caricaAngoliDEF(const RigheAngoli &righe, const DatiVenue &venue)
 {
     const int n = venue.numeroCasse;

@@ -19,8 +19,8 @@
 //     for (const QString &m : qlx::geo::distanza_cabs(state.geometria, state.venue))
 //         messageBox(m);
 //
-// RigheAngoli::daTesti() turns the boxes' texts into rows for a page that
-// still keeps them as text; a text that is not a number becomes an empty row.
+// RigheAngoli::numero() reads a box's text as a row (empty when the text is
+// not a number in the machine's format).
 #include "state/ProjectState.h"
 
 #include <QString>
@@ -52,6 +52,9 @@ struct RigheAngoli {
 
     static std::optional<double> numero(const QString &testo); // machine separator
 };
+
+// The rows as the array page's splay editor last accepted them.
+RigheAngoli righeDaEditore(const EditorSplay &ed);
 
 // angoliCasse from the rows. Flown: the top aim, then each splay from row
 // numSubSospesi + i; stacked: rows 1..N. In manual mode the typed grid angle

@@ -1,6 +1,5 @@
 #include "pages/FormProcessor.h"
 
-#include "aiming/AimingEngine.h"
 #include "app/ShellWidgets.h"
 #include "pages/PresetGrid.h"
 #include "pages/ProcessorArtwork.h"
@@ -46,15 +45,6 @@ QString nomeDaCodice(const QString &codiceModello)
     case 4: return QStringLiteral("KAR705-A");
     default: return {};
     }
-}
-
-geo::RigheAngoli righeCalcolate(const ProjectState &s)
-{
-    geo::RigheAngoli r;
-    const auto testi = mira::righeColonna(s, false);
-    for (int row = 1; row <= 20; ++row)
-        r.calcolati[row] = geo::RigheAngoli::numero(testi[row - 1]);
-    return r;
 }
 
 FormProcessor::FormProcessor(ProjectState &state, QWidget *parent) : QWidget(parent), m_s(state)
@@ -115,7 +105,7 @@ void FormProcessor::preparaPagina()
 
 bool FormProcessor::caricaAngoliDEF()
 {
-    const geo::RigheAngoli righe = m_fonti.righeAngoli ? m_fonti.righeAngoli() : righeCalcolate(m_s);
+    const geo::RigheAngoli righe = m_fonti.righeAngoli ? m_fonti.righeAngoli() : geo::righeDaEditore(m_s.editor);
     const auto ang = geo::caricaAngoliDEF(righe, m_s.venue);
     if (!ang)
         return false;

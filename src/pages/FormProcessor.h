@@ -26,7 +26,7 @@ class FormProcessor : public QWidget {
     Q_OBJECT
 public:
     // What the page reads of its neighbours. Every member may stay empty:
-    // the rows then come from the computed angles (auto mode), nothing else
+    // the rows then come from the splay editor in the state, nothing else
     // receives the lowest cluster point, the use is outdoor and the model
     // name follows the model code.
     struct Fonti {
@@ -74,9 +74,5 @@ private:
 
 // The model name of a model code ("1" KAR703-A .. "4" KAR705-A; empty else).
 QString nomeDaCodice(const QString &codiceModello);
-
-// The computed angle column as the aiming engine writes it into the array
-// page's TEXTANG boxes: the rows of auto mode.
-geo::RigheAngoli righeCalcolate(const ProjectState &s);
 
 } // namespace qlx

@@ -52,7 +52,7 @@ QIcon iconaRefresh()
 // The print button's picture: a printer with the words "print screen".
 QIcon iconaStampa()
 {
-    QPixmap pm(96, 28);
+    QPixmap pm(112, 28);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -67,7 +67,7 @@ QIcon iconaStampa()
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(28, 0, 68, 28), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("print screen"));
+    p.drawText(QRectF(28, 0, 84, 28), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("print screen"));
     return QIcon(pm);
 }
 
@@ -96,7 +96,7 @@ void FormSpl::buildUi()
     top->addStretch(1);
     Command4 = pulsante(this, QStringLiteral("Command4_4"), QString());
     Command4->setIcon(iconaStampa());
-    Command4->setIconSize(QSize(96, 28));
+    Command4->setIconSize(QSize(112, 28));
     Command4->setFlat(true);
     top->addWidget(Command4);
     outer->addLayout(top);

@@ -85,7 +85,7 @@ protected:
 // A tab picture: two tabs side by side, the selected one lit.
 QPixmap immagineTab(bool arcoSelezionato)
 {
-    QPixmap pm(330, 30);
+    QPixmap pm(360, 30);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -106,7 +106,7 @@ QPixmap immagineTab(bool arcoSelezionato)
     f.setBold(false);
     f.setPixelSize(11);
     p.setFont(f);
-    p.drawText(QRect(228, 3, 102, 25), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("<< press to change"));
+    p.drawText(QRect(228, 3, 132, 25), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("<< press to change"));
     return pm;
 }
 
@@ -258,9 +258,11 @@ void FormSubForm::buildUi()
     auto *panels = new QWidget(this);
     auto *panelGrid = new QGridLayout(panels);
     panelGrid->setContentsMargins(0, 0, 0, 0);
-    panelGrid->addWidget(buildDelayPanel(), 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    panelGrid->addWidget(buildArcPanel(), 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    outer->addWidget(panels, 1);
+    // The arc panel lies over the whole delay panel.
+    panelGrid->addWidget(buildDelayPanel(), 0, 0);
+    panelGrid->addWidget(buildArcPanel(), 0, 0);
+    panels->setMaximumWidth(720);
+    outer->addWidget(panels, 1, Qt::AlignLeft);
 
     connect(Picture2, &ClickLabel::clicked, this, &FormSubForm::apriArco);
     connect(FrontArrayPICT, &ClickLabel::clicked, this, &FormSubForm::chiudiArco);

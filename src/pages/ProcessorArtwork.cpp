@@ -208,7 +208,8 @@ QPixmap schemaInterruttori(Famiglia f, QSize size)
     const QVector<Riga> rs = righe(f);
     const int nRighe = int(rs.size()) + int(gs.size()) + 1;
     const double hr = r.height() / nRighe;
-    p.setFont(carattere(hr * 0.6));
+    const double testo = qMin(hr * 0.6, 13.0);
+    p.setFont(carattere(testo));
     p.fillRect(QRectF(r.left(), r.top(), r.width(), hr), QColor(0, 0, 128));
     p.setPen(Qt::white);
     p.drawText(QRectF(r.left(), r.top(), r.width(), hr), Qt::AlignCenter,
@@ -220,14 +221,14 @@ QPixmap schemaInterruttori(Famiglia f, QSize size)
             gruppo = riga.gruppo;
             p.fillRect(QRectF(r.left(), y, r.width(), hr), QColor(192, 192, 192));
             p.setPen(Qt::black);
-            p.setFont(carattere(hr * 0.6));
+            p.setFont(carattere(testo));
             p.drawText(QRectF(r.left() + 6, y, r.width(), hr), Qt::AlignLeft | Qt::AlignVCenter, gs[gruppo].titolo);
             y += hr;
         }
         p.setPen(QPen(QColor(160, 160, 160), 1));
         p.drawLine(QPointF(r.left(), y + hr), QPointF(r.right(), y + hr));
         p.setPen(QColor(0, 0, 255));
-        p.setFont(carattere(hr * 0.55));
+        p.setFont(carattere(testo * 0.92));
         p.drawText(QRectF(r.left() + 14, y, r.width() * 0.45, hr), Qt::AlignLeft | Qt::AlignVCenter, riga.classe);
         for (int k = 0; k < riga.su.size(); ++k)
             leva(p, QRectF(r.left() + r.width() * (0.55 + 0.12 * k), y + hr * 0.1, hr * 0.55, hr * 0.8), riga.su[k]);

@@ -24,7 +24,7 @@ struct MessageRequest {
 using MessageResponder = std::function<MsgResult(const MessageRequest &)>;
 
 // Shows a modal message box (or asks the installed responder). An empty title
-// takes the application's name, as the original's message boxes did.
+// takes the application's name, so every message says which program speaks.
 MsgResult messageBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                      MsgIcon icon = MsgIcon::None, const QString &title = QString());
 

@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <limits>
 
 namespace qlx {
@@ -26,27 +29,48 @@ QString numText(double v, QChar sep)
         return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
     if (v == 0.0)
         return QStringLiteral("0");
+    // Fifteen significant digits and the power of ten, then written out as a
+    // plain decimal: no exponent ever, so every text reads back in a box.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    QString s = QString::fromLatin1(buf);
-    // %G drops trailing zeros except in the exponent's mantissa: strip there too.
-    qsizetype e = s.indexOf(QLatin1Char('E'));
-    QString mant = e < 0 ? s : s.left(e);
-    QString exp = e < 0 ? QString() : s.mid(e);
-    if (mant.contains(QLatin1Char('.'))) {
-        while (mant.endsWith(QLatin1Char('0')))
-            mant.chop(1);
-        if (mant.endsWith(QLatin1Char('.')))
-            mant.chop(1);
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    if (!std::isfinite(std::strtod(buf, nullptr))) {
+        // Rounding up carried past the largest double: cut the digits
+        // instead, so the text still names a number the parser accepts.
+        std::snprintf(buf, sizeof buf, "%.20e", v);
+        char *e = std::strchr(buf, 'e');
+        const char *mantissaStart = buf + (buf[0] == '-' ? 1 : 0);
+        char *cut = const_cast<char *>(mantissaStart) + 16; // "d." and 14 digits
+        std::memmove(cut, e, std::strlen(e) + 1);
     }
-    if (!exp.isEmpty()) {
-        // "E-05" stays as the original wrote it; "E+20" becomes "E+20".
-        s = mant + exp;
+    const char *p = buf;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::string digits;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits.push_back(*p);
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= 0) {
+        const size_t whole = size_t(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole);
+            out += '.';
+            out += digits.substr(whole);
+        }
     } else {
-        s = mant;
+        out += "0.";
+        out.append(size_t(-exponent - 1), '0');
+        out += digits;
     }
-    if (s == QLatin1String("-0"))
-        return QStringLiteral("0");
+    QString s = QString::fromLatin1(out.data(), qsizetype(out.size()));
     s.replace(QLatin1Char('.'), sep);
     return s;
 }
@@ -158,6 +182,24 @@ std::optional<int32_t> toInt32(double v)
     if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
         return std::nullopt;
     return static_cast<int32_t>(r);
+}
+
+int16_t toInt16Saturated(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (const auto i = toInt16(v))
+        return *i;
+    return v > 0 ? std::numeric_limits<int16_t>::max() : std::numeric_limits<int16_t>::min();
+}
+
+int32_t toInt32Saturated(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (const auto i = toInt32(v))
+        return *i;
+    return v > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
 }
 
 } // namespace qlx

@@ -29,9 +29,16 @@ std::optional<double> parseNumberAnySep(const QString &text);
 // Round half to even at d decimals (Round(0.125, 2) = 0.12, Round(2.5) = 2).
 double roundHalfEven(double v, int decimals = 0);
 
-// Whole-number stores of the original's 16- and 32-bit variables: round half
-// to even; nullopt when the value does not fit (or is not finite).
+// Whole-number stores for the values kept in 16 and 32 bits (cabinet counts,
+// the controls' persisted integers): round half to even; nullopt when the
+// value does not fit (or is not finite).
 std::optional<int16_t> toInt16(double v);
 std::optional<int32_t> toInt32(double v);
+
+// The same stores for values whose range the caller has already bounded
+// (pixel coordinates, counts): a value beyond the type holds its nearest
+// limit and NaN stores 0, never undefined behaviour.
+int16_t toInt16Saturated(double v);
+int32_t toInt32Saturated(double v);
 
 } // namespace qlx

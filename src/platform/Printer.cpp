@@ -1,9 +1,15 @@
 #include "platform/Printer.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
+#include <QWidget>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 
 namespace qlx {
@@ -53,6 +59,70 @@ void setPrinterPdfPath(const QString &path)
     QPrinter &p = appPrinter();
     if (p.outputFormat() == QPrinter::PdfFormat)
         p.setOutputFileName(path);
+}
+
+QString nextPrintPdfPath()
+{
+    const QString base = printerPdfPath();
+    if (!QFileInfo::exists(base))
+        return base;
+    const QFileInfo fi(base);
+    const QString suffix = fi.suffix().isEmpty() ? QString() : QLatin1Char('.') + fi.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = fi.dir().filePath(QStringLiteral("%1 (%2)%3").arg(fi.completeBaseName()).arg(n).arg(suffix));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+namespace {
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+PrintOutcome printWidget(QWidget &w)
+{
+    BusyCursor busy;
+    PrintOutcome out;
+    QPrinter &printer = appPrinter();
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    if (toPdf)
+        printer.setOutputFileName(nextPrintPdfPath());
+    const QPageLayout::Orientation before = printer.pageLayout().orientation();
+    const QSize size = w.size();
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        out.printed = true;
+        const QRect area = painter.viewport();
+        if (size.width() > 0 && size.height() > 0) {
+            const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
+            painter.translate((area.width() - size.width() * scale) / 2, (area.height() - size.height() * scale) / 2);
+            // Rendered straight onto a printer, a widget turns into one
+            // picture of the page at the printer's resolution; recorded as
+            // drawing commands first, its lines and texts reach the printer
+            // as lines and texts. The commands play back scaled from their
+            // resolution to the printer's, which the page's own scale takes
+            // into account.
+            QPicture commands;
+            QPainter recorder(&commands);
+            w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+            recorder.end();
+            const double playback = double(printer.logicalDpiX()) / commands.logicalDpiX();
+            painter.scale(scale / playback, scale / playback);
+            painter.drawPicture(0, 0, commands);
+        }
+        painter.end();
+        if (toPdf)
+            out.pdfFile = printer.outputFileName();
+    }
+    printer.setPageOrientation(before);
+    if (toPdf)
+        printer.setOutputFileName(printerPdfPath());
+    return out;
 }
 
 } // namespace qlx

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QPrinter;
+class QWidget;
 
 namespace qlx {
 
@@ -13,5 +14,22 @@ QPrinter &appPrinter();
 QString printerPdfPath();
 void setPrinterPdfPath(const QString &path);
 bool hasSystemPrinter();
+
+// Where the next print goes when the PDF stands in for a printer: the PDF
+// path itself while no file is there, otherwise the first free "name (n).pdf"
+// beside it, so a print never writes over an earlier one.
+QString nextPrintPdfPath();
+
+struct PrintOutcome {
+    bool printed = false; // false: the printer could not be opened
+    QString pdfFile;      // the file written when the PDF stands in for a printer
+};
+
+// Prints a widget as it stands on screen on the application's printer, with
+// a busy cursor: drawn through the printer's painter, so text stays text and
+// lines stay lines, the whole widget scaled to the printable area with its
+// proportions kept and centred, on a landscape page when the widget is wider
+// than tall (the printer's own orientation is restored afterwards).
+PrintOutcome printWidget(QWidget &w);
 
 } // namespace qlx

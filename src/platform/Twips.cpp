@@ -1,13 +1,19 @@
 #include "platform/Twips.h"
+#include "platform/NumberText.h"
 
 #include <QWidget>
 #include <cmath>
 
 namespace qlx {
 
+double pxToTwips(int px)
+{
+    return double(px) * kTwipsPerPixel;
+}
+
 int twipsToPx(double twips)
 {
-    return int(std::lround(twips / kTwipsPerPixel));
+    return toInt32Saturated(std::round(twips / kTwipsPerPixel));
 }
 
 double pxToTwips(int px)

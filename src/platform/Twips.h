@@ -1,6 +1,7 @@
 #pragma once
-// Positions and colours as the original forms gave them: twips (15 to a pixel
-// at 96 dpi) and Windows RGB values (red + 256 * green + 65536 * blue).
+// Positions and colours in the units the page layouts are written in: twips
+// (15 to a pixel at 96 dpi) and RGB values packed as red + 256 * green +
+// 65536 * blue, the form the project and property files keep.
 #include <QColor>
 #include <QRect>
 #include <cstdint>

@@ -172,11 +172,11 @@ void FormArrayConfig::buildUi()
     for (int k = 1; k <= 20; ++k) {
         const int col = (k - 1) / 10;
         const int riga = (k - 1) % 10;
-        const double x = 120 + col * 2200, y = 480 + riga * 270;
+        const double x = 120 + col * 2200, y = 470 + riga * 300;
         ArrayLabel[size_t(k)] = etichetta(pannello, k == 1 ? QStringLiteral("Box 1 + grid") : QStringLiteral("Box %1").arg(k),
                                           x, y, 1000, 255, QStringLiteral("ArrayLabel_%1").arg(k));
         gridLabel[size_t(k - 1)] =
-            etichetta(pannello, QStringLiteral("+grid"), x, y + 170, 600, 150, QStringLiteral("gridLabel_%1").arg(k - 1));
+            etichetta(pannello, QStringLiteral("+grid"), x, y + 185, 600, 120, QStringLiteral("gridLabel_%1").arg(k - 1));
         QFont small = gridLabel[size_t(k - 1)]->font();
         small.setPointSizeF(6.5);
         gridLabel[size_t(k - 1)]->setFont(small);
@@ -200,7 +200,7 @@ void FormArrayConfig::buildUi()
     }
     TEXTBoxGrd_change = new QLineEdit(pannello);
     TEXTBoxGrd_change->setObjectName(QStringLiteral("TEXTBoxGrd_change"));
-    placeTwips(TEXTBoxGrd_change, 120 + 1050, 480, 900, 270);
+    placeTwips(TEXTBoxGrd_change, 120 + 1050, 470, 900, 270);
     TEXTBoxGrd_change->hide();
     TEXTBoxGrd_change->installEventFilter(this);
     // Pasted text goes through the same key filter: drop what it refuses.
@@ -213,13 +213,19 @@ void FormArrayConfig::buildUi()
             TEXTBoxGrd_change->setText(pulito);
     });
     auto *copertura = new QGroupBox(QStringLiteral("Coverage angle"), pannello);
-    placeTwips(copertura, 120, 3250, 4300, 600);
-    etichetta(copertura, QStringLiteral("Target"), 120, 280, 600, 255);
+    placeTwips(copertura, 120, 3470, 4300, 440);
+    copertura->setTitle(QString());
+    for (QLabel *l : {etichetta(copertura, QStringLiteral("Coverage angle"), 60, 120, 1350, 255),
+                      etichetta(copertura, QStringLiteral("Target"), 1420, 120, 580, 255),
+                      etichetta(copertura, QStringLiteral("Current"), 2700, 120, 750, 255)}) {
+        QFont f = l->font();
+        f.setPointSizeF(7.5);
+        l->setFont(f);
+    }
     TEXTtarget = uscita(QStringLiteral("TEXTtarget"), copertura, true);
-    placeTwips(TEXTtarget, 760, 250, 800, 285);
-    etichetta(copertura, QStringLiteral("Current"), 1900, 280, 700, 255);
+    placeTwips(TEXTtarget, 2000, 90, 700, 285);
     TEXTSUM = uscita(QStringLiteral("TEXTSUM"), copertura, true);
-    placeTwips(TEXTSUM, 2650, 250, 800, 285);
+    placeTwips(TEXTSUM, 3450, 90, 700, 285);
     TEXTSUM->setFocusPolicy(Qt::StrongFocus);
     TEXTSUM->installEventFilter(this);
 
@@ -294,7 +300,12 @@ void FormArrayConfig::buildUi()
     StackFrame->setObjectName(QStringLiteral("StackFrame"));
     placeTwips(StackFrame, 60, 1420, 2050, 1900);
     StackFrame->setAutoFillBackground(true);
-    etichetta(StackFrame, QStringLiteral("Total Mass"), 60, 300, 800, 255);
+    {
+        QLabel *l = etichetta(StackFrame, QStringLiteral("Total Mass"), 30, 300, 860, 255);
+        QFont f = l->font();
+        f.setPointSizeF(7);
+        l->setFont(f);
+    }
     mass_stack = uscita(QStringLiteral("mass_stack"), StackFrame, false);
     placeTwips(mass_stack, 900, 280, 700, 270);
     {
@@ -1065,6 +1076,10 @@ void FormArrayConfig::calcolaRigging()
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);
     mass_2p->setText(massa);
+    if (collegamenti.scriviAnteprima) {
+        collegamenti.scriviAnteprima(QStringLiteral("mass_1p"), massa);
+        collegamenti.scriviAnteprima(QStringLiteral("mass_2p"), massa);
+    }
     if (!kar705) {
         FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
         FlyPos_1p->setText(QString::number(t.foroFlybar));
@@ -1291,6 +1306,8 @@ void FormArrayConfig::stackOPTIONS()
     } else {
         mass_stack->setText(
             rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack));
+        if (collegamenti.scriviAnteprima)
+            collegamenti.scriviAnteprima(QStringLiteral("mass_stack"), mass_stack->text());
         StackFrame->show();
         StackedImage->show();
         HideSub->setVisible(m_state.sub.numSubStack == 0);
@@ -1316,6 +1333,9 @@ void FormArrayConfig::verificaStabilitaStack()
         stackSTABILE[c[1] == QLatin1Char('3') ? 3 : 4]->show();
     }
     stackNonTestato->setVisible(st.nonTestato);
+    // The preview's caption names the subwoofer actually stacked.
+    if (!st.didascaliaSub.isEmpty() && collegamenti.scriviAnteprima)
+        collegamenti.scriviAnteprima(QStringLiteral("SubSuspSTACKED"), st.didascaliaSub);
     if (!st.tag.isEmpty())
         m_state.meccanica.tag = st.tag;
     LabelStkTEST->show();

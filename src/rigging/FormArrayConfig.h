@@ -46,6 +46,8 @@ public:
     struct Collegamenti {
         std::function<QString()> nomeModello;     // the venue page's ComboArrayModel text
         std::function<void()> nascondiAnteprima;  // hide the print preview
+        // Writes a caption or box of the print preview by its name, when it is loaded.
+        std::function<void(const QString &nome, const QString &testo)> scriviAnteprima;
     };
     Collegamenti collegamenti;
 

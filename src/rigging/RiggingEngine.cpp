@@ -171,6 +171,41 @@ Pin705 pin705(int L)
     return p;
 }
 
+EsitoPinTest pinTest(ProjectState &s)
+{
+    EsitoPinTest e;
+    if (!s.venue.flagSospeso)
+        return e;
+    TestMeccanico &t = s.meccanica;
+    const int N = s.venue.numeroCasse;
+    t.angoloFlybar = -s.angoli.angoliCalc[1];
+    if (N < 1 || N > 20)
+        return e;
+    std::array<double, 21> splay{};
+    for (int i = 2; i <= N; ++i)
+        splay[i] = s.angoli.angoliOut[N - i + 2];
+    const Modello &m = modello(s.venue.codiceModello);
+    const Baricentro b = baricentroFlybar(m, N, std::max(0, s.venue.numSubSospesi), t.flagFront, splay);
+    t.massaTotale = b.massa;
+    t.foroFlybar = foroFlybar(m, b, t.angoloFlybar);
+    e.eseguito = true;
+    e.foro = verificaForo(s.venue.codiceModello, t.foroFlybar);
+    t.tag = tagVolato(t);
+    return e;
+}
+
+std::optional<double> puntoSospAbbassato(const ProjectState &s)
+{
+    const double nuovo = s.venue.puntoSospMax - 0.5;
+    const int S = std::max(0, s.venue.numSubSospesi);
+    const Modello &m = modello(s.venue.codiceModello);
+    const double subCm = S > 0 ? (m.sy0 + (S - 1) * m.syStep) / 10.0 : 0.0;
+    // Equality passes; a few ulps of the subtraction must not refuse it.
+    if ((nuovo - s.modello.offsetFlybar) * 100 - 50 - subCm >= s.venue.numeroCasse * s.modello.altezzaCassa - 1e-9)
+        return nuovo;
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------
 
 std::optional<IngressoRigging> ingressoDaTesti(const ProjectState &s, const QString &topText,
@@ -318,6 +353,8 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice)
 EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
 {
     EsitoRigging e;
+    // Results of a run that stops half-way judge nothing.
+    t.riggingEseguito = false;
     const int N = in.numeroCasse;
     const int S = std::max(0, in.numSubSospesi);
     if (N <= 0) {
@@ -447,6 +484,7 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
     }
     e.dueTiriImpossibile = !in.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0);
     t.tag = tagVolato(t);
+    t.riggingEseguito = true;
     return e;
 }
 

@@ -99,6 +99,19 @@ struct Pin705 {
 };
 Pin705 pin705(int posizione);
 
+// The venue page's pin test on the aiming result: writes angoloFlybar,
+// massaTotale and foroFlybar (and judges the mechanics tag) of a flown array
+// from angoliCalc(1) and angoliOut(2..N). Nothing for a stacked array.
+struct EsitoPinTest {
+    bool eseguito = false;
+    EsitoForo foro;
+};
+EsitoPinTest pinTest(ProjectState &s);
+
+// Auto H: the maximum suspension point 0.5 m lower, when the array's lowest
+// point (flown subwoofers included) still stays 0.5 m above the floor there.
+std::optional<double> puntoSospAbbassato(const ProjectState &s);
+
 // ---------------------------------------------------------------------------
 // Safety factors.
 enum class ClasseSF { Verde, Giallo, Arancio, Rosso };

@@ -13,6 +13,7 @@ namespace {
 constexpr double kPr = 101.325;  // reference pressure, kPa
 constexpr double kT01 = 273.16;  // one reference temperature for every ratio
 constexpr int kMaxPointsPerBox = 1000;
+constexpr qsizetype kMaxBoxes = 64; // more than any array the venue page builds
 
 double log10Of(double x) { return std::log(x) / std::log(10.0); }
 
@@ -112,7 +113,9 @@ ListenerLine listenerPoints(const SplLine &line)
 {
     ListenerLine out;
     const double length = lineLength(line);
-    out.N = int(roundHalfEven(length));
+    if (!(length <= kMaxVenueMetres))
+        return out;
+    out.N = toInt32Saturated(length);
     out.x.assign(out.N + 1, 0.0);
     out.z.assign(out.N + 1, 0.0);
     if (!isOn(line))
@@ -256,7 +259,7 @@ ArrayChain buildChain(const SplInputs &in, const ParametriSPL &par, const Census
 {
     ArrayChain ch;
     const bool flown = in.Flyon != 0;
-    const int s = int(roundHalfEven(in.nPointsBox));
+    const int s = toInt32Saturated(in.nPointsBox);
     const int N1 = census.NType1;
     const int mainM = census.mainType;
     const int secondM = census.secondType;
@@ -446,6 +449,37 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
     const double sRounded = roundHalfEven(in.nPointsBox);
     if (!(sRounded >= 1.0 && sRounded <= kMaxPointsPerBox))
         return invalid(QStringLiteral("The SPL prediction needs 1 to %1 point sources per box.").arg(kMaxPointsPerBox));
+
+    const std::pair<const char *, double> scalars[] = {
+        {"TopBoxSplayAngle", in.TopBoxSplayAngle}, {"TopClusterHeight", in.TopClusterHeight},
+        {"BottomStakedHeight", in.BottomStakedHeight}, {"Delta", in.Delta}, {"HFlyBar", in.HFlyBar},
+        {"Tc", in.Tc}, {"P", in.P}, {"Hr", in.Hr}};
+    for (const auto &[name, v] : scalars)
+        if (!std::isfinite(v))
+            return invalid(QStringLiteral("The SPL prediction needs a number for %1.").arg(QLatin1String(name)));
+    for (const double a : in.relativeBoxInclination)
+        if (!std::isfinite(a))
+            return invalid(QStringLiteral("The SPL prediction needs a number for every box inclination."));
+    // Heights and cabinet sizes beyond any venue would put the sources where
+    // the sum's phases and run time have no bound.
+    for (const double h : {in.TopClusterHeight, in.BottomStakedHeight, in.Delta, in.HFlyBar})
+        if (!(std::fabs(h) <= kMaxVenueMetres))
+            return invalid(QStringLiteral("The SPL prediction needs the array within %1 m.").arg(kMaxVenueMetres));
+    if (in.boxType.size() > kMaxBoxes)
+        return invalid(QStringLiteral("The SPL prediction takes at most %1 boxes; %2 were given.")
+                           .arg(kMaxBoxes).arg(in.boxType.size()));
+    for (int n = 0; n < 3; ++n) {
+        const SplLine &l = in.lines[n];
+        if (!isOn(l))
+            continue;
+        const double ends[] = {l.inx, l.inz, l.endx, l.endz};
+        bool inside = true;
+        for (const double v : ends)
+            inside = inside && std::fabs(v) <= kMaxVenueMetres;
+        if (!inside || !(lineLength(l) <= kMaxVenueMetres))
+            return invalid(QStringLiteral("The SPL prediction needs listener line %1 within %2 m.")
+                               .arg(n + 1).arg(kMaxVenueMetres));
+    }
 
     double waveNumber[kBands];
     for (int b = 1; b <= kBands; ++b)

@@ -56,6 +56,12 @@ struct ListenerLine {
     int N = 0;                // length rounded to whole metres, halves to even
     std::vector<double> x, z; // N + 1 points, start first
 };
+// Listener lines and sources lie within this distance of the origin (metres):
+// several times any venue the page accepts, and a bound on the points and
+// the phase range the sum works through.
+constexpr double kMaxVenueMetres = 1000.0;
+// No points for a line that is not finite or longer than kMaxVenueMetres
+// (predictSPL refuses such a line before it gets here).
 ListenerLine listenerPoints(const SplLine &line);
 
 struct Census {

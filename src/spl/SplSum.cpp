@@ -1,80 +1,27 @@
 // The coherent sum is the whole cost of a prediction: every point source
 // against every listener point in seven bands, three frequencies each. This
-// kernel computes exactly the terms of the plain loop below it, arranged for
-// the vectoriser: blocks of listener points with their sums kept in cache,
-// branch-free exponential and sine/cosine, and, when the bands are exact
-// octaves (as shipped), each band's phase taken from the band below by
-// doubling the angle instead of a fresh sine and cosine.
+// kernel computes exactly the terms of the plain loop in SplPrediction.cpp,
+// arranged for vector units: blocks of listener points with their sums kept
+// in cache, branch-free exponential and sine/cosine, and, when the bands are
+// exact octaves (as shipped), each band's phase taken from the band below by
+// doubling the angle instead of a fresh sine and cosine. One source serves
+// every instruction set: it is compiled once per target and the widest the
+// processor offers is chosen at run time.
+#ifndef QLX_SPL_SUM_COMMON
+#define QLX_SPL_SUM_COMMON
 #include "spl/SplPrediction.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define QLX_SPL_AVX2 1
+#if defined(__x86_64__)
+#include <emmintrin.h>
 #endif
 
-namespace qlx::spl {
-
-namespace {
+namespace qlx::spl::sum {
 
 constexpr int kBlock = 16; // listener points per block
 constexpr double kShifter = 6755399441055744.0; // 1.5 * 2^52: rounds to an integer in the low bits
-
-// e^x for |x| <= 700, within a few ulp.
-inline double fastExp(double x)
-{
-    x = x < -700.0 ? -700.0 : (x > 700.0 ? 700.0 : x);
-    const double t = x * 1.4426950408889634 + kShifter;
-    const double n = t - kShifter;
-    const double y = (x - n * 6.93147180369123816490e-01) - n * 1.90821492927058770002e-10;
-    double p = 1.0 / 479001600.0;
-    p = p * y + 1.0 / 39916800.0;
-    p = p * y + 1.0 / 3628800.0;
-    p = p * y + 1.0 / 362880.0;
-    p = p * y + 1.0 / 40320.0;
-    p = p * y + 1.0 / 5040.0;
-    p = p * y + 1.0 / 720.0;
-    p = p * y + 1.0 / 120.0;
-    p = p * y + 1.0 / 24.0;
-    p = p * y + 1.0 / 6.0;
-    p = p * y + 0.5;
-    p = p * y + 1.0;
-    p = p * y + 1.0;
-    const uint64_t scale = (std::bit_cast<uint64_t>(t) + 1023u) << 52;
-    return p * std::bit_cast<double>(scale);
-}
-
-// sin and cos of 0 <= x < 2^20 * pi / 2.
-inline void fastSinCos(double x, double &sOut, double &cOut)
-{
-    const double t = x * 6.36619772367581382433e-01 + kShifter;
-    const double n = t - kShifter;
-    const double y = ((x - n * 1.57079632673412561417e+00) - n * 6.07710050630396597660e-11)
-        - n * 2.02226624879595063154e-21;
-    const double z = y * y;
-    const double sp = -1.66666666666666324348e-01
-        + z * (8.33333333332248946124e-03
-               + z * (-1.98412698298579493134e-04
-                      + z * (2.75573137070700676789e-06 + z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10))));
-    const double s = y + y * z * sp;
-    const double cp = 4.16666666666666019037e-02
-        + z * (-1.38888888888741095749e-03
-               + z * (2.48015872894767294178e-05
-                      + z * (-2.75573143513906633035e-07 + z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11))));
-    const double c = 1.0 - 0.5 * z + z * z * cp;
-    const uint64_t q = std::bit_cast<uint64_t>(t);
-    const bool swap = (q & 1u) != 0;
-    const double sv = swap ? c : s;
-    const double cv = swap ? s : c;
-    const uint64_t signS = (q & 2u) << 62;
-    const uint64_t signC = ((q + 1u) & 2u) << 62;
-    sOut = std::bit_cast<double>(std::bit_cast<uint64_t>(sv) ^ signS);
-    cOut = std::bit_cast<double>(std::bit_cast<uint64_t>(cv) ^ signC);
-}
 
 struct Prepared {
     int S = 0, C = 0, Cpad = 0;
@@ -85,194 +32,254 @@ struct Prepared {
     bool octaves = false;
 };
 
-template <bool Octaves>
-void sumBlocks(const Prepared &p, const double *sx, const double *sy, std::vector<double> &amplitude)
+// The three sums of a block's point l in band b and their mean magnitude.
+inline void writeMagnitudes(const Prepared &p, int j0, const double (&acc)[kBands][6][kBlock], double *amplitude)
 {
-    alignas(64) double acc[kBands][6][kBlock];
+    for (int b = 0; b < kBands; ++b)
+        for (int l = 0; l < kBlock && j0 + l < p.C; ++l) {
+            double m = 0.0;
+            for (int v = 0; v < 3; ++v) {
+                const double c = acc[b][2 * v][l], s = acc[b][2 * v + 1][l];
+                m += std::sqrt(c * c + s * s);
+            }
+            amplitude[size_t(b) * p.C + j0 + l] = m / 3.0;
+        }
+}
+
+} // namespace qlx::spl::sum
+#endif
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "spl/SplSum.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace qlx::spl::sum::HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_SCALAR && HWY_ARCH_X86_64
+// The vector library's fallback is one lane wide, yet every x86-64 processor
+// has two-lane SSE2: the build's baseline gets these few operations on it
+// instead, so no processor runs the sum one lane at a time.
+struct D {};
+using V = __m128d;
+HWY_INLINE int Lanes(D) { return 2; }
+HWY_INLINE V Set(D, double x) { return _mm_set1_pd(x); }
+HWY_INLINE V LoadU(D, const double *p) { return _mm_loadu_pd(p); }
+HWY_INLINE V Load(D, const double *p) { return _mm_load_pd(p); }
+HWY_INLINE void Store(V v, D, double *p) { _mm_store_pd(p, v); }
+HWY_INLINE V Add(V a, V b) { return _mm_add_pd(a, b); }
+HWY_INLINE V Sub(V a, V b) { return _mm_sub_pd(a, b); }
+HWY_INLINE V Mul(V a, V b) { return _mm_mul_pd(a, b); }
+HWY_INLINE V Div(V a, V b) { return _mm_div_pd(a, b); }
+HWY_INLINE V Sqrt(V a) { return _mm_sqrt_pd(a); }
+HWY_INLINE V Min(V a, V b) { return _mm_min_pd(a, b); }
+HWY_INLINE V Max(V a, V b) { return _mm_max_pd(a, b); }
+HWY_INLINE V MulAdd(V m, V x, V a) { return _mm_add_pd(_mm_mul_pd(m, x), a); }
+HWY_INLINE V NegMulAdd(V m, V x, V a) { return _mm_sub_pd(a, _mm_mul_pd(m, x)); }
+
+// p * 2^n, n in the low bits of t.
+HWY_INLINE V pow2Scale(D, V p, V t)
+{
+    const __m128i e = _mm_slli_epi64(_mm_add_epi64(_mm_castpd_si128(t), _mm_set1_epi64x(1023)), 52);
+    return _mm_mul_pd(p, _mm_castsi128_pd(e));
+}
+
+// Sine and cosine of the reduced angle moved to the quadrant in t's low bits.
+HWY_INLINE void quadrant(D, V t, V s, V c, V &sOut, V &cOut)
+{
+    const __m128i q = _mm_castpd_si128(t);
+    const __m128i one = _mm_set1_epi64x(1), two = _mm_set1_epi64x(2);
+    const V swap = _mm_castsi128_pd(_mm_sub_epi64(_mm_setzero_si128(), _mm_and_si128(q, one)));
+    const V sv = _mm_or_pd(_mm_and_pd(swap, c), _mm_andnot_pd(swap, s));
+    const V cv = _mm_or_pd(_mm_and_pd(swap, s), _mm_andnot_pd(swap, c));
+    sOut = _mm_xor_pd(sv, _mm_castsi128_pd(_mm_slli_epi64(_mm_and_si128(q, two), 62)));
+    cOut = _mm_xor_pd(cv, _mm_castsi128_pd(_mm_slli_epi64(_mm_and_si128(_mm_add_epi64(q, one), two), 62)));
+}
+#else
+// At most a block's points to a vector, so a block is whole vectors on every
+// target, also where vectors are wider than a block.
+using D = hn::CappedTag<double, kBlock>;
+using V = decltype(hn::Zero(D()));
+using hn::Add, hn::Div, hn::Load, hn::LoadU, hn::Max, hn::Min, hn::Mul, hn::MulAdd, hn::NegMulAdd, hn::Set,
+    hn::Sqrt, hn::Store, hn::Sub;
+HWY_INLINE int Lanes(D d) { return int(hn::Lanes(d)); }
+
+// p * 2^n, n in the low bits of t.
+HWY_INLINE V pow2Scale(D d, V p, V t)
+{
+    const hn::RebindToUnsigned<D> du;
+    const auto e = hn::ShiftLeft<52>(hn::Add(hn::BitCast(du, t), hn::Set(du, uint64_t{1023})));
+    return hn::Mul(p, hn::BitCast(d, e));
+}
+
+// Sine and cosine of the reduced angle moved to the quadrant in t's low bits:
+// odd quadrants swap them, the sign bits follow.
+HWY_INLINE void quadrant(D d, V t, V s, V c, V &sOut, V &cOut)
+{
+    const hn::RebindToUnsigned<D> du;
+    const auto q = hn::BitCast(du, t);
+    const auto one = hn::Set(du, uint64_t{1}), two = hn::Set(du, uint64_t{2});
+    const auto swap = hn::RebindMask(d, hn::Eq(hn::And(q, one), one));
+    const V sv = hn::IfThenElse(swap, c, s);
+    const V cv = hn::IfThenElse(swap, s, c);
+    sOut = hn::Xor(sv, hn::BitCast(d, hn::ShiftLeft<62>(hn::And(q, two))));
+    cOut = hn::Xor(cv, hn::BitCast(d, hn::ShiftLeft<62>(hn::And(hn::Add(q, one), two))));
+}
+#endif
+
+// e^x for |x| <= 700, within a few ulp.
+HWY_INLINE V expV(D d, V x)
+{
+    const V sh = Set(d, kShifter);
+    x = Min(Max(x, Set(d, -700.0)), Set(d, 700.0));
+    const V t = MulAdd(x, Set(d, 1.4426950408889634), sh);
+    const V n = Sub(t, sh);
+    V y = NegMulAdd(n, Set(d, 6.93147180369123816490e-01), x);
+    y = NegMulAdd(n, Set(d, 1.90821492927058770002e-10), y);
+    // The Taylor terms to y^12 / 12!, summed in a shallow tree (Estrin) so
+    // the seven bands' exponentials overlap instead of waiting on each other.
+    const V y2 = Mul(y, y);
+    const V y4 = Mul(y2, y2);
+    const V y8 = Mul(y4, y4);
+    const V p01 = MulAdd(y, Set(d, 1.0), Set(d, 1.0));
+    const V p23 = MulAdd(y, Set(d, 1.0 / 6.0), Set(d, 0.5));
+    const V p45 = MulAdd(y, Set(d, 1.0 / 120.0), Set(d, 1.0 / 24.0));
+    const V p67 = MulAdd(y, Set(d, 1.0 / 5040.0), Set(d, 1.0 / 720.0));
+    const V p89 = MulAdd(y, Set(d, 1.0 / 362880.0), Set(d, 1.0 / 40320.0));
+    const V p1011 = MulAdd(y, Set(d, 1.0 / 39916800.0), Set(d, 1.0 / 3628800.0));
+    const V p0123 = MulAdd(y2, p23, p01);
+    const V p4567 = MulAdd(y2, p67, p45);
+    const V p891011 = MulAdd(y2, p1011, p89);
+    const V p0to7 = MulAdd(y4, p4567, p0123);
+    const V p8to12 = MulAdd(y4, Set(d, 1.0 / 479001600.0), p891011);
+    const V p = MulAdd(y8, p8to12, p0to7);
+    return pow2Scale(d, p, t);
+}
+
+// sin and cos of 0 <= x < 2^20 * pi / 2.
+HWY_INLINE void sinCosV(D d, V x, V &sOut, V &cOut)
+{
+    const V sh = Set(d, kShifter);
+    const V t = MulAdd(x, Set(d, 6.36619772367581382433e-01), sh);
+    const V n = Sub(t, sh);
+    V y = NegMulAdd(n, Set(d, 1.57079632673412561417e+00), x);
+    y = NegMulAdd(n, Set(d, 6.07710050630396597660e-11), y);
+    y = NegMulAdd(n, Set(d, 2.02226624879595063154e-21), y);
+    const V z = Mul(y, y);
+    V sp = Set(d, 1.58969099521155010221e-10);
+    sp = MulAdd(sp, z, Set(d, -2.50507602534068634195e-08));
+    sp = MulAdd(sp, z, Set(d, 2.75573137070700676789e-06));
+    sp = MulAdd(sp, z, Set(d, -1.98412698298579493134e-04));
+    sp = MulAdd(sp, z, Set(d, 8.33333333332248946124e-03));
+    sp = MulAdd(sp, z, Set(d, -1.66666666666666324348e-01));
+    const V s = MulAdd(Mul(y, z), sp, y);
+    V cp = Set(d, -1.13596475577881948265e-11);
+    cp = MulAdd(cp, z, Set(d, 2.08757232129817482790e-09));
+    cp = MulAdd(cp, z, Set(d, -2.75573143513906633035e-07));
+    cp = MulAdd(cp, z, Set(d, 2.48015872894767294178e-05));
+    cp = MulAdd(cp, z, Set(d, -1.38888888888741095749e-03));
+    cp = MulAdd(cp, z, Set(d, 4.16666666666666019037e-02));
+    const V c = MulAdd(Mul(z, z), cp, NegMulAdd(Set(d, 0.5), z, Set(d, 1.0)));
+    quadrant(d, t, s, c, sOut, cOut);
+}
+
+template <bool Octaves>
+HWY_INLINE void sumBlocks(const Prepared &p, const double *HWY_RESTRICT sx, const double *HWY_RESTRICT sy,
+                          double *HWY_RESTRICT amplitude)
+{
+    const D d{};
+    const int N = Lanes(d);
+    HWY_ALIGN double acc[kBands][6][kBlock];
+    const V rMin = Set(d, kMinDistance);
+    const V oneV = Set(d, 1.0);
+    const V twoV = Set(d, 2.0);
     for (int j0 = 0; j0 < p.Cpad; j0 += kBlock) {
         std::fill(&acc[0][0][0], &acc[0][0][0] + kBands * 6 * kBlock, 0.0);
-        const double *lx = p.lx.data() + j0;
-        const double *lz = p.lz.data() + j0;
         for (int s = 0; s < p.S; ++s) {
-            const double px = sx[s], py = sy[s];
+            const V px = Set(d, sx[s]), py = Set(d, sy[s]);
             const double *g = p.gain.data() + size_t(s) * kBands;
-#pragma omp simd
-            for (int l = 0; l < kBlock; ++l) {
-                const double dx = lx[l] - px, dz = lz[l] - py;
-                double r = std::sqrt(dz * dz + dx * dx);
-                r = r < kMinDistance ? kMinDistance : r;
-                const double inv = 1.0 / r;
-                double cs[3], sn[3];
-                if constexpr (Octaves) {
-#pragma GCC unroll 3
-                    for (int v = 0; v < 3; ++v)
-                        fastSinCos(p.k[v][0] * r, sn[v], cs[v]);
-                }
-#pragma GCC unroll 7
-                for (int b = 0; b < kBands; ++b) {
-                    const double a = g[b] * fastExp(r * p.beta[b]) * inv;
-#pragma GCC unroll 3
-                    for (int v = 0; v < 3; ++v) {
-                        if constexpr (!Octaves)
-                            fastSinCos(p.k[v][b] * r, sn[v], cs[v]);
-                        acc[b][2 * v][l] += a * cs[v];
-                        acc[b][2 * v + 1][l] += a * sn[v];
-                        if constexpr (Octaves) {
-                            const double c2 = (cs[v] - sn[v]) * (cs[v] + sn[v]);
-                            sn[v] = 2.0 * sn[v] * cs[v];
-                            cs[v] = c2;
-                        }
-                    }
-                }
-            }
-        }
-        for (int b = 0; b < kBands; ++b)
-            for (int l = 0; l < kBlock && j0 + l < p.C; ++l) {
-                double m = 0.0;
-                for (int v = 0; v < 3; ++v) {
-                    const double c = acc[b][2 * v][l], s = acc[b][2 * v + 1][l];
-                    m += std::sqrt(c * c + s * s);
-                }
-                amplitude[size_t(b) * p.C + j0 + l] = m / 3.0;
-            }
-    }
-}
-
-
-#ifdef QLX_SPL_AVX2
-// The same kernel four listener points at a time on processors with AVX2
-// and FMA (chosen at run time, so the build needs no special flags).
-#define QLX_AVX2 __attribute__((target("avx2,fma")))
-
-QLX_AVX2 inline __m256d expV(__m256d x)
-{
-    const __m256d sh = _mm256_set1_pd(kShifter);
-    x = _mm256_min_pd(_mm256_max_pd(x, _mm256_set1_pd(-700.0)), _mm256_set1_pd(700.0));
-    const __m256d t = _mm256_fmadd_pd(x, _mm256_set1_pd(1.4426950408889634), sh);
-    const __m256d n = _mm256_sub_pd(t, sh);
-    __m256d y = _mm256_fnmadd_pd(n, _mm256_set1_pd(6.93147180369123816490e-01), x);
-    y = _mm256_fnmadd_pd(n, _mm256_set1_pd(1.90821492927058770002e-10), y);
-    static constexpr double c[] = {1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0,
-                                   1.0 / 40320.0, 1.0 / 5040.0, 1.0 / 720.0, 1.0 / 120.0, 1.0 / 24.0,
-                                   1.0 / 6.0, 0.5, 1.0, 1.0};
-    __m256d p = _mm256_set1_pd(c[0]);
-    for (int i = 1; i < 13; ++i)
-        p = _mm256_fmadd_pd(p, y, _mm256_set1_pd(c[i]));
-    const __m256i e = _mm256_slli_epi64(_mm256_add_epi64(_mm256_castpd_si256(t), _mm256_set1_epi64x(1023)), 52);
-    return _mm256_mul_pd(p, _mm256_castsi256_pd(e));
-}
-
-QLX_AVX2 inline void sinCosV(__m256d x, __m256d &sOut, __m256d &cOut)
-{
-    const __m256d sh = _mm256_set1_pd(kShifter);
-    const __m256d t = _mm256_fmadd_pd(x, _mm256_set1_pd(6.36619772367581382433e-01), sh);
-    const __m256d n = _mm256_sub_pd(t, sh);
-    __m256d y = _mm256_fnmadd_pd(n, _mm256_set1_pd(1.57079632673412561417e+00), x);
-    y = _mm256_fnmadd_pd(n, _mm256_set1_pd(6.07710050630396597660e-11), y);
-    y = _mm256_fnmadd_pd(n, _mm256_set1_pd(2.02226624879595063154e-21), y);
-    const __m256d z = _mm256_mul_pd(y, y);
-    __m256d sp = _mm256_set1_pd(1.58969099521155010221e-10);
-    sp = _mm256_fmadd_pd(sp, z, _mm256_set1_pd(-2.50507602534068634195e-08));
-    sp = _mm256_fmadd_pd(sp, z, _mm256_set1_pd(2.75573137070700676789e-06));
-    sp = _mm256_fmadd_pd(sp, z, _mm256_set1_pd(-1.98412698298579493134e-04));
-    sp = _mm256_fmadd_pd(sp, z, _mm256_set1_pd(8.33333333332248946124e-03));
-    sp = _mm256_fmadd_pd(sp, z, _mm256_set1_pd(-1.66666666666666324348e-01));
-    const __m256d s = _mm256_fmadd_pd(_mm256_mul_pd(y, z), sp, y);
-    __m256d cp = _mm256_set1_pd(-1.13596475577881948265e-11);
-    cp = _mm256_fmadd_pd(cp, z, _mm256_set1_pd(2.08757232129817482790e-09));
-    cp = _mm256_fmadd_pd(cp, z, _mm256_set1_pd(-2.75573143513906633035e-07));
-    cp = _mm256_fmadd_pd(cp, z, _mm256_set1_pd(2.48015872894767294178e-05));
-    cp = _mm256_fmadd_pd(cp, z, _mm256_set1_pd(-1.38888888888741095749e-03));
-    cp = _mm256_fmadd_pd(cp, z, _mm256_set1_pd(4.16666666666666019037e-02));
-    const __m256d c = _mm256_fmadd_pd(_mm256_mul_pd(z, z), cp, _mm256_fnmadd_pd(_mm256_set1_pd(0.5), z, _mm256_set1_pd(1.0)));
-    const __m256i q = _mm256_castpd_si256(t);
-    const __m256i one = _mm256_set1_epi64x(1), two = _mm256_set1_epi64x(2);
-    const __m256d swap = _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(q, one), one));
-    const __m256d sv = _mm256_blendv_pd(s, c, swap);
-    const __m256d cv = _mm256_blendv_pd(c, s, swap);
-    const __m256i signS = _mm256_slli_epi64(_mm256_and_si256(q, two), 62);
-    const __m256i signC = _mm256_slli_epi64(_mm256_and_si256(_mm256_add_epi64(q, one), two), 62);
-    sOut = _mm256_xor_pd(sv, _mm256_castsi256_pd(signS));
-    cOut = _mm256_xor_pd(cv, _mm256_castsi256_pd(signC));
-}
-
-template <bool Octaves>
-QLX_AVX2 void sumBlocksAvx2(const Prepared &p, const double *sx, const double *sy, std::vector<double> &amplitude)
-{
-    constexpr int V = kBlock / 4;
-    alignas(64) __m256d acc[kBands][6][V];
-    const __m256d rMin = _mm256_set1_pd(kMinDistance);
-    const __m256d oneV = _mm256_set1_pd(1.0);
-    const __m256d twoV = _mm256_set1_pd(2.0);
-    for (int j0 = 0; j0 < p.Cpad; j0 += kBlock) {
-        for (auto &band : acc)
-            for (auto &sum : band)
-                for (auto &lane : sum)
-                    lane = _mm256_setzero_pd();
-        for (int s = 0; s < p.S; ++s) {
-            const __m256d px = _mm256_set1_pd(sx[s]), py = _mm256_set1_pd(sy[s]);
-            const double *g = p.gain.data() + size_t(s) * kBands;
-            for (int q = 0; q < V; ++q) {
-                const __m256d dx = _mm256_sub_pd(_mm256_loadu_pd(p.lx.data() + j0 + 4 * q), px);
-                const __m256d dz = _mm256_sub_pd(_mm256_loadu_pd(p.lz.data() + j0 + 4 * q), py);
-                const __m256d r = _mm256_max_pd(_mm256_sqrt_pd(_mm256_fmadd_pd(dz, dz, _mm256_mul_pd(dx, dx))), rMin);
-                const __m256d inv = _mm256_div_pd(oneV, r);
-                __m256d cs[3], sn[3];
+            for (int q = 0; q < kBlock; q += N) {
+                const V dx = Sub(LoadU(d, p.lx.data() + j0 + q), px);
+                const V dz = Sub(LoadU(d, p.lz.data() + j0 + q), py);
+                const V r = Max(Sqrt(MulAdd(dz, dz, Mul(dx, dx))), rMin);
+                const V inv = Div(oneV, r);
+                V cs[3], sn[3];
                 if constexpr (Octaves)
                     for (int v = 0; v < 3; ++v)
-                        sinCosV(_mm256_mul_pd(_mm256_set1_pd(p.k[v][0]), r), sn[v], cs[v]);
+                        sinCosV(d, Mul(Set(d, p.k[v][0]), r), sn[v], cs[v]);
+                V att[kBands];
+                for (int b = 0; b < kBands; ++b)
+                    att[b] = expV(d, Mul(r, Set(d, p.beta[b])));
                 for (int b = 0; b < kBands; ++b) {
-                    const __m256d a = _mm256_mul_pd(
-                        _mm256_mul_pd(_mm256_set1_pd(g[b]), expV(_mm256_mul_pd(r, _mm256_set1_pd(p.beta[b])))), inv);
+                    const V a = Mul(Mul(Set(d, g[b]), att[b]), inv);
                     for (int v = 0; v < 3; ++v) {
                         if constexpr (!Octaves)
-                            sinCosV(_mm256_mul_pd(_mm256_set1_pd(p.k[v][b]), r), sn[v], cs[v]);
-                        acc[b][2 * v][q] = _mm256_fmadd_pd(a, cs[v], acc[b][2 * v][q]);
-                        acc[b][2 * v + 1][q] = _mm256_fmadd_pd(a, sn[v], acc[b][2 * v + 1][q]);
-                        if constexpr (Octaves) {
-                            const __m256d c2 = _mm256_mul_pd(_mm256_sub_pd(cs[v], sn[v]), _mm256_add_pd(cs[v], sn[v]));
-                            sn[v] = _mm256_mul_pd(twoV, _mm256_mul_pd(sn[v], cs[v]));
+                            sinCosV(d, Mul(Set(d, p.k[v][b]), r), sn[v], cs[v]);
+                        double *re = &acc[b][2 * v][q];
+                        double *im = &acc[b][2 * v + 1][q];
+                        Store(MulAdd(a, cs[v], Load(d, re)), d, re);
+                        Store(MulAdd(a, sn[v], Load(d, im)), d, im);
+                        if (Octaves && b + 1 < kBands) {
+                            const V c2 = Mul(Sub(cs[v], sn[v]), Add(cs[v], sn[v]));
+                            sn[v] = Mul(twoV, Mul(sn[v], cs[v]));
                             cs[v] = c2;
                         }
                     }
                 }
             }
         }
-        for (int b = 0; b < kBands; ++b)
-            for (int l = 0; l < kBlock && j0 + l < p.C; ++l) {
-                double m = 0.0;
-                for (int v = 0; v < 3; ++v) {
-                    const double c = reinterpret_cast<const double *>(&acc[b][2 * v][l / 4])[l % 4];
-                    const double sv = reinterpret_cast<const double *>(&acc[b][2 * v + 1][l / 4])[l % 4];
-                    m += std::sqrt(c * c + sv * sv);
-                }
-                amplitude[size_t(b) * p.C + j0 + l] = m / 3.0;
-            }
+        writeMagnitudes(p, j0, acc, amplitude);
     }
 }
+
+void sumOctaves(const Prepared &p, const double *sx, const double *sy, double *amplitude)
+{
+    sumBlocks<true>(p, sx, sy, amplitude);
+}
+
+void sumAnyBands(const Prepared &p, const double *sx, const double *sy, double *amplitude)
+{
+    sumBlocks<false>(p, sx, sy, amplitude);
+}
+
+} // namespace qlx::spl::sum::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace qlx::spl {
+
+namespace sum {
+HWY_EXPORT(sumOctaves);
+HWY_EXPORT(sumAnyBands);
 
 bool g_portableOnly = false;
 
-bool haveAvx2()
+// The widest target the processor runs, or the build's baseline one.
+void run(const Prepared &p, const double *sx, const double *sy, double *amplitude)
 {
-    static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return yes && !g_portableOnly;
+    if (g_portableOnly) {
+        if (p.octaves)
+            HWY_STATIC_DISPATCH(sumOctaves)(p, sx, sy, amplitude);
+        else
+            HWY_STATIC_DISPATCH(sumAnyBands)(p, sx, sy, amplitude);
+    } else if (p.octaves) {
+        HWY_DYNAMIC_DISPATCH(sumOctaves)(p, sx, sy, amplitude);
+    } else {
+        HWY_DYNAMIC_DISPATCH(sumAnyBands)(p, sx, sy, amplitude);
+    }
 }
-#endif
-
-} // namespace
+} // namespace sum
 
 void usePortableSumKernel(bool portable)
 {
-#ifdef QLX_SPL_AVX2
-    g_portableOnly = portable;
-#else
-    (void)portable;
-#endif
+    sum::g_portableOnly = portable;
 }
 
 std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
 {
+    using namespace sum;
     Prepared p;
     p.S = int(in.sourceX.size());
     p.C = int(in.listenerX.size());
@@ -321,18 +328,7 @@ std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
         return coherentBandSPLReference(in);
 
     std::vector<double> amplitude(size_t(kBands) * p.C, 0.0);
-#ifdef QLX_SPL_AVX2
-    if (haveAvx2()) {
-        if (p.octaves)
-            sumBlocksAvx2<true>(p, in.sourceX.data(), in.sourceY.data(), amplitude);
-        else
-            sumBlocksAvx2<false>(p, in.sourceX.data(), in.sourceY.data(), amplitude);
-    } else
-#endif
-    if (p.octaves)
-        sumBlocks<true>(p, in.sourceX.data(), in.sourceY.data(), amplitude);
-    else
-        sumBlocks<false>(p, in.sourceX.data(), in.sourceY.data(), amplitude);
+    sum::run(p, in.sourceX.data(), in.sourceY.data(), amplitude.data());
     for (int b = 0; b < kBands; ++b)
         for (int j = 0; j < p.C; ++j) {
             const double a = amplitude[size_t(b) * p.C + j];
@@ -342,3 +338,4 @@ std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
 }
 
 } // namespace qlx::spl
+#endif // HWY_ONCE

@@ -51,7 +51,7 @@ struct DatiVenue {
     double altezzaStack = 0.0;
     double angoloStage = 0.0;        // -15 .. 15
     QString codiceModello;           // "1" KAR703-A, "2" KAR701-A, "3" MZR502-A, "4" KAR705-A
-    int numeroCasse = 0;             // 16-bit in the original
+    int numeroCasse = 0;             // stored through the 16-bit check
     int numeroCassePrec = 0;         // last accepted count (6 from the venue page load)
     int numSubSospesi = 0;
     bool subCollegati = false;
@@ -175,6 +175,9 @@ struct TestMeccanico {
     // The Detailed Mechanics page's Tag: "STOP" refuses the Processor Setting
     // page; judged by every rigging run, stability test and pin test.
     QString tag = QStringLiteral("OK");
+    // True once the rigging has been computed for the current design; the
+    // report shows no verdict before that.
+    bool riggingEseguito = false;
 };
 
 // The array page's splay editor as accepted: the mode, the typed grid angle

@@ -71,7 +71,7 @@ void leggiRiga(LettorePaia &l, int n, ConfigArray::Tabella &tab)
     for (int k = 1; k <= 3; ++k) {
         const auto t = leggiCampoTerna(*v, k);
         if (!t) {
-            l.problema(QStringLiteral("field %1 of \"%2\" is not a number").arg(k).arg(*v));
+            l.problema(QStringLiteral("field %1 of \"%2\" is not a number from 0 to %3").arg(k).arg(*v).arg(n - 1));
             continue;
         }
         // t cabinets hang straight at the top: at least one must curve.
@@ -146,7 +146,9 @@ std::optional<int> leggiCampoTerna(const QString &testo, int k)
             ++conta;
             if (conta <= 3) {
                 const auto x = parseNumberAnySep(acc);
-                campi[conta - 1] = x ? std::optional<int>(int(roundHalfEven(*x))) : std::nullopt;
+                // The table holds 16-bit counts: a value beyond them is as bad as no number.
+                const auto i = x ? toInt16(*x) : std::nullopt;
+                campi[conta - 1] = i ? std::optional<int>(*i) : std::nullopt;
             }
             acc.clear();
         } else {

@@ -11,12 +11,12 @@ namespace qlx::feed {
 
 inline bool checked(const QCheckBox *b) { return b && b->checkState() == Qt::Checked; }
 
-// A name the control does not have is a programming error.
+// A name the control does not have is a programming error: stop at once, in
+// every build, rather than feed a dynamic property the drawing never reads.
 inline void set(Venue &g, const char *name, const QVariant &value)
 {
-    const bool ok = g.setProperty(name, value);
-    Q_ASSERT_X(ok, "Venue feed", name);
-    Q_UNUSED(ok);
+    if (!g.setProperty(name, value))
+        qFatal("Venue feed: the control has no member %s", name);
 }
 
 } // namespace qlx::feed

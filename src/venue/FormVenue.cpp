@@ -164,6 +164,7 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     buildUi();
     inputs = new VenueInputs(*this); // child of the page
     collegaFeedVenue(*this);
+    collegamenti.foroTest = [this] { foroTest(); };
 }
 
 FormVenue::~FormVenue() = default;

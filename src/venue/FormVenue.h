@@ -1,9 +1,9 @@
 #pragma once
 // The venue page ("Venue dimensions"): the first page of the program, where the
 // venue section, the array model and count, the installation and the
-// subwoofers are entered. Every named control is a public member with its
-// documented name as objectName, so handlers living in other source files and
-// the other pages reach them directly, as the original's pages did.
+// subwoofers are entered. Every named control is a public member whose name
+// is also its objectName, so the page's handlers in other source files, the
+// project file and the tests reach them directly.
 #include "aiming/AimingEngine.h"
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
@@ -69,7 +69,7 @@ public:
         std::function<void()> impostaEtichetteImperiali; // array page captions in lb/ft
         std::function<void()> aggiornaOCX;               // venue section and SPL feed
         std::function<void(const mira::ConsiglioSub &)> consiglioSub; // TextSUB_Model, TEXTSub_number, TEXTSub_pos
-        std::function<void()> foroTest;                  // flybar pin test
+        std::function<void()> foroTest;                  // flybar pin test: the page's own by default
         std::function<void()> switchSPLView;             // the SPL view toggle (Command5)
     };
     Collegamenti collegamenti;
@@ -110,6 +110,10 @@ public:
     bool undoMuto = false;
     bool checkedSPL = false;
     bool ricalcoloAuto = false;
+    // Flybar pin test (last step of every recompute of a flown array).
+    void foroTest();
+    bool foroFuoriRange = false;
+    int livelloRicorsione = 0;
     // What the aiming engine reads from and keeps in the page besides the
     // project state (newALG, x, y, coperturaAngolare, ...).
     mira::PaginaMira paginaMira;
@@ -127,7 +131,7 @@ public:
     void TimerVenue_Timer(); // one blink tick
     bool warningBlinking() const;
 
-    // Named control lookup for code that only knows the documented name
+    // Named control lookup for code that only knows the control's name
     // ("TextFL_lenght", "Text11_3", "VenueLabel_19").
     QWidget *control(const QString &name) const;
 
@@ -170,7 +174,7 @@ public:
     QCheckBox *SuspSUBYes = nullptr, *SuspSUBNo = nullptr;
     QLineEdit *Text1Combo = nullptr;
 
-    // --- controls: label arrays (index = the original's index) ---
+    // --- controls: label arrays (index = the number in the control's name) ---
     std::map<int, QLabel *> VenueLabel; // 19 "Number", 30/32/33 unit captions, ...
     std::map<int, QLabel *> minWarning; // 40 "(h min = 20 cm)"
     std::array<QLabel *, 20> gridLabel{}; // 0..19 "+grid" beside Text11(1..20)

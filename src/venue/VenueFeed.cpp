@@ -11,9 +11,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <cmath>
 
@@ -165,20 +164,14 @@ void stampaPaginaVenue(FormVenue &page)
 {
     // A printer that cannot be opened is what "no printer" means here: with
     // no system printer the application's printer writes a PDF file.
-    QPrinter &printer = appPrinter();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    const PrintOutcome printed = printWidget(page);
+    if (!printed.printed) {
         messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
         return;
     }
-    const QRect area = painter.viewport();
-    const QSize sz = page.size();
-    if (sz.width() > 0 && sz.height() > 0) {
-        const double scale = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
-        painter.scale(scale, scale);
-        page.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    painter.end();
+    if (!printed.pdfFile.isEmpty())
+        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(printed.pdfFile)),
+                   MsgButtons::Ok, MsgIcon::Information);
 }
 
 } // namespace qlx

@@ -52,7 +52,7 @@ void scriviInizio(QLineEdit *e, const QString &t)
 }
 
 // Keeps a check box's value as code would set it: runs its handler only when
-// the value changes (toggled), like the original's Value writes.
+// the value changes (toggled): a write that changes nothing runs nothing.
 void imposta(QCheckBox *c, bool v)
 {
     if (c->isChecked() != v)

@@ -110,7 +110,7 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
     put(betaTotale, c.betaTotale);
     put(extraBalcony, c.extraBalcony);
     if (c.coverageAngle)
-        coverageAngle->setText(*c.coverageAngle);
+        coverageAngle->setText(QStringLiteral("cov.Angle=") + numText(*c.coverageAngle) + QChar(0xB0));
     put(TextCOV_end, c.testoCovEnd);
     if (c.covEndAccorciata) {
         setTextColour(TextCOV_end, QPalette::Text, Qt::red);

@@ -58,7 +58,8 @@ void comboAddItems(QComboBox *combo, const QStringList &items)
 {
     const QString shown = combo->currentText();
     combo->addItems(items);
-    // Adding to an empty list selects its first item; the original kept the text.
+    // Adding to an empty list selects its first item; the shown text must stay,
+    // since handlers compare it with the Tag.
     if (combo->currentText() != shown)
         setComboText(combo, shown);
 }

@@ -21,7 +21,7 @@ void setTag(QObject *control, const QString &tag);
 QComboBox *makePickCombo(QWidget *parent, const QString &name);
 
 QString comboText(const QComboBox *combo);
-// Writes the shown text. Like the original, this runs no click handler
+// Writes the shown text. Code writes run no click handler
 // (handlers listen to QComboBox::activated, which only a user's pick emits).
 void setComboText(QComboBox *combo, const QString &text);
 // Empties the list and the shown text.

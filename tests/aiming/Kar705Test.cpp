@@ -88,7 +88,7 @@ TEST(Kar705, TargetAndDispersionDoNotMatter)
     alg2(b.m, t2);
     EXPECT_EQ(a.s.angoli.angoliOut, b.s.angoli.angoliOut);
     EXPECT_EQ(a.s.angoli.angoliCalc[1], b.s.angoli.angoliCalc[1]);
-    EXPECT_EQ(b.e.campi.coverageAngle, QStringLiteral("cov.Angle=70\u00B0"));
+    EXPECT_EQ(b.e.campi.coverageAngle, 70.0);
 }
 
 TEST(Kar705, PlaneAtTheFarEndUsesBoxY)

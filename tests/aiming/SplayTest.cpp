@@ -125,23 +125,21 @@ TEST(JCurve, WorkedExamples)
         EXPECT_EQ(splay(x.s.angoli.angoliCalc, quanti), c.calc) << c.nome;
         EXPECT_EQ(x.e.messaggi, c.msg) << c.nome;
         EXPECT_EQ(x.p.coperturaAngolare, c.target);
-        EXPECT_EQ(x.e.campi.coverageAngle, QStringLiteral("cov.Angle=%1\u00B0").arg(c.target));
+        EXPECT_EQ(x.e.campi.coverageAngle, double(c.target));
     }
 }
 
-TEST(JCurve, CaptionRoundsHalfToEvenInTheMachineFormat)
+TEST(JCurve, CoverageAngleRoundsHalfToEven)
 {
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     Prova x = flown(4, QStringLiteral("3"));
     double a = 20.125;
     alg2(x.m, a);
-    EXPECT_EQ(x.e.campi.coverageAngle, QStringLiteral("cov.Angle=20,12\u00B0"));
+    EXPECT_EQ(x.e.campi.coverageAngle, 20.12);
     Prova y = flown(4);
     double b = 20.5;
     alg2(y.m, b);
-    EXPECT_EQ(y.e.campi.coverageAngle, QStringLiteral("cov.Angle=20\u00B0"));
+    EXPECT_EQ(y.e.campi.coverageAngle, 20.0);
     EXPECT_DOUBLE_EQ(y.p.coperturaAngolare, 20.5);
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(JShape, StraightensTheTopAndDealsTheAngleBack)

@@ -184,12 +184,14 @@ TEST(FormMDIControllo, PagesAreMaximisedChildrenAndTheLogoReturnsToTheVenue)
     venue->setWindowTitle("Venue dimensions");
     auto *array = new QWidget;
     array->setObjectName("FormArrayConfig");
+    // The Report page is there from the start.
+    const qsizetype prima = mw.mdiArea()->subWindowList().size();
     mw.adoptPage(venue);
     mw.adoptPage(array);
     EXPECT_EQ(mw.page("FormVenue"), venue);
-    EXPECT_EQ(mw.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(mw.mdiArea()->subWindowList().size(), prima + 2);
     EXPECT_EQ(mw.adoptPage(venue), venue->parentWidget()) << "adopting twice keeps one child window";
-    EXPECT_EQ(mw.mdiArea()->subWindowList().size(), 2);
+    EXPECT_EQ(mw.mdiArea()->subWindowList().size(), prima + 2);
 
     mw.showPageMaximized(array);
     mw.state().pagine.formAttivo = "ARRAY";

@@ -71,9 +71,27 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
     const Caso casi[] = {
         {"pin out of range", [](ProjectState &s) { s.pagine.formAttivo = "ARRAY"; s.mira.pinFuoriRange = true; },
          Pagina::Meccanica, "Pin out of max range, try other configuration!", MsgIcon::None},
-        {"two hoists", [](ProjectState &s) { s.pagine.formAttivo = "FormMeccanica"; s.meccanica.tag = "STOP"; s.venue.flagSospeso = true; },
+        // The mechanics are judged on the design as it is now, whatever tag
+        // an earlier run left.
+        {"two hoists", [](ProjectState &s) {
+             s.pagine.formAttivo = "FormMeccanica";
+             s.venue.flagSospeso = true;
+             s.venue.numeroCasse = 8;
+             s.venue.numSubSospesi = 0;
+             s.meccanica.flag1PP = false;
+             s.editor = {};
+             s.editor.calcolati.fill("0");
+             s.editor.calcolati[1] = "-45";
+         },
          Pagina::Processor, "TWO HOIST HANGING NOT POSSIBLE!", MsgIcon::Critical},
-        {"unbalanced stack", [](ProjectState &s) { s.pagine.formAttivo = "FormSpl"; s.meccanica.tag = "STOP"; s.venue.flagSospeso = false; },
+        {"unbalanced stack", [](ProjectState &s) {
+             s.pagine.formAttivo = "FormSpl";
+             s.venue.flagSospeso = false;
+             s.venue.numeroCasse = 6;
+             s.venue.angoloStage = 5;
+             s.angoli = {};
+             s.sub.numSubStack = 0;
+         },
          Pagina::Processor, "System unbalanced, try other configuration", MsgIcon::Critical},
     };
     for (const Caso &c : casi) {

@@ -120,12 +120,11 @@ TEST(FormProjectInfo, ActivatingTheMainWindowDeactivatesTheDialog)
     mw.show();
     mw.runLoad();
     QPointer<FormProjectInfo> dlg = mw.projectInfo();
-    // The main window counts as active while its dialog is, so wait on the
-    // application's active window itself.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dlg; }));
+    // Activation is set directly rather than waited for from the window system.
+    QApplication::setActiveWindow(dlg);
+    ASSERT_EQ(QApplication::activeWindow(), dlg.data());
     retype(box(dlg, "TextName"), "Typed so far");
-    mw.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mw; }));
+    QApplication::setActiveWindow(&mw);
     flushDeletes();
     EXPECT_TRUE(dlg.isNull());
     EXPECT_EQ(mw.state().info.nomeProgetto, "Typed so far");

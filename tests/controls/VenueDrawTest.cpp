@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <limits>
 
 using namespace qlx;
 using namespace qlx::test;
@@ -367,4 +368,44 @@ TEST(VenueDraw, ResizeRedrawsOnlyWithASize)
     v.grab();
     EXPECT_EQ(v.scoreboard()->width(), 900);
     EXPECT_GT(countColour(v.scoreboard()->image(), 0), 100);
+}
+
+// A section or an array the drawing cannot bound is refused with its reason,
+// draws nothing and leaves the control usable for the next valid section.
+TEST(VenueDraw, UnboundedSectionsAndArraysAreRefused)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Row { const char *name; QVariant value; const char *reason; };
+    const Row rows[] = {
+        {"Lenght1", 1e9f, "Lenght1"},
+        {"Lenght1", 1001.0f, "Lenght1"},
+        {"Lenght1", std::numeric_limits<float>::quiet_NaN(), "Lenght1"},
+        {"Height1", -inf, "Height1"},
+        {"Dist2", 999.0f, "beyond the drawable section"},
+        {"HCs", 1e300, "HCs"},
+        {"nSub", 1e30f, "subwoofers"},
+        {"nSub", std::numeric_limits<float>::quiet_NaN(), "subwoofers"},
+        {"NCluster", 33, "cabinets"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Venue v;
+        v.resize(800, 400);
+        feedSection(v);
+        v.setProperty("Lenght2", 30.0f);
+        v.extHwnd = 0;
+        ASSERT_TRUE(v.setProperty(r.name, r.value));
+        v.clearError();
+        v.Draw();
+        EXPECT_TRUE(v.lastError().contains(QLatin1String(r.reason))) << v.lastError().toStdString();
+        EXPECT_EQ(v.extHwnd, 0.0f);
+
+        feedSection(v);
+        v.setProperty("nSub", 0.0f);
+        v.setProperty("NCluster", 8);
+        v.clearError();
+        v.Draw();
+        EXPECT_TRUE(v.lastError().isEmpty()) << v.lastError().toStdString();
+        EXPECT_NE(v.extHwnd, 0.0f);
+    }
 }

@@ -16,8 +16,7 @@ using namespace qlx;
 namespace {
 
 // Three KAR703-A flown from 10 m, aimed 2 degrees down with splays 4 and 6
-// (as the aiming engine leaves them: the splays bottom pair first), plane 1
-// on from 30 m.
+// as the array page's editor holds them, plane 1 on from 30 m.
 struct Pagina : ::testing::Test {
     ProjectState s;
     void SetUp() override
@@ -33,10 +32,9 @@ struct Pagina : ::testing::Test {
         v.pl1Elevazione = 1.0;
         v.pl1Lunghezza = 10.0;
         v.pl1Altezza = 5.0;
-        s.angoli.angoliCalc[1] = -2.0;
-        s.angoli.angoliOut[1] = -2.0;
-        s.angoli.angoliOut[2] = 6.0;
-        s.angoli.angoliOut[3] = 4.0;
+        s.editor.calcolati[1] = QStringLiteral("-2");
+        s.editor.calcolati[2] = QStringLiteral("4");
+        s.editor.calcolati[3] = QStringLiteral("6");
     }
     static QStringList riga(const PresetGrid &g, int r)
     {
@@ -86,10 +84,10 @@ TEST_F(Pagina, RowsThatAreNoNumbersLeaveOnlyTheHeader)
     page.preparaPagina();
     ASSERT_EQ(page.GRID_P->rowCount(), 4);
 
-    geo::RigheAngoli manuale = righeCalcolate(s);
-    manuale.manuale = true; // the combos still read their design text
+    s.editor.manuale = true;
+    s.editor.combo.fill(QStringLiteral("ComboBX")); // not filled yet: the design text
     bool posizioniChiamate = false;
-    page.setFonti({[&] { return manuale; }, [&](const geo::PosizioniCluster &) { posizioniChiamate = true; }, {}, {}});
+    page.setFonti({{}, [&](const geo::PosizioniCluster &) { posizioniChiamate = true; }, {}, {}});
     page.preparaPagina();
     EXPECT_FALSE(posizioniChiamate);
     ASSERT_EQ(page.GRID_P->rowCount(), 1);
@@ -102,7 +100,7 @@ TEST_F(Pagina, RightAngleShowsItsMessageAndNoStaleClass)
     page.preparaPagina();
     ASSERT_EQ(page.GRID_P->testo(1, 2), QStringLiteral("   FAR"));
 
-    s.angoli.angoliCalc[1] = -90.0; // the top cabinet aims straight down
+    s.editor.calcolati[1] = QStringLiteral("-90"); // the top cabinet aims straight down
     ScopedMessageRecorder msgs;
     page.preparaPagina();
     EXPECT_EQ(msgs.texts(), QStringList{geo::MSG_90_GRADI});

@@ -1,6 +1,8 @@
 #include "platform/NumberText.h"
 
 #include <QLocale>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -27,12 +29,43 @@ TEST(NumberText, PlainTextTable)
         {2.50, "2.5", "2,5"},
         {-0.5, "-0.5", "-0,5"},
         {123456789012345.0, "123456789012345", "123456789012345"},
-        {1e-5, "1E-05", "1E-05"},
+        {1e-5, "0.00001", "0,00001"},
+        {4.44089209850063e-14, "0.0000000000000444089209850063", "0,0000000000000444089209850063"},
+        {-1.5e20, "-150000000000000000000", "-150000000000000000000"},
+        {1234567890123456789.0, "1234567890123460000", "1234567890123460000"},
         {0.1 + 0.2, "0.3", "0,3"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(numText(c.v, '.').toStdString(), c.dot) << c.v;
         EXPECT_EQ(numText(c.v, ',').toStdString(), c.comma) << c.v;
+    }
+}
+
+// Whatever the program writes, a box reads back: the text parses under the
+// separator it was written with, names the value to 15 significant digits,
+// and writing the parsed value again gives the same text.
+TEST(NumberText, EveryWrittenTextParsesBack)
+{
+    const double max = std::numeric_limits<double>::max();
+    const double minNormal = std::numeric_limits<double>::min();
+    const double denormal = std::numeric_limits<double>::denorm_min();
+    const double values[] = {max, -max, std::nextafter(max, 0.0), 1.7976931348623150e308, 1e308,
+                             9.99999999999999999e307, minNormal, -minNormal, denormal, -denormal,
+                             4.44089209850063e-14, 1e-300, 1e22, 123456789.123456789, 0.1 + 0.2,
+                             -1.0 / 3.0, 2.0 / 3.0, 999999999999999.5, 0.9999999999999999,
+                             9.999999999999999e-5, 5e-324 * 3, 65535.0, -32768.0};
+    for (const QChar sep : {QChar('.'), QChar(',')}) {
+        for (const double v : values) {
+            const QString text = numText(v, sep);
+            EXPECT_FALSE(text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e'))) << text.toStdString();
+            EXPECT_FALSE(text.contains(sep == QChar('.') ? QChar(',') : QChar('.'))) << text.toStdString();
+            const auto back = parseNumber(text, sep);
+            ASSERT_TRUE(back.has_value()) << text.toStdString();
+            EXPECT_EQ(std::signbit(*back), std::signbit(v)) << text.toStdString();
+            const double tolerance = std::max(std::fabs(v) * 1e-14, denormal);
+            EXPECT_LE(std::fabs(*back - v), tolerance) << text.toStdString();
+            EXPECT_EQ(numText(*back, sep), text);
+        }
     }
 }
 
@@ -89,4 +122,19 @@ TEST(NumberText, WholeNumberStores)
     EXPECT_FALSE(toInt16(std::nan("")).has_value());
     EXPECT_EQ(toInt32(70000.5).value(), 70000);
     EXPECT_FALSE(toInt32(3e9).has_value());
+}
+
+TEST(NumberText, SaturatedStoresHoldTheNearestLimit)
+{
+    struct Case { double v; int16_t s16; int32_t s32; };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {2.5, 2, 2}, {-3.5, -4, -4}, {1e10, 32767, 2147483647}, {-1e10, -32768, -2147483648},
+        {inf, 32767, 2147483647}, {-inf, -32768, -2147483648}, {std::nan(""), 0, 0},
+        {40000.0, 32767, 40000}, {-2147483648.4, -32768, -2147483648},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(toInt16Saturated(c.v), c.s16) << c.v;
+        EXPECT_EQ(toInt32Saturated(c.v), c.s32) << c.v;
+    }
 }

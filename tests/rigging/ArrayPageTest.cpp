@@ -177,6 +177,8 @@ TEST_F(ArrayPage, CombosFollowTheFlownSubwooferRows)
     for (int k = 4; k <= 10; ++k)
         EXPECT_EQ(page->ComboBX[k]->currentText(), prima[k - 1]) << k;
     EXPECT_EQ(page->ComboBX[10]->count(), 8);
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_EQ(page->ComboBX[k]->count(), 0) << "subwoofer row " << k << " got a splay list";
 }
 
 TEST_F(ArrayPage, GridEntryRefusesWhatIsNoNumberOrOutOfRange)
@@ -455,4 +457,136 @@ TEST_F(ArrayPage, TheAngleColumnIsTheVenuePagesComputedColumn)
     openArray();
     for (int k = 1; k <= 20; ++k)
         EXPECT_EQ(page->TEXTANG[k]->text(), venue->Text11[k]->text()) << k;
+}
+
+TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
+{
+    model("KAR703-A");
+    openArray();
+    ProjectState &s = mw.state();
+    auto marker = [&](const char *gruppo, int i) {
+        // A marker's own state: the model decides which picture shows it.
+        return !page->marcatori.at(QString::fromLatin1(gruppo)).at(i)->isHidden();
+    };
+    const QString pin = "Pin out of max range ! Try different cabinet configuration.";
+    const QString pos = "Position out of max range ! Try different cabinet configuration";
+    const struct {
+        const char *modello;
+        int foro;
+        QString banner;
+        std::vector<std::pair<const char *, int>> marcatori;
+        const char *pinA, *pinB, *direzione;
+        int staffa;
+    } casi[] = {
+        {"1", 5, "", {{"Shape1", 25}, {"Shape1", 48}, {"Label5", 25}, {"Shape5", 4}, {"bollinoForoMZR", 4}}, "--", "--", "--", -1},
+        {"1", 16, "", {{"Shape1", 36}, {"Line17", 37}, {"Label5", 37}, {"bollinoForoMZR", 15}}, "--", "--", "--", -1},
+        {"1", 17, pin, {}, "--", "--", "--", -1},
+        {"2", 9, "", {{"Shape5", 8}}, "--", "--", "--", -1},
+        {"2", 10, pin, {}, "--", "--", "--", -1},
+        {"3", 17, "", {{"bollinoForoMZR", 16}, {"Shape1", 0}, {"Line16", 2}, {"Label5", 1}}, "--", "--", "--", -1},
+        {"1", 0, pin, {}, "--", "--", "--", -1},
+        {"4", 1, "", {}, "2", "1", "(front position)", 0},
+        {"4", 2, "", {}, "2", "1", "(reverse position)", 0},
+        {"4", 44, "", {}, "23", "22", "(reverse position)", 21},
+        {"4", 45, pos, {}, "--", "--", "--", -1},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + " hole " + std::to_string(c.foro));
+        s.venue.codiceModello = c.modello;
+        s.meccanica.foroFlybar = c.foro;
+        s.meccanica.flag1PP = true;
+        page->caricaDati();
+        EXPECT_EQ(page->WarningLabel->text(), c.banner);
+        EXPECT_EQ(s.mira.pinFuoriRange, !c.banner.isEmpty());
+        int visibili = 0;
+        for (const auto &g : page->marcatori)
+            for (const auto &m : g.second)
+                visibili += !m.second->isHidden();
+        if (c.marcatori.empty())
+            EXPECT_EQ(visibili, 0);
+        for (const auto &[g, i] : c.marcatori)
+            EXPECT_TRUE(marker(g, i)) << g << "_" << i;
+        EXPECT_EQ(page->LabelPina->text(), c.pinA);
+        EXPECT_EQ(page->LabelPinb->text(), c.pinB);
+        EXPECT_EQ(page->rearfront705->text(), c.direzione);
+        for (int i = 0; i <= 21; ++i)
+            EXPECT_EQ(!page->Staffa705[i]->isHidden(), i == c.staffa) << "bracket " << i;
+        if (c.staffa >= 0)
+            EXPECT_EQ(text(page->FlyPos_1p), QStringLiteral("Pin A: %1  Pin B: %2").arg(c.pinA, c.pinB));
+        if (!c.banner.isEmpty())
+            EXPECT_EQ(text(page->boxFLL_1p), "--");
+        if (c.banner.isEmpty() && QString(c.modello) != "4")
+            EXPECT_EQ(page->Hide17->isHidden(), QString(c.modello) == "3");
+    }
+}
+
+TEST_F(ArrayPage, KAR705LinkLoadsStayUnscaledInPounds)
+{
+    const struct {
+        const char *nome;
+        int n;
+        bool scalato;
+    } casi[] = {{"KAR703-A", 6, true}, {"KAR705-A", 4, false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (mw.state().pagine.formAttivo == "ARRAY")
+            mw.commandSwitch(nav::Pagina::Venue);
+        model(c.nome);
+        cabinets(c.n);
+        ProjectState &s = mw.state();
+        s.unita.fattoreMassa = 1.0;
+        openArray();
+        const auto fronte = parseNumber(text(page->boxFLL_1p));
+        ASSERT_TRUE(fronte.has_value()) << text(page->boxFLL_1p).toStdString();
+        s.unita.fattoreMassa = 2.20462;
+        page->baricentro2();
+        const double atteso = c.scalato ? roundHalfEven(*fronte * 2.20462) : *fronte;
+        EXPECT_NEAR(parseNumber(text(page->boxFLL_1p)).value_or(-1), atteso, c.scalato ? 2.0 : 0.0);
+        EXPECT_EQ(text(page->mass_1p), numText(roundHalfEven(s.meccanica.massaTotale * 2.20462)));
+        s.unita.fattoreMassa = 1.0;
+    }
+}
+
+TEST_F(ArrayPage, ModeMessagesShowOncePerRun)
+{
+    model("KAR703-A");
+    openArray();
+    manual();
+    page->ArrayFlgAuto->click();
+    EXPECT_EQ(recorder.texts(),
+              (QStringList{"Now switching to - Manual MODE - You can select each cab's angle checking total SUM",
+                           "Now switching to - Auto MODE - each angles will be recovered to caluated values"}));
+    EXPECT_TRUE(text(page->TEXTSUM).isEmpty());
+    EXPECT_TRUE(text(page->TEXTtarget).isEmpty());
+    recorder.clear();
+    manual();
+    EXPECT_FALSE(text(page->TEXTSUM).isEmpty());
+    page->ArrayFlgAuto->click();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_FALSE(shown(page->flgMan_saf));
+    EXPECT_TRUE(page->flgMan_saf->isChecked());
+}
+
+TEST_F(ArrayPage, TheKar701ComesBackFromProcessorSettingWithoutARefill)
+{
+    model("KAR701-A");
+    cabinets(6);
+    openArray();
+    manual();
+    ProjectState &s = mw.state();
+    recorder.queueAnswer(MsgResult::Ok);
+    page->flgMan_saf->click();
+    pick(page->ComboBX[6], "0");
+
+    s.pagine.formAttivo = "FormProcessor";
+    mw.commandSwitch(nav::Pagina::Array);
+    EXPECT_EQ(s.pagine.formAttivo, "ARRAY");
+    EXPECT_EQ(page->ComboBX[6]->currentText(), "0");
+    EXPECT_EQ(s.editor.combo[6], "0");
+
+    // Any other model does not come back that way.
+    s.venue.codiceModello = "1";
+    s.pagine.formAttivo = "FormProcessor";
+    mw.commandSwitch(nav::Pagina::Array);
+    EXPECT_EQ(s.pagine.formAttivo, "FormProcessor");
 }

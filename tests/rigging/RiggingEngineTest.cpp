@@ -266,6 +266,13 @@ TEST(RiggingEngine, CentreOfGravityFromThePickReference)
     EXPECT_NEAR(std::hypot(u.cogX, u.cogY), std::hypot(f.Xg, f.Yg), 1e-9);
     const double a = 10 * PI_RIG / 180;
     EXPECT_NEAR(u.cogX, f.Xg * std::cos(a) + f.Yg * std::sin(a), 1e-9);
+    // A chain curled forward puts the centre of gravity in front of the pick
+    // reference: it stays in front once turned.
+    TestMeccanico v;
+    const EsitoRigging g = calcolaRigging(v, appeso("3", 8, -10, -15));
+    ASSERT_LT(g.Xg, 0);
+    EXPECT_NEAR(v.cogX, g.Xg * std::cos(a) + g.Yg * std::sin(a), 1e-9);
+    EXPECT_NEAR(v.cogY, g.Yg * std::cos(a) - g.Xg * std::sin(a), 1e-9);
 }
 
 TEST(RiggingEngine, RefusesWhatItCannotHang)
@@ -279,6 +286,14 @@ TEST(RiggingEngine, RefusesWhatItCannotHang)
     EXPECT_FALSE(e.eseguito);
     EXPECT_EQ(e.avviso, QString::fromLatin1(kTroppeRighe));
     EXPECT_EQ(t.massaTotale, 123);
+    // A vertical flybar has no spacing between its hoists: an impossible
+    // two-hoist hang, not a division by zero.
+    e = calcolaRigging(t, appeso("1", 4, -90, 0, true, false));
+    ASSERT_TRUE(e.eseguito);
+    EXPECT_EQ(t.frontPickLoad, 0);
+    EXPECT_EQ(t.rearPickLoad, 0);
+    EXPECT_TRUE(e.dueTiriImpossibile);
+    EXPECT_TRUE(std::isfinite(t.cogX) && std::isfinite(t.clusterMinSF));
     // 20 rows exactly is fine.
     EXPECT_TRUE(calcolaRigging(t, appeso("2", 17, 0, 0, true, true, 3)).eseguito);
 }

@@ -3,6 +3,8 @@
 
 #include <QVector>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -699,6 +701,19 @@ TEST(SplPredict, FastSumMatchesThePlainLoop)
     arena.lines[2] = {1.0, 60, 14, 120, 22};
     const QVector<int16_t> bandSets[] = {kBandsHz, {0, 100, 315, 630, 1250, 2500, 5000, 10000}};
     for (const SplInputs &in : {hall, arena})
+        for (const auto &bands : bandSets) {
+            // Every processor gives the same levels: the widest kernel this
+            // one runs and the build's baseline agree far inside a display digit.
+            d.bandFreq = bands;
+            usePortableSumKernel(true);
+            const SplResult baseline = predictSPL(in, d);
+            usePortableSumKernel(false);
+            const SplResult widest = predictSPL(in, d);
+            for (int b = 0; b < kBands; ++b)
+                for (int j = 0; j < widest.columns(); ++j)
+                    ASSERT_NEAR(widest.bandSPL[b][j], baseline.bandSPL[b][j], 1e-9) << "band " << b << " column " << j;
+        }
+    for (const SplInputs &in : {hall, arena})
     for (const auto &bands : bandSets)
         for (bool portable : {false, true}) {
             d.bandFreq = bands;
@@ -738,4 +753,53 @@ TEST(SplPredict, ShippedDataGivesConcertLevels)
             EXPECT_GE(lo, 100) << code << " x" << n;
             EXPECT_LE(hi, 130) << code << " x" << n;
         }
+}
+
+// Geometry beyond any venue, values that are not numbers and more boxes than
+// an array holds are refused with the reason, before a listener point is laid
+// or a source placed: no unbounded allocation, no endless sum.
+TEST(SplPredict, UnboundedGeometryIsRefusedWithItsReason)
+{
+    const ParametriSPL d = plainData();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Row { const char *what; std::function<void(SplInputs &)> spoil; const char *reason; };
+    const Row rows[] = {
+        {"floor a million metres long", [](SplInputs &in) { in.lines[0].endx = 1e6; }, "listener line 1"},
+        {"floor end far beyond int", [](SplInputs &in) { in.lines[0].endx = 3e12; }, "listener line 1"},
+        {"balcony start not a number", [nan](SplInputs &in) { in.lines[1] = {1.0, nan, 5, 50, 9}; }, "listener line 2"},
+        {"line start at infinity", [inf](SplInputs &in) { in.lines[2] = {1.0, -inf, 0, 10, 0}; }, "listener line 3"},
+        {"line inside but too long", [](SplInputs &in) { in.lines[0] = {1.0, -900, 0, 900, 0}; }, "listener line 1"},
+        {"array hung in orbit", [](SplInputs &in) { in.TopClusterHeight = 1e9; }, "array"},
+        {"top splay not a number", [nan](SplInputs &in) { in.TopBoxSplayAngle = nan; }, "TopBoxSplayAngle"},
+        {"temperature infinite", [inf](SplInputs &in) { in.Tc = inf; }, "Tc"},
+        {"inclination not a number", [nan](SplInputs &in) { in.relativeBoxInclination[2] = nan; }, "inclination"},
+        {"more boxes than an array", [](SplInputs &in) {
+             for (int i = 0; i < 100; ++i) {
+                 in.boxType << QStringLiteral("703");
+                 in.relativeBoxInclination << 1.0;
+             }
+         }, "boxes"},
+    };
+    for (const Row &r : rows) {
+        SplInputs in = flownInputs(8, "703");
+        r.spoil(in);
+        const SplResult res = predictSPL(in, d);
+        EXPECT_EQ(res.status, SplStatus::Invalid) << r.what;
+        EXPECT_TRUE(res.error.contains(QLatin1String(r.reason))) << r.what << ": " << res.error.toStdString();
+        EXPECT_TRUE(res.allLineX.empty()) << r.what;
+    }
+
+    // The line reader on its own lays no points for such a line.
+    for (const SplLine &l : {SplLine{1.0, 0, 0, 1e300, 0}, SplLine{1.0, 0, 0, inf, 0}, SplLine{1.0, nan, 0, 5, 0}}) {
+        const ListenerLine p = listenerPoints(l);
+        EXPECT_EQ(p.N, 0);
+        EXPECT_TRUE(p.x.empty());
+    }
+    // The longest line accepted still predicts.
+    SplInputs longest = flownInputs(8, "703");
+    longest.lines[0] = {1.0, 0, 0, kMaxVenueMetres, 0};
+    const SplResult ok = predictSPL(longest, d);
+    ASSERT_EQ(ok.status, SplStatus::Ok) << ok.error.toStdString();
+    EXPECT_EQ(ok.columns(), int(kMaxVenueMetres) + 1);
 }

@@ -2,12 +2,14 @@
 #include "controls/VenueSplSupport.h"
 #include "controls/ControlsTestUtil.h"
 
+#include "controls/ControlLibrary.h"
 #include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -202,7 +204,7 @@ TEST(VenueSpl, StackedArrayOverFourBoxesShowsOnlyTheWarnings)
 }
 
 // Both pictures' pens are shared with the section drawing, so a run leaves
-// them in one documented state whether or not a prediction came out.
+// them in one known state whether or not a prediction came out.
 TEST(VenueSpl, PenStateLeftBehind)
 {
     SplDataScope scope(kShippedFolder);
@@ -264,4 +266,41 @@ TEST(VenueSpl, CurvesStopOneStepPastTheCoverageEnd)
         const double lastX = std::floor(end) + 1; // first listener point past the end
         EXPECT_NEAR((right - t.originX) / t.scaleX, lastX, 2.0 / t.scaleX) << end;
     }
+}
+
+// The program and the control library share one platform layer: a message the
+// library raises reaches the responder the program installed, and the
+// library carries no copy of the layer's entries.
+TEST(VenueSpl, LibraryMessagesReachTheProgramsResponder)
+{
+    Dl_info platformEntry{}, libraryEntry{};
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(&qlx::setMessageResponder), &platformEntry), 0);
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(&qlx::controlLibraryDir), &libraryEntry), 0);
+    EXPECT_STRNE(platformEntry.dli_fname, libraryEntry.dli_fname);
+    // The library resolves the layer's entries to the shared copy, not one of its own.
+    void *library = dlopen(libraryEntry.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr);
+    for (const char *name : {"_ZN3qlx19setMessageResponderESt8functionIFNS_9MsgResultERKNS_14MessageRequestEEE",
+                             "_ZN3qlx10appPrinterEv", "_ZN3qlx7numTextEd"}) {
+        void *entry = dlsym(library, name);
+        ASSERT_NE(entry, nullptr) << name;
+        Dl_info where{};
+        ASSERT_NE(dladdr(entry, &where), 0);
+        EXPECT_STRNE(where.dli_fname, libraryEntry.dli_fname) << name;
+    }
+    dlclose(library);
+
+    QTemporaryDir empty;
+    SplDataScope scope(empty.path());
+    QStringList seen;
+    const MessageResponder previous = setMessageResponder([&seen](const MessageRequest &req) {
+        seen << req.text;
+        return MsgResult::Ok;
+    });
+    Venue v;
+    feed(v);
+    v.SPLNEW(true);
+    setMessageResponder(previous);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen.first().contains(QLatin1String("SPL.ini")));
 }

@@ -147,7 +147,8 @@ TEST(ConfigFiles, RowFields)
         {"3-5-7-", 1, 3}, {"3-5-7-", 2, 5}, {"3-5-7-", 3, 7},
         {"3-5-", 3, 0},   {"3-5-7-9-", 3, 7}, {"3-5-7-", 0, 0}, {"3-5-7-", 4, 0},
         {"1--2-", 2, std::nullopt}, {"x-1-1-", 1, std::nullopt}, {"2.5-3.5-", 1, 2}, {"2.5-3.5-", 2, 4},
-        {"", 1, 0},
+        {"", 1, 0}, {"1e10-1-1-", 1, std::nullopt}, {"1-32768-1-", 2, std::nullopt},
+        {"1-1-1e300-", 3, std::nullopt}, {"32767-1-1-", 1, 32767},
     };
     for (const Caso &c : casi)
         EXPECT_EQ(leggiCampoTerna(QString::fromLatin1(c.testo), c.k), c.v) << c.testo << " " << c.k;

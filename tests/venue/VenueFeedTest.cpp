@@ -10,9 +10,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <cmath>
 
@@ -204,6 +208,9 @@ TEST_F(VenueFeed, ImperialBoxesGoOverInMetres)
     EXPECT_DOUBLE_EQ(g().fattFTm, 3.28083);
 }
 
+// With the PDF standing in for a printer every print writes a new file and
+// says where; the page lands whole on a landscape sheet with its texts as
+// text, in a file far smaller than a picture of the page would be.
 TEST_F(VenueFeed, PrintButtonPrintsThePage)
 {
     load();
@@ -213,8 +220,28 @@ TEST_F(VenueFeed, PrintButtonPrintsThePage)
         GTEST_SKIP() << "a system printer would receive the page";
     setPrinterPdfPath(pdf);
     page->Command4->click();
-    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join('|').toStdString();
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    page->Command4->click();
+    const QString second = path(QStringLiteral("page (2).pdf"));
+    ASSERT_EQ(recorder.texts().size(), 2) << recorder.texts().join('|').toStdString();
+    EXPECT_TRUE(recorder.texts()[0].endsWith(QDir::toNativeSeparators(pdf)));
+    EXPECT_TRUE(recorder.texts()[1].endsWith(QDir::toNativeSeparators(second)));
+    EXPECT_EQ(appPrinter().outputFileName(), pdf);
+    for (const QString &file : {pdf, second}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_GT(QFileInfo(file).size(), 1000);
+        EXPECT_LT(QFileInfo(file).size(), 1000 * 1000);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString meta = QString::fromLatin1(info.readAllStandardOutput());
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)")).match(meta);
+        ASSERT_TRUE(size.hasMatch()) << meta.toStdString();
+        EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains(QLatin1String("lenght unit: meter")));
+    }
 }
 
 } // namespace

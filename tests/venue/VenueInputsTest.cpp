@@ -40,8 +40,10 @@ protected:
         load();
         page->resize(1400, 900);
         page->show();
-        page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        // Activated at once, not by waiting on the window system: focus
+        // events need an active window.
+        QApplication::setActiveWindow(page.get());
+        ASSERT_EQ(QApplication::activeWindow(), page.get());
         inputs = page->findChild<VenueInputs *>();
         ASSERT_TRUE(inputs);
         QObject::connect(page.get(), &FormVenue::ricalcolato, page.get(), [this] { ++recomputes; });

@@ -1,0 +1,87 @@
+#include "app/SplSubSwitches.h"
+
+#include "app/FormMDIControllo.h"
+#include "controls/Venue.h"
+#include "pages/FormSpl.h"
+#include "pages/FormSubForm.h"
+#include "pages/PresetGrid.h"
+#include "venue/FormVenue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+
+namespace qlx {
+
+namespace {
+
+FormVenue *paginaVenue(FormMDIControllo &w)
+{
+    return qobject_cast<FormVenue *>(w.page(QStringLiteral("FormVenue")));
+}
+
+void switchSpl(FormMDIControllo &w)
+{
+    w.nascondiForm();
+    FormSpl *spl = paginaSpl(w);
+    w.showPageMaximized(spl);
+    ProjectState &s = w.state();
+    FormVenue *venue = paginaVenue(w);
+    const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
+    // The report page's preset grid is refilled here and only here.
+    if (QWidget *report = w.page(QStringLiteral("FormReport")))
+        if (auto *grid = report->findChild<PresetGridR *>(QStringLiteral("GRID_R"))) {
+            const bool indoor = venue && venue->SubFLG_inD->isChecked();
+            grid->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
+        }
+    w.applicaAbilitazioni(nav::Pagina::Spl);
+    s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
+    // The subwoofers the venue page has chosen, as its drawing shows them.
+    spl->Grafico->setS10freeN(s.sub.numSubFree);
+    spl->Grafico->setNSub(float(s.venue.numSubSospesi));
+    if (modello != QLatin1String("MZR502-A")) {
+        spl->ControlloSPL->show();
+        spl->valorizzaSpl();
+    } else {
+        spl->ControlloSPL->hide();
+        spl->aggiornaocx2();
+    }
+}
+
+void switchSub(FormMDIControllo &w)
+{
+    w.nascondiForm();
+    FormSubForm *sub = paginaSub(w);
+    w.showPageMaximized(sub);
+    w.applicaAbilitazioni(nav::Pagina::Sub);
+    sub->preparaIngresso();
+    w.state().pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Sub);
+}
+
+} // namespace
+
+FormSpl *paginaSpl(FormMDIControllo &w)
+{
+    if (auto *p = qobject_cast<FormSpl *>(w.page(QStringLiteral("FormSpl"))))
+        return p;
+    auto *p = new FormSpl(w.state(), paginaVenue(w));
+    w.adoptPage(p);
+    return p;
+}
+
+FormSubForm *paginaSub(FormMDIControllo &w)
+{
+    if (auto *p = qobject_cast<FormSubForm *>(w.page(QStringLiteral("FormSubForm"))))
+        return p;
+    auto *p = new FormSubForm(w.state());
+    w.adoptPage(p);
+    return p;
+}
+
+void registraSwitchSplSub(FormMDIControllo &w)
+{
+    w.registraSwitch(nav::Pagina::Spl, [&w](const QString &) { switchSpl(w); });
+    w.registraSwitch(nav::Pagina::Sub, [&w](const QString &) { switchSub(w); });
+}
+
+} // namespace qlx

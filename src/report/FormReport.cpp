@@ -1,0 +1,322 @@
+#include "report/FormReport.h"
+
+#include "controls/Cluster.h"
+#include "controls/Venue.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "platform/Printer.h"
+#include "platform/Twips.h"
+#include "report/FormStampa.h"
+#include "report/ReportArtwork.h"
+#include "report/ReportRules.h"
+#include "rigging/RiggingEngine.h"
+#include "pages/PresetGrid.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFontInfo>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QTableWidget>
+
+namespace qlx {
+
+namespace {
+
+class BottoneFigura : public QAbstractButton {
+public:
+    BottoneFigura(report::Disegno d, const QString &name, QWidget *parent) : QAbstractButton(parent), m_d(d)
+    {
+        setObjectName(name);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        report::disegna(p, m_d, QRectF(rect()));
+        if (isDown()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 40));
+            p.drawRect(rect());
+        }
+    }
+
+private:
+    report::Disegno m_d;
+};
+
+QFont arial(double pt, bool bold)
+{
+    QFont f;
+    // Where Arial is missing, a face of about its width keeps the texts
+    // inside the boxes laid out for it.
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    if (!QFontInfo(f).exactMatch())
+        f.setStretch(QFont::Condensed);
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, double x, double y, double w, double h,
+                  double pt, const QColor &colore, const QColor &fondo = QColor())
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(arial(pt, true));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colore);
+    if (fondo.isValid()) {
+        pal.setColor(QPalette::Window, fondo);
+        l->setAutoFillBackground(true);
+    }
+    l->setPalette(pal);
+    placeTwips(l, x, y, w, h);
+    return l;
+}
+
+QLineEdit *uscita(QWidget *parent, const QString &name, const QString &text, double x, double y, double w, double h)
+{
+    auto *e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignCenter);
+    e->setFont(arial(8.25, true));
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Text, winColor(winRgb(0, 0, 192)));
+    e->setPalette(pal);
+    placeTwips(e, x, y, w, h);
+    return e;
+}
+
+void testo(QWidget *w, const QString &t)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(t);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(t);
+}
+
+} // namespace
+
+FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent)
+    : QWidget(parent), m_state(state), m_main(mainWindow)
+{
+    setObjectName(QStringLiteral("FormReport"));
+    setWindowTitle(QStringLiteral(" Report"));
+    resize(twipsToPx(15675), twipsToPx(10530));
+
+    GRID_R = new PresetGridR(this);
+
+    const QColor bianco(Qt::white);
+    etichetta(this, QStringLiteral("Label4"), QStringLiteral("SUB recapitulation:"), 555, 8160, 1635, 225, 8.25,
+              bianco, Qt::black);
+    SubRecap = etichetta(this, QStringLiteral("SubRecap"), QStringLiteral("Free/floor num:"), 585, 8430, 2115, 285, 9,
+                         bianco);
+    FreeSubN = uscita(this, QStringLiteral("FreeSubN"), QStringLiteral("0"), 2760, 8430, 585, 285);
+    etichetta(this, QStringLiteral("Label11"), QStringLiteral("Clustered:"), 3825, 8415, 945, 285, 9, bianco);
+    SubSuspTYP = uscita(this, QStringLiteral("SubSuspTYP"), QStringLiteral("--"), 4950, 8400, 855, 285);
+    etichetta(this, QStringLiteral("Label18"), QStringLiteral("num:"), 5880, 8415, 510, 285, 9, bianco);
+    SubSuspNum = uscita(this, QStringLiteral("SubSuspNum"), QStringLiteral("0"), 6360, 8400, 585, 285);
+    etichetta(this, QStringLiteral("Label2"), QStringLiteral("Delay [ms]:"), 8160, 8445, 990, 270, 9, bianco);
+    SSDDelayText = uscita(this, QStringLiteral("SSDDelayText"), QStringLiteral("0"), 9255, 8430, 795, 285);
+
+    Command4 = new BottoneFigura(report::Disegno::PulsanteStampa, QStringLiteral("Command4_4"), this);
+    placeTwips(Command4, 13035, 405, 1995, 420);
+    Command1 = new BottoneFigura(report::Disegno::PulsanteAnteprima, QStringLiteral("Command1"), this);
+    placeTwips(Command1, 13035, 9015, 1995, 420);
+    connect(Command4, &QAbstractButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+}
+
+FormReport::~FormReport()
+{
+    delete m_anteprima.data();
+}
+
+void FormReport::paintEvent(QPaintEvent *)
+{
+    // A dark grey frame around a white panel, with the page's tab at its top left.
+    QPainter p(this);
+    p.fillRect(rect(), QColor(70, 70, 70));
+    const QRect pannello = twipsRect(300, 1200, 14550, 8280);
+    p.fillRect(pannello, QColor(90, 90, 90));
+    p.fillRect(twipsRect(450, 1350, 14250, 6450), Qt::white);
+    const QRect tab = twipsRect(300, 780, 1800, 420);
+    p.fillRect(tab, QColor(90, 90, 90));
+    p.setPen(Qt::white);
+    p.setFont(arial(9, true));
+    p.drawText(tab, Qt::AlignCenter, QStringLiteral("Report"));
+    p.setPen(winColor(winRgb(128, 128, 128)));
+    p.drawLine(twipsRect(405, 7935, 14145, 0).topLeft(), twipsRect(405, 7935, 14145, 0).topRight());
+}
+
+QObject *FormReport::vicino(const QString &pagina, const QString &nome) const
+{
+    if (!m_main)
+        return nullptr;
+    QWidget *page = m_main->findChild<QWidget *>(pagina);
+    return page ? page->findChild<QObject *>(nome) : nullptr;
+}
+
+QString FormReport::testoDi(const QString &pagina, const QString &nome, const char *prop) const
+{
+    QObject *o = vicino(pagina, nome);
+    return o ? o->property(prop).toString() : QString();
+}
+
+bool FormReport::Command4_Click()
+{
+    QPrinter &printer = appPrinter();
+    if (!printer.isValid()) {
+        messageBox(QStringLiteral("There are no printers installed on PC"));
+        return false;
+    }
+    QPainter painter;
+    bool ok = painter.begin(&printer);
+    if (ok) {
+        // Recorded first, so texts reach the printer as texts; scaled down
+        // only when the page is larger than the printable area.
+        QPicture pagina;
+        QPainter registra(&pagina);
+        render(&registra, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        registra.end();
+        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        const double naturale = printer.resolution() / 96.0;
+        const double scala = std::min({1.0, area.width() / naturale / width(), area.height() / naturale / height()});
+        painter.scale(scala, scala);
+        painter.drawPicture(QPoint(), pagina);
+        ok = painter.end();
+    }
+    if (!ok || printer.printerState() == QPrinter::Error) {
+        messageBox(QStringLiteral("The page could not be printed. Check the printer with Print Setup and try again."),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+FormStampa *FormReport::anteprimaCaricata() const
+{
+    return m_anteprima.data();
+}
+
+FormStampa *FormReport::anteprima()
+{
+    if (!m_anteprima) {
+        m_anteprima = new FormStampa(m_state, m_main);
+        m_anteprima->Form_Load();
+    }
+    return m_anteprima;
+}
+
+void FormReport::SettaggiFrmStampa()
+{
+    FormStampa &s = *anteprima();
+    const DatiVenue &v = m_state.venue;
+    if (v.flagSospeso) {
+        for (QWidget *b : s.stackSTABILE)
+            b->hide();
+        s.LabelStkTEST->hide();
+    }
+    const QString &m = v.codiceModello;
+    s.Picture12->setVisible(m == QLatin1String("1") || m == QLatin1String("2"));
+    s.MZR502Processor->setVisible(m == QLatin1String("3"));
+    s.KAR705processor->setVisible(m == QLatin1String("4"));
+    s.SUBFreeFloor->setText(testoDi(QStringLiteral("FormVenue"), QStringLiteral("ComboSubModel"), "currentText") +
+                            QStringLiteral(" num: ") +
+                            testoDi(QStringLiteral("FormVenue"), QStringLiteral("ComboSubNumber"), "currentText"));
+    s.SubSuspSTACKED->setText(report::testoSubSospesi(
+        v.flagSospeso, m_state.sub.numSubStack,
+        testoDi(QStringLiteral("FormVenue"), QStringLiteral("ComboSubN"), "currentText"), SubSuspTYP->text()));
+    s.GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
+    auto *suspYes = qobject_cast<QCheckBox *>(vicino(QStringLiteral("FormVenue"), QStringLiteral("SuspSUBYes")));
+    // The views draw at most one flown subwoofer, whatever number is chosen.
+    const float nSub = (suspYes && suspYes->isChecked()) ? 1.0f : 0.0f;
+    s.GraficoS->setProperty("nSub", nSub);
+    s.ClusterS->setNSub(nSub);
+}
+
+void FormReport::Command1_Click()
+{
+    SettaggiFrmStampa();
+    FormStampa &s = *anteprima();
+    const DatiVenue &v = m_state.venue;
+    const TestMeccanico &mec = m_state.meccanica;
+    const QString &modello = v.codiceModello;
+    const bool kar705 = modello == QLatin1String("4");
+    const double fm = m_state.unita.fattoreMassa;
+
+    s.ClusterS->setSubStkN(m_state.sub.numSubStack);
+    s.show();
+    s.setWindowState(Qt::WindowNoState);
+    s.raise();
+    s.caricaDatiS();
+    s.nome->setText(m_state.info.nomeProgetto);
+    s.fonico->setText(m_state.info.fonicoProgetto);
+    s.LcpText->setText(numText(roundHalfEven(m_state.mira.altezzaHcb, 2)));
+    s.delay->setText(report::testoRitardo(m_state.ritardoSub));
+    s.ristabilisciSchema();
+
+    const QString massa = report::testoMassa(mec.massaTotale, fm);
+    s.mass_1p->setText(massa);
+    s.mass_2p->setText(massa);
+
+    if (s.FlyPos_1p->property("Tag").toString().isEmpty())
+        s.FlyPos_1p->setProperty("Tag", QString::number(s.FlyPos_1p->width()));
+    const int larghezza = s.FlyPos_1p->property("Tag").toString().toInt();
+    s.FlyPos_1p->resize(kar705 ? 3 * larghezza : larghezza, s.FlyPos_1p->height());
+    QString pinA = testoDi(QStringLiteral("FormArrayConfig"), QStringLiteral("LabelPina"));
+    QString pinB = testoDi(QStringLiteral("FormArrayConfig"), QStringLiteral("LabelPinb"));
+    if (pinA.isEmpty() && pinB.isEmpty()) {
+        const rig::Pin705 p = rig::pin705(mec.foroFlybar);
+        pinA = QString::number(p.pinA);
+        pinB = QString::number(p.pinB);
+    }
+    s.FlyPos_1p->setText(report::testoPosizioneFlybar(modello, mec.foroFlybar, pinA, pinB));
+
+    if (kar705) {
+        // The KAR705-A's own link loads, as the array page shows them.
+        for (QLineEdit *box : {s.boxFLL_1p, s.boxFLL_2p, s.boxRLL_1p, s.boxRLL_2p}) {
+            const QString t = testoDi(QStringLiteral("FormArrayConfig"), box->objectName());
+            box->setText(t.isEmpty() ? QStringLiteral("--") : t);
+        }
+    } else {
+        const QString fronte =
+            report::testoMassa(report::caricoLinkAnteriore(mec.flybarShearLoad, mec.flybarTensileLoad), fm);
+        const QString retro =
+            report::testoMassa(report::caricoLinkPosteriore(mec.rearBracketLoadMax, mec.rearBracketLoadMin), fm);
+        s.boxFLL_1p->setText(fronte);
+        s.boxFLL_2p->setText(fronte);
+        s.boxRLL_1p->setText(retro);
+        s.boxRLL_2p->setText(retro);
+    }
+    s.p_a_ant->setText(report::testoMassa(mec.frontPickLoad, fm));
+    s.p_a_post->setText(report::testoMassa(mec.rearPickLoad, fm));
+
+    const report::Badge b = report::badgeReport(modello, mec);
+    s.PictVERDE->setVisible(b == report::Badge::Verde);
+    s.PictGIALLO->setVisible(b == report::Badge::Giallo);
+    s.PictARANCIO->setVisible(b == report::Badge::Arancio);
+    s.PictROSSO->setVisible(b == report::Badge::Rosso);
+
+    s.ArrayFlgFRONT->setChecked(mec.flagFront);
+    s.ArrayFlgREAR->setChecked(!mec.flagFront);
+    s.ArrayFlg_1P->setChecked(mec.flag1PP);
+    s.ArrayFlg_2P->setChecked(!mec.flag1PP);
+    s.Frame1pp->setVisible(mec.flag1PP);
+    s.Frame2pp->setVisible(!mec.flag1PP);
+    s.StackFrame->setVisible(!v.flagSospeso);
+
+    const QString lcp = testoDi(QStringLiteral("FormArrayConfig"), QStringLiteral("Text_LCP1"));
+    s.Text_LCP1->setText(lcp);
+    if (QObject *lcp2 = vicino(QStringLiteral("FormArrayConfig"), QStringLiteral("TextLCP2")))
+        lcp2->setProperty("text", lcp);
+}
+
+} // namespace qlx

@@ -1,0 +1,52 @@
+#pragma once
+// The Report page: the processor preset grid of the design, the subwoofer
+// recapitulation strip, "print screen" and "view report", which prepares the
+// print preview from the project state and shows it.
+#include "state/ProjectState.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QAbstractButton;
+
+namespace qlx {
+
+class FormStampa;
+class PresetGridR;
+
+class FormReport : public QWidget {
+    Q_OBJECT
+public:
+    FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent = nullptr);
+    ~FormReport() override;
+
+    // Prints the page as shown.
+    Q_INVOKABLE bool Command4_Click();
+    // Prepares the print preview for the current design and shows it.
+    Q_INVOKABLE void Command1_Click();
+    void SettaggiFrmStampa();
+
+    // The preview, loaded on first use and again after printing unloaded it.
+    FormStampa *anteprima();
+    FormStampa *anteprimaCaricata() const;
+
+    PresetGridR *GRID_R = nullptr; // filled by the SPL page's command
+    QLabel *SubRecap = nullptr;
+    QLineEdit *FreeSubN = nullptr, *SubSuspTYP = nullptr, *SubSuspNum = nullptr, *SSDDelayText = nullptr;
+    QAbstractButton *Command4 = nullptr, *Command1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QObject *vicino(const QString &pagina, const QString &nome) const;
+    QString testoDi(const QString &pagina, const QString &nome, const char *prop = "text") const;
+
+    ProjectState &m_state;
+    QWidget *m_main = nullptr;
+    QPointer<FormStampa> m_anteprima;
+};
+
+} // namespace qlx

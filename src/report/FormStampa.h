@@ -1,0 +1,148 @@
+#pragma once
+// The print preview "Print Report": the one-page report at full size in
+// centimetres, two white halves under a fixed toolbar strip, scrolled by a
+// bar at the right, printed by "Print Form". A top-level window of its own;
+// the report page fills it, it only lays out, scrolls and prints.
+#include "report/ReportArtwork.h"
+#include "state/ProjectState.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace qlx {
+
+class Cluster;
+class Venue;
+
+// Whole pixels for centimetres at the screen's 96 dpi, and back.
+int cmPx(double cm);
+double pxCm(int px);
+void placeCm(QWidget *w, double left, double top, double width, double height);
+
+namespace report {
+
+// A picture of the report's own artwork.
+class Figura : public QWidget {
+public:
+    Figura(Disegno d, const QString &name, QWidget *parent);
+    void setDisegno(Disegno d);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Disegno m_d;
+};
+
+// A white panel with its frame lines and boxes (centimetres within the panel).
+class Foglio : public QWidget {
+public:
+    struct Tratto {
+        double x1, y1, x2, y2;
+        QColor colore;
+        int spessore;
+    };
+    struct Riquadro {
+        double x, y, w, h;
+    };
+    Foglio(const QString &name, QWidget *parent);
+    QVector<Tratto> tratti;
+    QVector<Riquadro> riquadri;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+} // namespace report
+
+class FormStampa : public QWidget {
+    Q_OBJECT
+public:
+    // `mainWindow` parents the window (it stays a top-level window) and is
+    // where the other pages' controls are looked up by name.
+    FormStampa(ProjectState &state, QWidget *mainWindow);
+    ~FormStampa() override;
+
+    // Load: show the window as it stands, caption the print button, prepare.
+    void Form_Load();
+
+    // Views, grid, scroll range and recorded tops.
+    Q_INVOKABLE void caricaDatiS();
+    Q_INVOKABLE void aggiornaCluster2();
+    Q_INVOKABLE void caricaFlexGRID();
+
+    // Shows the schema pictures, patches and KAR705-A pins for the design.
+    void ristabilisciSchema();
+
+    void VScroll1_Change(int value);
+    // "Print Setup": edits the program's own printer only.
+    void Command3_Click();
+    // "Print Form": prints the page; on success the preview goes away.
+    bool Command1_Click();
+
+    // Paints the page onto `painter` from its current state, `scala` device
+    // units per screen pixel. Scrolling does not change what is painted.
+    void dipingiPagina(QPainter &painter, double scala);
+    QSize dimensionePagina() const;
+
+    // A control of another page, by page and control name (nullptr if absent).
+    QObject *vicino(const QString &pagina, const QString &nome) const;
+
+    ProjectState &stato() { return m_state; }
+
+    // Strip.
+    QWidget *Picture8 = nullptr;
+    QPushButton *Command3 = nullptr, *Command1 = nullptr;
+    QScrollBar *VScroll1 = nullptr;
+    // Halves.
+    report::Foglio *Picture1 = nullptr, *Picture3 = nullptr;
+    // Upper half.
+    report::Figura *Picture9 = nullptr;
+    QLineEdit *nome = nullptr, *fonico = nullptr;
+    Venue *GraficoS = nullptr;
+    QCheckBox *ArrayFlgFRONT = nullptr, *ArrayFlgREAR = nullptr, *ArrayFlg_1P = nullptr, *ArrayFlg_2P = nullptr;
+    QFrame *Frame1pp = nullptr, *Frame2pp = nullptr;
+    QWidget *StackFrame = nullptr; // " Stack option "
+    QLineEdit *mass_1p = nullptr, *FlyPos_1p = nullptr, *boxFLL_1p = nullptr, *boxRLL_1p = nullptr;
+    QLineEdit *mass_2p = nullptr, *p_a_ant = nullptr, *p_a_post = nullptr, *boxFLL_2p = nullptr, *boxRLL_2p = nullptr;
+    QLineEdit *mass_stack = nullptr, *Text_LCP1 = nullptr;
+    report::Figura *PictVERDE = nullptr, *PictGIALLO = nullptr, *PictARANCIO = nullptr, *PictROSSO = nullptr;
+    std::array<report::Figura *, 4> stackSTABILE{}; // stackSTABILE1..4 at 0..3
+    QLabel *LabelStkTEST = nullptr;
+    // Rigging schemas, on the window over the upper half.
+    std::array<report::Figura *, 9> Picture10{};
+    QWidget *Hide17 = nullptr, *Hide17_2 = nullptr;
+    report::Figura *Picture705 = nullptr;
+    QWidget *hideAB = nullptr, *hideCD = nullptr;
+    QLabel *pinA = nullptr, *pinb = nullptr, *pinc = nullptr, *pind = nullptr;
+    // Lower half.
+    Cluster *ClusterS = nullptr;
+    QLineEdit *LcpText = nullptr;
+    QTableWidget *GrigliaOut = nullptr;
+    QLabel *SUBFreeFloor = nullptr, *delay = nullptr, *SubSuspSTACKED = nullptr;
+    report::Figura *Picture12 = nullptr, *MZR502Processor = nullptr, *KAR705processor = nullptr;
+
+    // Designed width of FlyPos_1p in pixels (its tag keeps it once stored).
+    int larghezzaFlyPos() const { return m_larghezzaFlyPos; }
+
+private:
+    void costruisciStriscia();
+    void costruisciMetaSuperiore();
+    void costruisciMetaInferiore();
+    void costruisciSchemi();
+    QList<QWidget *> immaginiMobili() const;
+
+    ProjectState &m_state;
+    QWidget *m_main = nullptr;
+    int m_larghezzaFlyPos = 0;
+};
+
+} // namespace qlx

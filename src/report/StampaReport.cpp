@@ -1,0 +1,112 @@
+// Printing the preview: the page is painted through QPainter onto the
+// program's printer, so texts stay texts and drawings stay vectors.
+#include "report/FormStampa.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "report/ReportRules.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qlx {
+
+void FormStampa::ristabilisciSchema()
+{
+    const DatiVenue &v = m_state.venue;
+    const TestMeccanico &m = m_state.meccanica;
+    for (report::Figura *f : Picture10)
+        f->hide();
+    Picture705->hide();
+    const report::SceltaSchema s =
+        report::scegliSchema(v.codiceModello, v.flagSospeso, m.flag1PP, m.flagFront, m_state.sub.numSubStack);
+    Picture10[size_t(s.base)]->show();
+    if (s.sopra8) {
+        Picture10[8]->show();
+        Picture10[8]->raise();
+    }
+    if (s.overlay705) {
+        Picture705->show();
+        const report::Overlay705 o = report::overlay705(!m.flag1PP, m.foroFlybar);
+        hideAB->setVisible(o.hideAB);
+        hideCD->setVisible(o.hideCD);
+        if (o.pinA) pinA->setText(*o.pinA);
+        if (o.pinB) pinb->setText(*o.pinB);
+        if (o.pinC) pinc->setText(*o.pinC);
+        if (o.pinD) pind->setText(*o.pinD);
+    }
+    const bool patch = v.codiceModello != QLatin1String("3");
+    Hide17->setVisible(patch);
+    Hide17_2->setVisible(patch);
+    Picture8->raise();
+    VScroll1->raise();
+}
+
+QSize FormStampa::dimensionePagina() const
+{
+    return {Picture1->width(), Picture1->height() + Picture3->height()};
+}
+
+void FormStampa::dipingiPagina(QPainter &painter, double scala)
+{
+    // A widget rendered straight onto a printer goes through a bitmap; the
+    // page recorded into a picture first reaches the printer with its texts
+    // and lines as they are.
+    QPicture pagina;
+    QPainter p(&pagina);
+    const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    Picture1->render(&p, QPoint(0, 0), QRegion(), flags);
+    Picture3->render(&p, QPoint(0, Picture1->height()), QRegion(), flags);
+    // The schemas lie on the window over the upper half; their offset to it
+    // is the same whatever the scroll position.
+    for (report::Figura *f : Picture10) {
+        if (!f->isHidden())
+            f->render(&p, f->pos() - Picture1->pos(), QRegion(), flags);
+    }
+    p.end();
+    painter.save();
+    painter.scale(scala, scala);
+    painter.drawPicture(QPoint(0, 0), pagina);
+    painter.restore();
+}
+
+bool FormStampa::Command1_Click()
+{
+    QPrinter &printer = appPrinter();
+    if (!printer.isValid()) {
+        messageBox(QStringLiteral("There are no printers installed on PC"));
+        return false;
+    }
+    ristabilisciSchema();
+    // Portrait whatever Print Setup chose: the page is laid out upright.
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    bool ok = painter.begin(&printer);
+    if (ok) {
+        // Natural size when it fits, otherwise scaled down into the
+        // printable area with its proportions kept.
+        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        const QSize pagina = dimensionePagina();
+        const double naturale = printer.resolution() / 96.0;
+        const double adatta = std::min(area.width() / pagina.width(), area.height() / pagina.height());
+        // The recorded page already comes out at its natural size on the
+        // printer; it is only ever scaled down.
+        dipingiPagina(painter, std::min(1.0, adatta / naturale));
+        ok = painter.end();
+    }
+    if (!ok || printer.printerState() == QPrinter::Error) {
+        messageBox(QStringLiteral("The report could not be printed. Check the printer with Print Setup and try again."),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    Command1->setFocus();
+    hide();
+    close(); // deletes the window: the next preview is a fresh one
+    return true;
+}
+
+} // namespace qlx

@@ -1,0 +1,424 @@
+#include "rigging/FormMeccanica.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qlx {
+
+namespace {
+
+const QColor kBlu(0, 0, 255);
+
+void colori(QWidget *w, const QColor &sfondo, const QColor &testo)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, sfondo);
+    p.setColor(QPalette::Window, sfondo);
+    p.setColor(QPalette::Text, testo);
+    p.setColor(QPalette::WindowText, testo);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QLabel *etichetta(QWidget *parent, const QString &testo, const QString &nome = QString())
+{
+    auto *l = new QLabel(testo, parent);
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    return l;
+}
+
+QLineEdit *casella(QWidget *parent, const QString &nome)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    e->setAlignment(Qt::AlignCenter);
+    QFont f = e->font();
+    f.setBold(true);
+    e->setFont(f);
+    colori(e, Qt::white, kBlu);
+    e->setMinimumWidth(110);
+    return e;
+}
+
+// One bracket of the KAR705-A flybar, front or reverse mounted.
+QPixmap staffa(bool fronte, int w, int h)
+{
+    QPixmap pm(w, h);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    if (fronte) {
+        path.moveTo(1, h - 1);
+        path.lineTo(w - 1, h - 1);
+        path.lineTo(w - 1, 1);
+    } else {
+        path.moveTo(w - 1, h - 1);
+        path.lineTo(1, h - 1);
+        path.lineTo(1, 1);
+    }
+    path.closeSubpath();
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(200, 0, 0));
+    p.drawPath(path);
+    return pm;
+}
+
+} // namespace
+
+FormMeccanica::FormMeccanica(ProjectState &state, QWidget *parent) : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("FormMeccanica"));
+    setWindowTitle(QStringLiteral("Detailed mechanics"));
+    buildUi();
+}
+
+void FormMeccanica::buildUi()
+{
+    auto *root = new QVBoxLayout(this);
+
+    auto *cima = new QHBoxLayout;
+    cima->addStretch(1);
+    Command4 = new QPushButton(QStringLiteral("Print"), this);
+    Command4->setObjectName(QStringLiteral("Command4_4"));
+    Command4->setToolTip(QStringLiteral("Print"));
+    connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
+    cima->addWidget(Command4);
+    root->addLayout(cima);
+
+    auto *corpo = new QHBoxLayout;
+    root->addLayout(corpo, 1);
+
+    // Cluster specifications.
+    auto *specifiche = new QFrame(this);
+    specifiche->setFrameShape(QFrame::Box);
+    auto *gs = new QGridLayout(specifiche);
+    auto *titolo = etichetta(specifiche, QStringLiteral(" CLUSTER SPECIFICATIONS"));
+    QFont ft = titolo->font();
+    ft.setBold(true);
+    titolo->setFont(ft);
+    gs->addWidget(titolo, 0, 0, 1, 2);
+    for (int i = 0; i <= 30; ++i)
+        ClusterSpecOut[i] = casella(this, QStringLiteral("ClusterSpecOut_%1").arg(i));
+    static const char *const didascalie[] = {
+        "Cluster Type", "Number of Cabinets", "Flybar Type", "Flybar Mounting Position", "Flybar Rigging Hole",
+        "Flybar Splay Angle (alfa)", "Pick-up point ", "Cluster Length (L)", "Lowest cluster point (LCP)",
+        "Center of Gravity (Xg;Yg)", "Cluster Weigth [kg]", "Weight on Single Hoist [kg]\t"};
+    int riga = 1;
+    for (int i = 0; i <= 11; ++i, ++riga) {
+        gs->addWidget(etichetta(specifiche, QString::fromLatin1(didascalie[i])), riga, 0);
+        gs->addWidget(ClusterSpecOut[i], riga, 1);
+    }
+    TextFrontHost = new QLineEdit(QStringLiteral("Weight on Front Hoist [kg]\t\t"), specifiche);
+    TextFrontHost->setObjectName(QStringLiteral("TextFrontHost"));
+    TextREARHost = new QLineEdit(QStringLiteral("Weight on Rear Hoist [kg]"), specifiche);
+    TextREARHost->setObjectName(QStringLiteral("TextREARHost"));
+    for (QLineEdit *h : {TextFrontHost, TextREARHost}) {
+        h->setReadOnly(true);
+        h->setFrame(false);
+        colori(h, Qt::white, Qt::black);
+    }
+    gs->addWidget(TextFrontHost, riga, 0);
+    gs->addWidget(ClusterSpecOut[12], riga++, 1);
+    gs->addWidget(TextREARHost, riga, 0);
+    gs->addWidget(ClusterSpecOut[13], riga++, 1);
+    gs->setRowStretch(riga, 1);
+    corpo->addWidget(specifiche, 1);
+
+    // Safety factors: the component table, covered by the KAR705-A panel.
+    auto *fattori = new QFrame(this);
+    fattori->setFrameShape(QFrame::Box);
+    auto *vf = new QVBoxLayout(fattori);
+    auto *titoloSF = etichetta(fattori, QStringLiteral(" SAFETY FACTOR"));
+    titoloSF->setFont(ft);
+    vf->addWidget(titoloSF);
+    m_copertura = new QStackedWidget(fattori);
+    vf->addWidget(m_copertura, 1);
+
+    tabellaComponenti = new QWidget(m_copertura);
+    auto *gt = new QGridLayout(tabellaComponenti);
+    struct Gruppo {
+        QStringList nome;
+        int da, a;
+    };
+    const Gruppo gruppi[] = {{{"REAR", "BRACKET"}, 14, 16},
+                             {{"FRONT", "FLYBAR", "BRACKET"}, 17, 22},
+                             {{"FRONT", "CABINET", "LINK"}, 23, 29}};
+    static const char *const didascalieSF[] = {
+        "Applied Tensile Load [N]",  "Allowed Tensile Load [N]",  "Safety Factor - Tensile Load",
+        "Applied Shear Load  [N]",   "Allowed Shear Load [N]",    "Safety Factor - Shear Load",
+        "Applied Tensile Load  [N]", "Allowed Tensile Load  [N]", "Safety Factor - Tensile Load",
+        "Applied Shear Load  [N]",   "Allowed Shear Load [N]",    "Safety Factor - Shear Load ",
+        "Applied Tensile Load  [N]", "Allowed Tensile Load  [N]", "Safety Factor - Tensile Load",
+        "Safety Factor-Combined Load[kg]"};
+    riga = 0;
+    for (const Gruppo &g : gruppi) {
+        auto *nomi = new QWidget(tabellaComponenti);
+        auto *vn = new QVBoxLayout(nomi);
+        vn->setContentsMargins(0, 0, 0, 0);
+        for (const QString &n : g.nome) {
+            auto *l = etichetta(nomi, n);
+            l->setFont(ft);
+            vn->addWidget(l);
+        }
+        gt->addWidget(nomi, riga, 0, g.a - g.da + 1, 1);
+        for (int i = g.da; i <= g.a; ++i, ++riga) {
+            gt->addWidget(etichetta(tabellaComponenti, QString::fromLatin1(didascalieSF[i - 14])), riga, 1);
+            gt->addWidget(ClusterSpecOut[i], riga, 2);
+        }
+    }
+    auto *minimo = etichetta(tabellaComponenti, QStringLiteral("CLUSTER MINIMUM SAFETY FACTOR"));
+    minimo->setFont(ft);
+    gt->addWidget(minimo, riga, 0, 1, 2);
+    gt->addWidget(ClusterSpecOut[30], riga++, 2);
+    gt->setRowStretch(riga, 1);
+    m_copertura->addWidget(tabellaComponenti);
+
+    // KAR705-A panel.
+    warningMecKAR705 = new QFrame(m_copertura);
+    warningMecKAR705->setObjectName(QStringLiteral("warningMecKAR705"));
+    auto *gk = new QGridLayout(warningMecKAR705);
+    auto *titolo705 = etichetta(warningMecKAR705, QStringLiteral("  SAFETY FACTOR"));
+    titolo705->setFont(ft);
+    gk->addWidget(titolo705, 0, 0);
+    gk->addWidget(etichetta(warningMecKAR705, QStringLiteral("KAR705-A")), 0, 1);
+    static const char *const didascalie705[] = {" Shoulder screws",       " Quick lock pin",
+                                                " Rear support bracket",  " Rear side bracket",
+                                                " Front support bracket", " Front side bracket",
+                                                " SF min",                " Flybar support bracket"};
+    static const int ordine705[] = {0, 1, 2, 3, 4, 5, 7, 6}; // SF min last
+    riga = 1;
+    for (int i = 0; i < 8; ++i)
+        SpecOut705[i] = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("SpecOut705_%1").arg(i));
+    for (int k : ordine705) {
+        gk->addWidget(etichetta(warningMecKAR705, QString::fromLatin1(didascalie705[k])), riga, 0);
+        SpecOut705[k]->setFont(ft);
+        colori(SpecOut705[k], palette().color(QPalette::Window), kBlu);
+        gk->addWidget(SpecOut705[k], riga++, 1);
+    }
+    // The flybar line drawing: a bar with its 22 bracket places (index 0 the
+    // rightmost); the bracket in use stands on its place.
+    constexpr int passo = 18, margine = 10;
+    auto *disegno = new QLabel(warningMecKAR705);
+    disegno->setObjectName(QStringLiteral("KAR705_lineart"));
+    QPixmap barra(2 * margine + 22 * passo, 40);
+    barra.fill(Qt::white);
+    {
+        QPainter p(&barra);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRect(margine - 4, 24, 22 * passo + 8, 8);
+        for (int i = 0; i < 22; ++i)
+            p.drawEllipse(QPoint(margine + i * passo + passo / 2, 28), 2, 2);
+    }
+    disegno->setPixmap(barra);
+    disegno->setFixedSize(barra.size());
+    for (int i = 0; i < 22; ++i) {
+        Staffa705[i] = etichetta(disegno, QString(), QStringLiteral("Staffa705_%1").arg(i));
+        Staffa705[i]->setGeometry(margine + (21 - i) * passo + 2, 4, 14, 18);
+        Staffa705[i]->hide();
+    }
+    gk->addWidget(disegno, riga++, 0, 1, 2);
+    protoFrontLarge = etichetta(warningMecKAR705, QString(), QStringLiteral("protoFrontLarge"));
+    protoFrontLarge->setPixmap(staffa(true, 48, 60));
+    protoRetroLarge = etichetta(warningMecKAR705, QString(), QStringLiteral("protoRetroLarge"));
+    protoRetroLarge->setPixmap(staffa(false, 48, 60));
+    protoFrontLarge->hide();
+    protoRetroLarge->hide();
+    auto *pins = new QHBoxLayout;
+    pins->addWidget(protoFrontLarge);
+    pins->addWidget(protoRetroLarge);
+    pins->addWidget(etichetta(warningMecKAR705, QStringLiteral(" pin A:")));
+    LabelPina = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("LabelPina"));
+    pins->addWidget(LabelPina);
+    pins->addWidget(etichetta(warningMecKAR705, QStringLiteral(" pin B:")));
+    LabelPinb = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("LabelPinb"));
+    pins->addWidget(LabelPinb);
+    pins->addWidget(etichetta(warningMecKAR705, QStringLiteral(" position:")));
+    foroN705 = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("foroN705"));
+    pins->addWidget(foroN705);
+    rearfront705 = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("rearfront705"));
+    pins->addWidget(rearfront705);
+    pins->addStretch(1);
+    gk->addLayout(pins, riga++, 0, 1, 2);
+    gk->setRowStretch(riga, 1);
+    m_copertura->addWidget(warningMecKAR705);
+    corpo->addWidget(fattori, 1);
+
+    // Legend.
+    auto *legenda = new QHBoxLayout;
+    const std::pair<const char *, QColor> voci[] = {{" OK   (SF>=7)", QColor(0, 255, 0)},
+                                                    {" OK   (4<=SF<7)", QColor(255, 255, 0)},
+                                                    {" OK  (1.5<=SF<4)", QColor(255, 160, 0)},
+                                                    {" NO  (SF<1.5)", QColor(255, 0, 0)}};
+    for (const auto &[t, c] : voci) {
+        auto *l = etichetta(this, QString::fromLatin1(t));
+        colori(l, c, Qt::black);
+        legenda->addWidget(l);
+    }
+    legenda->addSpacing(20);
+    const std::pair<const char *, QColor> brevi[] = {{"SF >=7", QColor(0, 255, 0)},
+                                                     {"4 <=SF< 7", QColor(255, 255, 0)},
+                                                     {"1.5 <= SF < 4", QColor(255, 160, 0)},
+                                                     {"SF<1.5", QColor(255, 0, 0)}};
+    for (const auto &[t, c] : brevi) {
+        auto *l = etichetta(this, QString::fromLatin1(t));
+        colori(l, c, Qt::black);
+        legenda->addWidget(l);
+    }
+    legenda->addStretch(1);
+    root->addLayout(legenda);
+
+    // Stacked-stability sheet, filled by the stability test and kept hidden.
+    StackFrame = new QFrame(this);
+    StackFrame->setObjectName(QStringLiteral("StackFrame"));
+    auto *vs = new QVBoxLayout(StackFrame);
+    for (int i : {0, 1, 2, 9}) {
+        Label13[i] = etichetta(StackFrame, QString(), QStringLiteral("Label13_%1").arg(i));
+        vs->addWidget(Label13[i]);
+    }
+    stackWarning = etichetta(StackFrame, QStringLiteral("---"), QStringLiteral("stackWarning"));
+    vs->addWidget(stackWarning);
+    for (int i = 1; i <= 4; ++i) {
+        stackSTABILE[i] = etichetta(StackFrame, QString(), QStringLiteral("stackSTABILE%1").arg(i));
+        stackSTABILE[i]->hide();
+        vs->addWidget(stackSTABILE[i]);
+    }
+    static const char *const verdetti[] = {"", "balanced", "unbalanced", "+/- 10° test passed", "+/- 10° test failed"};
+    for (int i = 1; i <= 4; ++i)
+        stackSTABILE[i]->setText(QString::fromUtf8(verdetti[i]));
+    SubSTKsingola = etichetta(StackFrame, QString(), QStringLiteral("SubSTKsingola"));
+    SUBstkdoppio = etichetta(StackFrame, QString(), QStringLiteral("SUBstkdoppio"));
+    bianco = etichetta(StackFrame, QString(), QStringLiteral("bianco"));
+    SUBstkdoppio->hide();
+    bianco->hide();
+    StackFrame->hide();
+    root->addWidget(StackFrame);
+}
+
+void FormMeccanica::riempiCampi()
+{
+    const bool ah = autoH ? autoH() : m_state.venue.flagAutoH;
+    const rig::Scheda k = rig::schedaMeccanica(m_state, ah);
+
+    if (k.kar705)
+        for (int i = 0; i < 8; ++i)
+            SpecOut705[i]->setText(k.specOut705[i]);
+    m_copertura->setCurrentWidget(k.kar705 ? static_cast<QWidget *>(warningMecKAR705) : tabellaComponenti);
+
+    // The bracket panel, rebuilt from the same position the array page shows.
+    for (QLabel *s : Staffa705)
+        s->hide();
+    protoFrontLarge->setVisible(false);
+    protoRetroLarge->setVisible(false);
+    LabelPina->setText(k.pinA);
+    LabelPinb->setText(k.pinB);
+    foroN705->setText(k.foroN705);
+    rearfront705->setText(k.rearfront705);
+    if (k.dueStaffe) {
+        Staffa705[0]->setPixmap(staffa(true, 14, 18));
+        Staffa705[21]->setPixmap(staffa(false, 14, 18));
+        Staffa705[0]->show();
+        Staffa705[21]->show();
+    } else if (k.staffa >= 0 && k.staffa < 22) {
+        Staffa705[k.staffa]->setPixmap(staffa(k.staffaFronte, 14, 18));
+        Staffa705[k.staffa]->show();
+        protoFrontLarge->setVisible(k.staffaFronte);
+        protoRetroLarge->setVisible(!k.staffaFronte);
+    }
+
+    for (int i = 0; i <= 30; ++i)
+        ClusterSpecOut[i]->setText(k.box[i]);
+    m_state.mira.altezzaTopCluster = k.altezzaTopCluster;
+
+    for (QWidget *w : {static_cast<QWidget *>(TextFrontHost), static_cast<QWidget *>(TextREARHost),
+                       static_cast<QWidget *>(ClusterSpecOut[12]), static_cast<QWidget *>(ClusterSpecOut[13])})
+        w->setVisible(k.dueTiri);
+    if (k.dueTiri) {
+        if (k.frontePositivo) {
+            colori(TextFrontHost, Qt::white, Qt::black);
+            colori(ClusterSpecOut[12], Qt::white, kBlu);
+        } else {
+            colori(TextFrontHost, QColor(255, 0, 0), Qt::black);
+            colori(ClusterSpecOut[12], QColor(255, 255, 0), QColor(255, 0, 0));
+        }
+        if (k.retroPositivo) {
+            colori(TextREARHost, Qt::white, Qt::black);
+            colori(ClusterSpecOut[13], Qt::white, Qt::black);
+        } else {
+            colori(TextREARHost, QColor(255, 0, 0), Qt::black);
+            colori(ClusterSpecOut[13], QColor(255, 255, 0), QColor(255, 0, 0));
+        }
+        if (k.stop)
+            m_state.meccanica.tag = QString::fromLatin1(rig::kTagSTOP);
+    }
+
+    for (int i = 0; i <= 30; ++i)
+        if (k.coloreSF[i])
+            colori(ClusterSpecOut[i], k.coloreSF[i]->sfondo, kBlu);
+}
+
+void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &label13_0, const QString &label13_1)
+{
+    for (int i = 1; i <= 4; ++i)
+        stackSTABILE[i]->hide();
+    stackWarning->setText(QStringLiteral("---"));
+    SUBstkdoppio->hide();
+    bianco->hide();
+    Label13[0]->setText(label13_0);
+    Label13[1]->setText(label13_1);
+    if (!e.procedura.isEmpty()) {
+        Label13[9]->setText(e.label13_9);
+        Label13[2]->setText(e.label13_2);
+    }
+    SUBstkdoppio->setVisible(e.doppio);
+    bianco->setVisible(e.bianco);
+    if (e.codice.size() == 2) {
+        stackSTABILE[e.codice[0] == QLatin1Char('1') ? 1 : 2]->show();
+        stackSTABILE[e.codice[1] == QLatin1Char('3') ? 3 : 4]->show();
+    }
+    if (!e.avviso.isEmpty())
+        stackWarning->setText(e.avviso);
+    if (e.coloreAvviso != 0 || e.codice == QLatin1String("13"))
+        colori(stackWarning, QColor::fromRgb(e.coloreAvviso), Qt::white);
+    if (!e.tag.isEmpty())
+        m_state.meccanica.tag = e.tag;
+}
+
+void FormMeccanica::stampa()
+{
+    // A printer that cannot be opened is what "no printer" means here: with
+    // no system printer the application's printer writes a PDF file.
+    QPrinter &printer = appPrinter();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
+        return;
+    }
+    const QRect area = painter.viewport();
+    const QSize sz = size();
+    if (sz.width() > 0 && sz.height() > 0) {
+        const double scale = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
+        painter.scale(scale, scale);
+        render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    painter.end();
+}
+
+} // namespace qlx

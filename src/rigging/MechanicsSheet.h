@@ -1,0 +1,43 @@
+#pragma once
+// The Detailed Mechanics sheet as texts and colours: what riempiCampi writes
+// into the page, computed from the project state alone. Pure: no widget.
+#include "state/ProjectState.h"
+
+#include <QColor>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace qlx::rig {
+
+// Background of a safety-factor box.
+struct ColoreSF {
+    QColor sfondo;      // black for "unloaded", else the class colour
+    bool scarico = false;
+};
+// Class colour of an unrounded safety factor (the text shows one decimal,
+// the colour follows the value itself, as the array page and the report do).
+QColor coloreClasse(double sf);
+
+struct Scheda {
+    std::array<QString, 31> box;             // ClusterSpecOut(0..30)
+    // Safety-factor boxes 16, 19, 22, 25, 28, 29, 30.
+    std::array<std::optional<ColoreSF>, 31> coloreSF;
+    bool dueTiri = false;                    // hoist boxes 12, 13 and their captions shown
+    bool frontePositivo = true, retroPositivo = true;
+    std::array<QString, 8> specOut705;       // SpecOut705(0..7), KAR705-A only
+    bool kar705 = false;
+    double altezzaTopCluster = 0.0;          // unrounded value of box 6
+    bool stop = false;                       // a hoist of a two-point hang carries nothing
+    // KAR705-A bracket panel.
+    QString foroN705 = QStringLiteral("--"), rearfront705 = QStringLiteral("--");
+    QString pinA = QStringLiteral("--"), pinB = QStringLiteral("--");
+    int staffa = -1;        // bracket shown (-1 none)
+    bool staffaFronte = true;
+    bool dueStaffe = false; // both end brackets of a two-point flybar
+};
+
+// `autoH`: the venue page's "Auto H" box.
+Scheda schedaMeccanica(const ProjectState &s, bool autoH);
+
+} // namespace qlx::rig

@@ -1,0 +1,56 @@
+// The flybar pin test that ends every recompute of a flown array, with the
+// Auto H search that lowers the maximum suspension point until the pin fits.
+#include "venue/FormVenue.h"
+
+#include "platform/NumberText.h"
+#include "rigging/RiggingEngine.h"
+#include "venue/VenueWidgets.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qlx {
+
+void FormVenue::foroTest()
+{
+    const rig::EsitoPinTest esito = rig::pinTest(m_state);
+    if (!esito.eseguito)
+        return;
+    foroFuoriRange = esito.foro.fuoriRange;
+    for (const QString &m : esito.foro.messaggi)
+        aggiungiWarning(m);
+    setTextColour(TextMS_P, QPalette::Text, Qt::black);
+
+    if (SuspFLG_Auto->checkState() == Qt::Checked && foroFuoriRange) {
+        // The lower height is only taken when there is room for it, so the
+        // state never holds a height the aiming was not computed with.
+        if (const auto nuovo = rig::puntoSospAbbassato(m_state)) {
+            m_state.venue.puntoSospMax = *nuovo;
+            ++livelloRicorsione;
+            ricalcoloAuto = true;
+            CalcolaArray();
+            checkAutosplay();
+            foroTest();
+            --livelloRicorsione;
+        }
+    }
+
+    if (livelloRicorsione == 0 && ricalcoloAuto) {
+        ricalcoloAuto = false;
+        const QString altezza = numText(m_state.venue.puntoSospMax * m_state.unita.fattoreLunghezza);
+        TextMS_P->setText(altezza);
+        setTextColour(TextMS_P, QPalette::Text, QColor(0, 0, 255));
+        LoadVenueDATA();
+        if (collegamenti.aggiornaOCX)
+            collegamenti.aggiornaOCX();
+        WarningLabel->setText(QString());
+        WarningLabel->setText(
+            QStringLiteral("Flybar pin not available with original max system height, auto setted to: ") + altezza);
+        WarningLabel->setVisible(true);
+        freccia->setVisible(false);
+        timerOff();
+    }
+}
+
+} // namespace qlx

@@ -1,0 +1,110 @@
+// The SPL and SUB switches of the main window: from where they act, what
+// they prepare, and the SUB button following the floor subwoofers.
+#include "app/FormMDIControllo.h"
+#include "app/ShellWidgets.h"
+#include "app/SplSubSwitches.h"
+#include "controls/Venue.h"
+#include "controls/VenueSplSupport.h"
+#include "pages/FormSpl.h"
+#include "pages/FormSubForm.h"
+#include "pages/PresetGrid.h"
+#include "platform/Dialogs.h"
+#include "venue/FormVenue.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using nav::Pagina;
+
+namespace {
+
+class SplSubNavigation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mw.loadVenuePage();
+        recorder.clear();
+    }
+    void daPagina(const char *formAttivo) { mw.state().pagine.formAttivo = QLatin1String(formAttivo); }
+    QString attiva() const { return mw.state().pagine.formAttivo; }
+
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+};
+
+TEST_F(SplSubNavigation, SplFromProcessorPredictsAndSubFollowsFloorSubwoofers)
+{
+    mw.commandSwitch(Pagina::Spl);
+    EXPECT_EQ(attiva(), QStringLiteral("FormVenue"));
+
+    // A report page hosting the preset grid the SPL switch fills.
+    auto *report = new QWidget;
+    report->setObjectName(QStringLiteral("FormReport"));
+    auto *grid = new PresetGridR(report);
+    mw.adoptPage(report);
+    mw.hidePage(report);
+
+    daPagina("FormProcessor");
+    mw.toolbarButton(QStringLiteral("Command3"))->click();
+    EXPECT_FALSE(grid->testo(1, 1).isEmpty());
+    EXPECT_EQ(attiva(), QStringLiteral("FormSpl"));
+    FormSpl *spl = paginaSpl(mw);
+    EXPECT_TRUE(mw.isPageVisible(spl));
+    EXPECT_FALSE(spl->ControlloSPL->isHidden());
+    EXPECT_EQ(lastSplRun(spl->Grafico).status, 0);
+    EXPECT_FALSE(mw.toolbarButton(QStringLiteral("Command3"))->isEnabled());
+    EXPECT_FALSE(mw.isPageVisible(mw.page(QStringLiteral("FormVenue"))));
+
+    // No floor subwoofers: no SUB button, SUB does nothing.
+    EXPECT_TRUE(mw.toolbarButton(QStringLiteral("CommandSub"))->isHidden());
+    EXPECT_FALSE(mw.menuItem(QStringLiteral("secondoD_131"))->isEnabled());
+
+    mw.state().sub.numSubFree = 3;
+    mw.state().sub.tipoSubFree = 6;
+    mw.spostaButton();
+    daPagina("FormProcessor");
+    mw.commandSwitch(Pagina::Sub);
+    EXPECT_EQ(attiva(), QStringLiteral("FormProcessor"));
+    mw.commandSwitch(Pagina::Spl);
+    EXPECT_TRUE(mw.menuItem(QStringLiteral("secondoD_131"))->isEnabled());
+    mw.menuItem(QStringLiteral("secondoD_131"))->trigger();
+    EXPECT_EQ(attiva(), QStringLiteral("FormSubForm"));
+    FormSubForm *sub = paginaSub(mw);
+    EXPECT_TRUE(mw.isPageVisible(sub));
+    EXPECT_FALSE(mw.isPageVisible(spl));
+    EXPECT_EQ(sub->SubTypeTEXT->text(), QStringLiteral("KAB409-A"));
+    EXPECT_EQ(sub->SubNText->text(), QStringLiteral("3"));
+    EXPECT_TRUE(sub->FrameSUBARRAY->isHidden());
+    EXPECT_FALSE(mw.toolbarButton(QStringLiteral("CommandSub"))->isEnabled());
+
+    // Back to SPL from SUB while the button is shown; the arc panel opened
+    // meanwhile is put away on the next entry.
+    sub->apriArco();
+    mw.commandSwitch(Pagina::Spl);
+    EXPECT_EQ(attiva(), QStringLiteral("FormSpl"));
+    mw.commandSwitch(Pagina::Sub);
+    EXPECT_TRUE(sub->FrameSUBARRAY->isHidden());
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(SplSubNavigation, SpiralModelShowsTheSectionWithoutThePanel)
+{
+    auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
+    ASSERT_NE(venue, nullptr);
+    venue->ComboArrayModel->setCurrentText(QStringLiteral("MZR502-A"));
+    mw.state().venue.codiceModello = QStringLiteral("3");
+    daPagina("FormProcessor");
+    mw.commandSwitch(Pagina::Spl);
+    FormSpl *spl = paginaSpl(mw);
+    EXPECT_TRUE(spl->ControlloSPL->isHidden());
+    EXPECT_TRUE(spl->Grafico->SPL());
+    EXPECT_EQ(spl->Grafico->ArrModel(), 3);
+    EXPECT_EQ(spl->Grafico->MaxdB(), mw.state().condizioni.splMaxdB);
+}
+
+} // namespace

@@ -1,0 +1,275 @@
+#include "ReportFixture.h"
+
+#include "controls/Cluster.h"
+#include "controls/Venue.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+using namespace qlx;
+using qlx::test::ReportFixture;
+
+namespace {
+
+// Position and size of a widget in centimetres within `riferimento`.
+QRectF cmIn(const QWidget *w, const QWidget *riferimento)
+{
+    const QPoint p = w->mapTo(riferimento->window(), QPoint(0, 0)) - riferimento->mapTo(riferimento->window(), QPoint(0, 0));
+    return {pxCm(p.x()), pxCm(p.y()), pxCm(w->width()), pxCm(w->height())};
+}
+
+void expectAt(const QWidget *w, const QWidget *rif, double x, double y, double wd, double ht)
+{
+    const QRectF r = cmIn(w, rif);
+    SCOPED_TRACE(w->objectName().toStdString());
+    const double tol = 0.03; // one pixel
+    EXPECT_NEAR(r.x(), x, tol);
+    EXPECT_NEAR(r.y(), y, tol);
+    EXPECT_NEAR(r.width(), wd, tol);
+    EXPECT_NEAR(r.height(), ht, tol);
+}
+
+using ReportPreview = ReportFixture;
+
+TEST_F(ReportPreview, PageLayoutInCentimetres)
+{
+    FormStampa &p = prepara();
+    EXPECT_EQ(p.windowTitle(), QStringLiteral("Print Report"));
+    EXPECT_TRUE(p.isWindow());
+    EXPECT_EQ(p.Command3->text(), QStringLiteral("Print Setup"));
+    EXPECT_EQ(p.Command1->text(), QStringLiteral("Print Form"));
+    expectAt(p.Picture1, &p, 0.32, 0.69, 20.53, 14.76);
+    expectAt(p.Picture3, &p, 0.32, 15.45, 20.53, 14.42);
+    // Upper half.
+    expectAt(p.Picture9, p.Picture1, 0.34, 0.21, 1.38, 1.38);
+    expectAt(p.nome, p.Picture1, 2.91, 1.75, 7.25, 0.56);
+    expectAt(p.fonico, p.Picture1, 12.33, 1.72, 7.12, 0.64);
+    expectAt(p.GraficoS, p.Picture1, 0.32, 2.51, 19.55, 6.96);
+    expectAt(p.Frame1pp, p.Picture1, 11.09, 11.22, 7.70, 1.96);
+    expectAt(p.mass_1p, p.Picture1, 13.63, 11.43, 1.01, 0.42);
+    expectAt(p.p_a_post, p.Picture1, 17.46, 11.96, 1.19, 0.50);
+    expectAt(p.StackFrame, p.Picture1, 11.03, 10.37, 8.57, 4.13);
+    expectAt(p.PictVERDE, p.Picture1, 15.03, 13.33, 1.67, 1.16);
+    expectAt(p.Picture10[3], p.Picture1, 0.40, 9.74, 10.35, 4.82);
+    expectAt(p.Picture705, p.Picture1, 0.32 + 0.16, 9.82, 10.24, 4.68);
+    expectAt(p.pinc, p.Picture705, 8.26, 3.92, 0.34, 0.42);
+    // Lower half.
+    expectAt(p.ClusterS, p.Picture3, 0.32, 0.90, 8.25, 11.30);
+    expectAt(p.LcpText, p.Picture3, 5.93, 12.46, 1.88, 0.50);
+    expectAt(p.GrigliaOut, p.Picture3, 9.26, 0.34, 10.27, 8.55);
+    expectAt(p.delay, p.Picture3, 17.14, 9.26, 2.59, 0.40);
+    expectAt(p.SubSuspSTACKED, p.Picture3, 13.07, 9.71, 6.19, 0.40);
+    expectAt(p.KAR705processor, p.Picture3, 9.23, 10.35, 10.58, 3.65);
+}
+
+TEST_F(ReportPreview, ScrollMovesThePageAndSchemasTogether)
+{
+    FormStampa &p = prepara();
+    EXPECT_EQ(p.VScroll1->minimum(), 0);
+    EXPECT_EQ(p.VScroll1->maximum(), 11);
+    const int alto1 = p.Picture1->y(), alto3 = p.Picture3->y();
+    const int offsetSchema = p.Picture10[0]->y() - p.Picture1->y();
+
+    p.VScroll1->setValue(11);
+    EXPECT_EQ(p.Picture1->y(), cmPx(pxCm(alto1) - 11));
+    EXPECT_EQ(p.Picture3->y(), cmPx(pxCm(alto3) - 11));
+    EXPECT_EQ(p.Picture10[0]->y() - p.Picture1->y(), offsetSchema);
+    p.VScroll1->setValue(50);
+    EXPECT_EQ(p.VScroll1->value(), 11);
+
+    p.VScroll1->setValue(0);
+    EXPECT_EQ(p.Picture1->y(), alto1);
+    EXPECT_EQ(p.Picture3->y(), alto3);
+}
+
+TEST_F(ReportPreview, ScrollBeforeTopsAreRecordedMovesNothing)
+{
+    FormStampa fresca(s, &main);
+    const int alto = fresca.Picture1->y();
+    fresca.VScroll1->setValue(5);
+    EXPECT_EQ(fresca.Picture1->y(), alto);
+}
+
+TEST_F(ReportPreview, PreparingAgainWhileScrolledKeepsThePagePlace)
+{
+    FormStampa &p = prepara();
+    QList<int> prima;
+    for (QWidget *w : {static_cast<QWidget *>(p.Picture1), static_cast<QWidget *>(p.Picture3),
+                       static_cast<QWidget *>(p.Picture10[4])})
+        prima.append(w->y());
+    const QString tag = p.Picture1->property("Tag").toString();
+
+    p.VScroll1->setValue(7);
+    report->Command1_Click();
+    EXPECT_EQ(p.VScroll1->value(), 0);
+    EXPECT_EQ(p.Picture1->property("Tag").toString(), tag);
+    EXPECT_EQ(p.Picture1->y(), prima[0]);
+    EXPECT_EQ(p.Picture3->y(), prima[1]);
+    EXPECT_EQ(p.Picture10[4]->y(), prima[2]);
+}
+
+TEST_F(ReportPreview, ComputedBoxesRefuseTypingNameAndAuthorDoNot)
+{
+    FormStampa &p = prepara();
+    p.show();
+    for (QLineEdit *box : {p.mass_1p, p.FlyPos_1p, p.boxFLL_1p, p.boxRLL_1p, p.LcpText, p.mass_2p, p.p_a_ant,
+                           p.p_a_post, p.boxFLL_2p, p.boxRLL_2p, p.mass_stack, p.Text_LCP1}) {
+        const QString prima = box->text();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("999"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), prima) << box->objectName().toStdString();
+    }
+    p.nome->clear();
+    QTest::keyClicks(p.nome, QStringLiteral("Hall B"));
+    EXPECT_EQ(p.nome->text(), QStringLiteral("Hall B"));
+    EXPECT_EQ(s.info.nomeProgetto, QStringLiteral("Arena north"));
+}
+
+TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
+{
+    s.meccanica.flybarShearLoad = 600;
+    s.meccanica.flybarTensileLoad = 800;
+    s.meccanica.rearBracketLoadMax = -900;
+    s.meccanica.rearBracketLoadMin = 300;
+    s.ritardoSub = 12.5;
+    suspSubYes->setChecked(true);
+    comboSubN->setItemText(0, QStringLiteral("2"));
+    FormStampa &p = prepara();
+
+    EXPECT_EQ(p.nome->text(), QStringLiteral("Arena north"));
+    EXPECT_EQ(p.fonico->text(), QStringLiteral("R. Sound"));
+    EXPECT_EQ(p.LcpText->text(), QStringLiteral("7.12"));
+    EXPECT_EQ(p.delay->text(), QStringLiteral("delay = 12.5 [ms]"));
+    EXPECT_EQ(p.mass_1p->text(), QStringLiteral("412"));
+    EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("9"));
+    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("500"));
+    EXPECT_EQ(p.boxRLL_1p->text(), QStringLiteral("-450"));
+    EXPECT_EQ(p.SubSuspSTACKED->text(), QStringLiteral("susp. KAR709-AS num: 2"));
+    EXPECT_EQ(p.SUBFreeFloor->text(), QStringLiteral("- no sub - num: 0"));
+    EXPECT_FALSE(p.Frame1pp->isHidden());
+    EXPECT_TRUE(p.Frame2pp->isHidden());
+    EXPECT_TRUE(p.ArrayFlgFRONT->isChecked());
+    EXPECT_TRUE(p.ArrayFlg_1P->isChecked());
+    EXPECT_TRUE(p.StackFrame->isHidden());
+    EXPECT_FALSE(p.PictVERDE->isHidden());
+    EXPECT_FALSE(p.Picture12->isHidden());
+    EXPECT_FALSE(p.Picture10[0]->isHidden());
+    EXPECT_TRUE(p.Picture10[1]->isHidden());
+    EXPECT_EQ(textLcp2->text(), QStringLiteral("3.25"));
+    EXPECT_EQ(p.Text_LCP1->text(), QStringLiteral("3.25"));
+    // Two flown subwoofers chosen, one drawn.
+    EXPECT_FLOAT_EQ(p.ClusterS->nSub(), 1.0f);
+    EXPECT_FLOAT_EQ(p.GraficoS->property("nSub").toFloat(), 1.0f);
+    // The close-up's angles, top cabinet first.
+    const float attesi[] = {5, 7, 11};
+    for (int i = 0; i < 3; ++i) {
+        p.ClusterS->setIdx(i);
+        EXPECT_FLOAT_EQ(p.ClusterS->Angle(), attesi[i]);
+    }
+    EXPECT_EQ(p.ClusterS->NCluster(), 3);
+}
+
+TEST_F(ReportPreview, BadgeHiddenUntilTheRiggingRan)
+{
+    s.meccanica = TestMeccanico{};
+    s.meccanica.flag1PP = true;
+    FormStampa &p = prepara();
+    for (QWidget *b : {p.PictVERDE, p.PictGIALLO, p.PictARANCIO, p.PictROSSO})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_EQ(p.delay->text(), QStringLiteral("No digital delay"));
+}
+
+TEST_F(ReportPreview, StackedDesignShowsTheStackFrameAndItsSchema)
+{
+    s.venue.flagSospeso = false;
+    s.angoli.angoliCalc[1] = 3;
+    s.angoli.angoliOut[2] = 2;
+    s.angoli.angoliOut[3] = 4;
+    FormStampa &p = prepara();
+    EXPECT_FALSE(p.StackFrame->isHidden());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(p.Picture10[size_t(i)]->isHidden(), i != 4) << i;
+    const float attesi[] = {-9, -5, -3};
+    for (int i = 0; i < 3; ++i) {
+        p.ClusterS->setIdx(i);
+        EXPECT_FLOAT_EQ(p.ClusterS->Angle(), attesi[i]);
+    }
+
+    s.sub.numSubStack = 2;
+    report->SubSuspTYP->setText(QStringLiteral("KAB406-A"));
+    report->Command1_Click();
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(p.Picture10[size_t(i)]->isHidden(), i != 7) << i;
+    EXPECT_EQ(p.SubSuspSTACKED->text(), QStringLiteral("stacked KAB406-A num: 2"));
+    EXPECT_EQ(p.ClusterS->SubStkN(), 2);
+}
+
+TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
+{
+    s.venue.codiceModello = QStringLiteral("4");
+    s.meccanica.foroFlybar = 1;
+    s.meccanica.clusterMinSF = 0.5; // left by another model
+    s.meccanica.sfMinimo705 = 9;
+    s.meccanica.flybarShearLoad = 5000; // likewise
+    labelPina->setText(QStringLiteral("2"));
+    labelPinb->setText(QStringLiteral("1"));
+    array->findChild<QLineEdit *>(QStringLiteral("boxFLL_1p"))->setText(QStringLiteral("321"));
+    FormStampa &p = prepara();
+    const int larga = p.FlyPos_1p->width();
+
+    EXPECT_FALSE(p.Picture705->isHidden());
+    EXPECT_FALSE(p.Picture10[8]->isHidden());
+    EXPECT_FALSE(p.KAR705processor->isHidden());
+    EXPECT_EQ(p.pinc->text(), QStringLiteral("2"));
+    EXPECT_EQ(p.pind->text(), QStringLiteral("1"));
+    EXPECT_FALSE(p.hideAB->isHidden());
+    EXPECT_TRUE(p.hideCD->isHidden());
+    EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("Pin A: 2Pin B: 1"));
+    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("321"));
+    EXPECT_FALSE(p.PictVERDE->isHidden());
+    EXPECT_TRUE(p.PictROSSO->isHidden());
+
+    report->Command1_Click();
+    EXPECT_EQ(p.FlyPos_1p->width(), larga);
+    EXPECT_EQ(larga, 3 * p.FlyPos_1p->property("Tag").toString().toInt());
+}
+
+TEST_F(ReportPreview, MzrHidesThePatchesAndShowsItsPanel)
+{
+    s.venue.codiceModello = QStringLiteral("3");
+    FormStampa &p = prepara();
+    EXPECT_TRUE(p.Hide17->isHidden());
+    EXPECT_TRUE(p.Hide17_2->isHidden());
+    EXPECT_FALSE(p.Picture10[8]->isHidden());
+    EXPECT_TRUE(p.Picture705->isHidden());
+    EXPECT_FALSE(p.MZR502Processor->isHidden());
+    EXPECT_TRUE(p.Picture12->isHidden());
+}
+
+TEST_F(ReportPreview, ImperialUnitsScaleMassesNotTheLowestPoint)
+{
+    s.unita = {2, 3.28083, 2.20462};
+    FormStampa &p = prepara();
+    EXPECT_EQ(p.mass_1p->text(), QStringLiteral("908"));
+    EXPECT_EQ(p.LcpText->text(), QStringLiteral("7.12"));
+}
+
+TEST_F(ReportPreview, GridColumnsAtDesignWidth)
+{
+    FormStampa &p = prepara();
+    const int attese[] = {929, 1182, 929, 929, 1801};
+    EXPECT_EQ(p.GrigliaOut->columnCount(), 7);
+    EXPECT_EQ(p.GrigliaOut->rowCount(), 4);
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(p.GrigliaOut->columnWidth(c), twipsToPx(attese[c])) << c;
+    EXPECT_TRUE(p.GrigliaOut->isColumnHidden(5));
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+#include "ReportFixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
+#include <QImage>
+#include <QPrinter>
+#include <QPushButton>
+#include <QProcess>
+#include <QScrollBar>
+
+using namespace qlx;
+using qlx::test::ReportFixture;
+
+namespace {
+
+QString esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QImage immaginePdf(const QString &pdf, const QString &base)
+{
+    esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                        QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+class ReportPrint : public ReportFixture {
+protected:
+    QString pdf() const { return dir.filePath(QStringLiteral("report.pdf")); }
+};
+
+TEST_F(ReportPrint, PrintsOnePortraitA4PageWithSelectableTextAndClosesThePreview)
+{
+    // Landscape chosen in Print Setup does not reach the report.
+    appPrinter().setPageOrientation(QPageLayout::Landscape);
+    FormStampa &p = prepara();
+    p.VScroll1->setValue(4);
+    ScopedMessageRecorder messages;
+    EXPECT_TRUE(p.Command1_Click());
+    EXPECT_TRUE(messages.texts().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(report->anteprimaCaricata(), nullptr);
+
+    const QString info = esegui(QStringLiteral("pdfinfo"), {pdf()});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842")))) << info.toStdString();
+    EXPECT_LT(QFile(pdf()).size(), 1024 * 1024);
+    const QString testo = esegui(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    for (const char *atteso : {"Project Name:", "Arena north", "Mechanic installation Options", "Total Mass",
+                               "Real designed VELARIUM", "SUSP/STACKED:", "No digital delay"})
+        EXPECT_TRUE(testo.contains(QLatin1String(atteso))) << atteso;
+
+    // The next preview is a fresh one.
+    FormStampa *nuova = report->anteprima();
+    EXPECT_NE(nuova, nullptr);
+    EXPECT_EQ(nuova->VScroll1->value(), 0);
+}
+
+TEST_F(ReportPrint, ScrolledPreviewPrintsTheSamePage)
+{
+    prepara();
+    ASSERT_TRUE(report->anteprimaCaricata()->Command1_Click());
+    const QImage diritta = immaginePdf(pdf(), dir.filePath(QStringLiteral("a")));
+
+    FormStampa &p = prepara();
+    p.VScroll1->setValue(11);
+    ASSERT_TRUE(p.Command1_Click());
+    const QImage scorsa = immaginePdf(pdf(), dir.filePath(QStringLiteral("b")));
+    ASSERT_FALSE(diritta.isNull());
+    EXPECT_EQ(diritta, scorsa);
+}
+
+TEST_F(ReportPrint, FailureIsReportedAndThePreviewStays)
+{
+    setPrinterPdfPath(dir.filePath(QStringLiteral("missing/folder/report.pdf")));
+    FormStampa &p = prepara();
+    p.VScroll1->setValue(3);
+    ScopedMessageRecorder messages;
+    EXPECT_FALSE(p.Command1_Click());
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages().front().icon, MsgIcon::Critical);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(report->anteprimaCaricata(), &p);
+    EXPECT_FALSE(p.isHidden());
+    EXPECT_EQ(p.VScroll1->value(), 3);
+}
+
+TEST_F(ReportPrint, PageFitsThePrintableAreaKeepingItsProportions)
+{
+    // Wide margins leave less than the page's 20.53 x 29.18 cm.
+    appPrinter().setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
+    FormStampa &p = prepara();
+    ASSERT_TRUE(p.Command1_Click());
+    appPrinter().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    const QImage img = immaginePdf(pdf(), dir.filePath(QStringLiteral("fit")));
+    ASSERT_FALSE(img.isNull());
+    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 200) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    const double pxPerMm = img.width() / 210.0;
+    const double margine = 30 * pxPerMm - 2;
+    EXPECT_GE(x0, margine);
+    EXPECT_GE(y0, margine);
+    EXPECT_LE(x1, img.width() - margine);
+    EXPECT_LE(y1, img.height() - margine);
+    // The frame of the page, from its top rule to its bottom rule, keeps the
+    // page's height to width.
+    EXPECT_NEAR(double(y1 - y0) / (x1 - x0), 29.18 / 20.53, 0.05);
+}
+
+TEST_F(ReportPrint, PrintSetupChoiceIsWhatPrints)
+{
+    const QString scelto = dir.filePath(QStringLiteral("chosen.pdf"));
+    DialogResponders risposte;
+    risposte.printSetup = [&] {
+        appPrinter().setOutputFileName(scelto);
+        return true;
+    };
+    const DialogResponders prima = setDialogResponders(risposte);
+    FormStampa &p = prepara();
+    p.Command3->click();
+    EXPECT_TRUE(p.Command1_Click());
+    setDialogResponders(prima);
+    EXPECT_TRUE(QFile::exists(scelto));
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(ReportPrint, ReportPagePrintsAsShown)
+{
+    report->resize(1045, 702);
+    report->show();
+    EXPECT_TRUE(report->Command4_Click());
+    const QString testo = esegui(QStringLiteral("pdftotext"), {pdf(), QStringLiteral("-")});
+    EXPECT_TRUE(testo.contains(QStringLiteral("SUB recapitulation:"))) << testo.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// The Detailed Mechanics sheet: texts, colours and the hoist verdict from the
+// rigging record; and the page itself filled, coloured and printed.
+#include "rigging/FormMeccanica.h"
+#include "rigging/MechanicsSheet.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using namespace qlx::rig;
+
+namespace {
+
+ProjectState kar703()
+{
+    ProjectState s;
+    s.venue.flagSospeso = true;
+    s.venue.codiceModello = QStringLiteral("1");
+    s.venue.numeroCasse = 8;
+    s.modello.altezzaCassa = 29.17;
+    s.modello.offsetFlybar = 0.75;
+    s.venue.puntoSospMax = 10;
+    s.venue.altezzaSospensione = 8.5;
+    s.mira.altezzaHcb = 6.9164;
+    TestMeccanico &t = s.meccanica;
+    t.flagFront = true;
+    t.flag1PP = true;
+    t.foroFlybar = 7;
+    t.massaTotale = 317;
+    t.angoloFlybar = 3.456;
+    t.cogX = 130.6;
+    t.cogY = 987.6;
+    t.rearBracketAllowedPos = 64800;
+    t.rearBracketAllowedNeg = 62400;
+    t.rearBracketLoadMax = 1500;
+    t.rearBracketLoadMin = -2100;
+    t.sfRearBracket = 62400 / 2100.0;
+    t.flybarAllowedShear = 14800;
+    t.flybarAllowedTensilePos = 72400;
+    t.flybarAllowedTensileNeg = 53600;
+    t.flybarShearLoad = 101;
+    t.flybarTensileLoad = -3001;
+    t.sfFlybarShear = 6.96;
+    t.sfFlybarTensile = 3.96;
+    t.linkAllowedShear = 18600;
+    t.linkAllowedTensile = 57800;
+    t.linkShearLoad = 700;
+    t.linkTensileLoad = 2500;
+    t.sfLinkShear = 1.46;
+    t.sfLinkTensile = 1.44;
+    t.sfCombined = SCARICO;
+    t.clusterMinSFCalc = 1.44;
+    return s;
+}
+
+} // namespace
+
+TEST(MechanicsSheet, BoxesOfAFlownKar703)
+{
+    const Scheda k = schedaMeccanica(kar703(), true);
+    struct Caso {
+        int box;
+        const char *testo;
+    } casi[] = {
+        {0, "KAR703-A Flown"}, {1, "8"},        {2, "KAR703-A"},  {3, "FRONT"},    {4, "7"},
+        {5, "-3.46"},          {6, "9.25"},     {7, "3.1"},       {8, "6.92"},     {9, "(0.13 ; 0.99)"},
+        {10, "317"},           {11, "317"},     {12, "--"},       {13, "--"},      {14, "-1050"},
+        {15, "31200"},         {16, "29.7"},    {17, "50"},       {18, "7400"},    {19, "7"},
+        {20, "-1500"},         {21, "26800"},   {22, "4"},        {23, "350"},     {24, "9300"},
+        {25, "1.5"},           {26, "1250"},    {27, "28900"},    {28, "1.4"},     {29, "unloaded"},
+        {30, "1.4"},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(k.box[c.box], QString::fromUtf8(c.testo)) << "box " << c.box;
+    EXPECT_FALSE(k.dueTiri);
+    EXPECT_FALSE(k.kar705);
+    EXPECT_DOUBLE_EQ(k.altezzaTopCluster, 9.25);
+    // Without Auto H the typed suspension height is the top of the array.
+    EXPECT_EQ(schedaMeccanica(kar703(), false).box[6], "8.5");
+}
+
+TEST(MechanicsSheet, FactorsColouredByTheirValueNotTheirText)
+{
+    const Scheda k = schedaMeccanica(kar703(), true);
+    struct Caso {
+        int box;
+        QColor sfondo;
+    } casi[] = {
+        {16, QColor(0, 255, 0)},   // 29.7
+        {19, QColor(255, 255, 0)}, // 6.96 shows "7", still below 7
+        {22, QColor(255, 160, 0)}, // 3.96 shows "4"
+        {25, QColor(255, 0, 0)},   // 1.46 shows "1.5", red as on the array page
+        {28, QColor(255, 0, 0)},
+        {29, QColor(0, 0, 0)},     // unloaded
+        {30, QColor(255, 0, 0)},
+    };
+    for (const Caso &c : casi) {
+        ASSERT_TRUE(k.coloreSF[c.box].has_value()) << c.box;
+        EXPECT_EQ(k.coloreSF[c.box]->sfondo, c.sfondo) << "box " << c.box;
+    }
+    EXPECT_TRUE(k.coloreSF[29]->scarico);
+    EXPECT_FALSE(k.coloreSF[14].has_value());
+}
+
+TEST(MechanicsSheet, RearBracketShowsTheGoverningDirection)
+{
+    ProjectState s = kar703();
+    s.meccanica.rearBracketLoadMin = -900;
+    const Scheda k = schedaMeccanica(s, true);
+    EXPECT_EQ(k.box[14], "750");
+    EXPECT_EQ(k.box[15], "32400");
+}
+
+TEST(MechanicsSheet, TwoPickPoints)
+{
+    ProjectState s = kar703();
+    s.meccanica.flag1PP = false;
+    s.meccanica.frontPickLoad = -12.34;
+    s.meccanica.rearPickLoad = 250;
+    Scheda k = schedaMeccanica(s, true);
+    EXPECT_EQ(k.box[4], "--");
+    EXPECT_TRUE(k.dueTiri);
+    EXPECT_EQ(k.box[12], "-12.3");
+    EXPECT_EQ(k.box[13], "250");
+    EXPECT_FALSE(k.frontePositivo);
+    EXPECT_TRUE(k.retroPositivo);
+    EXPECT_TRUE(k.stop);
+    s.meccanica.frontPickLoad = 67;
+    k = schedaMeccanica(s, true);
+    EXPECT_FALSE(k.stop);
+    // Every model shows "--" for the hole with two pick points.
+    s.venue.codiceModello = QStringLiteral("4");
+    EXPECT_EQ(schedaMeccanica(s, true).box[4], "--");
+}
+
+TEST(MechanicsSheet, Kar705PanelAndPins)
+{
+    ProjectState s = kar703();
+    s.venue.codiceModello = QStringLiteral("4");
+    s.meccanica.foroFlybar = 3;
+    s.meccanica.sfComponenti705 = {0, 11, 12, 13, 14, 15, 16, 17.25};
+    s.meccanica.sfMinimo705 = 11;
+    const Scheda k = schedaMeccanica(s, true);
+    EXPECT_TRUE(k.kar705);
+    EXPECT_EQ(k.box[4], "Pin A: 3  Pin B: 2");
+    EXPECT_EQ(k.box[30], "11");
+    const QStringList atteso = {"11", "12", "13", "14", "15", "16", "11", "17.2"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(k.specOut705[i], atteso[i]) << i;
+    EXPECT_EQ(k.staffa, 1);
+    EXPECT_TRUE(k.staffaFronte);
+    EXPECT_EQ(k.rearfront705, "(front position)");
+    // Out of range: no pins.
+    s.meccanica.foroFlybar = 45;
+    EXPECT_EQ(schedaMeccanica(s, true).box[4], "Pin A: --  Pin B: --");
+}
+
+TEST(MechanicsSheet, StackedAndDecimalComma)
+{
+    ProjectState s = kar703();
+    s.venue.flagSospeso = false;
+    s.mira.altezzaHcb = 1.2;
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    const Scheda k = schedaMeccanica(s, true);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(k.box[0], "KAR703-A Stacked");
+    EXPECT_EQ(k.box[6], "3,53"); // 8 x 0.2917 + 1.2
+    EXPECT_EQ(k.box[9], "(0,13 ; 0,99)");
+}
+
+class MechanicsPage : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QTemporaryDir dir;
+    ScopedMessageRecorder recorder;
+};
+
+TEST_F(MechanicsPage, FillsColoursAndStops)
+{
+    ProjectState s = kar703();
+    s.meccanica.flag1PP = false;
+    s.meccanica.frontPickLoad = -12.34;
+    s.meccanica.rearPickLoad = 250;
+    FormMeccanica page(s);
+    EXPECT_EQ(page.windowTitle(), "Detailed mechanics");
+    EXPECT_EQ(page.property("Tag").toString(), "OK");
+    page.resize(1200, 800);
+    page.show();
+    page.riempiCampi();
+    auto box = [&page](int i) { return page.findChild<QLineEdit *>(QStringLiteral("ClusterSpecOut_%1").arg(i)); };
+    EXPECT_EQ(box(12)->text(), "-12.3");
+    EXPECT_EQ(box(12)->palette().color(QPalette::Base), QColor(255, 255, 0));
+    EXPECT_EQ(box(12)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(page.TextFrontHost->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(box(13)->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_TRUE(page.TextFrontHost->isVisible());
+    EXPECT_EQ(page.property("Tag").toString(), "STOP");
+    EXPECT_EQ(s.meccanica.tag, "STOP");
+    EXPECT_EQ(box(25)->palette().color(QPalette::Base), QColor(255, 0, 0));
+    EXPECT_EQ(box(25)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_FALSE(page.warningMecKAR705->isVisible());
+
+    // One pick point: the hoist rows go; the tag is the engine's, not reset here.
+    s.meccanica.flag1PP = true;
+    page.riempiCampi();
+    EXPECT_FALSE(page.TextFrontHost->isVisible());
+    EXPECT_FALSE(box(13)->isVisible());
+    EXPECT_EQ(box(13)->text(), "--");
+
+    s.venue.codiceModello = QStringLiteral("4");
+    s.meccanica.foroFlybar = 2;
+    page.riempiCampi();
+    EXPECT_TRUE(page.warningMecKAR705->isVisible());
+    EXPECT_EQ(page.findChild<QLabel *>("LabelPina")->text(), "2");
+    EXPECT_EQ(page.findChild<QLabel *>("rearfront705")->text(), "(reverse position)");
+    EXPECT_TRUE(page.findChild<QLabel *>("Staffa705_0")->isVisible());
+    EXPECT_TRUE(page.protoRetroLarge->isVisible());
+}
+
+TEST_F(MechanicsPage, PrintButtonPrintsThePage)
+{
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer would receive the page";
+    ProjectState s = kar703();
+    FormMeccanica page(s);
+    page.resize(1100, 700);
+    page.riempiCampi();
+    const QString pdf = dir.filePath(QStringLiteral("meccanica.pdf"));
+    setPrinterPdfPath(pdf);
+    QPushButton *b = page.findChild<QPushButton *>("Command4_4");
+    ASSERT_TRUE(b);
+    b->click();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}

@@ -1,0 +1,204 @@
+// The flybar pin test at the end of the venue page's recompute: the three
+// rigging fields from the aiming result, the range messages on the banner and
+// the Auto H search for a height where the pin fits.
+#include "venue/VenueFixture.h"
+
+#include "platform/NumberText.h"
+#include "rigging/RiggingEngine.h"
+#include "venue/VenueInputs.h"
+#include "venue/VenueWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qlx::testing {
+namespace {
+
+const QString kAuto = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
+
+ProjectState volato(const char *modello, int n, double top, bool front = true)
+{
+    ProjectState s;
+    s.venue.flagSospeso = true;
+    s.venue.codiceModello = QString::fromLatin1(modello);
+    s.venue.numeroCasse = n;
+    s.angoli.angoliCalc[1] = top;
+    s.meccanica.flagFront = front;
+    s.meccanica.flag1PP = true;
+    return s;
+}
+
+} // namespace
+
+TEST(PinTest, FieldsFromTheAimingResult)
+{
+    struct Caso {
+        const char *modello;
+        double top;
+        bool front;
+        int foro;
+        double massa;
+    } casi[] = {{"1", 0, true, 4, 317}, {"1", 0, false, 9, 317}};
+    for (const Caso &c : casi) {
+        ProjectState s = volato(c.modello, 8, c.top, c.front);
+        const rig::EsitoPinTest e = rig::pinTest(s);
+        ASSERT_TRUE(e.eseguito);
+        EXPECT_EQ(s.meccanica.foroFlybar, c.foro);
+        EXPECT_DOUBLE_EQ(s.meccanica.massaTotale, c.massa);
+        EXPECT_FALSE(e.foro.fuoriRange);
+    }
+    // The splays come bottom pair first: a curve at the bottom moves the
+    // centre of gravity less than the same curve at the top.
+    ProjectState basso = volato("1", 8, 0), alto = volato("1", 8, 0);
+    basso.angoli.angoliOut[2] = 10;
+    alto.angoli.angoliOut[8] = 10;
+    rig::pinTest(basso);
+    rig::pinTest(alto);
+    EXPECT_GT(alto.meccanica.foroFlybar, basso.meccanica.foroFlybar);
+
+    // KAR705-A beyond position 44, and below the first pin.
+    ProjectState giu = volato("4", 8, -20), su = volato("4", 8, 30);
+    EXPECT_EQ(rig::pinTest(giu).foro.messaggi, QStringList{QString::fromLatin1(rig::kPosizioneFuori)});
+    EXPECT_EQ(rig::pinTest(su).foro.messaggi, QStringList{QString::fromLatin1(rig::kPinFuori)});
+    EXPECT_DOUBLE_EQ(giu.meccanica.angoloFlybar, 20);
+
+    // A stacked array: nothing written.
+    ProjectState pila = volato("1", 8, 0);
+    pila.venue.flagSospeso = false;
+    pila.meccanica.massaTotale = 5;
+    pila.meccanica.tag = QStringLiteral("STOP");
+    EXPECT_FALSE(rig::pinTest(pila).eseguito);
+    EXPECT_EQ(pila.meccanica.massaTotale, 5);
+    EXPECT_EQ(pila.meccanica.tag, QStringLiteral("STOP"));
+
+    // Flown again: a stale stacked verdict does not outlive the pin test.
+    pila.venue.flagSospeso = true;
+    rig::pinTest(pila);
+    EXPECT_EQ(pila.meccanica.tag, QStringLiteral("OK"));
+}
+
+TEST(PinTest, LoweringKeepsHalfAMetreAboveTheFloor)
+{
+    struct Caso {
+        double h;
+        int sub;
+        bool stanza;
+    } casi[] = {
+        {3.35, 0, true},  // equality passes
+        {3.3, 0, false},
+        {4.0, 0, true},
+        {4.0, 2, false},  // two flown subwoofers hang 80.12 cm more
+        {4.16, 2, true},
+    };
+    for (const Caso &c : casi) {
+        ProjectState s = volato("2", 8, 0);
+        s.modello.offsetFlybar = 0.75;
+        s.modello.altezzaCassa = 20;
+        s.venue.puntoSospMax = c.h;
+        s.venue.numSubSospesi = c.sub;
+        const auto nuovo = rig::puntoSospAbbassato(s);
+        EXPECT_EQ(nuovo.has_value(), c.stanza) << c.h << " " << c.sub;
+        if (nuovo)
+            EXPECT_NEAR(*nuovo, c.h - 0.5, 1e-12);
+        EXPECT_EQ(s.venue.puntoSospMax, c.h) << "only tried, not taken";
+    }
+}
+
+class PinPage : public VenuePage {
+protected:
+    void avvia(const char *unita, const char *modello, int n, bool front)
+    {
+        writeFile("unit.ini", QByteArray(unita) + "\r\n");
+        load();
+        setComboText(page->ComboArrayModel, QString::fromLatin1(modello));
+        page->inputs->ComboArrayModel_Click();
+        setComboText(page->ComboArrayNumber, QString::number(n));
+        state.meccanica.flagFront = front;
+        ASSERT_EQ(page->SuspFLG_Auto->checkState(), Qt::Checked);
+    }
+    QColor coloreMSP() const { return page->TextMS_P->palette().color(QPalette::Text); }
+    // Saves the page when QLX_SHOTS names a folder (for looking at it).
+    void shot(const QString &name)
+    {
+        const QByteArray d = qgetenv("QLX_SHOTS");
+        if (!d.isEmpty()) {
+            page->resize(1400, 900);
+            page->grab().save(QString::fromLocal8Bit(d) + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
+};
+
+TEST_F(PinPage, AutoHeightLowersUntilThePinFits)
+{
+    struct Caso {
+        const char *unita, *copertura, *altezza;
+        const char *scritta;
+        double finale;
+    } casi[] = {
+        {"1", "40", "10", "9", 9.0},                       // two steps, 1.0 m lower
+        {"1", "50", "10", "9.5", 9.5},                     // one step
+        {"2", "164", "32.8083", "31.167885", 9.5},         // feet in the box, metres in the state
+    };
+    for (const Caso &c : casi) {
+        avvia(c.unita, "KAR701-A", 8, true);
+        page->TextCOV_end->setText(QString::fromLatin1(c.copertura));
+        page->TextMS_P->setText(QString::fromLatin1(c.altezza));
+        page->ricalcola();
+        EXPECT_EQ(page->TextMS_P->text(), QString::fromLatin1(c.scritta)) << c.scritta;
+        EXPECT_EQ(coloreMSP(), QColor(0, 0, 255));
+        EXPECT_NEAR(state.venue.puntoSospMax, c.finale, 1e-9);
+        EXPECT_EQ(page->WarningLabel->text(), kAuto + QString::fromLatin1(c.scritta));
+        EXPECT_TRUE(page->WarningLabel->isVisible() || !page->WarningLabel->isHidden());
+        EXPECT_TRUE(page->freccia->isHidden());
+        EXPECT_FALSE(page->warningBlinking());
+        EXPECT_EQ(page->livelloRicorsione, 0);
+        EXPECT_FALSE(page->ricalcoloAuto);
+        EXPECT_FALSE(page->foroFuoriRange);
+        EXPECT_LE(state.meccanica.foroFlybar, 9);
+        shot(QStringLiteral("autoh_%1").arg(QString::fromLatin1(c.scritta)));
+
+        // The next recompute fits at once: black again, same height.
+        page->ricalcola();
+        EXPECT_EQ(page->TextMS_P->text(), QString::fromLatin1(c.scritta));
+        EXPECT_EQ(coloreMSP(), QColor(0, 0, 0));
+        EXPECT_NEAR(state.venue.puntoSospMax, c.finale, 1e-9);
+        page.reset();
+    }
+}
+
+TEST_F(PinPage, NoRoomToLowerKeepsTheHeightAndEveryWarning)
+{
+    avvia("1", "KAR701-A", 8, false);
+    page->TextCOV_end->setText("30");
+    page->TextMS_P->setText("3");
+    page->ricalcola();
+    EXPECT_EQ(page->TextMS_P->text(), "3");
+    EXPECT_EQ(coloreMSP(), QColor(0, 0, 0));
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 3) << "the lower height is never taken without its aiming";
+    const QString banner = page->WarningLabel->text();
+    EXPECT_TRUE(banner.contains("too low height")) << banner.toStdString();
+    EXPECT_TRUE(banner.contains(QString::fromLatin1(rig::kPinFuori))) << banner.toStdString();
+    EXPECT_TRUE(page->warningBlinking());
+    EXPECT_TRUE(page->foroFuoriRange);
+    shot(QStringLiteral("noroom"));
+}
+
+TEST_F(PinPage, ManualHeightOnlyWarns)
+{
+    avvia("1", "KAR701-A", 8, true);
+    page->TextCOV_end->setText("40");
+    page->TextMS_P->setText("10");
+    page->SuspFLG_Auto->setChecked(false);
+    page->SuspFLG_Manual->setChecked(true);
+    page->TEXT_manualH->setText("12");
+    page->ricalcola();
+    EXPECT_EQ(page->TextMS_P->text(), "10");
+    EXPECT_GT(state.meccanica.foroFlybar, 9);
+    EXPECT_TRUE(page->WarningLabel->text().contains(QString::fromLatin1(rig::kPinFuori)));
+    EXPECT_TRUE(page->warningBlinking());
+    EXPECT_EQ(coloreMSP(), QColor(0, 0, 0));
+}
+
+} // namespace qlx::testing
