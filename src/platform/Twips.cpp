@@ -16,11 +16,6 @@ int twipsToPx(double twips)
     return toInt32Saturated(std::round(twips / kTwipsPerPixel));
 }
 
-double pxToTwips(int px)
-{
-    return double(px) * kTwipsPerPixel;
-}
-
 QRect twipsRect(double left, double top, double width, double height)
 {
     return QRect(twipsToPx(left), twipsToPx(top), twipsToPx(width), twipsToPx(height));
