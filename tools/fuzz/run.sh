@@ -31,7 +31,7 @@ for t in progetto unita arrayCfg array705 opzioni splIni; do
   mkdir -p "$corpus"
   for s in ${seeds[$t]}; do cp "$root/$s" "$corpus/"; done
   echo "fuzz: $t for ${seconds}s"
-  (cd "$build" && "./fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$build" && "./fuzz_$t" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=0 "$corpus" 2>"$build/fuzz_$t.log") || {
     tail -n 60 "$build/fuzz_$t.log"
     echo "fuzz: $t FAILED (crash input saved in $build)"
