@@ -1,7 +1,7 @@
 #include "venue/FormVenue.h"
 #include "venue/VenueFeed.h"
 
-#include "app/Artwork.h"
+#include "shell/Artwork.h"
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"

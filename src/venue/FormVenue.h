@@ -8,7 +8,7 @@
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 #include "state/VenueFields.h"
-#include "app/WarningBanner.h"
+#include "shell/WarningBanner.h"
 
 #include <QMap>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // the first aiming run, and the options file.
 #include "venue/FormVenue.h"
 
-#include "app/ArrayTables.h"
+#include "shell/ArrayTables.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"
