@@ -1,9 +1,9 @@
 // One accepted splay pick on the Array Configuration page, as a user makes it
 // in manual mode with the safety rule off: the combo's click through the
 // geometry, the cluster view and the rigging run to the repainted page.
-#include "app/AppInfo.h"
+#include "shell/AppInfo.h"
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
 

@@ -1,6 +1,6 @@
 // Save and then Open of a full project through the main window: the file
 // written, read back, restored into the venue page, recomputed and redrawn.
-#include "app/AppInfo.h"
+#include "shell/AppInfo.h"
 #include "app/FormMDIControllo.h"
 #include "platform/Dialogs.h"
 #include "venue/FormVenue.h"

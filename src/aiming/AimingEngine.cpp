@@ -1,6 +1,7 @@
 #include "aiming/AimingEngine.h"
 
 #include "platform/NumberText.h"
+#include "state/VenueFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ double extraBalcony(Mira &m, bool alto)
         double X = 0, Y = 0;
         if (pl.xe <= c) {
             s.venue.coperturaFine = pl.xe;
-            m.esito.campi.testoCovEnd = numText(s.unita.fattoreLunghezza * pl.xe);
+            m.esito.campi.testoCovEnd = numText(metriMostrati(pl.xe, s.unita));
             m.esito.campi.covEndAccorciata = true;
             X = pl.xe;
             Y = pl.ze;
@@ -112,7 +113,7 @@ double extraBalcony(Mira &m, bool alto)
         m.p.y = Y;
         m.esito.campi.xyScritti = true;
         if (m.p.teatroClassico && v.pl1Attivo && s.venue.coperturaFine > v.pl1Distanza)
-            m.esito.campi.testoCovEnd = numText(s.unita.fattoreLunghezza * v.pl1Distanza);
+            m.esito.campi.testoCovEnd = numText(metriMostrati(v.pl1Distanza, s.unita));
         return extra;
     }
     m.esito.campi.extraBalcony = QStringLiteral("0");
@@ -374,7 +375,7 @@ double filtra_Angolo(Mira &m, double &alfa)
         if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
             s.venue.coperturaInizio = b;
         m.esito.campi.covBeginRosso = true;
-        m.esito.campi.testoCovBegin = numText(rnd(s.unita.fattoreLunghezza * s.venue.coperturaInizio));
+        m.esito.campi.testoCovBegin = numText(rnd(metriMostrati(s.venue.coperturaInizio, s.unita)));
         s.mira.angoloBaseStack = L;
         return L;
     }

@@ -1,8 +1,8 @@
 #include "app/FormInfo.h"
 
-#include "app/AppInfo.h"
-#include "app/Artwork.h"
-#include "app/ShellWidgets.h"
+#include "shell/AppInfo.h"
+#include "shell/Artwork.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>

@@ -27,7 +27,7 @@
 // ("OK"/"STOP") is state().meccanica.tag; the array banner's blink is
 // arrayWarningBlinking().
 #include "app/FormProjectInfo.h"
-#include "app/Navigazione.h"
+#include "shell/Navigazione.h"
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 

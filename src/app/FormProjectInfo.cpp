@@ -1,6 +1,6 @@
 #include "app/FormProjectInfo.h"
 
-#include "app/Artwork.h"
+#include "shell/Artwork.h"
 #include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"

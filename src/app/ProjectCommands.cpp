@@ -1,9 +1,9 @@
 // The main window's project commands: save, save as, open, new and the
 // restore of a read project into the venue and array pages; the unit switch
 // and printing the page on screen.
-#include "app/AppInfo.h"
+#include "shell/AppInfo.h"
 #include "app/FormMDIControllo.h"
-#include "app/ProjectFile.h"
+#include "shell/ProjectFile.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Printer.h"

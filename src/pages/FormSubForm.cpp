@@ -1,6 +1,6 @@
 #include "pages/FormSubForm.h"
 
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "pages/PageHelpers.h"
 #include "pages/SubDelay.h"
 #include "platform/Dialogs.h"

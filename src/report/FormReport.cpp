@@ -11,6 +11,7 @@
 #include "report/ReportRules.h"
 #include "rigging/RiggingEngine.h"
 #include "pages/PresetGrid.h"
+#include "state/VenueFields.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -250,7 +251,7 @@ void FormReport::Command1_Click()
     const TestMeccanico &mec = m_state.meccanica;
     const QString &modello = v.codiceModello;
     const bool kar705 = modello == QLatin1String("4");
-    const double fm = m_state.unita.fattoreMassa;
+    const double fm = fattoreMassaVisualizzato(m_state.unita);
 
     s.ClusterS->setSubStkN(m_state.sub.numSubStack);
     s.show();

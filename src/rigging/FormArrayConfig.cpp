@@ -9,6 +9,7 @@
 #include "rigging/ArrayArtwork.h"
 #include "rigging/RiggingEngine.h"
 #include "rigging/SplayEditor.h"
+#include "state/VenueFields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1048,7 +1049,7 @@ void FormArrayConfig::calcolaRigging()
     }
     const QString &mod = m_state.venue.codiceModello;
     const bool kar705 = mod == QLatin1String("4");
-    const double fm = m_state.unita.fattoreMassa > 0 ? m_state.unita.fattoreMassa : 1.0;
+    const double fm = fattoreMassaVisualizzato(m_state.unita);
     if (!kar705) {
         for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
             l->hide();
@@ -1098,7 +1099,7 @@ void FormArrayConfig::calcolaRigging()
 void FormArrayConfig::scriviCarichiPresa()
 {
     const TestMeccanico &t = m_state.meccanica;
-    const double fm = m_state.unita.fattoreMassa > 0 ? m_state.unita.fattoreMassa : 1.0;
+    const double fm = fattoreMassaVisualizzato(m_state.unita);
     const double ant = roundHalfEven(t.frontPickLoad * fm);
     const double post = roundHalfEven(t.rearPickLoad * fm);
     p_a_ant->setText(numText(ant));
@@ -1128,7 +1129,7 @@ void FormArrayConfig::caricaDati()
 {
     const auto &v = m_state.venue;
     TestMeccanico &t = m_state.meccanica;
-    const double fm = m_state.unita.fattoreMassa > 0 ? m_state.unita.fattoreMassa : 1.0;
+    const double fm = fattoreMassaVisualizzato(m_state.unita);
     // The total of the load panel is the mass the engine (or the stack panel) found.
     if (v.flagSospeso) {
         TextTotLoad->setText(testoIntero(t.massaTotale * fm));

@@ -9,7 +9,7 @@
 // Values flow one way: a handler accepts a pick or an entry, stores it in
 // state().editor (and TestMeccanico's flags), and the rigging, the geometry
 // and the cluster feed read the state.
-#include "app/WarningBanner.h"
+#include "shell/WarningBanner.h"
 #include "state/ProjectState.h"
 
 #include <QLabel>

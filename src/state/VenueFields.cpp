@@ -101,9 +101,24 @@ double fattoreVisualizzato(const UnitaMisura &u)
     return u.fattoreLunghezza > 0 ? u.fattoreLunghezza : 1.0;
 }
 
+double metriMostrati(double metri, const UnitaMisura &u)
+{
+    return metri * fattoreVisualizzato(u);
+}
+
+double fattoreMassaVisualizzato(const UnitaMisura &u)
+{
+    return u.fattoreMassa > 0 ? u.fattoreMassa : 1.0;
+}
+
+double kgMostrati(double kg, const UnitaMisura &u)
+{
+    return kg * fattoreMassaVisualizzato(u);
+}
+
 double mostrato(double valoreStato, UnitaCampo unita, const UnitaMisura &u)
 {
-    return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza ? valoreStato * fattoreVisualizzato(u)
+    return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza ? metriMostrati(valoreStato, u)
                                                                           : valoreStato;
 }
 

@@ -73,5 +73,12 @@ double fattoreVisualizzato(const UnitaMisura &u);
 // Between the state's value and the number shown in the box.
 double mostrato(double valoreStato, UnitaCampo unita, const UnitaMisura &u);
 double inStato(double valoreMostrato, UnitaCampo unita, const UnitaMisura &u);
+// A length in metres as the display unit shows it.
+double metriMostrati(double metri, const UnitaMisura &u);
+
+// Display units per kilogram; 1 while no unit system is chosen yet.
+double fattoreMassaVisualizzato(const UnitaMisura &u);
+// A mass in kilograms as the display unit shows it.
+double kgMostrati(double kg, const UnitaMisura &u);
 
 } // namespace qlx

@@ -1,7 +1,7 @@
 #include "venue/FormVenue.h"
 #include "venue/VenueFeed.h"
 
-#include "app/Artwork.h"
+#include "shell/Artwork.h"
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -176,13 +176,31 @@ QWidget *FormVenue::control(const QString &name) const
     return findChild<QWidget *>(name);
 }
 
+// A field with its numbered caption (VenueLabel_<n>) above it.
+QWidget *FormVenue::captionedField(QWidget *parent, int n, const QString &caption, QWidget *field)
+{
+    VenueLabel[n] = makeLabel(parent, QStringLiteral("VenueLabel_%1").arg(n), caption);
+    return captioned(parent, VenueLabel[n], field);
+}
+
 void FormVenue::buildUi()
 {
     auto *root = new QHBoxLayout(this);
     root->setContentsMargins(6, 6, 6, 6);
     root->setSpacing(8);
+    root->addWidget(buildInputsColumn());
+    root->addWidget(buildAnglesColumn());
+    installAngleFilters();
+    root->addWidget(buildDrawingColumn(), 1);
 
-    // ---------------- left column: inputs ----------------
+    TimerVenue = new QTimer(this);
+    TimerVenue->setObjectName(QStringLiteral("TimerVenue"));
+    bannerVenue = WarningBanner(WarningLabel, freccia, TimerVenue); // 400 ms, ticks blink the arrow
+}
+
+// Left column: the input frames, top to bottom, then the page's hidden boxes.
+QWidget *FormVenue::buildInputsColumn()
+{
     auto *left = new QWidget(this);
     left->setObjectName(QStringLiteral("PanelInputs"));
     auto *leftL = new QVBoxLayout(left);
@@ -190,12 +208,33 @@ void FormVenue::buildUi()
     leftL->setSpacing(6);
     left->setFixedWidth(530);
 
-    // A field with its numbered caption (VenueLabel_<n>) above it.
-    const auto captionedField = [this](QWidget *parent, int n, const QString &caption, QWidget *field) {
-        VenueLabel[n] = makeLabel(parent, QStringLiteral("VenueLabel_%1").arg(n), caption);
-        return captioned(parent, VenueLabel[n], field);
-    };
+    leftL->addWidget(buildPlanesFrame(left));
+    leftL->addWidget(buildCoverageFrame(left));
+    leftL->addWidget(buildArrayFrame(left));
+    leftL->addWidget(buildSubFrame(left));
+    leftL->addWidget(buildDebugFrame(left));
+    leftL->addStretch();
 
+    newALG = makeCheck(left, QStringLiteral("newALG"), QStringLiteral("array's h. weight calc."), true);
+    num_dist = makeCheck(left, QStringLiteral("num_dist"), QStringLiteral("NUM-DIST control"), false);
+    Spl = makeCheck(left, QStringLiteral("Spl"), QStringLiteral("SPL"), false);
+    Command5 = new QPushButton(left);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command5->setIcon(QIcon(venueArt::splViewOff()));
+    PictureSPLON = makeLabel(left, QStringLiteral("PictureSPLON"), QString());
+    PictureSPLON->setPixmap(venueArt::splViewOn());
+    PictureSPLOFF = makeLabel(left, QStringLiteral("PictureSPLOFF"), QString());
+    PictureSPLOFF->setPixmap(venueArt::splViewOff());
+    x = makeBox(left, QStringLiteral("x"), QString());
+    y = makeBox(left, QStringLiteral("y"), QString());
+    for (QWidget *w : std::initializer_list<QWidget *>{newALG, num_dist, Spl, Command5, PictureSPLON,
+                                                       PictureSPLOFF, x, y})
+        w->setVisible(false);
+    return left;
+}
+
+QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
+{
     // Venue - Planes
     FrameVenue = makeFrame(left, QStringLiteral("FrameVenue"), QStringLiteral("  Venue - Planes"));
     {
@@ -272,8 +311,11 @@ void FormVenue::buildUi()
         g->addWidget(VenueLabel[30], 3, 3, 1, 3, Qt::AlignRight);
         g->setColumnStretch(6, 1);
     }
-    leftL->addWidget(FrameVenue);
+    return FrameVenue;
+}
 
+QGroupBox *FormVenue::buildCoverageFrame(QWidget *left)
+{
     // Coverage Area
     FrameCoverage = makeFrame(left, QStringLiteral("FrameCoverage"), QStringLiteral(" Coverage Area"));
     {
@@ -290,8 +332,11 @@ void FormVenue::buildUi()
         VenueLabel[32] = makeLabel(FrameCoverage, QStringLiteral("VenueLabel_32"), QStringLiteral("- lenght unit: meter -"));
         h->addWidget(VenueLabel[32], 0, Qt::AlignBottom);
     }
-    leftL->addWidget(FrameCoverage);
+    return FrameCoverage;
+}
 
+QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
+{
     // Array installation
     FrameArray = makeFrame(left, QStringLiteral("FrameArray"), QStringLiteral("Array installation"));
     {
@@ -412,8 +457,11 @@ void FormVenue::buildUi()
         row3->addWidget(VenueLabel[33], 0, Qt::AlignBottom);
         v->addLayout(row3);
     }
-    leftL->addWidget(FrameArray);
+    return FrameArray;
+}
 
+QGroupBox *FormVenue::buildSubFrame(QWidget *left)
+{
     // Subwoofers
     FrameSub = makeFrame(left, QStringLiteral("FrameSub"), QStringLiteral("Subwoofers"));
     {
@@ -451,8 +499,11 @@ void FormVenue::buildUi()
         Text1Combo->setVisible(false);
         g->setColumnStretch(4, 1);
     }
-    leftL->addWidget(FrameSub);
+    return FrameSub;
+}
 
+QGroupBox *FormVenue::buildDebugFrame(QWidget *left)
+{
     // Developer frame (shown or hidden by arraycfg.ini) and the page's hidden boxes.
     Debug = makeFrame(left, QStringLiteral("Debug"), QStringLiteral("Debug"));
     {
@@ -470,28 +521,12 @@ void FormVenue::buildUi()
         g->addWidget(ingoraCheck_cop, 1, 0, 1, 4);
         g->setColumnStretch(3, 1);
     }
-    leftL->addWidget(Debug);
-    leftL->addStretch();
+    return Debug;
+}
 
-    newALG = makeCheck(left, QStringLiteral("newALG"), QStringLiteral("array's h. weight calc."), true);
-    num_dist = makeCheck(left, QStringLiteral("num_dist"), QStringLiteral("NUM-DIST control"), false);
-    Spl = makeCheck(left, QStringLiteral("Spl"), QStringLiteral("SPL"), false);
-    Command5 = new QPushButton(left);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    Command5->setIcon(QIcon(venueArt::splViewOff()));
-    PictureSPLON = makeLabel(left, QStringLiteral("PictureSPLON"), QString());
-    PictureSPLON->setPixmap(venueArt::splViewOn());
-    PictureSPLOFF = makeLabel(left, QStringLiteral("PictureSPLOFF"), QString());
-    PictureSPLOFF->setPixmap(venueArt::splViewOff());
-    x = makeBox(left, QStringLiteral("x"), QString());
-    y = makeBox(left, QStringLiteral("y"), QString());
-    for (QWidget *w : std::initializer_list<QWidget *>{newALG, num_dist, Spl, Command5, PictureSPLON,
-                                                       PictureSPLOFF, x, y})
-        w->setVisible(false);
-
-    root->addWidget(left);
-
-    // ---------------- middle: angle columns ----------------
+// Middle column: the angle tabs with the splay-angle frame over them.
+QWidget *FormVenue::buildAnglesColumn()
+{
     auto *middle = new QWidget(this);
     middle->setObjectName(QStringLiteral("PanelAngles"));
     auto *overlap = new QGridLayout(middle);
@@ -559,8 +594,11 @@ void FormVenue::buildUi()
     overlap->addWidget(angles, 0, 0);
     angles->raise();
     middle->setFixedWidth(215);
-    root->addWidget(middle);
+    return middle;
+}
 
+void FormVenue::installAngleFilters()
+{
     auto *outputFilter = new AngleBoxFilter(this, false);
     auto *calcFilter = new AngleBoxFilter(this, true);
     for (int i = 1; i <= 20; ++i) {
@@ -569,8 +607,11 @@ void FormVenue::buildUi()
         Text9[i]->installEventFilter(outputFilter);
         Text10[i]->installEventFilter(calcFilter);
     }
+}
 
-    // ---------------- right: banner and drawing ----------------
+// Right column: the warning banner, the print button and the drawing.
+QWidget *FormVenue::buildDrawingColumn()
+{
     auto *right = new QWidget(this);
     right->setObjectName(QStringLiteral("PanelDrawing"));
     auto *rightL = new QVBoxLayout(right);
@@ -615,11 +656,7 @@ void FormVenue::buildUi()
     Grafico->setObjectName(QStringLiteral("Grafico"));
     ga->addWidget(Grafico);
     rightL->addWidget(GraficoArea, 1);
-    root->addWidget(right, 1);
-
-    TimerVenue = new QTimer(this);
-    TimerVenue->setObjectName(QStringLiteral("TimerVenue"));
-    bannerVenue = WarningBanner(WarningLabel, freccia, TimerVenue); // 400 ms, ticks blink the arrow
+    return right;
 }
 
 // ---------------- warning banner ----------------

@@ -8,7 +8,7 @@
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 #include "state/VenueFields.h"
-#include "app/WarningBanner.h"
+#include "shell/WarningBanner.h"
 
 #include <QMap>
 #include <QLabel>
@@ -218,6 +218,16 @@ protected:
 
 private:
     void buildUi();
+    QWidget *captionedField(QWidget *parent, int n, const QString &caption, QWidget *field);
+    QWidget *buildInputsColumn();
+    QGroupBox *buildPlanesFrame(QWidget *left);
+    QGroupBox *buildCoverageFrame(QWidget *left);
+    QGroupBox *buildArrayFrame(QWidget *left);
+    QGroupBox *buildSubFrame(QWidget *left);
+    QGroupBox *buildDebugFrame(QWidget *left);
+    QWidget *buildAnglesColumn();
+    void installAngleFilters();
+    QWidget *buildDrawingColumn();
     void captureLength(QLineEdit *box, double &variable, UnitaCampo unita);
     void captureModel();
     void captureCount();

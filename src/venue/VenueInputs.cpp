@@ -2,7 +2,7 @@
 
 #include "aiming/AimingEngine.h"
 #include "controls/Venue.h"
-#include "app/ArrayTables.h"
+#include "shell/ArrayTables.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"

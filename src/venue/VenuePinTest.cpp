@@ -4,6 +4,7 @@
 
 #include "platform/NumberText.h"
 #include "rigging/RiggingEngine.h"
+#include "state/VenueFields.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ void FormVenue::foroTest()
 
     if (livelloRicorsione == 0 && ricalcoloAuto) {
         ricalcoloAuto = false;
-        const QString altezza = numText(m_state.venue.puntoSospMax * m_state.unita.fattoreLunghezza);
+        const QString altezza = numText(metriMostrati(m_state.venue.puntoSospMax, m_state.unita));
         TextMS_P->setText(altezza);
         setTextColour(TextMS_P, QPalette::Text, QColor(0, 0, 255));
         LoadVenueDATA();

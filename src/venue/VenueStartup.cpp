@@ -2,9 +2,10 @@
 // the first aiming run, and the options file.
 #include "venue/FormVenue.h"
 
-#include "app/ArrayTables.h"
+#include "shell/ArrayTables.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "state/VenueFields.h"
 #include "venue/ConfigFiles.h"
 #include "venue/VenueWidgets.h"
 
@@ -135,7 +136,6 @@ void FormVenue::inizializzaVenue()
 
 void FormVenue::impostaDefaultPiedi()
 {
-    const double f = m_state.unita.fattoreLunghezza;
     // Each field's metric default, shown as the nearest whole number of feet.
     const std::pair<QLineEdit *, double> defaults[] = {
         {TextFL_lenght, 60}, {TextFL_height, 0}, {TextFL_INCL, 0},
@@ -146,7 +146,7 @@ void FormVenue::impostaDefaultPiedi()
         {TEXT_manualH, 9.25}, {TextMT_H, 1}, {TextMS_P, 10},
     };
     for (const auto &[box, metres] : defaults)
-        box->setText(numText(roundHalfEven(metres * f)));
+        box->setText(numText(roundHalfEven(metriMostrati(metres, m_state.unita))));
 
     const QString feet = QStringLiteral("- lenght unit: [ft] -");
     VenueLabel[30]->setText(feet);

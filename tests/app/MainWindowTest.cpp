@@ -1,6 +1,6 @@
 #include "app/FormInfo.h"
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 

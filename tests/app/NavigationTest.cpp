@@ -1,7 +1,7 @@
 // The main window's page switches: guards, source rule and the body a page
 // registers, driven through the toolbar buttons and the Design items.
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "venue/FormVenue.h"
 

@@ -1,5 +1,5 @@
 // The page road: from where each switch acts and what it enables.
-#include "app/Navigazione.h"
+#include "shell/Navigazione.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A main window started with its venue page over a private copy of the
 // program folder; file dialogs answer from the fixture, messages are recorded.
-#include "app/AppInfo.h"
+#include "shell/AppInfo.h"
 #include "app/FormMDIControllo.h"
-#include "app/ProjectFile.h"
+#include "shell/ProjectFile.h"
 #include "platform/Dialogs.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueInputs.h"

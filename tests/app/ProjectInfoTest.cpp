@@ -1,6 +1,6 @@
 #include "app/FormMDIControllo.h"
 #include "app/FormProjectInfo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 
 #include <QAbstractButton>

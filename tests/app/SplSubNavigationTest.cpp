@@ -1,7 +1,7 @@
 // The SPL and SUB switches of the main window: from where they act, what
 // they prepare, and the SUB button following the floor subwoofers.
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "app/SplSubSwitches.h"
 #include "controls/Venue.h"
 #include "controls/VenueSplSupport.h"

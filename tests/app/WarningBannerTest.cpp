@@ -1,4 +1,4 @@
-#include "app/WarningBanner.h"
+#include "shell/WarningBanner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

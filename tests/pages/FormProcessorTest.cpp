@@ -1,6 +1,6 @@
 #include "pages/FormProcessor.h"
 
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "pages/PresetGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"

@@ -1,7 +1,7 @@
 // The SUB page as a user drives it: typing distances, switching setups,
 // loading and resetting the delay, and the subwoofer arc calculator.
 #include "pages/FormSubForm.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "pages/PageHelpers.h"
 #include "pages/SubDelay.h"
 #include "platform/Dialogs.h"

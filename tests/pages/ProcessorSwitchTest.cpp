@@ -1,7 +1,7 @@
 // The Processor Setting page reached as a user reaches it: the venue page's
 // model, count and installation, the array page, then Processor Setting.
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "pages/FormProcessor.h"
 #include "pages/PresetClasses.h"
 #include "pages/PresetGrid.h"

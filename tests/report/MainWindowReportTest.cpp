@@ -1,7 +1,7 @@
 // The Report page inside the main window: its switch on the road, the
 // preview prepared from the real venue page, hidden with the pages.
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "controls/Venue.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"

@@ -1,7 +1,7 @@
 // The Array Configuration page driven through the main window, as a user
 // reaches it: the venue page's model and installation, then ARRAY.
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"

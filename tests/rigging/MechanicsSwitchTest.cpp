@@ -1,7 +1,7 @@
 // The Detailed Mechanics page reached as a user reaches it: venue page, ARRAY,
 // then the Detailed Mechanics button or F4.
 #include "app/FormMDIControllo.h"
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "rigging/FormArrayConfig.h"

@@ -1,6 +1,6 @@
 // Tests that start the whole main window run it over a private copy of the
 // shipped data files, never over the build folder a developer also runs.
-#include "app/AppInfo.h"
+#include "shell/AppInfo.h"
 
 #include <QDir>
 #include <QDirIterator>

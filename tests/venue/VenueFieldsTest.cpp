@@ -76,5 +76,22 @@ TEST(VenueFieldUnits, ShownAndStoredValues)
     }
 }
 
+// Lengths and masses written straight from the state (totals, defaults, the
+// corrected coverage) show in the chosen unit, and as metric before one is chosen.
+TEST(VenueFieldUnits, LengthsAndMassesShownFromTheState)
+{
+    const UnitaMisura metri{1, 1.0, 1.0}, piedi{2, 3.28083, 2.20462}, nessuna{};
+    struct Caso { UnitaMisura m; double valore, metriVisti, kgVisti; };
+    const Caso casi[] = {
+        {metri, 120, 120, 120},
+        {piedi, 120, 120 * 3.28083, 120 * 2.20462},
+        {nessuna, 120, 120, 120},
+    };
+    for (const Caso &c : casi) {
+        EXPECT_DOUBLE_EQ(metriMostrati(c.valore, c.m), c.metriVisti);
+        EXPECT_DOUBLE_EQ(kgMostrati(c.valore, c.m), c.kgVisti);
+    }
+}
+
 } // namespace
 } // namespace qlx::testing

@@ -1,6 +1,6 @@
 #include "FuzzTargets.h"
 
-#include "app/ProjectFile.h"
+#include "shell/ProjectFile.h"
 #include "spl/SplData.h"
 #include "venue/ConfigFiles.h"
 

@@ -1,4 +1,4 @@
-#include "app/ShellWidgets.h"
+#include "shell/ShellWidgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/AppInfo.h"
+#include "shell/AppInfo.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "app/ProjectFile.h"
+#include "shell/ProjectFile.h"
 
 #include "platform/NumberText.h"
 

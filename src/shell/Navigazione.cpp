@@ -1,4 +1,4 @@
-#include "app/Navigazione.h"
+#include "shell/Navigazione.h"
 
 namespace qlx::nav {
 

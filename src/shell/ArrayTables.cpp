@@ -1,4 +1,4 @@
-#include "app/ArrayTables.h"
+#include "shell/ArrayTables.h"
 
 namespace qlx {
 

@@ -1,4 +1,4 @@
-#include "app/Artwork.h"
+#include "shell/Artwork.h"
 
 static void registerArtResources()
 {

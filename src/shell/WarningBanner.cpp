@@ -1,6 +1,6 @@
-#include "app/WarningBanner.h"
+#include "shell/WarningBanner.h"
 
-#include "app/Artwork.h"
+#include "shell/Artwork.h"
 
 #include <QLabel>
 #include <QTimer>
