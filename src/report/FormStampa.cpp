@@ -530,6 +530,7 @@ void FormStampa::aggiornaCluster2()
     c.setClusterType(tipo);
     c.setArrayScaleX(m_state.geometria.larghezzaArray);
     c.setArrayScaleY(m_state.geometria.altezzaUltimaCassa);
+    c.setArrayXn(m_state.geometria.xUltimaCassa);
     c.Draw();
 }
 

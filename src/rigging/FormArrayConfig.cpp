@@ -1338,6 +1338,8 @@ void FormArrayConfig::verificaStabilitaStack()
         collegamenti.scriviAnteprima(QStringLiteral("SubSuspSTACKED"), st.didascaliaSub);
     if (!st.tag.isEmpty())
         m_state.meccanica.tag = st.tag;
+    if (collegamenti.mostraStabilitaMeccanica)
+        collegamenti.mostraStabilitaMeccanica(st);
     LabelStkTEST->show();
 }
 
