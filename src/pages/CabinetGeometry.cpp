@@ -152,7 +152,6 @@ std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, cons
     out.arrayXn = float(geo.coordCasse[n][1]);
     geo.larghezzaArray = larghezza;
     geo.altezzaUltimaCassa = altezza;
-    geo.xUltimaCassa = out.arrayXn;
     geo.xCassaCentrale = geo.coordCasse[cassaCentrale(n)][1];
     return out;
 }

@@ -135,7 +135,6 @@ struct GeometriaCasse {
     std::array<std::array<double, 5>, 21> distanzeCasse{};  // metres, 1e11 = no hit
     float larghezzaArray = 0.0f;
     float altezzaUltimaCassa = 0.0f;
-    float xUltimaCassa = 0.0f; // the close-ups' start offset (ArrayXn), cm
     double xCassaCentrale = 0.0;
 };
 

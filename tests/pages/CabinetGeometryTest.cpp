@@ -50,7 +50,6 @@ TEST_F(TreCasse, ChainGivesMidpointsLowestPointAndScales)
     EXPECT_NEAR(pos->arrayXn, -7.15, 0.005);
     EXPECT_FLOAT_EQ(g.larghezzaArray, pos->arrayScaleX);
     EXPECT_FLOAT_EQ(g.altezzaUltimaCassa, pos->arrayScaleY);
-    EXPECT_FLOAT_EQ(g.xUltimaCassa, pos->arrayXn);
 }
 
 TEST_F(TreCasse, ThrowDistancesToFloorAndPlaneAndNearest)
