@@ -20,4 +20,6 @@ else
   cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build -j"$jobs"
   cd build && ctest --output-on-failure -j"$jobs"
+  # The file readers' fuzzers, a minute in all (skipped without clang).
+  cd .. && tools/fuzz/run.sh
 fi

@@ -193,6 +193,7 @@ void FormMDIControllo::buildMenus()
         connect(a, &QAction::triggered, this, [this, index] { secondoF_Click(index); });
     }
     m_items.value(QStringLiteral("secondoF_40"))->setEnabled(false);
+    connect(file, &QMenu::aboutToShow, this, &FormMDIControllo::aggiornaStampaSchermo);
 
     QMenu *design = bar->addMenu(QStringLiteral("&Design"));
     design->setObjectName(QStringLiteral("primoD_80"));
@@ -212,7 +213,9 @@ void FormMDIControllo::buildMenus()
 
     QMenu *option = bar->addMenu(QStringLiteral("&Option"));
     option->setObjectName(QStringLiteral("primoO_140"));
-    addItem(option, QStringLiteral("secondoO"), 150, QStringLiteral("Unit"), QKeySequence(QStringLiteral("Ctrl+U")));
+    QAction *unit =
+        addItem(option, QStringLiteral("secondoO"), 150, QStringLiteral("Unit"), QKeySequence(QStringLiteral("Ctrl+U")));
+    connect(unit, &QAction::triggered, this, &FormMDIControllo::secondoO_Click);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("primoH_160"));
@@ -251,6 +254,9 @@ void FormMDIControllo::loadVenuePage()
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
+    // What the page shows now is the start-up project.
+    m_vociDefault = raccogliVoci();
+    m_vociRiferimento = m_vociDefault;
 }
 
 FormProjectInfo *FormMDIControllo::openProjectInfo()
@@ -636,8 +642,34 @@ void FormMDIControllo::formSetting()
 void FormMDIControllo::secondoF_Click(int index)
 {
     switch (index) {
+    case 20:
+        if (messageBox(QStringLiteral("Start a new project without saving?"), MsgButtons::YesNo) == MsgResult::Yes)
+            newProject();
+        else
+            saveProjectAs();
+        break;
+    case 30:
+        if (m_state.pagine.formAttivo == QLatin1String("FormVenue"))
+            openProjectFile();
+        else
+            messageBox(QStringLiteral("Function available only in FormVenue screen!"));
+        break;
+    case 40:
+        saveProjectFile(m_state.pagine.percorsoProgetto);
+        break;
+    case 45:
+        saveProjectAs();
+        break;
     case 50:
         printSetupDialog(this);
+        break;
+    case 60:
+        // The SUB and Report pages have no screen print (the item is off there).
+        aggiornaStampaSchermo();
+        if (!menuItem(QStringLiteral("secondoF_60"))->isEnabled())
+            break;
+        if (messageBox(QStringLiteral("Do you want to print the screen?"), MsgButtons::YesNo) == MsgResult::Yes)
+            stampaSchermo();
         break;
     case 70:
         if (messageBox(QStringLiteral("Are you sure you want to exit?"), MsgButtons::YesNo) == MsgResult::Yes)

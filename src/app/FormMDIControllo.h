@@ -95,6 +95,29 @@ public:
     PictureButton *toolbarButton(const QString &name) const;
     QAction *menuItem(const QString &name) const;
 
+    // --- project files ---
+    // Writes the pages' entries to `path` (atomically); false when refused
+    // or when the write failed (both reported), leaving caption and path.
+    bool saveProjectFile(const QString &path);
+    bool saveProjectAs();
+    void openProjectFile();
+    void newProject();
+    // Reads and restores; false when the file cannot be read (reported).
+    bool loadProjectFile(const QString &path);
+    // The 73 entry values the pages show now.
+    QStringList raccogliVoci() const;
+    // The program's PROJECT/start.qlx and whether `path` names that very file.
+    QString startProjectPath() const;
+    bool isSystemProject(const QString &path) const;
+    // True when the pages differ from the project last opened or saved.
+    bool progettoModificato() const;
+
+    // Unit switch: rewrite unit.ini and close; false (reported) when the file
+    // cannot be written, and the program goes on in its current unit.
+    bool setUnitImperial();
+    bool setUnitSI();
+    // Prints an image of the page `formAttivo` names; false when nothing was printed.
+    bool stampaSchermo();
     // --- page navigation ---
     using CorpoSwitch = std::function<void(const QString &sorgente)>;
     void registraSwitch(nav::Pagina target, CorpoSwitch corpo);
@@ -122,6 +145,7 @@ public:
 public slots:
     void secondoD_Click(int index);
     void secondoF_Click(int index);
+    void secondoO_Click();
     void secondoH_Click(int index);
     // Project-information button.
     void command6Click();
@@ -149,6 +173,9 @@ signals:
 
 private:
     void buildToolbar();
+    bool scriviUnita(const QString &riga);
+    void aggiornaStampaSchermo();
+    void applicaVoci(const QString &path, QStringList voci);
     void buildMenus();
     PictureButton *addButton(const char *name, const char *picture, int left, int width);
     QAction *addItem(QMenu *menu, const QString &prefix, int index, const QString &caption,
@@ -165,6 +192,12 @@ private:
     QPointer<FormProjectInfo> m_projectInfo;
     FormInfo *m_formInfo = nullptr;
     QString m_projectHintShown; // "fatto" once the dialog's deactivation hint was shown
+    // Entries of the start-up defaults (what a refused entry falls back to),
+    // the array page's entries while that page does not exist, and the
+    // entries as last opened or saved (to tell a modified project).
+    QStringList m_vociDefault;
+    QStringList m_vociArray;
+    QStringList m_vociRiferimento;
     std::map<nav::Pagina, CorpoSwitch> m_switch;
     void registraSwitchBase();
     void switchVenue(const QString &sorgente);

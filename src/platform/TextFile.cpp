@@ -17,7 +17,11 @@ std::optional<QStringList> readTextLines(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray data = f.readAll();
+    return splitTextLines(f.readAll());
+}
+
+QStringList splitTextLines(const QByteArray &data)
+{
     QStringList lines = QString::fromLatin1(data).split(QLatin1Char('\n'));
     // A final line end leaves one empty piece that is not a line.
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -43,6 +47,18 @@ bool writeTextLines(const QString &path, const QStringList &lines, QString *erro
     if (!f.commit()) {
         if (error)
             *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &data, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
         return false;
     }
     return true;

@@ -9,6 +9,9 @@ namespace qlx {
 
 bool fileExists(const QString &path);
 
+// Bytes as lines, read the way readTextLines reads a file.
+QStringList splitTextLines(const QByteArray &data);
+
 // Whole file as lines (CR LF or LF accepted, no line-end characters kept).
 // nullopt when the file cannot be opened.
 std::optional<QStringList> readTextLines(const QString &path);
@@ -16,6 +19,9 @@ std::optional<QStringList> readTextLines(const QString &path);
 // Writes every line followed by CR LF through QSaveFile: the old file stays
 // untouched unless the whole new content was written.
 bool writeTextLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+// Writes `data` as it is through QSaveFile (same guarantee as above).
+bool writeFileBytes(const QString &path, const QByteArray &data, QString *error = nullptr);
 
 // Line-by-line reader mirroring ReadLine: next() fails past the end instead of
 // inventing an empty line, so a short file is an error its caller sees.

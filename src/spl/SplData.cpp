@@ -4,6 +4,8 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace qlx::spl {
@@ -31,12 +33,19 @@ SplIniRead readSplIni(const QString &path)
     SplIniRead out;
     // readTextLines opens, reads and closes the file in one go, so no failure
     // below can leave it open.
-    const auto lines = readTextLines(path);
-    if (!lines) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
         out.error = QStringLiteral("The SPL data file %1 cannot be read (missing or not accessible).")
                         .arg(QDir::toNativeSeparators(path));
         return out;
     }
+    return parseSplIni(f.readAll(), path);
+}
+
+SplIniRead parseSplIni(const QByteArray &bytes, const QString &path)
+{
+    SplIniRead out;
+    const std::optional<QStringList> lines = splitTextLines(bytes);
     if (lines->size() < kSplIniLines) {
         out.error = QStringLiteral("The SPL data file %1 is incomplete: it has %2 lines, %3 are needed.")
                         .arg(QDir::toNativeSeparators(path))

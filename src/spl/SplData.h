@@ -43,6 +43,8 @@ struct SplIniRead {
 
 // Reads one SPL.ini into a fresh record. Never touches the process table.
 SplIniRead readSplIni(const QString &path);
+// The same reading of the file's bytes; `path` only names the file in messages.
+SplIniRead parseSplIni(const QByteArray &bytes, const QString &path);
 
 // The process-wide record shared by every Venue control.
 const ParametriSPL &parametriSPL();

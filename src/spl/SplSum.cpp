@@ -29,6 +29,14 @@ struct Prepared {
     std::vector<double> gain;        // S x 7 linear gains (10^(level/20))
     double beta[kBands] = {};        // air absorption, nepers of amplitude per metre
     double k[3][kBands] = {};        // centre, upper, lower wavenumbers
+    // How far each band's exponent r * beta can reach in this venue: low
+    // bands lose almost nothing to the air over any distance, so a short
+    // series gives their exponential exactly; higher ones take the series at
+    // r * beta / 2^m and square it m times (a few ulp lost per squaring);
+    // only exponents beyond that take the full reduced exponential.
+    static constexpr int kWide = 9;
+    int halvings[kBands] = {};       // m in 0..8, or kWide
+    double betaScaled[kBands] = {};  // beta / 2^m
     bool octaves = false;
 };
 
@@ -158,6 +166,18 @@ HWY_INLINE V expV(D d, V x)
     return pow2Scale(d, p, t);
 }
 
+// e^x for |x| <= 0.03 to rounding: the Taylor terms to x^7 / 7!.
+HWY_INLINE V expTinyV(D d, V x)
+{
+    const V x2 = Mul(x, x);
+    const V x4 = Mul(x2, x2);
+    const V p01 = MulAdd(x, Set(d, 1.0), Set(d, 1.0));
+    const V p23 = MulAdd(x, Set(d, 1.0 / 6.0), Set(d, 0.5));
+    const V p45 = MulAdd(x, Set(d, 1.0 / 120.0), Set(d, 1.0 / 24.0));
+    const V p67 = MulAdd(x, Set(d, 1.0 / 5040.0), Set(d, 1.0 / 720.0));
+    return MulAdd(x4, MulAdd(x2, p67, p45), MulAdd(x2, p23, p01));
+}
+
 // sin and cos of 0 <= x < 2^20 * pi / 2.
 HWY_INLINE void sinCosV(D d, V x, V &sOut, V &cOut)
 {
@@ -210,8 +230,18 @@ HWY_INLINE void sumBlocks(const Prepared &p, const double *HWY_RESTRICT sx, cons
                     for (int v = 0; v < 3; ++v)
                         sinCosV(d, Mul(Set(d, p.k[v][0]), r), sn[v], cs[v]);
                 V att[kBands];
-                for (int b = 0; b < kBands; ++b)
-                    att[b] = expV(d, Mul(r, Set(d, p.beta[b])));
+                for (int b = 0; b < kBands; ++b) {
+                    const int m = p.halvings[b];
+                    const V x = Mul(r, Set(d, p.betaScaled[b]));
+                    if (m == Prepared::kWide) {
+                        att[b] = expV(d, x);
+                    } else {
+                        V e = expTinyV(d, x);
+                        for (int i = 0; i < m; ++i)
+                            e = Mul(e, e);
+                        att[b] = e;
+                    }
+                }
                 for (int b = 0; b < kBands; ++b) {
                     const V a = Mul(Mul(Set(d, g[b]), att[b]), inv);
                     for (int v = 0; v < 3; ++v) {
@@ -326,6 +356,16 @@ std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
             kMax = std::max(kMax, std::fabs(p.k[v][b]));
     if (!(kMax * rMax < 1.0e6))
         return coherentBandSPLReference(in);
+
+    const double rReach = std::max(rMax, kMinDistance);
+    for (int b = 0; b < kBands; ++b) {
+        const double x = std::fabs(p.beta[b]) * rReach;
+        int m = 0;
+        while (m < Prepared::kWide && !(std::ldexp(x, -m) <= 0.03))
+            ++m;
+        p.halvings[b] = m;
+        p.betaScaled[b] = m == Prepared::kWide ? p.beta[b] : std::ldexp(p.beta[b], -m);
+    }
 
     std::vector<double> amplitude(size_t(kBands) * p.C, 0.0);
     sum::run(p, in.sourceX.data(), in.sourceY.data(), amplitude.data());

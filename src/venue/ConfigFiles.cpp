@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <cmath>
 
 namespace qlx {
@@ -99,6 +100,28 @@ std::optional<LettorePaia> apriTabelle(const QString &cartella, const QString &n
     return LettorePaia(std::move(*lr), nome);
 }
 
+void leggiRigheECoda(LettorePaia &l, ConfigArray &c, LetturaTabelle &r);
+
+void leggiArrayCfgDa(LettorePaia &l, ProjectState &s, LetturaTabelle &r)
+{
+    ConfigArray &c = s.tabelle.configStd;
+    if (const auto f = l.numero())
+        r.mostraDebug = *f == 1.0;
+    if (const auto d = l.numero())
+        c.angoloDispersione = *d;
+    r.testoAngP = numText(s.tabelle.configAttiva.angoloDispersione);
+    leggiRigheECoda(l, c, r);
+}
+
+void leggiArray705Da(LettorePaia &l, ProjectState &s, LetturaTabelle &r)
+{
+    ConfigArray &c = s.tabelle.config705;
+    if (const auto d = l.numero())
+        c.angoloDispersione = *d;
+    r.testoAngP = numText(c.angoloDispersione);
+    leggiRigheECoda(l, c, r);
+}
+
 // The sixteen rows of J entries and the options after them.
 void leggiRigheECoda(LettorePaia &l, ConfigArray &c, LetturaTabelle &r)
 {
@@ -149,17 +172,30 @@ LetturaUnita leggiUnita(const QString &cartella, ProjectState &s)
         else
             r.messaggi << QStringLiteral("error: unit.ini cannot be created, metric units used");
     }
-    bool metrico = true;
-    if (auto lr = LineReader::open(path)) {
-        const auto riga = lr->next();
-        const auto v = riga ? parseNumberAnySep(*riga) : std::nullopt;
-        if (v)
-            metrico = *v == 1.0;
-        else
-            r.messaggi << QStringLiteral("error: unit.ini first line is not a number, metric units used");
-    } else if (r.messaggi.isEmpty()) {
-        r.messaggi << QStringLiteral("error: unit.ini cannot be read, metric units used");
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        LetturaUnita d = leggiUnitaDati(f.readAll(), s);
+        d.creato = r.creato;
+        d.messaggi = r.messaggi + d.messaggi;
+        return d;
     }
+    if (r.messaggi.isEmpty())
+        r.messaggi << QStringLiteral("error: unit.ini cannot be read, metric units used");
+    leggiUnitaDati(QByteArray("1"), s); // metric units
+    return r;
+}
+
+LetturaUnita leggiUnitaDati(const QByteArray &dati, ProjectState &s)
+{
+    LetturaUnita r;
+    bool metrico = true;
+    LineReader lr(splitTextLines(dati));
+    const auto riga = lr.next();
+    const auto v = riga ? parseNumberAnySep(*riga) : std::nullopt;
+    if (v)
+        metrico = *v == 1.0;
+    else
+        r.messaggi << QStringLiteral("error: unit.ini first line is not a number, metric units used");
     if (metrico) {
         s.unita.sistemaUnita = 1;
         s.unita.fattoreLunghezza = 1.0;
@@ -176,30 +212,34 @@ LetturaUnita leggiUnita(const QString &cartella, ProjectState &s)
 LetturaTabelle leggiArrayCfg(const QString &cartella, ProjectState &s)
 {
     LetturaTabelle r;
-    auto l = apriTabelle(cartella, QStringLiteral("arraycfg.ini"), testiFile::kArrayCfgMancante, s, r);
-    if (!l)
-        return r;
-    ConfigArray &c = s.tabelle.configStd;
-    if (const auto f = l->numero())
-        r.mostraDebug = *f == 1.0;
-    if (const auto d = l->numero())
-        c.angoloDispersione = *d;
-    r.testoAngP = numText(s.tabelle.configAttiva.angoloDispersione);
-    leggiRigheECoda(*l, c, r);
+    if (auto l = apriTabelle(cartella, QStringLiteral("arraycfg.ini"), testiFile::kArrayCfgMancante, s, r))
+        leggiArrayCfgDa(*l, s, r);
     return r;
 }
 
 LetturaTabelle leggiArray705(const QString &cartella, ProjectState &s)
 {
     LetturaTabelle r;
-    auto l = apriTabelle(cartella, QStringLiteral("array705.ini"), testiFile::kArray705Mancante, s, r);
-    if (!l)
-        return r;
-    ConfigArray &c = s.tabelle.config705;
-    if (const auto d = l->numero())
-        c.angoloDispersione = *d;
-    r.testoAngP = numText(c.angoloDispersione);
-    leggiRigheECoda(*l, c, r);
+    if (auto l = apriTabelle(cartella, QStringLiteral("array705.ini"), testiFile::kArray705Mancante, s, r))
+        leggiArray705Da(*l, s, r);
+    return r;
+}
+
+LetturaTabelle leggiArrayCfgDati(const QByteArray &dati, ProjectState &s)
+{
+    LetturaTabelle r;
+    r.trovato = true;
+    LettorePaia l(LineReader(splitTextLines(dati)), QStringLiteral("arraycfg.ini"));
+    leggiArrayCfgDa(l, s, r);
+    return r;
+}
+
+LetturaTabelle leggiArray705Dati(const QByteArray &dati, ProjectState &s)
+{
+    LetturaTabelle r;
+    r.trovato = true;
+    LettorePaia l(LineReader(splitTextLines(dati)), QStringLiteral("array705.ini"));
+    leggiArray705Da(l, s, r);
     return r;
 }
 
@@ -207,13 +247,20 @@ LetturaOpzioni leggiOpzioni(const QString &cartella)
 {
     LetturaOpzioni r;
     const QString path = QDir(cartella).filePath(QStringLiteral("PROJECT/QLX_opt.inf"));
-    auto lr = fileExists(path) ? LineReader::open(path) : std::nullopt;
-    if (!lr) {
+    QFile f(path);
+    if (!fileExists(path) || !f.open(QIODevice::ReadOnly)) {
         r.messaggi << QString::fromLatin1(testiFile::kOpzioniMancante);
         return r;
     }
-    lr->next();
-    const auto riga = lr->next();
+    return leggiOpzioniDati(f.readAll());
+}
+
+LetturaOpzioni leggiOpzioniDati(const QByteArray &dati)
+{
+    LetturaOpzioni r;
+    LineReader lr(splitTextLines(dati));
+    lr.next();
+    const auto riga = lr.next();
     const auto v = riga ? parseNumberAnySep(*riga) : std::nullopt;
     if (!v) {
         r.messaggi << QString::fromLatin1(testiFile::kOpzioniMancante);

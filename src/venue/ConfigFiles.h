@@ -10,6 +10,7 @@
 // once per file (one message listing every bad line).
 #include "state/ProjectState.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,6 +26,8 @@ struct LetturaUnita {
     QStringList messaggi;
 };
 LetturaUnita leggiUnita(const QString &cartellaProgramma, ProjectState &s);
+// The same reading of unit.ini's bytes (s.unita only).
+LetturaUnita leggiUnitaDati(const QByteArray &dati, ProjectState &s);
 
 // arraycfg.ini / array705.ini.
 struct LetturaTabelle {
@@ -38,6 +41,9 @@ struct LetturaTabelle {
 LetturaTabelle leggiArrayCfg(const QString &cartellaProgramma, ProjectState &s);
 // Reads into s.tabelle.config705.
 LetturaTabelle leggiArray705(const QString &cartellaProgramma, ProjectState &s);
+// The same readings of a file's bytes.
+LetturaTabelle leggiArrayCfgDati(const QByteArray &dati, ProjectState &s);
+LetturaTabelle leggiArray705Dati(const QByteArray &dati, ProjectState &s);
 
 // Field k (1..3) of a row text such as "2-3-4-": the number before the k-th
 // minus sign. 0 for a field never closed and for k outside 1..3; nullopt
@@ -51,6 +57,7 @@ struct LetturaOpzioni {
     QStringList messaggi;
 };
 LetturaOpzioni leggiOpzioni(const QString &cartellaProgramma);
+LetturaOpzioni leggiOpzioniDati(const QByteArray &dati);
 
 // The machine's decimal separator as separatore_calc finds it.
 QString separatoreCalc();

@@ -103,6 +103,11 @@ public:
     void subcalc();
     void checkAutosplay();
     int elaborazioneControllo = 0;
+    // While a project is restored: every recompute waits for the one run at
+    // the end, and a refused value puts nothing back over restored values.
+    bool ricalcoloSospeso = false;
+    bool ricalcoloRinviato = false;
+    bool undoMuto = false;
     bool checkedSPL = false;
     bool ricalcoloAuto = false;
     // Flybar pin test (last step of every recompute of a flown array).

@@ -188,7 +188,7 @@ void FormVenue::ripristinaModifica()
 {
     // An undo whose rerun fails again would put the rejected value back, and
     // so on for ever: one undo per outermost recompute.
-    if (m_undoDone)
+    if (m_undoDone || undoMuto)
         return;
     // The first capture compares with the zero state: putting such a value
     // back (a cabinet count of "0") would restore something never accepted.

@@ -31,6 +31,10 @@ struct Profondita {
 
 void FormVenue::ricalcola()
 {
+    if (ricalcoloSospeso) {
+        ricalcoloRinviato = true;
+        return;
+    }
     Profondita guard(m_pipelineDepth, m_undoDone);
     const bool outer = elaborazioneControllo == 0;
     ++elaborazioneControllo;

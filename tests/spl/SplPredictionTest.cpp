@@ -511,6 +511,37 @@ TEST(SplSum, SinglePointSourceFollowsInverseDistance)
         EXPECT_TRUE(std::isfinite(onSource[b][0]));
 }
 
+TEST(SplSum, AirLossExactFromStillAirToHeavyAbsorption)
+{
+    // One source, paths from half a metre to 60 m, and a loss per band from
+    // none to one no venue has: the exponent r * loss crosses every range the
+    // kernel treats differently, in both the widest and the baseline kernel.
+    SumInput s;
+    s.sourceX = {0};
+    s.sourceY = {2};
+    s.sourceBox = {0};
+    s.boxLevel = {{100, 100, 100, 100, 100, 100, 100}};
+    s.listenerX = {0.5, 3, 7.5, 15, 30, 45, 60};
+    s.listenerZ = std::vector<double>(s.listenerX.size(), 2.0);
+    const double lossDbPer100m[kBands] = {0, -0.01, -0.2, -3, -40, -400, -4000};
+    for (int b = 0; b < kBands; ++b) {
+        s.waveNumber[b] = 2 * kPi * kBandsHz[b + 1] / 343.2;
+        s.airDbPer100m[b] = lossDbPer100m[b];
+    }
+    s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
+    for (bool portable : {false, true}) {
+        usePortableSumKernel(portable);
+        const auto out = coherentBandSPL(s);
+        usePortableSumKernel(false);
+        for (int b = 0; b < kBands; ++b)
+            for (size_t j = 0; j < s.listenerX.size(); ++j) {
+                const double r = s.listenerX[j];
+                EXPECT_NEAR(out[b][j], 100 - 20 * std::log10(r) + lossDbPer100m[b] * r / 100, 1e-9)
+                    << "band " << b << " at " << r << " m" << (portable ? " portable" : " wide");
+            }
+    }
+}
+
 TEST(SplSum, CombinedCurveIsARunningAmplitudeMean)
 {
     std::array<double, kBands> flat;
@@ -605,7 +636,7 @@ TEST(SplPredict, PlaceGivesGeometryAndTermsCodeGivesPointLevel)
     const auto ref = coherentBandSPLReference(sumInputOf(r, d));
     for (int b = 0; b < kBands; ++b)
         for (int j = 0; j < r.columns(); ++j)
-            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7) << "band " << b << " column " << j;
+            ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-9) << "band " << b << " column " << j;
 }
 
 // Each placed box takes its model's band level, the size row of its model's
@@ -724,7 +755,7 @@ TEST(SplPredict, FastSumMatchesThePlainLoop)
             const auto ref = coherentBandSPLReference(sumInputOf(r, d));
             for (int b = 0; b < kBands; ++b)
                 for (int j = 0; j < r.columns(); ++j)
-                    ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-7)
+                    ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-9)
                         << "band " << b << " column " << j << (portable ? " portable" : " wide") << " f1 " << bands[1];
         }
 }

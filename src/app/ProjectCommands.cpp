@@ -1,0 +1,595 @@
+// The main window's project commands: save, save as, open, new and the
+// restore of a read project into the venue and array pages; the unit switch
+// and printing the page on screen.
+#include "app/AppInfo.h"
+#include "app/FormMDIControllo.h"
+#include "app/ProjectFile.h"
+#include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "pages/FormSubForm.h"
+#include "rigging/FormArrayConfig.h"
+#include "state/VenueFields.h"
+#include "pages/SubDelay.h"
+#include "venue/FormVenue.h"
+#include "venue/VenueInputs.h"
+#include "venue/VenueRules.h"
+#include "venue/VenueWidgets.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QSet>
+
+#include <algorithm>
+
+namespace qlx {
+
+using namespace progetto;
+
+namespace {
+
+// Where each venue-page entry lives; entries of other kinds are handled apart.
+struct VoceControllo {
+    int indice;
+    const char *nome;
+};
+
+// The venue page's entries up to the model (from its input table): numeric
+// text boxes, restored before any check box so the boxes' handlers see the
+// file's values, and the check boxes, restored in entry order.
+QList<VoceControllo> vociVenue(TipoCampo tipo)
+{
+    QList<VoceControllo> out;
+    for (const CampoVenue &c : campiVenue())
+        if (c.tipo == tipo && c.voceProgetto >= 0 && c.voceProgetto < 29)
+            out.append({c.voceProgetto, c.nome});
+    return out;
+}
+
+const QList<VoceControllo> &testiVenue()
+{
+    static const QList<VoceControllo> v = vociVenue(TipoCampo::Numero);
+    return v;
+}
+
+const QList<VoceControllo> &caselleVenue()
+{
+    static const QList<VoceControllo> v = vociVenue(TipoCampo::Spunta);
+    return v;
+}
+
+constexpr VoceControllo kCaselleArray[] = {
+    {34, "ArrayFlgAuto"}, {35, "ArrayFlgManual"}, {36, "flgMan_saf"}, {37, "flgMan_change"},
+    {55, "ArrayFlgFRONT"}, {56, "ArrayFlgREAR"},  {57, "ArrayFlg_1P"}, {58, "ArrayFlg_2P"},
+};
+
+const QStringList &nomiSub()
+{
+    static const QStringList n{QStringLiteral("- no sub -"), QStringLiteral("KAB406-A"),  QStringLiteral("KAB408-A"),
+                               QStringLiteral("KAR709-AS"),  QStringLiteral("MZB604-A"),  QStringLiteral("MZB607-A"),
+                               QStringLiteral("KAB409-A")};
+    return n;
+}
+
+// The array page's entries (34 to 58) before that page exists.
+QStringList vociArrayIniziali()
+{
+    QStringList v;
+    v << "1" << "0" << "0" << "0" << "0";
+    for (int k = 0; k < kRighe; ++k)
+        v << "ComboBX";
+    v << "1" << "0" << "1" << "0";
+    return v;
+}
+
+QString casella(const QCheckBox *b)
+{
+    return b && b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The Enabled property of the control itself, whatever its frame's state.
+QString abilitato(const QWidget *w)
+{
+    return w && !w->testAttribute(Qt::WA_ForceDisabled) ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool mancante(const QString &v)
+{
+    return v.isEmpty() || v == QLatin1String("False");
+}
+
+QString percorsoCanonico(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.exists())
+        return fi.canonicalFilePath();
+    const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
+}
+
+QString testoDiControllo(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return comboText(c);
+    if (auto *b = qobject_cast<const QCheckBox *>(w))
+        return casella(b);
+    return w ? w->property("text").toString() : QString();
+}
+
+void scriviTesto(QWidget *w, const QString &t)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->setText(t);
+    else if (auto *c = qobject_cast<QComboBox *>(w))
+        setComboText(c, t);
+    else if (w)
+        w->setProperty("text", t);
+}
+
+} // namespace
+
+QString FormMDIControllo::startProjectPath() const
+{
+    return QDir(programDir()).filePath(QStringLiteral("PROJECT/start.qlx"));
+}
+
+bool FormMDIControllo::isSystemProject(const QString &path) const
+{
+    return !path.isEmpty() && percorsoCanonico(path) == percorsoCanonico(startProjectPath());
+}
+
+QStringList FormMDIControllo::raccogliVoci() const
+{
+    QStringList v(kVoci);
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+    if (!venue)
+        return m_vociDefault.size() == kVoci ? m_vociDefault : v;
+    const ProjectState &s = m_state;
+    v[0] = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator()) : s.pagine.separatoreDecimale;
+    for (const auto &c : testiVenue())
+        v[c.indice] = testoDiControllo(venue->findChild<QWidget *>(QLatin1String(c.nome)));
+    // With the classic theatre the box shows a token length; the real one
+    // waits in the option's Tag and is what the file keeps.
+    if (venue->Check_theater->isChecked())
+        v[9] = tagOf(venue->Check_theater);
+    for (const auto &c : caselleVenue())
+        v[c.indice] = casella(venue->findChild<QCheckBox *>(QLatin1String(c.nome)));
+    v[29] = comboText(venue->ComboArrayModel);
+    v[30] = comboText(venue->ComboArrayNumber);
+    v[31] = comboText(venue->ComboSubModel);
+    v[32] = casella(venue->SubFLG_inD);
+    v[33] = casella(venue->SubFLG_outD);
+
+    const QStringList salvati = m_vociArray.size() == 25 ? m_vociArray : vociArrayIniziali();
+    for (int i = 34; i <= 58; ++i)
+        v[i] = salvati[i - 34];
+    if (QWidget *ac = page(QStringLiteral("FormArrayConfig"))) {
+        for (const auto &c : kCaselleArray)
+            if (auto *b = ac->findChild<QCheckBox *>(QLatin1String(c.nome)))
+                v[c.indice] = casella(b);
+        if (auto *w = ac->findChild<QWidget *>(QStringLiteral("TEXTBoxGrd_change")))
+            v[38] = testoDiControllo(w);
+        for (int k = 1; k <= kRighe; ++k)
+            if (auto *w = ac->findChild<QWidget *>(QStringLiteral("ComboBX_%1").arg(k)))
+                v[kPrimaRiga + k - 1] = testoDiControllo(w);
+    }
+
+    v[59] = s.info.fonicoProgetto;
+    v[60] = s.info.nomeProgetto;
+    v[61] = s.info.dataProgetto;
+    v[62] = s.info.noteProgetto;
+    v[63] = abilitato(venue->SuspSUBYes);
+    v[64] = casella(venue->SuspSUBYes);
+    v[65] = abilitato(venue->SuspSUBNo);
+    v[66] = casella(venue->SuspSUBNo);
+    v[67] = comboText(venue->ComboSubN);
+    v[68] = casella(venue->Check_theater);
+    v[69] = comboText(venue->ComboSubModel2);
+    v[70] = comboText(venue->ComboSubNumber);
+    v[71] = comboText(venue->ComboTextStageAngle);
+    v[72] = venue->TextSP_H1->text();
+    return v;
+}
+
+bool FormMDIControllo::progettoModificato() const
+{
+    return !m_vociRiferimento.isEmpty() && raccogliVoci() != m_vociRiferimento;
+}
+
+bool FormMDIControllo::saveProjectFile(const QString &path)
+{
+    if (isSystemProject(path)) {
+        messageBox(QLatin1String(testi::kFileSistema));
+        return false;
+    }
+    const QStringList voci = raccogliVoci();
+    QString errore;
+    if (!writeFileBytes(path, scriviProgetto(voci), &errore)) {
+        messageBox(QStringLiteral("The project could not be saved to %1: %2. The file there, if any, is unchanged.")
+                       .arg(QDir::toNativeSeparators(path), errore),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    m_state.pagine.percorsoProgetto = path;
+    setWindowTitle(m_tag + QStringLiteral(" - ") + path);
+    m_vociRiferimento = voci;
+    return true;
+}
+
+bool FormMDIControllo::saveProjectAs()
+{
+    FileDialogRequest req;
+    req.title = QStringLiteral("Save Project As");
+    req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
+    req.filter = QLatin1String(testi::kFiltro);
+    QString nome = saveFileDialog(this, req);
+    if (nome.isEmpty())
+        return false;
+    // A name typed without its extension may still be the default project.
+    if (!nome.endsWith(QLatin1String(".qlx")) && !isSystemProject(nome))
+        nome += QStringLiteral(".qlx");
+    if (isSystemProject(nome)) {
+        messageBox(QLatin1String(testi::kSelezioneSistema));
+        return false;
+    }
+    m_state.pagine.percorsoFile = nome;
+    if (QFileInfo::exists(nome) &&
+        messageBox(QLatin1String(testi::kSovrascrivi), MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return false;
+    if (!saveProjectFile(nome))
+        return false;
+    menuItem(QStringLiteral("secondoF_40"))->setEnabled(true);
+    return true;
+}
+
+void FormMDIControllo::openProjectFile()
+{
+    FileDialogRequest req;
+    req.title = QStringLiteral("Open Project");
+    req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
+    req.filter = QLatin1String(testi::kFiltro);
+    const QString nome = openFileDialog(this, req);
+    if (nome.isEmpty())
+        return;
+    if (!nome.endsWith(QLatin1String(".qlx"))) {
+        messageBox(QLatin1String(testi::kEstensione));
+        return;
+    }
+    if (!loadProjectFile(nome))
+        return;
+    menuItem(QStringLiteral("secondoF_40"))->setEnabled(!isSystemProject(nome));
+}
+
+void FormMDIControllo::newProject()
+{
+    messageBox(QLatin1String(testi::kNuovo));
+    const QString path = startProjectPath();
+    if (loadProjectFile(path))
+        m_state.pagine.percorsoProgetto = path;
+    openProjectInfo();
+}
+
+bool FormMDIControllo::loadProjectFile(const QString &path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+        messageBox(QLatin1String(testi::kErroreLettura) + path);
+        return false;
+    }
+    const QByteArray dati = f.readAll();
+    f.close();
+    loadVenuePage();
+    LetturaProgetto lettura = leggiProgetto(dati);
+    if (lettura.primaMancante)
+        messageBox(QLatin1String(testi::kVecchioFile));
+
+    // Entries that cannot be applied are named one by one and keep the
+    // start-up default; the rest of the project is restored.
+    const QString sepM = m_state.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
+                                                                       : m_state.pagine.separatoreDecimale;
+    QStringList voci = lettura.voci;
+    auto rifiuta = [&](int i, const QString &motivo) {
+        messageBox(QStringLiteral("Project file %1, entry %2 (%3): %4. The default value is kept.")
+                       .arg(QDir::toNativeSeparators(path))
+                       .arg(i)
+                       .arg(nomeVoce(i), motivo),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        voci[i] = m_vociDefault.value(i);
+        if (i == 0)
+            voci[0] = sepM;
+    };
+    const auto rifiutate = controllaVoci(voci, sepM, nomiSub(), nomiSub(), lettura.primaMancante);
+    QSet<int> gia;
+    for (const VoceRifiutata &r : rifiutate) {
+        rifiuta(r.indice, r.motivo);
+        gia.insert(r.indice);
+    }
+    // Numbers outside their field's range, read as the field would read them.
+    if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
+        const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
+        for (const auto &c : testiVenue()) {
+            if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
+                continue;
+            if (lettura.primaMancante && c.indice >= *lettura.primaMancante)
+                continue;
+            auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
+            const QString range = box ? tagOf(box) : QString();
+            if (!leggiRange(range))
+                continue;
+            const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
+            if (n && !entroRange(*n, range, f))
+                rifiuta(c.indice, QStringLiteral("%1 is outside the field's range").arg(voci[c.indice]));
+        }
+    }
+    applicaVoci(path, voci);
+    return true;
+}
+
+void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
+{
+    loadVenuePage();
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+    VenueInputs *in = venue->inputs;
+    ProjectState &s = m_state;
+    s.pagine.flagApertura = QStringLiteral("apertura");
+    // A theatre option left on would not run again for the new project and
+    // keep the old plane length in its Tag: switch it off first.
+    venue->ricalcoloSospeso = true;
+    if (venue->Check_theater->isChecked())
+        venue->Check_theater->setChecked(false);
+    s.pagine.separatoreFile = voci[0];
+    const QString sepM = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
+                                                                : s.pagine.separatoreDecimale;
+    auto conv = [&](const QString &t) { return convertiSeparatore(t, sepM, s.pagine.separatoreFile); };
+    auto intero = [](const QString &t) { return t == QLatin1String("1"); };
+
+    // Every recompute a handler asks for waits for the one run at the end,
+    // and a refusal there keeps the restored values.
+    venue->ricalcoloSospeso = true;
+    venue->ricalcoloRinviato = false;
+    venue->undoMuto = true;
+
+    for (const auto &c : testiVenue())
+        venue->findChild<QLineEdit *>(QLatin1String(c.nome))->setText(conv(voci[c.indice]));
+    for (const auto &c : caselleVenue())
+        venue->findChild<QCheckBox *>(QLatin1String(c.nome))->setChecked(intero(voci[c.indice]));
+
+    setComboText(venue->ComboArrayModel, voci[29]);
+    in->ComboArrayModel_Click();
+    setComboText(venue->ComboArrayNumber, conv(voci[30]));
+    setComboText(venue->ComboSubModel, voci[31]);
+    venue->SubFLG_inD->setChecked(intero(voci[32]));
+    venue->SubFLG_outD->setChecked(intero(voci[33]));
+
+    // Array page: check boxes ignore their clicks while the project opens,
+    // and the splay rows stay as read until the page is next opened.
+    m_vociArray = voci.mid(34, 25);
+    m_vociArray[38 - 34] = conv(voci[38]);
+    QStringList righe;
+    for (int k = 0; k < kRighe; ++k) {
+        QString &r = m_vociArray[kPrimaRiga + k - 34];
+        if (!r.isEmpty() && r != QLatin1String("ComboBX"))
+            r = conv(r);
+        righe << r;
+    }
+    const int somma = sommaRighe(righe, sepM);
+    if (auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")))) {
+        ac->ArrayFlgAuto->setChecked(intero(voci[34]));
+        ac->ArrayFlgManual->setChecked(intero(voci[35]));
+        const bool manuale = ac->ArrayFlgManual->isChecked();
+        for (QWidget *w : {static_cast<QWidget *>(ac->flgMan_saf), static_cast<QWidget *>(ac->TEXTBoxGrd_change),
+                           static_cast<QWidget *>(ac->flgMan_change)})
+            w->setVisible(manuale);
+        if (manuale)
+            ac->setComboValue();
+        ac->flgMan_saf->setChecked(intero(voci[36]));
+        ac->flgMan_change->setChecked(intero(voci[37]));
+        ac->TEXTBoxGrd_change->setText(m_vociArray[38 - 34]);
+        bool qualcuna = false;
+        for (int k = 1; k <= kRighe; ++k) {
+            const QString &r = righe[k - 1];
+            if (r.isEmpty() || r == QLatin1String("ComboBX"))
+                continue;
+            qualcuna = true;
+            setComboText(ac->ComboBX[k], r);
+            setTag(ac->ComboBX[k], r);
+            if (manuale)
+                ac->ComboBX[k]->show();
+        }
+        if (!qualcuna)
+            ac->setComboValue();
+        ac->TEXTtarget->setText(QString::number(somma));
+        ac->TEXTSUM->setText(QString::number(somma));
+        ac->ArrayFlgFRONT->setChecked(intero(voci[55]));
+        ac->ArrayFlgREAR->setChecked(intero(voci[56]));
+        ac->ArrayFlg_1P->setChecked(intero(voci[57]));
+        ac->ArrayFlg_2P->setChecked(intero(voci[58]));
+    }
+
+    s.info.fonicoProgetto = voci[59];
+    s.info.nomeProgetto = voci[60];
+    s.info.dataProgetto = voci[61] == QLatin1String("init") ? todayShortDate() : voci[61];
+    s.info.noteProgetto = voci[62];
+
+    auto booleano = [](QString t) {
+        if (t == QLatin1String("Falso"))
+            t = QStringLiteral("False");
+        return t == QLatin1String("True");
+    };
+    venue->SuspSUBYes->setEnabled(booleano(voci[63]));
+    venue->SuspSUBYes->setChecked(!mancante(voci[64]) && intero(voci[64]));
+    venue->SuspSUBNo->setEnabled(!mancante(voci[65]) && booleano(voci[65]));
+    venue->SuspSUBNo->setChecked(mancante(voci[66]) || intero(voci[66]));
+    const bool subNMancante = mancante(voci[67]);
+    const int subN = subNMancante ? 0 : int(parseNumber(conv(voci[67])).value_or(0));
+    if (subNMancante) {
+        setComboText(venue->ComboSubN, QStringLiteral("1"));
+        s.venue.numSubSospesi = 0;
+    } else if (!venue->SuspSUBNo->isChecked()) {
+        setComboText(venue->ComboSubN, QString::number(subN));
+        s.venue.numSubSospesi = subN;
+    }
+    venue->Check_theater->setChecked(!mancante(voci[68]) && intero(voci[68]));
+    auto scegli = [&](QComboBox *combo, int i, const QString &predefinito, bool numero) {
+        QString t = mancante(voci[i]) ? predefinito : (numero ? conv(voci[i]) : voci[i]);
+        setComboText(combo, t);
+    };
+    scegli(venue->ComboSubModel2, 69, QStringLiteral("- no sub -"), false);
+    scegli(venue->ComboSubNumber, 70, QStringLiteral("1"), true);
+    scegli(venue->ComboTextStageAngle, 71, QStringLiteral("0"), true);
+    venue->TextSP_H1->setText(mancante(voci[72]) ? QStringLiteral("1") : conv(voci[72]));
+
+    // A subwoofer the model's lists do not offer would switch on what the
+    // page hides for that model: say so and keep none.
+    const QString noSub = QStringLiteral("- no sub -");
+    for (auto [combo, i] : {std::pair{venue->ComboSubModel2, 69}, std::pair{venue->ComboSubModel, 31}}) {
+        if (comboText(combo) != noSub && !comboItems(combo).contains(comboText(combo))) {
+            messageBox(QStringLiteral("Project file %1, entry %2 (%3): \"%4\" is not offered for this model. The "
+                                      "default value is kept.")
+                           .arg(QDir::toNativeSeparators(path))
+                           .arg(i)
+                           .arg(nomeVoce(i), comboText(combo)),
+                       MsgButtons::Ok, MsgIcon::Exclamation);
+            setComboText(combo, noSub);
+        }
+    }
+
+    if (comboText(venue->ComboSubModel2) != noSub)
+        in->ComboSubModel2_Click();
+    if (comboText(venue->ComboSubModel) != noSub)
+        in->ComboSubModel_Click();
+    if (subNMancante) {
+        setComboText(venue->ComboSubN, QStringLiteral("1"));
+        s.venue.numSubSospesi = 0;
+    } else {
+        setComboText(venue->ComboSubN, QString::number(subN));
+        (venue->SuspSUBNo->isChecked() ? s.sub.numSubStack : s.venue.numSubSospesi) = subN;
+    }
+    in->ComboSubN_Click();
+    in->ComboSubNumber_Click();
+    in->ComboTextStageAngle_Click();
+    in->invio(venue->TextSP_H1);
+
+    venue->ricalcoloSospeso = false;
+    venue->ricalcola();
+    venue->undoMuto = false;
+    venue->ultimaModifica = UltimaModifica{};
+
+    // A new project starts with no subwoofer delay loaded.
+    if (auto *sub = qobject_cast<FormSubForm *>(page(QStringLiteral("FormSubForm"))))
+        sub->resetClick();
+    else
+        azzeraRitardoSub(s);
+    s.pagine.percorsoProgetto = path;
+    setWindowTitle(m_tag + QStringLiteral(" - ") + path);
+    m_vociRiferimento = raccogliVoci();
+}
+
+// ---------------------------------------------------------------------------
+// Unit switch
+
+bool FormMDIControllo::scriviUnita(const QString &riga)
+{
+    const QString path = QDir(programDir()).filePath(QStringLiteral("unit.ini"));
+    m_state.pagine.percorsoFile = path;
+    QString errore;
+    if (!writeTextLines(path, {riga}, &errore)) {
+        messageBox(QStringLiteral("The unit setting could not be written to %1: %2. The program keeps its current "
+                                  "unit.")
+                       .arg(QDir::toNativeSeparators(path), errore),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    messageBox(QStringLiteral("The application must be restarted"));
+    close();
+    return true;
+}
+
+bool FormMDIControllo::setUnitImperial()
+{
+    return scriviUnita(QStringLiteral("2"));
+}
+
+bool FormMDIControllo::setUnitSI()
+{
+    return scriviUnita(QStringLiteral("1"));
+}
+
+void FormMDIControllo::secondoO_Click()
+{
+    const bool metrico = m_state.unita.sistemaUnita == 1;
+    const QString domanda = metrico ? QStringLiteral("Switch to English units?")
+                                    : QStringLiteral("Switch to International System units?");
+    if (messageBox(domanda, MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Unit Switching")) != MsgResult::Yes)
+        return;
+    if (progettoModificato()) {
+        const MsgResult r = messageBox(
+            QStringLiteral("The project has changed since it was last saved. Save it before the program closes?"),
+            MsgButtons::YesNoCancel, MsgIcon::Question, QStringLiteral("Unit Switching"));
+        if (r == MsgResult::Cancel)
+            return;
+        if (r == MsgResult::Yes) {
+            const QString path = m_state.pagine.percorsoProgetto;
+            const bool salvato = path.isEmpty() || isSystemProject(path) ? saveProjectAs() : saveProjectFile(path);
+            if (!salvato)
+                return;
+        }
+    }
+    if (metrico)
+        setUnitImperial();
+    else
+        setUnitSI();
+}
+
+// ---------------------------------------------------------------------------
+// Print Screen
+
+void FormMDIControllo::aggiornaStampaSchermo()
+{
+    const QString &f = m_state.pagine.formAttivo;
+    menuItem(QStringLiteral("secondoF_60"))
+        ->setEnabled(f != QLatin1String("FormSubForm") && f != QLatin1String("FormReport"));
+}
+
+bool FormMDIControllo::stampaSchermo()
+{
+    static const QHash<QString, QString> pagine{
+        {QStringLiteral("FormVenue"), QStringLiteral("FormVenue")},
+        {QStringLiteral("ARRAY"), QStringLiteral("FormArrayConfig")},
+        {QStringLiteral("FormMeccanica"), QStringLiteral("FormMeccanica")},
+        {QStringLiteral("FormSpl"), QStringLiteral("FormSpl")},
+        {QStringLiteral("FormProcessor"), QStringLiteral("FormProcessor")},
+    };
+    QWidget *w = page(pagine.value(m_state.pagine.formAttivo));
+    if (!w)
+        return false;
+    QPrinter &printer = appPrinter();
+    QPainter p;
+    if (!p.begin(&printer)) {
+        messageBox(QStringLiteral("The page could not be printed: the printer could not be started."),
+                   MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    // The whole page, as large as the paper allows, keeping its proportions.
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const double scala = std::min(area.width() / std::max(1, w->width()), area.height() / std::max(1, w->height()));
+    p.scale(scala, scala);
+    w->render(&p);
+    if (!p.end()) {
+        messageBox(QStringLiteral("The page could not be printed."), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+} // namespace qlx

@@ -1,0 +1,421 @@
+// Saving and reopening projects through the main window's File commands.
+#include "ProjectFixture.h"
+
+#include "app/FormProjectInfo.h"
+#include "platform/Printer.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+using namespace qlx;
+using namespace qlx::testing;
+using namespace qlx::progetto;
+
+namespace {
+
+// The start-up project as the shipped start.qlx holds it: the venue page's
+// defaults and the project-information defaults, the date read as today.
+QStringList vociDiPartenza(FormMDIControllo &mw)
+{
+    QStringList v = mw.raccogliVoci();
+    v[59] = QStringLiteral("- insert author's name - ");
+    v[60] = QStringLiteral("- insert Project's name -");
+    v[61] = QStringLiteral("init");
+    v[62] = QStringLiteral("--");
+    return v;
+}
+
+} // namespace
+
+TEST_F(ProjectWindow, ShippedStartProjectIsTheWriterOutputOfTheStartUpDefaults)
+{
+    const QByteArray atteso = scriviProgetto(vociDiPartenza(*mw));
+    const QString shipped = QStringLiteral(QLX_SOURCE_DATA_DIR "/PROJECT/start.qlx");
+    if (qEnvironmentVariableIsSet("QLX_WRITE_START_QLX"))
+        writeAll(shipped, atteso);
+    EXPECT_EQ(readAll(shipped), atteso) << "regenerate with QLX_WRITE_START_QLX=1";
+}
+
+TEST_F(ProjectWindow, SaveNewOpenBringsBackEveryEntryAndTheSameBytes)
+{
+    pickModel("KAR701-A");
+    pickCount("8");
+    enter(venue->TextFL_lenght, "45.5");
+    venue->FlagPlane1->setChecked(true);
+    venue->SuspFLG_Manual->setChecked(true);
+    mw->state().info.nomeProgetto = "Hall";
+    const QStringList prima = mw->raccogliVoci();
+    ASSERT_NE(prima, vociDiPartenza(*mw));
+    recorder.clear();
+
+    const QString file = path("hall.qlx");
+    ASSERT_TRUE(saveAs(path("hall")));
+    EXPECT_EQ(mw->windowTitle(), mw->tag() + " - " + file);
+    EXPECT_TRUE(mw->menuItem("secondoF_40")->isEnabled());
+    const QByteArray salvato = readAll(file);
+    EXPECT_EQ(salvato, scriviProgetto(prima));
+
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoF_Click(20); // New
+    EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
+    EXPECT_EQ(mw->state().pagine.percorsoProgetto, mw->startProjectPath());
+
+    open(file);
+    EXPECT_EQ(mw->raccogliVoci(), prima) << recorder.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(mw->state().venue.floorLunghezza, 45.5);
+    EXPECT_TRUE(mw->state().venue.pl1Attivo);
+    EXPECT_EQ(mw->state().venue.numeroCasse, 8);
+    EXPECT_TRUE(mw->menuItem("secondoF_40")->isEnabled());
+
+    mw->secondoF_Click(40); // Save
+    EXPECT_EQ(readAll(file), salvato);
+}
+
+TEST_F(ProjectWindow, AFailedSaveKeepsTheOldFileCaptionAndPath)
+{
+    const QString caption = mw->windowTitle();
+    const QString progetto = mw->state().pagine.percorsoProgetto;
+    QDir().mkpath(path("taken.qlx")); // a folder in the file's place
+    struct Caso {
+        QString file;
+    };
+    const Caso casi[] = {{path("taken.qlx")}, {path("no/such/folder/p.qlx")}};
+    for (const Caso &c : casi) {
+        recorder.clear();
+        EXPECT_FALSE(mw->saveProjectFile(c.file)) << c.file.toStdString();
+        ASSERT_EQ(recorder.messages().size(), 1);
+        EXPECT_TRUE(recorder.texts()[0].startsWith("The project could not be saved to "));
+        EXPECT_EQ(recorder.messages()[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(mw->windowTitle(), caption);
+        EXPECT_EQ(mw->state().pagine.percorsoProgetto, progetto);
+        EXPECT_FALSE(mw->menuItem("secondoF_40")->isEnabled());
+    }
+    // Through Save As the item stays off as well.
+    EXPECT_FALSE(saveAs(path("no/such/folder/p.qlx")));
+    EXPECT_FALSE(mw->menuItem("secondoF_40")->isEnabled());
+
+    // An existing project is replaced whole or not at all.
+    ASSERT_TRUE(mw->saveProjectFile(path("keep.qlx")));
+    const QByteArray vecchio = readAll(path("keep.qlx"));
+    QFile::setPermissions(path("keep.qlx"), QFileDevice::ReadOwner);
+    enter(venue->TextFL_lenght, "50");
+    EXPECT_EQ(readAll(path("keep.qlx")), vecchio);
+}
+
+TEST_F(ProjectWindow, OpeningAMissingFileLeavesCaptionAndPath)
+{
+    const QString caption = mw->windowTitle();
+    const QString progetto = mw->state().pagine.percorsoProgetto;
+    const QStringList voci = mw->raccogliVoci();
+    open(path("gone.qlx"));
+    EXPECT_EQ(recorder.texts(), QStringList{"Error reaing file: " + path("gone.qlx")});
+    EXPECT_EQ(mw->windowTitle(), caption);
+    EXPECT_EQ(mw->state().pagine.percorsoProgetto, progetto);
+    EXPECT_EQ(mw->raccogliVoci(), voci);
+
+    recorder.clear();
+    open(path("notes.txt"));
+    EXPECT_EQ(recorder.texts(), QStringList{"Select a correct file: QLX project file (*.qlx)"});
+    EXPECT_EQ(lastDialog.filter, "QLX project file (*.qlx)");
+    EXPECT_EQ(QDir(lastDialog.directory), QDir(path("PROJECT")));
+}
+
+TEST_F(ProjectWindow, OnlyTheProgramsOwnStartProjectIsProtected)
+{
+    const QByteArray start = readAll(mw->startProjectPath());
+    struct Caso {
+        QString scelta;
+        const char *messaggio; // nullptr: saved
+    };
+    QDir().mkpath(path("elsewhere"));
+    const Caso casi[] = {
+        {path("PROJECT/start.qlx"), "This file is a system file. You cannot select it."},
+        {path("PROJECT/../PROJECT/start.qlx"), "This file is a system file. You cannot select it."},
+        {path("PROJECT/start"), "This file is a system file. You cannot select it."},
+        {path("elsewhere/restart.qlx"), nullptr},
+        {path("elsewhere/start.qlx"), nullptr},
+    };
+    for (const Caso &c : casi) {
+        recorder.clear();
+        const bool salvato = saveAs(c.scelta);
+        if (c.messaggio) {
+            EXPECT_FALSE(salvato) << c.scelta.toStdString();
+            EXPECT_EQ(recorder.texts(), QStringList{c.messaggio}) << c.scelta.toStdString();
+        } else {
+            EXPECT_TRUE(salvato) << c.scelta.toStdString();
+            EXPECT_TRUE(QFileInfo::exists(c.scelta));
+        }
+    }
+    EXPECT_EQ(readAll(mw->startProjectPath()), start);
+
+    // After New the project is the start project: Save refuses it.
+    recorder.clear();
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoF_Click(20);
+    recorder.clear();
+    enter(venue->TextFL_lenght, "50");
+    mw->secondoF_Click(40);
+    EXPECT_EQ(recorder.texts(), QStringList{"You cannot save on sytem file start.qlx"});
+    EXPECT_EQ(readAll(mw->startProjectPath()), start);
+
+    // Opening it through Open turns Save off; another project turns it on.
+    open(path("elsewhere/restart.qlx"));
+    EXPECT_TRUE(mw->menuItem("secondoF_40")->isEnabled());
+    open(path("PROJECT/start.qlx"));
+    EXPECT_FALSE(mw->menuItem("secondoF_40")->isEnabled());
+}
+
+TEST_F(ProjectWindow, NewAnsweredNoSavesAsAndKeepsTheProject)
+{
+    enter(venue->TextFL_lenght, "50");
+    recorder.queueAnswer(MsgResult::No);
+    saveAnswer = path("kept");
+    mw->secondoF_Click(20);
+    EXPECT_EQ(recorder.texts().value(0), "Start a new project without saving?");
+    EXPECT_EQ(venue->TextFL_lenght->text(), "50");
+    EXPECT_EQ(mw->state().pagine.percorsoProgetto, path("kept.qlx"));
+
+    // Replacing an existing file asks first; No keeps it.
+    const QByteArray vecchio = readAll(path("kept.qlx"));
+    enter(venue->TextFL_lenght, "55");
+    recorder.clear();
+    recorder.queueAnswer(MsgResult::No);
+    EXPECT_FALSE(saveAs(path("kept.qlx")));
+    EXPECT_EQ(recorder.texts(), QStringList{"The file already exists. Overwrite?"});
+    EXPECT_EQ(readAll(path("kept.qlx")), vecchio);
+}
+
+TEST_F(ProjectWindow, ProjectsReadAcrossDecimalSeparators)
+{
+    // Saved on a "," machine: the separator and the lengths carry the comma.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    enter(venue->TextFL_lenght, "12,5");
+    ASSERT_DOUBLE_EQ(mw->state().venue.floorLunghezza, 12.5);
+    ASSERT_TRUE(mw->saveProjectFile(path("comma.qlx")));
+    LetturaProgetto letto = leggiProgetto(readAll(path("comma.qlx")));
+    EXPECT_EQ(letto.voci[0], ",");
+    EXPECT_EQ(letto.voci[3], "12,5");
+
+    // Every numeric entry of that file reads on a "." machine, the splay rows
+    // and the stage entries included.
+    letto.voci[39] = "2,5";
+    letto.voci[40] = "2,5";
+    letto.voci[72] = "1,5";
+    writeAll(path("comma.qlx"), scriviProgetto(letto.voci));
+    QLocale::setDefault(QLocale::c());
+    start();
+    open(path("comma.qlx"));
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_EQ(venue->TextFL_lenght->text(), "12.5");
+    EXPECT_DOUBLE_EQ(mw->state().venue.floorLunghezza, 12.5);
+    const QStringList voci = mw->raccogliVoci();
+    EXPECT_EQ(voci[39], "2.5");
+    EXPECT_EQ(voci[40], "2.5");
+    EXPECT_EQ(voci[72], "1.5");
+
+    // And a "." file back on a "," machine.
+    ASSERT_TRUE(mw->saveProjectFile(path("point.qlx")));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    open(path("point.qlx"));
+    EXPECT_EQ(venue->TextFL_lenght->text(), "12,5");
+    EXPECT_DOUBLE_EQ(mw->state().venue.floorLunghezza, 12.5);
+}
+
+TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
+{
+    LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
+    f.voci[1] = "2";          // check box
+    f.voci[3] = "twelve";     // number
+    f.voci[4] = "100000";     // out of the field's range
+    f.voci[29] = "KAR999-Z";  // model
+    f.voci[63] = "Vero";      // True/False
+    f.voci[25] = "12";        // a good entry still applies
+    writeAll(path("bad.qlx"), scriviProgetto(f.voci));
+    open(path("bad.qlx"));
+    const QStringList t = recorder.texts();
+    ASSERT_EQ(t.size(), 5) << t.join(" | ").toStdString();
+    for (int i : {1, 3, 4, 29, 63})
+        EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                                [&](const QString &m) {
+                                    return m.startsWith("Project file " + QDir::toNativeSeparators(path("bad.qlx")) +
+                                                        QStringLiteral(", entry %1 (").arg(i));
+                                }),
+                  1)
+            << i;
+    EXPECT_EQ(venue->TextFL_lenght->text(), "60");
+    EXPECT_EQ(venue->TextFL_height->text(), "0");
+    EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
+    EXPECT_FALSE(venue->FLOORFlgSeated->isChecked());
+    EXPECT_TRUE(venue->SuspSUBYes->isEnabled());
+    EXPECT_EQ(venue->TextMT_H->text(), "12");
+}
+
+TEST_F(ProjectWindow, GarbageAndTruncatedFilesOpenWithoutHarm)
+{
+    writeAll(path("garbage.qlx"), QByteArray("\x01\xff\r\r\n\n\0zz", 9).repeated(50));
+    open(path("garbage.qlx"));
+    EXPECT_FALSE(recorder.texts().isEmpty());
+    EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
+
+    recorder.clear();
+    QByteArray start = readAll(mw->startProjectPath());
+    writeAll(path("cut.qlx"), start.left(start.size() / 2));
+    open(path("cut.qlx"));
+    EXPECT_EQ(recorder.texts().value(0), "File saved with previous version of the program may have reading problem!");
+    EXPECT_EQ(mw->state().pagine.percorsoProgetto, path("cut.qlx"));
+}
+
+TEST_F(ProjectWindow, AnOlderSixtyThreeEntryFileOpensWithTheDefaultSubwooferAndStage)
+{
+    LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
+    f.voci[3] = "40";
+    const QStringList righe = QString::fromLatin1(scriviProgetto(f.voci)).split("\r\n").mid(0, 126);
+    writeAll(path("old.qlx"), (righe.join("\r\n") + "\r\n").toLatin1());
+    venue->Check_theater->setChecked(true);
+    recorder.clear();
+    open(path("old.qlx"));
+    EXPECT_EQ(recorder.texts(),
+              QStringList{"File saved with previous version of the program may have reading problem!"});
+    EXPECT_EQ(venue->TextFL_lenght->text(), "40");
+    EXPECT_FALSE(venue->SuspSUBYes->isEnabled());
+    EXPECT_FALSE(venue->SuspSUBYes->isChecked());
+    EXPECT_FALSE(venue->SuspSUBNo->isEnabled());
+    EXPECT_TRUE(venue->SuspSUBNo->isChecked());
+    EXPECT_FALSE(venue->Check_theater->isChecked());
+    EXPECT_EQ(comboText(venue->ComboSubModel2), "- no sub -");
+    EXPECT_EQ(comboText(venue->ComboSubNumber), "1");
+    EXPECT_EQ(comboText(venue->ComboTextStageAngle), "0");
+    EXPECT_EQ(venue->TextSP_H1->text(), "1");
+    EXPECT_EQ(mw->state().venue.numSubSospesi, 0);
+}
+
+TEST_F(ProjectWindow, ClassicTheatrePlaneLengthSurvivesSaveAndReopen)
+{
+    venue->FlagPlane1->setChecked(true);
+    enter(venue->TextPL1_lenght, "12");
+    venue->Check_theater->setChecked(true);
+    ASSERT_NE(venue->TextPL1_lenght->text(), "12");
+    const QStringList prima = mw->raccogliVoci();
+    ASSERT_TRUE(mw->saveProjectFile(path("theatre.qlx")));
+    const QByteArray salvato = readAll(path("theatre.qlx"));
+
+    start();
+    open(path("theatre.qlx"));
+    EXPECT_TRUE(venue->Check_theater->isChecked());
+    EXPECT_EQ(mw->raccogliVoci(), prima);
+    ASSERT_TRUE(mw->saveProjectFile(path("theatre.qlx")));
+    EXPECT_EQ(readAll(path("theatre.qlx")), salvato);
+    venue->Check_theater->setChecked(false);
+    EXPECT_EQ(venue->TextPL1_lenght->text(), "12");
+}
+
+TEST_F(ProjectWindow, BothPlanesAndALargeArrayOpenToTheSavedState)
+{
+    pickModel("KAR705-A");
+    venue->FlagPlane1->setChecked(true);
+    venue->FlagPlane2->setChecked(true);
+    enter(venue->TextCOV_end, "50");
+    pickCount("12");
+    const QStringList prima = mw->raccogliVoci();
+    const ProjectState statoPrima = mw->state();
+    ASSERT_TRUE(mw->saveProjectFile(path("planes.qlx")));
+
+    // From a page whose own count and planes would refuse the file's geometry
+    // half-way through.
+    start();
+    pickCount("16");
+    enter(venue->TextFL_lenght, "20");
+    recorder.clear();
+    open(path("planes.qlx"));
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_EQ(mw->raccogliVoci(), prima);
+    EXPECT_EQ(mw->state().venue.numeroCasse, statoPrima.venue.numeroCasse);
+    EXPECT_TRUE(mw->state().venue.pl1Attivo);
+    EXPECT_TRUE(mw->state().venue.pl2Attivo);
+    EXPECT_EQ(mw->state().angoli.angoliOut, statoPrima.angoli.angoliOut);
+}
+
+TEST_F(ProjectWindow, OpenOnlyFromTheVenuePage)
+{
+    mw->state().pagine.formAttivo = "ARRAY";
+    openAnswer = mw->startProjectPath();
+    mw->secondoF_Click(30);
+    EXPECT_EQ(recorder.texts(), QStringList{"Function available only in FormVenue screen!"});
+}
+
+TEST_F(ProjectWindow, UnitSwitchOffersToSaveAModifiedProjectFirst)
+{
+    struct Caso {
+        bool modificato;
+        QList<MsgResult> risposte; // unit question, then the save question
+        const char *unitIni;       // content afterwards
+        bool chiuso;
+    };
+    const Caso casi[] = {
+        {false, {MsgResult::No}, "1\r\n", false},
+        {false, {MsgResult::Yes}, "2\r\n", true},
+        {true, {MsgResult::Yes, MsgResult::Cancel}, "1\r\n", false},
+        {true, {MsgResult::Yes, MsgResult::No}, "2\r\n", true},
+        {true, {MsgResult::Yes, MsgResult::Yes}, "2\r\n", true},
+    };
+    int n = 0;
+    for (const Caso &c : casi) {
+        writeAll(path("unit.ini"), "1\r\n");
+        start();
+        if (c.modificato)
+            enter(venue->TextFL_lenght, "50");
+        recorder.clear();
+        for (MsgResult r : c.risposte)
+            recorder.queueAnswer(r);
+        saveAnswer = path(QStringLiteral("unit%1").arg(++n));
+        mw->secondoO_Click();
+        const QStringList t = recorder.texts();
+        ASSERT_FALSE(t.isEmpty());
+        EXPECT_EQ(t[0], "Switch to English units?");
+        EXPECT_EQ(recorder.messages()[0].title, "Unit Switching");
+        EXPECT_EQ(t.size() > 1 && t[1].startsWith("The project has changed"), c.modificato) << n;
+        EXPECT_EQ(readAll(path("unit.ini")), QByteArray(c.unitIni)) << n;
+        EXPECT_EQ(mw->isVisible(), !c.chiuso) << n;
+        EXPECT_EQ(t.last() == "The application must be restarted", c.chiuso) << n;
+        // Yes to saving saves (the start project through Save As) before closing.
+        const bool salvato = c.risposte.size() > 1 && c.risposte[1] == MsgResult::Yes;
+        EXPECT_EQ(QFileInfo::exists(saveAnswer + ".qlx"), salvato) << n;
+    }
+}
+
+TEST_F(ProjectWindow, AUnitSettingThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
+{
+    QFile::remove(path("unit.ini"));
+    QDir().mkpath(path("unit.ini"));
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoO_Click();
+    const QStringList t = recorder.texts();
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_TRUE(t[1].startsWith("The unit setting could not be written to ")) << t[1].toStdString();
+    EXPECT_TRUE(mw->isVisible());
+    EXPECT_EQ(mw->state().unita.sistemaUnita, 1);
+}
+
+TEST_F(ProjectWindow, PrintScreenPrintsThePageOnScreenAndIsOffOnSubAndReport)
+{
+    QAction *item = mw->menuItem("secondoF_60");
+    const QString pdf = path("screen.pdf");
+    setPrinterPdfPath(pdf);
+    struct Caso {
+        const char *formAttivo;
+        bool attivo;
+    };
+    const Caso casi[] = {{"FormSubForm", false}, {"FormReport", false}, {"FormVenue", true}};
+    for (const Caso &c : casi) {
+        mw->state().pagine.formAttivo = c.formAttivo;
+        recorder.clear();
+        recorder.queueAnswer(MsgResult::Yes);
+        mw->secondoF_Click(60);
+        EXPECT_EQ(item->isEnabled(), c.attivo) << c.formAttivo;
+        EXPECT_EQ(recorder.texts().value(0) == "Do you want to print the screen?", c.attivo) << c.formAttivo;
+    }
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(recorder.texts().size(), 1);
+}
