@@ -8,6 +8,8 @@
 #include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
 #include "pages/FormProcessor.h"
+#include "pages/FormSpl.h"
+#include "controls/Venue.h"
 #include "pages/ProcessorGuard.h"
 #include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
@@ -383,9 +385,19 @@ FormArrayConfig *FormMDIControllo::arrayPage()
                 e->setText(testo);
         }
     };
+    m_arrayPage->collegamenti.mostraStabilitaMeccanica = [this](const rig::EsitoStack &e) {
+        const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
+        const auto testo = [](const QComboBox *c) { return c ? c->currentText() : QString(); };
+        const QString modelli = modelloVenue() + QLatin1Char('+') + testo(venue ? venue->ComboSubModel2 : nullptr);
+        QString quanti = testo(venue ? venue->ComboArrayNumber : nullptr);
+        if (m_state.sub.numSubStack != 0)
+            quanti += QLatin1Char('+') + QString::number(m_state.sub.numSubStack);
+        mechanicsPage()->mostraStabilita(e, modelli, quanti);
+    };
     adoptPage(m_arrayPage);
     hidePage(m_arrayPage);
     m_arrayPage->Form_Load();
+    applicaDisegni();
     return m_arrayPage;
 }
 
@@ -418,7 +430,10 @@ void FormMDIControllo::switchMeccanica(const QString &)
 void FormMDIControllo::commandSwitch(nav::Pagina target)
 {
     const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
-    if (target == nav::Pagina::Array && venueWarningBlinking()) {
+    // A blinking banner refuses even from a page the switch would not act
+    // from, so these come before the source rule.
+    if ((target == nav::Pagina::Array && venueWarningBlinking())
+        || (target == nav::Pagina::Meccanica && arrayWarningBlinking())) {
         messageBox(attenzione);
         return;
     }
@@ -427,15 +442,9 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     if (!nav::agisceDa(target, contesto))
         return;
     const QString sorgente = m_state.pagine.formAttivo;
-    if (target == nav::Pagina::Meccanica) {
-        if (arrayWarningBlinking()) {
-            messageBox(attenzione);
-            return;
-        }
-        if (m_state.mira.pinFuoriRange) {
-            messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
-            return;
-        }
+    if (target == nav::Pagina::Meccanica && m_state.mira.pinFuoriRange) {
+        messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
+        return;
     }
     if (target == nav::Pagina::Processor
         && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))) {
@@ -703,6 +712,19 @@ void FormMDIControllo::spostaButton()
     }
 }
 
+void FormMDIControllo::applicaDisegni()
+{
+    const NotiziaDisegni &d = m_notizie.disegni;
+    if (m_arrayPage && d.nSub)
+        m_arrayPage->Cluster1->setNSub(float(*d.nSub));
+    if (auto *spl = qobject_cast<FormSpl *>(page(QStringLiteral("FormSpl")))) {
+        if (d.nSub)
+            spl->Grafico->setNSub(float(*d.nSub));
+        if (d.s10freeN)
+            spl->Grafico->setS10freeN(*d.s10freeN);
+    }
+}
+
 bool FormMDIControllo::commandSubVisibile() const
 {
     const PictureButton *sub = toolbarButton(QStringLiteral("CommandSub"));
@@ -724,6 +746,7 @@ void FormMDIControllo::notiziaPaginaArray(const NotiziaPaginaArray &n)
 void FormMDIControllo::notiziaDisegni(const NotiziaDisegni &n)
 {
     unisci(m_notizie.disegni, n);
+    applicaDisegni();
     emit notizieCambiate();
 }
 

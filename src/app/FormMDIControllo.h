@@ -165,6 +165,8 @@ public:
     void notiziaPaginaArray(const NotiziaPaginaArray &n) override;
     void notiziaDisegni(const NotiziaDisegni &n) override;
     const Notizie &notizie() const override { return m_notizie; }
+    // Puts the subwoofers last told onto the drawings of the pages loaded.
+    void applicaDisegni();
 
 signals:
     void notizieCambiate();

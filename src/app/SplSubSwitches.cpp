@@ -66,6 +66,7 @@ FormSpl *paginaSpl(FormMDIControllo &w)
         return p;
     auto *p = new FormSpl(w.state(), paginaVenue(w));
     w.adoptPage(p);
+    w.applicaDisegni();
     return p;
 }
 

@@ -530,6 +530,9 @@ void FormStampa::aggiornaCluster2()
     c.setClusterType(tipo);
     c.setArrayScaleX(m_state.geometria.larghezzaArray);
     c.setArrayScaleY(m_state.geometria.altezzaUltimaCassa);
+    // The last cabinet's x from the latest position run places the close-up.
+    if (v.numeroCasse >= 1 && v.numeroCasse <= 20)
+        c.setArrayXn(float(m_state.geometria.coordCasse[size_t(v.numeroCasse)][1]));
     c.Draw();
 }
 

@@ -1339,6 +1339,8 @@ void FormArrayConfig::verificaStabilitaStack()
         collegamenti.scriviAnteprima(QStringLiteral("SubSuspSTACKED"), st.didascaliaSub);
     if (!st.tag.isEmpty())
         m_state.meccanica.tag = st.tag;
+    if (collegamenti.mostraStabilitaMeccanica)
+        collegamenti.mostraStabilitaMeccanica(st);
     LabelStkTEST->show();
 }
 

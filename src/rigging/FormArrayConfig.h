@@ -10,6 +10,7 @@
 // state().editor (and TestMeccanico's flags), and the rigging, the geometry
 // and the cluster feed read the state.
 #include "shell/WarningBanner.h"
+#include "rigging/RiggingEngine.h"
 #include "state/ProjectState.h"
 
 #include <QLabel>
@@ -48,6 +49,8 @@ public:
         std::function<void()> nascondiAnteprima;  // hide the print preview
         // Writes a caption or box of the print preview by its name, when it is loaded.
         std::function<void(const QString &nome, const QString &testo)> scriviAnteprima;
+        // Shows a stability verdict on the mechanics page's stacked-system sheet.
+        std::function<void(const rig::EsitoStack &)> mostraStabilitaMeccanica;
     };
     Collegamenti collegamenti;
 

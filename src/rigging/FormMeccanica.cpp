@@ -399,6 +399,7 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
         colori(stackWarning, QColor::fromRgb(e.coloreAvviso), Qt::white);
     if (!e.tag.isEmpty())
         m_state.meccanica.tag = e.tag;
+    StackFrame->show();
 }
 
 void FormMeccanica::stampa()

@@ -3,9 +3,11 @@
 #include "app/FormMDIControllo.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
+#include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
 #include <QAction>
+#include <functional>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -123,16 +125,36 @@ TEST_F(Navigation, TheKar701RoadFromTheArrayPageSkipsTheStopTest)
     EXPECT_EQ(chiamate, QStringList{"FormProcessor<-ARRAY"});
 }
 
-TEST_F(Navigation, ABlinkingVenueWarningRefusesArrayConfigurationFromAnyPage)
+TEST_F(Navigation, ABlinkingBannerRefusesItsSwitchEvenFromAPageItDoesNotActFrom)
 {
     auto *venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
     ASSERT_NE(venue, nullptr);
-    venue->aggiungiWarning("coverage");
-    ASSERT_TRUE(venue->warningBlinking());
-    mw.state().pagine.formAttivo = "FormSpl"; // a page Array Configuration does not act from
-    mw.commandSwitch(Pagina::Array);
-    EXPECT_EQ(recorder.texts(), QStringList{"Warning status active, please check the configuration before proceeding"});
-    EXPECT_EQ(mw.state().pagine.formAttivo, "FormSpl");
+    const struct {
+        const char *nome;
+        Pagina target;
+        std::function<void()> accendi;
+    } casi[] = {
+        {"venue banner, Array Configuration", Pagina::Array,
+         [&] {
+             venue->aggiungiWarning("coverage");
+             ASSERT_TRUE(venue->warningBlinking());
+         }},
+        {"array banner, Detailed Mechanics", Pagina::Meccanica,
+         [&] {
+             mw.arrayPage()->timerOn();
+             ASSERT_TRUE(mw.arrayPage()->warningBlinking());
+         }},
+    };
+    for (const auto &c : casi) {
+        c.accendi();
+        mw.state().pagine.formAttivo = "FormSpl"; // neither switch acts from here
+        recorder.clear();
+        mw.commandSwitch(c.target);
+        EXPECT_EQ(recorder.texts(),
+                  QStringList{"Warning status active, please check the configuration before proceeding"})
+            << c.nome;
+        EXPECT_EQ(mw.state().pagine.formAttivo, "FormSpl") << c.nome;
+    }
 }
 
 TEST_F(Navigation, TheReportRoadFollowsTheSubButton)

@@ -3,19 +3,23 @@
 #include "app/FormMDIControllo.h"
 #include "shell/ShellWidgets.h"
 #include "app/SplSubSwitches.h"
+#include "controls/Cluster.h"
 #include "controls/Venue.h"
 #include "controls/VenueSplSupport.h"
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
 #include "pages/PresetGrid.h"
 #include "platform/Dialogs.h"
+#include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -108,3 +112,37 @@ TEST_F(SplSubNavigation, SpiralModelShowsTheSectionWithoutThePanel)
 }
 
 } // namespace
+
+TEST_F(SplSubNavigation, TheVenuePagesSubwooferChoicesReachTheLoadedDrawings)
+{
+    auto *venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
+    ASSERT_NE(venue, nullptr);
+    FormSpl *spl = paginaSpl(mw);
+    const auto pick = [](QComboBox *c, const char *testo) {
+        const int i = c->findText(QLatin1String(testo));
+        ASSERT_GE(i, 0) << testo;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    pick(venue->ComboArrayModel, "KAR701-A");
+    if (!venue->ArrayFLG_SUSP->isChecked())
+        venue->ArrayFLG_SUSP->click();
+
+    const struct {
+        const char *passo;
+        std::function<void()> fai;
+        int liberi;
+        float sospesi;
+    } passi[] = {
+        {"floor subwoofers", [&] { pick(venue->ComboSubModel, "KAB408-A"); pick(venue->ComboSubNumber, "3"); }, 3, 0},
+        {"flown subwoofer", [&] { pick(venue->ComboSubModel2, "KAR709-AS"); }, 3, 1},
+        {"floor subwoofers removed", [&] { pick(venue->ComboSubModel, "- no sub -"); }, 0, 1},
+    };
+    for (const auto &p : passi) {
+        SCOPED_TRACE(p.passo);
+        p.fai();
+        EXPECT_EQ(spl->Grafico->S10freeN(), p.liberi);
+        EXPECT_FLOAT_EQ(spl->Grafico->nSub(), p.sospesi);
+        EXPECT_FLOAT_EQ(mw.arrayPage()->Cluster1->nSub(), p.sospesi);
+    }
+}

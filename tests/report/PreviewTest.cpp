@@ -176,6 +176,17 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     EXPECT_EQ(p.ClusterS->NCluster(), 3);
 }
 
+TEST_F(ReportPreview, CloseUpTakesTheScalesAndOffsetOfTheLastCabinetPositions)
+{
+    // A negative offset moves the drawing's start point: a lost offset
+    // draws the cluster off the board.
+    s.geometria.coordCasse[3][1] = -42.5;
+    FormStampa &p = prepara();
+    EXPECT_FLOAT_EQ(p.ClusterS->ArrayScaleX(), 30.0f);
+    EXPECT_FLOAT_EQ(p.ClusterS->ArrayScaleY(), 150.0f);
+    EXPECT_FLOAT_EQ(p.ClusterS->ArrayXn(), -42.5f);
+}
+
 TEST_F(ReportPreview, BadgeHiddenUntilTheRiggingRan)
 {
     s.meccanica = TestMeccanico{};

@@ -9,10 +9,12 @@
 #include "venue/FormVenue.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace qlx;
 
@@ -88,5 +90,60 @@ TEST_F(MechanicsSwitch, EveryModelShowsItsSheet)
         ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY");
         mw.secondoD_Click(90);
         ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << recorder.texts().join(" | ").toStdString();
+    }
+}
+
+TEST_F(MechanicsSwitch, AStackedArrayCarriesTheArrayPagesVerdictToTheStackSheet)
+{
+    const std::map<QString, QString> avvisi = {
+        {"13", "MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK"},
+        {"14", "MECHANICS TEST: Array system balanced but NOT SAFE! (+/- 10° Test failure - centre of gravity outside "
+               "base support)"},
+        {"23", "MECHANICS TEST: Array system unbalanced; +/- 10° Test: OK. NOT SAFE!"},
+        {"24", "MECHANICS TEST: Array system unbalanced; +/- 10° Test: No (centre of gravity outside base support). "
+               "NOT SAFE!"},
+    };
+    const struct {
+        const char *modello, *sub, *quanti;
+        const char *riga0, *riga1;
+    } casi[] = {
+        {"KAR703-A", "- no sub -", "", "KAR703-A+- no sub -", "6"},
+        {"KAR703-A", "KAB406-A", "2", "KAR703-A+KAB406-A", "6+2"},
+        {"MZR502-A", "- no sub -", "", "MZR502-A+- no sub -", "6"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.riga0);
+        if (mw.state().pagine.formAttivo != "FormVenue") {
+            mw.toolbarButton("Command2")->click();
+            mw.secondoD_Click(90);
+        }
+        ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue");
+        pick(venue->ComboArrayModel, QString::fromLatin1(c.modello));
+        if (!venue->ArrayFLG_STACK->isChecked())
+            venue->ArrayFLG_STACK->click();
+        pick(venue->ComboArrayNumber, QStringLiteral("6"));
+        pick(venue->ComboSubModel2, QString::fromLatin1(c.sub));
+        if (*c.quanti)
+            pick(venue->ComboSubN, QString::fromLatin1(c.quanti));
+        mw.toolbarButton("Command2")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << recorder.texts().join(" | ").toStdString();
+        auto *arr = mw.arrayPage();
+        QString codice;
+        codice += arr->stackSTABILE[1]->isVisibleTo(arr) ? QLatin1Char('1') : QLatin1Char('2');
+        codice += arr->stackSTABILE[3]->isVisibleTo(arr) ? QLatin1Char('3') : QLatin1Char('4');
+
+        mw.secondoD_Click(110);
+        ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << recorder.texts().join(" | ").toStdString();
+        auto *mec = qobject_cast<FormMeccanica *>(mw.page("FormMeccanica"));
+        ASSERT_NE(mec, nullptr);
+        EXPECT_TRUE(mec->StackFrame->isVisibleTo(mec));
+        EXPECT_EQ(mec->Label13[0]->text(), QString::fromUtf8(c.riga0));
+        EXPECT_EQ(mec->Label13[1]->text(), QString::fromUtf8(c.riga1));
+        EXPECT_TRUE(mec->Label13[9]->text().startsWith("Xg = ")) << mec->Label13[9]->text().toStdString();
+        EXPECT_FALSE(mec->Label13[2]->text().isEmpty());
+        EXPECT_EQ(mec->stackWarning->text(), avvisi.at(codice)) << codice.toStdString();
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(mec->stackSTABILE[i]->isVisibleTo(mec), arr->stackSTABILE[i]->isVisibleTo(arr)) << i;
+        shot(mec, QStringLiteral("mechanics_stack_%1").arg(QString::fromUtf8(c.riga1)));
     }
 }
