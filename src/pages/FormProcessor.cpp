@@ -165,20 +165,7 @@ void FormProcessor::mostra705(bool visibile)
 
 void FormProcessor::command4Click()
 {
-    QPrinter &printer = appPrinter();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
-        return;
-    }
-    const QRect area = painter.viewport();
-    const QSize sz = size();
-    if (sz.width() > 0 && sz.height() > 0) {
-        const double scala = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
-        painter.scale(scala, scala);
-        render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    painter.end();
+    printPage(*this);
 }
 
 } // namespace qlx

@@ -32,4 +32,8 @@ struct PrintOutcome {
 // than tall (the printer's own orientation is restored afterwards).
 PrintOutcome printWidget(QWidget &w);
 
+// A page's print button: prints the page with printWidget and tells the user
+// when no printer could be opened or where the PDF went.
+void printPage(QWidget &page);
+
 } // namespace qlx

@@ -1398,23 +1398,7 @@ void FormArrayConfig::scriviConsiglioSub(const std::optional<QString> &modello, 
 
 void FormArrayConfig::Command4_Click()
 {
-    // With no system printer the application's printer writes a PDF; a printer
-    // that cannot be opened is reported, never ignored.
-    QPrinter &printer = appPrinter();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
-        return;
-    }
-    const QRect area = painter.viewport();
-    const QSize sz = size();
-    if (sz.width() > 0 && sz.height() > 0) {
-        const double scala = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
-        painter.scale(scala, scala);
-        render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    if (!painter.end())
-        messageBox(QStringLiteral("The page could not be printed"), MsgButtons::Ok, MsgIcon::Exclamation);
+    printPage(*this);
 }
 
 } // namespace qlx

@@ -404,22 +404,7 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
 
 void FormMeccanica::stampa()
 {
-    // A printer that cannot be opened is what "no printer" means here: with
-    // no system printer the application's printer writes a PDF file.
-    QPrinter &printer = appPrinter();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
-        return;
-    }
-    const QRect area = painter.viewport();
-    const QSize sz = size();
-    if (sz.width() > 0 && sz.height() > 0) {
-        const double scale = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
-        painter.scale(scale, scale);
-        render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    painter.end();
+    printPage(*this);
 }
 
 } // namespace qlx

@@ -162,16 +162,7 @@ void AggiornaOCX(FormVenue &page)
 
 void stampaPaginaVenue(FormVenue &page)
 {
-    // A printer that cannot be opened is what "no printer" means here: with
-    // no system printer the application's printer writes a PDF file.
-    const PrintOutcome printed = printWidget(page);
-    if (!printed.printed) {
-        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
-        return;
-    }
-    if (!printed.pdfFile.isEmpty())
-        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(printed.pdfFile)),
-                   MsgButtons::Ok, MsgIcon::Information);
+    printPage(page);
 }
 
 } // namespace qlx

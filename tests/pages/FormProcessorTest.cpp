@@ -139,7 +139,9 @@ TEST_F(Pagina, PrintButtonPrintsThePage)
     page.preparaPagina();
     ScopedMessageRecorder msgs;
     QTest::mouseClick(page.Command4, Qt::LeftButton);
-    EXPECT_TRUE(msgs.messages().isEmpty());
+    // The one message says where the PDF went.
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_TRUE(msgs.texts().first().contains(QStringLiteral("processor.pdf")));
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));

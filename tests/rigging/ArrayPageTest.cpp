@@ -383,12 +383,15 @@ TEST_F(ArrayPage, PrintWritesThePageOrSaysWhy)
     setPrinterPdfPath(dir.filePath("array.pdf"));
     recorder.clear();
     page->Command4->click();
-    EXPECT_TRUE(recorder.texts().isEmpty());
+    // The one message says where the PDF went.
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(recorder.texts().first().contains(QStringLiteral("array.pdf")));
     EXPECT_GT(QFile(dir.filePath("array.pdf")).size(), 0);
 
     setPrinterPdfPath(dir.filePath("missing/folder/array.pdf"));
     page->Command4->click();
-    EXPECT_EQ(recorder.texts().size(), 1);
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_EQ(recorder.texts().last(), QStringLiteral("There are no printers installed on PC"));
 }
 
 TEST_F(ArrayPage, AStackedModelWithoutStabilityDataIsShownNotTested)

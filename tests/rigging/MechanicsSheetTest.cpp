@@ -238,6 +238,8 @@ TEST_F(MechanicsPage, PrintButtonPrintsThePage)
     QPushButton *b = page.findChild<QPushButton *>("Command4_4");
     ASSERT_TRUE(b);
     b->click();
-    EXPECT_TRUE(recorder.texts().isEmpty());
+    // The one message says where the PDF went.
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(recorder.texts().first().contains(QStringLiteral("meccanica.pdf")));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
