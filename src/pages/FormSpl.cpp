@@ -49,27 +49,6 @@ QIcon iconaRefresh()
     return QIcon(pm);
 }
 
-// The print button's picture: a printer with the words "print screen".
-QIcon iconaStampa()
-{
-    QPixmap pm(112, 28);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.setBrush(QColor(230, 230, 230));
-    p.drawRect(QRectF(6, 4, 14, 8));
-    p.setBrush(QColor(120, 120, 130));
-    p.drawRoundedRect(QRectF(2, 11, 22, 10), 2, 2);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(6, 17, 14, 8));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(11);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRectF(28, 0, 84, 28), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("print screen"));
-    return QIcon(pm);
-}
 
 QPushButton *pulsante(QWidget *parent, const QString &name, const QString &text)
 {

@@ -216,26 +216,8 @@ void FormSubForm::buildUi()
     header->addStretch(1);
     Command4 = new QPushButton(this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    {
-        QPixmap pm(110, 30);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(40, 40, 40), 1.5));
-        p.setBrush(QColor(230, 230, 230));
-        p.drawRect(QRectF(6, 4, 14, 8));
-        p.setBrush(QColor(120, 120, 130));
-        p.drawRoundedRect(QRectF(2, 11, 22, 10), 2, 2);
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6, 17, 14, 9));
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(11);
-        f.setBold(true);
-        p.setFont(f);
-        p.drawText(QRectF(28, 0, 82, 30), Qt::AlignVCenter, QStringLiteral("print screen"));
-        Command4->setIcon(QIcon(pm));
-        Command4->setIconSize(pm.size());
-    }
+    Command4->setIcon(iconaStampa());
+    Command4->setIconSize(QSize(112, 28));
     Command4->setFlat(true);
     header->addWidget(Command4);
     outer->addLayout(header);

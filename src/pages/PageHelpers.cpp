@@ -4,7 +4,9 @@
 #include "platform/Printer.h"
 #include "platform/Twips.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QWidget>
 #include <algorithm>
@@ -56,6 +58,28 @@ void stampaSchermata(QWidget &page)
         page.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     }
     painter.end();
+}
+
+// The print button's picture: a printer with the words "print screen".
+QIcon iconaStampa()
+{
+    QPixmap pm(112, 28);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(QColor(230, 230, 230));
+    p.drawRect(QRectF(6, 4, 14, 8));
+    p.setBrush(QColor(120, 120, 130));
+    p.drawRoundedRect(QRectF(2, 11, 22, 10), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 17, 14, 8));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(28, 0, 84, 28), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("print screen"));
+    return QIcon(pm);
 }
 
 } // namespace qlx

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <cstdint>
 
+class QIcon;
 class QWidget;
 
 namespace qlx {
@@ -18,5 +19,8 @@ int64_t coloreSfondo(const QWidget *w);
 // Prints the page as it is on screen on the application's printer; with no
 // printer at all, the message "There are no printers installed on PC".
 void stampaSchermata(QWidget &page);
+
+// The print buttons' picture: a printer with the words "print screen".
+QIcon iconaStampa();
 
 } // namespace qlx
