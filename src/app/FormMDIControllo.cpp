@@ -31,6 +31,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qlx {
 
 namespace {
@@ -97,8 +99,9 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     registraSwitchBase();
     registraSwitchSplSub(*this);
-    reportPage();
     registraSwitch(nav::Pagina::Report, [this](const QString &) {
+        // The report reads the array page's pins, loads and positions.
+        arrayPage();
         nascondiForm();
         showPageMaximized(reportPage());
         applicaAbilitazioni(nav::Pagina::Report);
@@ -112,6 +115,7 @@ FormReport *FormMDIControllo::reportPage()
         m_reportPage = new FormReport(m_state, this);
         adoptPage(m_reportPage);
         hidePage(m_reportPage);
+        m_reportPage->applicaNotizia(m_notizie.report);
     }
     return m_reportPage;
 }
@@ -246,10 +250,30 @@ void FormMDIControllo::loadVenuePage()
     venue = new FormVenue(m_state, programDir());
     venue->shell = this;
     venue->collegamenti.hideArrayPage = [this] { hidePage(page(QStringLiteral("FormArrayConfig"))); };
-    venue->collegamenti.arrayAngleRows = [this](const QStringList &righe) { arrayPage()->scriviAngoliCalcolati(righe); };
-    venue->collegamenti.impostaEtichetteImperiali = [this] { arrayPage()->impostaEtichetteImperiali(); };
+    // The array page is built when first needed, not at start-up: until then
+    // the venue page's news for it waits here.
+    venue->collegamenti.arrayAngleRows = [this](const QStringList &righe) {
+        if (m_arrayPage) {
+            m_arrayPage->scriviAngoliCalcolati(righe);
+        } else {
+            FormArrayConfig::registraAngoliCalcolati(m_state, righe);
+            m_attesaArray.righe = true;
+        }
+    };
+    venue->collegamenti.impostaEtichetteImperiali = [this] {
+        if (m_arrayPage)
+            m_arrayPage->impostaEtichetteImperiali();
+        else
+            m_attesaArray.imperiali = true;
+    };
     venue->collegamenti.consiglioSub = [this](const mira::ConsiglioSub &c) {
-        arrayPage()->scriviConsiglioSub(c.modello, c.numero, c.posizione);
+        if (m_arrayPage) {
+            m_arrayPage->scriviConsiglioSub(c.modello, c.numero, c.posizione);
+            return;
+        }
+        unisciNotizia(m_attesaArray.subModello, c.modello);
+        unisciNotizia(m_attesaArray.subNumero, c.numero);
+        unisciNotizia(m_attesaArray.subPosizione, c.posizione);
     };
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
@@ -398,6 +422,12 @@ FormArrayConfig *FormMDIControllo::arrayPage()
     hidePage(m_arrayPage);
     m_arrayPage->Form_Load();
     applicaDisegni();
+    const AttesaArray attesa = std::exchange(m_attesaArray, AttesaArray{});
+    if (attesa.righe)
+        m_arrayPage->mostraAngoliCalcolati();
+    if (attesa.imperiali)
+        m_arrayPage->impostaEtichetteImperiali();
+    m_arrayPage->scriviConsiglioSub(attesa.subModello, attesa.subNumero, attesa.subPosizione);
     return m_arrayPage;
 }
 
@@ -734,6 +764,8 @@ bool FormMDIControllo::commandSubVisibile() const
 void FormMDIControllo::notiziaReport(const NotiziaReport &n)
 {
     unisci(m_notizie.report, n);
+    if (m_reportPage)
+        m_reportPage->applicaNotizia(n);
     emit notizieCambiate();
 }
 

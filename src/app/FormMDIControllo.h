@@ -34,6 +34,7 @@
 #include <QHash>
 #include <functional>
 #include <map>
+#include <optional>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -129,8 +130,8 @@ public:
     void nascondiForm();
     bool venueWarningBlinking() const;
     bool arrayWarningBlinking() const;
-    // The array page, built and loaded on first use (the venue page's angle
-    // column writes into it from start-up on).
+    // The array page, built and loaded on first use; it starts from what the
+    // venue page has told it since start-up.
     FormArrayConfig *arrayPage();
     // The Detailed Mechanics page, created on first use.
     FormMeccanica *mechanicsPage();
@@ -138,8 +139,8 @@ public:
     FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
     void formSetting();
-    // The Report page, built with the window (hidden) so the venue page's
-    // subwoofer recapitulation and the SPL page's grid always find it.
+    // The Report page, built on first use (hidden); it starts from the venue
+    // page's latest subwoofer news.
     FormReport *reportPage();
 
 public slots:
@@ -205,6 +206,12 @@ private:
     void switchMeccanica(const QString &sorgente);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
+    // The venue page's news for the array page while it does not exist.
+    struct AttesaArray {
+        bool righe = false;     // angle rows are waiting in the state
+        bool imperiali = false; // captions in pounds and feet
+        std::optional<QString> subModello, subNumero, subPosizione; // ground-subwoofer advice
+    } m_attesaArray;
     QPointer<FormMeccanica> m_mechanicsPage;
     void switchProcessor(const QString &sorgente);
     QPointer<FormProcessor> m_processorPage;

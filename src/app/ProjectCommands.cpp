@@ -79,13 +79,15 @@ const QStringList &nomiSub()
     return n;
 }
 
-// The array page's entries (34 to 58) before that page exists.
+// The array page's entries (34 to 58) before that page exists: what the page
+// holds once built and loaded, so a project saved before and after its first
+// visit reads the same.
 QStringList vociArrayIniziali()
 {
     QStringList v;
-    v << "1" << "0" << "0" << "0" << "0";
+    v << "1" << "0" << "1" << "0" << "";
     for (int k = 0; k < kRighe; ++k)
-        v << "ComboBX";
+        v << "0";
     v << "1" << "0" << "1" << "0";
     return v;
 }
@@ -338,6 +340,9 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
 void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
 {
     loadVenuePage();
+    // The project's array entries go onto the page, built as the design
+    // stood before this project.
+    arrayPage();
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
     VenueInputs *in = venue->inputs;
     ProjectState &s = m_state;

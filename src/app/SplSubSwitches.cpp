@@ -5,6 +5,7 @@
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
 #include "pages/PresetGrid.h"
+#include "report/FormReport.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
@@ -29,11 +30,10 @@ void switchSpl(FormMDIControllo &w)
     FormVenue *venue = paginaVenue(w);
     const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
     // The report page's preset grid is refilled here and only here.
-    if (QWidget *report = w.page(QStringLiteral("FormReport")))
-        if (auto *grid = report->findChild<PresetGridR *>(QStringLiteral("GRID_R"))) {
-            const bool indoor = venue && venue->SubFLG_inD->isChecked();
-            grid->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
-        }
+    {
+        const bool indoor = venue && venue->SubFLG_inD->isChecked();
+        w.reportPage()->GRID_R->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
+    }
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
     // The subwoofers the venue page has chosen, as its drawing shows them.

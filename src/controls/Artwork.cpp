@@ -105,15 +105,16 @@ QImage backgroundMark(int rgb, QSize size)
     return img;
 }
 
-QImage boardGrid(QSize size)
+QImage boardGridTile()
 {
-    QImage img = blank(size, Qt::white);
+    // One cell: the board repeats it, so the grid costs 20 x 20 pixels
+    // whatever the board's size.
+    constexpr int cell = 20;
+    QImage img = blank(QSize(cell, cell), Qt::white);
     QPainter p(&img);
     p.setPen(QColor(236, 240, 246));
-    for (int x = 0; x < size.width(); x += 20)
-        p.drawLine(x, 0, x, size.height());
-    for (int y = 0; y < size.height(); y += 20)
-        p.drawLine(0, y, size.width(), y);
+    p.drawLine(0, 0, 0, cell - 1);
+    p.drawLine(0, 0, cell - 1, 0);
     return img;
 }
 

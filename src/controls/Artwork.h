@@ -13,8 +13,8 @@ QImage stageBadge(QSize size);
 QImage warningPanel(const QString &text, QSize size);
 // Marker of the chosen background: a swatch of the colour with a tick.
 QImage backgroundMark(int rgb, QSize size);
-// Faint square grid for the cluster board.
-QImage boardGrid(QSize size);
+// One cell of the cluster board's faint square grid, to be tiled.
+QImage boardGridTile();
 // Free-standing subwoofer symbol.
 QImage subSymbol(QSize size);
 

@@ -36,7 +36,7 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
 
     m_board = new PictureBox(QStringLiteral("ClusterBoard"), this);
     m_board->setGeometry(px(105), px(210), px(5235), px(2895));
-    m_board->setBackgroundImage(artwork::boardGrid(QSize(2000, 1400)));
+    m_board->setBackgroundImage(artwork::boardGridTile());
     m_board->setBackColor(0xFFFFFF);
 
     const QPoint at(px(1305), px(90));

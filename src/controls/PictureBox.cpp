@@ -32,7 +32,7 @@ void PictureBox::fillBackground()
     m_img.fill(rgbColor(m_back));
     if (!m_bgImage.isNull()) {
         QPainter p(&m_img);
-        p.drawImage(QPoint(0, 0), m_bgImage);
+        p.fillRect(m_img.rect(), QBrush(m_bgImage));
     }
 }
 

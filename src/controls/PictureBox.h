@@ -32,7 +32,7 @@ public:
     int drawStyle() const { return m_drawStyle; }
     void setFontTransparent(bool t) { m_fontTransparent = t; }
     bool fontTransparent() const { return m_fontTransparent; }
-    // An image laid under every clear (the picture's own background art).
+    // An image tiled under every clear (the picture's own background art).
     void setBackgroundImage(const QImage &img);
 
     // Clears to the background colour (and background image).

@@ -157,6 +157,18 @@ void FormReport::paintEvent(QPaintEvent *)
     p.drawLine(twipsRect(405, 7935, 14145, 0).topLeft(), twipsRect(405, 7935, 14145, 0).topRight());
 }
 
+void FormReport::applicaNotizia(const NotiziaReport &n)
+{
+    if (n.subRecap)
+        SubRecap->setText(*n.subRecap);
+    if (n.freeSubN)
+        FreeSubN->setText(*n.freeSubN);
+    if (n.subSuspTyp)
+        SubSuspTYP->setText(*n.subSuspTyp);
+    if (n.subSuspNum)
+        SubSuspNum->setText(*n.subSuspNum);
+}
+
 QObject *FormReport::vicino(const QString &pagina, const QString &nome) const
 {
     if (!m_main)

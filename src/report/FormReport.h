@@ -2,6 +2,7 @@
 // The Report page: the processor preset grid of the design, the subwoofer
 // recapitulation strip, "print screen" and "view report", which prepares the
 // print preview from the project state and shows it.
+#include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 
 #include <QPointer>
@@ -27,6 +28,8 @@ public:
     // Prepares the print preview for the current design and shows it.
     Q_INVOKABLE void Command1_Click();
     void SettaggiFrmStampa();
+    // The venue page's subwoofer lines; members left unset keep their text.
+    void applicaNotizia(const NotiziaReport &n);
 
     // The preview, loaded on first use and again after printing unloaded it.
     FormStampa *anteprima();

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace qlx {
 
@@ -58,6 +59,82 @@ QLabel *etichetta(QWidget *parent, const QString &testo, double l, double t, dou
         lab->setObjectName(nome);
     placeTwips(lab, l, t, w, h);
     return lab;
+}
+
+// A picture drawn the first time it is shown or painted: most of the page's
+// pictures stay hidden for a given model, so drawing them all up front only
+// slows the page's creation.
+class FiguraPigra : public QLabel {
+public:
+    FiguraPigra(std::function<QPixmap()> disegno, QWidget *parent) : QLabel(parent), m_disegno(std::move(disegno)) {}
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        disegna();
+        QLabel::showEvent(e);
+    }
+    void paintEvent(QPaintEvent *e) override
+    {
+        disegna();
+        QLabel::paintEvent(e);
+    }
+
+private:
+    void disegna()
+    {
+        if (!m_disegno)
+            return;
+        const auto disegno = std::move(m_disegno);
+        m_disegno = nullptr;
+        setPixmap(disegno());
+    }
+    std::function<QPixmap()> m_disegno;
+};
+
+QLabel *figuraPigra(QWidget *parent, const QString &nome, std::function<QPixmap()> disegno, double l, double t,
+                    double w, double h)
+{
+    auto *lab = new FiguraPigra(std::move(disegno), parent);
+    lab->setObjectName(nome);
+    lab->setScaledContents(true);
+    placeTwips(lab, l, t, w, h);
+    return lab;
+}
+
+// Marker parts in plain red: palettes rather than style sheets, which cost
+// a style polish per widget and there are some two hundred of them.
+void rossoPieno(QWidget *w)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(255, 0, 0));
+    w->setPalette(pal);
+}
+
+void testoColoreGrassetto(QLabel *l, const QColor &colore)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colore);
+    l->setPalette(pal);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+}
+
+const QPixmap &bollinoRosso()
+{
+    static const QPixmap px = [] {
+        QPixmap p(10, 10);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(255, 0, 0));
+        g.drawEllipse(QRectF(0, 0, 10, 10));
+        return p;
+    }();
+    return px;
 }
 
 QLabel *figura(QWidget *parent, const QString &nome, const QPixmap &px, double l, double t, double w, double h)
@@ -148,7 +225,11 @@ void FormArrayConfig::buildUi()
     // --- mode bar ---
     auto *head = etichetta(this, QStringLiteral(" Auto - Manual setting"), 5670, 705, 2200, 255,
                            QStringLiteral("VenueLabel"));
-    head->setStyleSheet(QStringLiteral("font-weight: bold"));
+    {
+        QFont f = head->font();
+        f.setBold(true);
+        head->setFont(f);
+    }
     ArrayFlgAuto = casella(this, QStringLiteral("ArrayFlgAuto"), QStringLiteral("Auto"), 7950, 705, 900, 255, true);
     ArrayFlgManual =
         casella(this, QStringLiteral("ArrayFlgManual"), QStringLiteral("Manual"), 8850, 705, 1000, 255, false);
@@ -326,7 +407,7 @@ void FormArrayConfig::buildUi()
     }
     stackNonTestato = etichetta(StackFrame, QStringLiteral("not tested"), 60, 1450, 1900, 255,
                                 QStringLiteral("stackNonTestato"));
-    stackNonTestato->setStyleSheet(QStringLiteral("color: rgb(255,102,0); font-weight: bold"));
+    testoColoreGrassetto(stackNonTestato, QColor(255, 102, 0));
     stackNonTestato->hide();
     StackFrame->hide();
 
@@ -373,24 +454,16 @@ void FormArrayConfig::buildUi()
     // --- diagram area ---
     const double dl = 5580, dt = 5505, dw = 9405, dh = 4245;
     const int pw = twipsToPx(dw), ph = twipsToPx(dh);
-    Picture1[1] = figura(this, QStringLiteral("Picture1_1"),
-                         arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR"), 17, false, true, pw, ph), dl, dt, dw, dh);
-    Picture1[2] = figura(this, QStringLiteral("Picture1_2"),
-                         arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false, pw, ph), dl, dt, dw, dh);
-    PictFRONT_2p = figura(this, QStringLiteral("PictFRONT_2p_0"),
-                          arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false, pw, ph), dl, dt, dw, dh);
-    PictREAR_2p = figura(this, QStringLiteral("PictREAR_2p_1"),
-                         arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true, pw, ph), dl, dt, dw, dh);
-    Picture1_701A = figura(this, QStringLiteral("Picture1_701A"),
-                           arrayArt::flybar(QStringLiteral("flybar - 1 p.p."), 9, false, false, pw, ph), dl, dt, dw, dh);
-    Picture2_701A = figura(this, QStringLiteral("Picture2_701A"),
-                           arrayArt::flybar(QStringLiteral("flybar - 2 p.p."), 9, true, false, pw, ph), dl, dt, dw, dh);
-    PictureN = figura(this, QStringLiteral("PictureN"),
-                      arrayArt::flybar(QStringLiteral("KAR701-A flybar"), 9, false, false, pw, ph), dl, dt, dw, dh);
-    PictFRONTmzr_2p = figura(this, QStringLiteral("PictFRONTmzr_2p"),
-                             arrayArt::flybar(QStringLiteral("MZR502-A flybar"), 17, false, false, pw, ph), dl, dt, dw, dh);
-    KAR705_lineart = figura(this, QStringLiteral("KAR705_lineart"), arrayArt::lineart705(pw, ph), dl, dt, dw, dh);
-    StackedImage = figura(this, QStringLiteral("StackedImage"), arrayArt::stackImage(pw, ph), dl, dt, dw, dh);
+    Picture1[1] = figuraPigra(this, QStringLiteral("Picture1_1"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR"), 17, false, true, pw, ph); }, dl, dt, dw, dh);
+    Picture1[2] = figuraPigra(this, QStringLiteral("Picture1_2"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false, pw, ph); }, dl, dt, dw, dh);
+    PictFRONT_2p = figuraPigra(this, QStringLiteral("PictFRONT_2p_0"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false, pw, ph); }, dl, dt, dw, dh);
+    PictREAR_2p = figuraPigra(this, QStringLiteral("PictREAR_2p_1"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true, pw, ph); }, dl, dt, dw, dh);
+    Picture1_701A = figuraPigra(this, QStringLiteral("Picture1_701A"), [=] { return arrayArt::flybar(QStringLiteral("flybar - 1 p.p."), 9, false, false, pw, ph); }, dl, dt, dw, dh);
+    Picture2_701A = figuraPigra(this, QStringLiteral("Picture2_701A"), [=] { return arrayArt::flybar(QStringLiteral("flybar - 2 p.p."), 9, true, false, pw, ph); }, dl, dt, dw, dh);
+    PictureN = figuraPigra(this, QStringLiteral("PictureN"), [=] { return arrayArt::flybar(QStringLiteral("KAR701-A flybar"), 9, false, false, pw, ph); }, dl, dt, dw, dh);
+    PictFRONTmzr_2p = figuraPigra(this, QStringLiteral("PictFRONTmzr_2p"), [=] { return arrayArt::flybar(QStringLiteral("MZR502-A flybar"), 17, false, false, pw, ph); }, dl, dt, dw, dh);
+    KAR705_lineart = figuraPigra(this, QStringLiteral("KAR705_lineart"), [=] { return arrayArt::lineart705(pw, ph); }, dl, dt, dw, dh);
+    StackedImage = figuraPigra(this, QStringLiteral("StackedImage"), [=] { return arrayArt::stackImage(pw, ph); }, dl, dt, dw, dh);
     HideSub = new QLabel(StackedImage);
     HideSub->setObjectName(QStringLiteral("HideSub"));
     HideSub->setAutoFillBackground(true);
@@ -412,19 +485,19 @@ void FormArrayConfig::buildUi()
         const int y = int(h * 0.45);
         auto *d = new QLabel(pic);
         d->setObjectName(QStringLiteral("%1_%2").arg(dot).arg(indice));
-        d->setStyleSheet(QStringLiteral("background: rgb(255,0,0); border-radius: 5px"));
+        d->setPixmap(bollinoRosso());
         d->setGeometry(int(cx) - 5, y - 5, 10, 10);
         auto *a = new QFrame(pic);
         a->setObjectName(QStringLiteral("%1_%2").arg(l1).arg(indice));
-        a->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+        rossoPieno(a);
         a->setGeometry(int(cx), y - 40, 1, 30);
         auto *b = new QFrame(pic);
         b->setObjectName(QStringLiteral("%1_%2").arg(l2).arg(indice));
-        b->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+        rossoPieno(b);
         b->setGeometry(int(cx) - 8, y - 40, 16, 1);
         auto *t = new QLabel(QString::number(foro), pic);
         t->setObjectName(QStringLiteral("%1_%2").arg(num).arg(indice));
-        t->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold"));
+        testoColoreGrassetto(t, QColor(255, 0, 0));
         t->setGeometry(int(cx) - 10, y - 60, 20, 16);
         t->setAlignment(Qt::AlignCenter);
         for (QWidget *x : {static_cast<QWidget *>(d), static_cast<QWidget *>(a), static_cast<QWidget *>(b),
@@ -448,14 +521,14 @@ void FormArrayConfig::buildUi()
     {
         auto *l2 = new QFrame(Picture1[2]);
         l2->setObjectName(QStringLiteral("Line16_2"));
-        l2->setStyleSheet(QStringLiteral("background: rgb(255,0,0)"));
+        rossoPieno(l2);
         const int w = twipsToPx(9405);
         l2->setGeometry(int(w * 0.92 - 14) - 8, int(twipsToPx(4245) * 0.45) - 40, 16, 1);
         l2->hide();
         marcatori[QStringLiteral("Line16")][2] = l2;
         auto *lab = new QLabel(QStringLiteral("17"), Picture1[2]);
         lab->setObjectName(QStringLiteral("Label5_1"));
-        lab->setStyleSheet(QStringLiteral("color: rgb(255,0,0); font-weight: bold"));
+        testoColoreGrassetto(lab, QColor(255, 0, 0));
         lab->setGeometry(int(w * 0.92 - 14) - 10, int(twipsToPx(4245) * 0.45) - 60, 20, 16);
         lab->hide();
         marcatori[QStringLiteral("Label5")][1] = lab;
@@ -1367,13 +1440,22 @@ bool FormArrayConfig::warningBlinking() const
     return banner.isBlinking();
 }
 
+void FormArrayConfig::registraAngoliCalcolati(ProjectState &s, const QStringList &righe)
+{
+    for (int k = 1; k <= 20; ++k)
+        s.editor.calcolati[size_t(k)] = k - 1 < righe.size() ? righe[k - 1] : QStringLiteral("--");
+}
+
 void FormArrayConfig::scriviAngoliCalcolati(const QStringList &righe)
 {
-    for (int k = 1; k <= 20; ++k) {
-        const QString t = k - 1 < righe.size() ? righe[k - 1] : QStringLiteral("--");
-        TEXTANG[size_t(k)]->setText(t);
-        m_state.editor.calcolati[size_t(k)] = t;
-    }
+    registraAngoliCalcolati(m_state, righe);
+    mostraAngoliCalcolati();
+}
+
+void FormArrayConfig::mostraAngoliCalcolati()
+{
+    for (int k = 1; k <= 20; ++k)
+        TEXTANG[size_t(k)]->setText(m_state.editor.calcolati[size_t(k)]);
 }
 
 void FormArrayConfig::impostaEtichetteImperiali()

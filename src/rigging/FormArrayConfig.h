@@ -102,6 +102,10 @@ public:
     // --- hooks the venue page calls ---
     // TEXTANG(1..20) from the aiming engine's rows (20 texts).
     void scriviAngoliCalcolati(const QStringList &righe);
+    // The same rows kept in the state alone, while the page does not exist.
+    static void registraAngoliCalcolati(ProjectState &s, const QStringList &righe);
+    // TEXTANG from the rows the state keeps.
+    void mostraAngoliCalcolati();
     // The captions in pounds and feet, from their tags.
     void impostaEtichetteImperiali();
     // The hidden ground-subwoofer advice boxes.

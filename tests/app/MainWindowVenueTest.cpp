@@ -2,8 +2,10 @@
 // maximised, with its start-up run.
 #include "app/FormMDIControllo.h"
 #include "platform/Dialogs.h"
+#include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,4 +38,59 @@ TEST(FormMDIControllo, LoadShowsTheStartedVenuePageMaximisedOnce)
         venueWindows += w->widget() == venue;
     EXPECT_EQ(venueWindows, 1);
     EXPECT_EQ(mw.page("FormVenue"), venue);
+}
+
+namespace {
+
+void pick(QComboBox *c, const char *testo)
+{
+    const int i = c->findText(QLatin1String(testo));
+    ASSERT_GE(i, 0) << testo;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+struct VistaArray {
+    QStringList angoli, consiglio, voci;
+    bool operator==(const VistaArray &) const = default;
+};
+
+// The venue edits of a session, then what the array page and the project
+// entries show. `primaDelleModifiche` builds the array page before the edits.
+VistaArray sessione(bool primaDelleModifiche)
+{
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    mw.loadVenuePage();
+    if (primaDelleModifiche)
+        mw.arrayPage();
+    auto *venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
+    pick(venue->ComboArrayNumber, "10");
+    pick(venue->ComboSubModel, "KAB408-A");
+    pick(venue->ComboSubNumber, "3");
+    VistaArray v;
+    v.voci = mw.raccogliVoci();
+    FormArrayConfig *arr = mw.arrayPage();
+    for (int k = 1; k <= 20; ++k)
+        v.angoli << arr->TEXTANG[size_t(k)]->text();
+    v.consiglio << arr->TextSUB_Model->text() << arr->TEXTSub_number->text() << arr->TEXTSub_pos->text();
+    EXPECT_EQ(mw.raccogliVoci(), v.voci) << "building the array page changed the project's entries";
+    return v;
+}
+
+} // namespace
+
+TEST(FormMDIControllo, ArrayPageBuiltOnFirstUseShowsWhatTheVenueToldIt)
+{
+    {
+        ScopedMessageRecorder recorder;
+        FormMDIControllo mw;
+        mw.loadVenuePage();
+        EXPECT_EQ(mw.page("FormArrayConfig"), nullptr) << "start-up builds the array page";
+    }
+    const VistaArray tardi = sessione(false);
+    const VistaArray subito = sessione(true);
+    EXPECT_EQ(tardi, subito);
+    EXPECT_NE(tardi.angoli.first(), "--");
+    EXPECT_NE(tardi.consiglio.first(), "");
 }

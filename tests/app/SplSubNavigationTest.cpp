@@ -9,6 +9,7 @@
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
 #include "pages/PresetGrid.h"
+#include "report/FormReport.h"
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
@@ -46,12 +47,8 @@ TEST_F(SplSubNavigation, SplFromProcessorPredictsAndSubFollowsFloorSubwoofers)
     mw.commandSwitch(Pagina::Spl);
     EXPECT_EQ(attiva(), QStringLiteral("FormVenue"));
 
-    // A report page hosting the preset grid the SPL switch fills.
-    auto *report = new QWidget;
-    report->setObjectName(QStringLiteral("FormReport"));
-    auto *grid = new PresetGridR(report);
-    mw.adoptPage(report);
-    mw.hidePage(report);
+    // The report page's preset grid, which the SPL switch fills.
+    PresetGridR *grid = mw.reportPage()->GRID_R;
 
     daPagina("FormProcessor");
     mw.toolbarButton(QStringLiteral("Command3"))->click();

@@ -7,11 +7,14 @@
 #include "platform/Printer.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
+#include "venue/FormVenue.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,3 +103,28 @@ TEST_F(MainWindowReport, PreviewFromTheVenuePageDrawsTheSectionAndHidesWithThePa
 }
 
 } // namespace
+
+TEST(MainWindowReportNews, SubwooferLinesFollowTheVenuePageWhenEverTheReportIsBuilt)
+{
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    mw.loadVenuePage();
+    auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
+    ASSERT_NE(venue, nullptr);
+    const auto pick = [](QComboBox *c, const char *testo) {
+        const int i = c->findText(QLatin1String(testo));
+        ASSERT_GE(i, 0) << testo;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    };
+    // Told before the report page exists.
+    pick(venue->ComboSubModel, "KAB408-A");
+    pick(venue->ComboSubNumber, "3");
+    FormReport *report = mw.reportPage();
+    EXPECT_EQ(report->SubRecap->text(), QStringLiteral("KAB408-A free/floor num:"));
+    EXPECT_EQ(report->FreeSubN->text(), QStringLiteral("3"));
+    // Told while it exists.
+    pick(venue->ComboSubModel, "- no sub -");
+    EXPECT_EQ(report->SubRecap->text(), QStringLiteral("No free/floor sub"));
+    EXPECT_EQ(report->FreeSubN->text(), QStringLiteral("--"));
+}
