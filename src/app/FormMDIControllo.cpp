@@ -129,9 +129,12 @@ FormMDIControllo::~FormMDIControllo()
 PictureButton *FormMDIControllo::addButton(const char *name, const char *picture, int left, int width)
 {
     const QString base = QStringLiteral("btn_") + QLatin1String(picture);
-    auto *b = new PictureButton(artwork(base + QStringLiteral("_normal.png")),
-                                artwork(base + QStringLiteral("_disabled.png")),
-                                artwork(base + QStringLiteral("_pressed.png")), m_strip);
+    auto *b = new PictureButton(
+        [base](PictureButton::Aspetto a) {
+            static const char *const suffissi[] = {"_normal.png", "_disabled.png", "_pressed.png"};
+            return artwork(base + QLatin1String(suffissi[a]));
+        },
+        m_strip);
     b->setObjectName(QLatin1String(name));
     placeTwips(b, left, kButtonTopTwips, width, kButtonHeightTwips);
     m_buttons.insert(b->objectName(), b);

@@ -25,21 +25,35 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
 
 PictureButton::PictureButton(const QPixmap &normal, const QPixmap &disabled, const QPixmap &pressed,
                              QWidget *parent)
-    : QAbstractButton(parent), m_normal(normal), m_disabled(disabled), m_pressed(pressed)
+    : PictureButton(Disegno{}, parent)
+{
+    m_aspetti = {normal, disabled, pressed};
+}
+
+PictureButton::PictureButton(Disegno disegno, QWidget *parent) : QAbstractButton(parent), m_disegno(std::move(disegno))
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
+const QPixmap &PictureButton::aspetto(Aspetto a) const
+{
+    std::optional<QPixmap> &pm = m_aspetti[size_t(a)];
+    if (!pm)
+        pm = m_disegno ? m_disegno(a) : QPixmap();
+    return *pm;
+}
+
 QSize PictureButton::sizeHint() const
 {
-    return m_normal.isNull() ? QSize(75, 25) : m_normal.deviceIndependentSize().toSize();
+    const QPixmap &normal = aspetto(Normale);
+    return normal.isNull() ? QSize(75, 25) : normal.deviceIndependentSize().toSize();
 }
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QPixmap &pm = !isEnabled() ? m_disabled : (isDown() ? m_pressed : m_normal);
+    const QPixmap &pm = aspetto(!isEnabled() ? Disabilitato : (isDown() ? Premuto : Normale));
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), pm);
 }

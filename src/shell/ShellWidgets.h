@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <array>
+#include <functional>
+#include <optional>
+
 namespace qlx {
 
 // A label that reports a click (press and release inside it). It keeps every
@@ -29,17 +33,24 @@ private:
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
+    enum Aspetto { Normale, Disabilitato, Premuto };
+    // Makes each picture the first time the button shows it: a strip of
+    // buttons needs one picture each to appear, not three.
+    using Disegno = std::function<QPixmap(Aspetto)>;
+
     PictureButton(const QPixmap &normal, const QPixmap &disabled, const QPixmap &pressed,
                   QWidget *parent = nullptr);
+    explicit PictureButton(Disegno disegno, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QPixmap m_normal;
-    QPixmap m_disabled;
-    QPixmap m_pressed;
+    const QPixmap &aspetto(Aspetto a) const;
+
+    Disegno m_disegno;
+    mutable std::array<std::optional<QPixmap>, 3> m_aspetti;
 };
 
 // A transparent ClickLabel laid over a picture, in Arial `pointSize`.
