@@ -1,11 +1,13 @@
 #include "controls/Venue.h"
 
 #include "controls/Artwork.h"
+#include "controls/LazyPicture.h"
 #include "controls/Global.h"
 #include "controls/PropertyBag.h"
 #include "platform/NumberText.h"
 
 #include <QApplication>
+#include <functional>
 #include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -44,6 +46,16 @@ QLabel *makePicture(QWidget *parent, const QString &name, const QImage &img, QPo
     l->hide();
     return l;
 }
+
+// Hidden until the design needs it, so the image is made when first shown.
+QLabel *makePicture(QWidget *parent, const QString &name, std::function<QImage()> make, QRect at)
+{
+    auto *l = new LazyPicture([make = std::move(make)] { return QPixmap::fromImage(make()); }, parent);
+    l->setObjectName(name);
+    l->setGeometry(at);
+    l->hide();
+    return l;
+}
 } // namespace
 
 Venue::Venue(QWidget *parent) : QWidget(parent)
@@ -59,10 +71,10 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_Scoreboard2->setBackColor(0xFFFFFF);
     m_Scoreboard2->hide();
     m_SPLstackedWarning =
-        makePicture(m_Scoreboard2, QStringLiteral("SPLstackedWarning"),
-                    artwork::warningPanel(QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
-                                          QSize(300, 52)),
-                    QPoint(60, 20));
+        makePicture(m_Scoreboard2, QStringLiteral("SPLstackedWarning"), [] {
+            return artwork::warningPanel(
+                QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs"), QSize(300, 52));
+        }, QRect(60, 20, 300, 52));
     m_titoloSPL = makeLabel(m_Scoreboard2, QStringLiteral("titoloSPL"), QString());
     m_titoloSPL->move(60, 2);
 
@@ -85,23 +97,23 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_Scoreboard->setBackColor(0xFFFFFF);
     m_Scoreboard->setForeColor(0);
     m_VENUEstackedWarning =
-        makePicture(m_Scoreboard, QStringLiteral("VENUEstackedWarning"),
-                    artwork::warningPanel(QStringLiteral("Site drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
-                                          QSize(300, 52)),
-                    QPoint(200, 40));
+        makePicture(m_Scoreboard, QStringLiteral("VENUEstackedWarning"), [] {
+            return artwork::warningPanel(
+                QStringLiteral("Site drawing can\u2019t be traced in stacked configuration with more then 4 cabs"), QSize(300, 52));
+        }, QRect(200, 40, 300, 52));
 
     const QSize badge(96, 28);
     m_KAR705Pic = makePicture(m_Scoreboard, QStringLiteral("KAR705Pic"),
-                              artwork::modelBadge(QStringLiteral("KAR705-A"), badge), QPoint(8, 6));
+                              [badge] { return artwork::modelBadge(QStringLiteral("KAR705-A"), badge); }, QRect(QPoint(8, 6), badge));
     m_MZR502Pic = makePicture(m_Scoreboard, QStringLiteral("MZR502Pic"),
-                              artwork::modelBadge(QStringLiteral("MZR502-A"), badge), QPoint(8, 6));
+                              [badge] { return artwork::modelBadge(QStringLiteral("MZR502-A"), badge); }, QRect(QPoint(8, 6), badge));
     m_KAR701Pic = makePicture(m_Scoreboard, QStringLiteral("KAR701Pic"),
-                              artwork::modelBadge(QStringLiteral("KAR701-A"), badge), QPoint(8, 6));
+                              [badge] { return artwork::modelBadge(QStringLiteral("KAR701-A"), badge); }, QRect(QPoint(8, 6), badge));
     m_KAR703Pic = makePicture(m_Scoreboard, QStringLiteral("KAR703Pic"),
-                              artwork::modelBadge(QStringLiteral("KAR703-A"), badge), QPoint(8, 6));
+                              [badge] { return artwork::modelBadge(QStringLiteral("KAR703-A"), badge); }, QRect(QPoint(8, 6), badge));
 
-    m_StageAngle = makePicture(m_Scoreboard, QStringLiteral("StageAngle"), artwork::stageBadge(QSize(130, 33)),
-                               QPoint(8, 38));
+    m_StageAngle = makePicture(m_Scoreboard, QStringLiteral("StageAngle"), [] { return artwork::stageBadge(QSize(130, 33)); },
+                               QRect(8, 38, 130, 33));
     m_LabelAngle = makeLabel(m_StageAngle, QStringLiteral("LabelAngle"), QStringLiteral("Stage/floor angle"));
     m_LabelAngle->move(1, 19);
     m_LabelAngle->show();

@@ -1,6 +1,7 @@
 #include "rigging/FormArrayConfig.h"
 
 #include "controls/Cluster.h"
+#include "controls/LazyPicture.h"
 #include "pages/CabinetGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
@@ -61,41 +62,10 @@ QLabel *etichetta(QWidget *parent, const QString &testo, double l, double t, dou
     return lab;
 }
 
-// A picture drawn the first time it is shown or painted: most of the page's
-// pictures stay hidden for a given model, so drawing them all up front only
-// slows the page's creation.
-class FiguraPigra : public QLabel {
-public:
-    FiguraPigra(std::function<QPixmap()> disegno, QWidget *parent) : QLabel(parent), m_disegno(std::move(disegno)) {}
-
-protected:
-    void showEvent(QShowEvent *e) override
-    {
-        disegna();
-        QLabel::showEvent(e);
-    }
-    void paintEvent(QPaintEvent *e) override
-    {
-        disegna();
-        QLabel::paintEvent(e);
-    }
-
-private:
-    void disegna()
-    {
-        if (!m_disegno)
-            return;
-        const auto disegno = std::move(m_disegno);
-        m_disegno = nullptr;
-        setPixmap(disegno());
-    }
-    std::function<QPixmap()> m_disegno;
-};
-
 QLabel *figuraPigra(QWidget *parent, const QString &nome, std::function<QPixmap()> disegno, double l, double t,
                     double w, double h)
 {
-    auto *lab = new FiguraPigra(std::move(disegno), parent);
+    auto *lab = new LazyPicture(std::move(disegno), parent);
     lab->setObjectName(nome);
     lab->setScaledContents(true);
     placeTwips(lab, l, t, w, h);

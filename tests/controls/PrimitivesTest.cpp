@@ -1,4 +1,6 @@
+#include "controls/Artwork.h"
 #include "controls/Global.h"
+#include "controls/LazyPicture.h"
 #include "controls/PictureBox.h"
 #include "controls/SectionGeometry.h"
 
@@ -115,4 +117,50 @@ TEST(Primitives, LabelsStayInsideTheirCell)
         EXPECT_LT(bottom, 20 + cell);
         EXPECT_GE(bottom - top + 1, cell * 2 / 3); // not shrunk to nothing either
     }
+}
+
+TEST(LazyPicture, MadeOnceWhenFirstShownOrRendered)
+{
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        QPixmap pm(8, 6);
+        pm.fill(Qt::red);
+        return pm;
+    };
+    QWidget parent;
+    auto *shown = new LazyPicture(make, &parent);
+    auto *hidden = new LazyPicture(make, &parent);
+    hidden->hide();
+    EXPECT_EQ(made, 0);
+    parent.show();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(shown->pixmap().size(), QSize(8, 6));
+    EXPECT_TRUE(hidden->pixmap().isNull());
+    shown->hide();
+    shown->show();
+    EXPECT_EQ(made, 1);
+
+    // Printing renders a picture that has never been on screen.
+    LazyPicture printed(make);
+    printed.resize(8, 6);
+    QImage page(8, 6, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    printed.render(&page);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(page.pixelColor(4, 3), QColor(Qt::red));
+}
+
+TEST(PictureBox, BackgroundImageIsTiledOverTheWholePicture)
+{
+    PictureBox box(QStringLiteral("board"));
+    box.resize(95, 47);
+    box.setBackgroundImage(artwork::boardGridTile());
+    box.setBackColor(0xFFFFFF);
+    const QImage &img = box.image();
+    const QColor grid(236, 240, 246);
+    for (QPoint onLine : {QPoint(0, 5), QPoint(80, 33), QPoint(57, 40), QPoint(93, 0)})
+        EXPECT_EQ(img.pixelColor(onLine), grid) << onLine.x() << "," << onLine.y();
+    for (QPoint off : {QPoint(10, 10), QPoint(94, 46), QPoint(41, 21)})
+        EXPECT_EQ(img.pixelColor(off), QColor(Qt::white)) << off.x() << "," << off.y();
 }
