@@ -34,6 +34,7 @@
 #include <QHash>
 #include <functional>
 #include <map>
+#include <memory>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -49,6 +50,8 @@ class FormArrayConfig;
 class FormMeccanica;
 class FormProcessor;
 class FormReport;
+class FormStampa;
+class AnteprimaStampa;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -141,6 +144,9 @@ public:
     // The Report page, built with the window (hidden) so the venue page's
     // subwoofer recapitulation and the SPL page's grid always find it.
     FormReport *reportPage();
+    // The print preview, loaded hidden when it is not.
+    FormStampa *anteprima();
+    FormStampa *anteprimaCaricata() const;
 
 public slots:
     void secondoD_Click(int index);
@@ -210,6 +216,7 @@ private:
     QPointer<FormProcessor> m_processorPage;
     Notizie m_notizie;
     QPointer<FormReport> m_reportPage;
+    std::unique_ptr<AnteprimaStampa> m_anteprime;
 };
 
 } // namespace qlx

@@ -105,9 +105,13 @@ void testo(QWidget *w, const QString &t)
 
 } // namespace
 
-FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent)
-    : QWidget(parent), m_state(state), m_main(mainWindow)
+FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent, AnteprimaStampa *anteprime)
+    : QWidget(parent), m_state(state), m_main(mainWindow), m_anteprime(anteprime)
 {
+    if (!m_anteprime) {
+        m_propria = std::make_unique<AnteprimaStampa>(state, mainWindow);
+        m_anteprime = m_propria.get();
+    }
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral(" Report"));
     resize(twipsToPx(15675), twipsToPx(10530));
@@ -135,10 +139,7 @@ FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 }
 
-FormReport::~FormReport()
-{
-    delete m_anteprima.data();
-}
+FormReport::~FormReport() = default;
 
 void FormReport::paintEvent(QPaintEvent *)
 {
@@ -204,22 +205,19 @@ bool FormReport::Command4_Click()
 
 FormStampa *FormReport::anteprimaCaricata() const
 {
-    return m_anteprima.data();
+    return m_anteprime->caricata();
 }
 
 FormStampa *FormReport::anteprima()
 {
-    if (!m_anteprima) {
-        m_anteprima = new FormStampa(m_state, m_main);
-        m_anteprima->Form_Load();
-    }
-    return m_anteprima;
+    return m_anteprime->carica();
 }
 
 void FormReport::SettaggiFrmStampa()
 {
     FormStampa &s = *anteprima();
     const DatiVenue &v = m_state.venue;
+    s.mostraStack();
     if (v.flagSospeso) {
         for (QWidget *b : s.stackSTABILE)
             b->hide();

@@ -4,8 +4,8 @@
 // print preview from the project state and shows it.
 #include "state/ProjectState.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -13,13 +13,17 @@ class QAbstractButton;
 
 namespace qlx {
 
+class AnteprimaStampa;
 class FormStampa;
 class PresetGridR;
 
 class FormReport : public QWidget {
     Q_OBJECT
 public:
-    FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent = nullptr);
+    // `anteprime` is the program's preview, which the array page also writes
+    // into; without one the page keeps a preview of its own.
+    FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent = nullptr,
+               AnteprimaStampa *anteprime = nullptr);
     ~FormReport() override;
 
     // Prints the page as shown.
@@ -46,7 +50,8 @@ private:
 
     ProjectState &m_state;
     QWidget *m_main = nullptr;
-    QPointer<FormStampa> m_anteprima;
+    std::unique_ptr<AnteprimaStampa> m_propria;
+    AnteprimaStampa *m_anteprime = nullptr;
 };
 
 } // namespace qlx
