@@ -16,7 +16,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -212,4 +217,70 @@ TEST_F(StackReport, PrintedPreviewComesBackWithTheStack)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->mass_stack->text(), QStringLiteral("186"));
     EXPECT_EQ(verdettoAnteprima(*p), QStringLiteral("14"));
+}
+
+// The walk a new user takes with each model, flown and stacked: the preview
+// opens with the design's pictures, scrolls and comes back, prints one A4
+// portrait page with its texts, and the next preview is a fresh one.
+// QLX_SHOTS names a folder to keep the previews and the PDFs in.
+TEST_F(StackReport, EveryModelFlownAndStackedPrintsOnePage)
+{
+    struct Caso {
+        const char *modello;
+        bool stacked;
+        int schema; // the schema picture under the report's lower box
+    } casi[] = {
+        {"KAR703-A", false, 0}, {"KAR703-A", true, 4}, {"KAR701-A", false, 5}, {"KAR701-A", true, 4},
+        {"MZR502-A", false, 0}, {"MZR502-A", true, 4}, {"KAR705-A", false, 0},
+    };
+    const QString shots = QString::fromLocal8Bit(qgetenv("QLX_SHOTS"));
+    for (const Caso &c : casi) {
+        const QString nome = QStringLiteral("%1_%2").arg(QLatin1String(c.modello),
+                                                         c.stacked ? QStringLiteral("stacked") : QStringLiteral("flown"));
+        SCOPED_TRACE(nome.toStdString());
+        if (c.stacked)
+            design({c.modello, "4", "- no sub -", "", "", "13"});
+        else
+            flown(c.modello);
+        FormStampa *p = report();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->isHidden());
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Print Report"));
+        EXPECT_EQ(p->Command1->text(), QStringLiteral("Print Form"));
+        EXPECT_FALSE(p->Picture10[size_t(c.schema)]->isHidden());
+        EXPECT_EQ(p->StackFrame->isVisibleTo(p), c.stacked);
+        if (!shots.isEmpty())
+            p->grab().save(shots + QLatin1Char('/') + nome + QStringLiteral(".png"));
+
+        const QPoint alto = p->Picture3->pos();
+        p->VScroll1->setValue(11);
+        EXPECT_EQ(p->Picture3->y(), alto.y() - cmPx(11));
+        if (!shots.isEmpty())
+            p->grab().save(shots + QLatin1Char('/') + nome + QStringLiteral("_scrolled.png"));
+        p->VScroll1->setValue(0);
+        EXPECT_EQ(p->Picture3->pos(), alto);
+
+        const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
+        setPrinterPdfPath(pdf);
+        ASSERT_TRUE(p->Command1_Click()) << trace();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(mw.anteprimaCaricata(), nullptr);
+        if (!shots.isEmpty()) {
+            QFile::remove(shots + QLatin1Char('/') + nome + QStringLiteral(".pdf"));
+            QFile::copy(pdf, shots + QLatin1Char('/') + nome + QStringLiteral(".pdf"));
+        }
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))))
+            << out.toStdString();
+
+        mw.reportPage()->Command1->click();
+        FormStampa *fresca = mw.anteprimaCaricata();
+        ASSERT_NE(fresca, nullptr);
+        EXPECT_EQ(fresca->VScroll1->value(), 0);
+        EXPECT_FALSE(fresca->isHidden());
+    }
 }
