@@ -14,6 +14,7 @@
 #include "state/VenueFields.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +180,12 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
+    // Where the PDF stands in for a printer, each print is a file of its own
+    // (a file chosen in Print Setup is the user's to overwrite).
+    const bool suPdf = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == printerPdfPath();
+    if (suPdf)
+        printer.setOutputFileName(nextPrintPdfPath());
+    const QString file = suPdf ? printer.outputFileName() : QString();
     QPainter painter;
     bool ok = painter.begin(&printer);
     if (ok) {
@@ -195,11 +202,17 @@ bool FormReport::Command4_Click()
         painter.drawPicture(QPoint(), pagina);
         ok = painter.end();
     }
-    if (!ok || printer.printerState() == QPrinter::Error) {
+    ok = ok && printer.printerState() != QPrinter::Error;
+    if (suPdf)
+        printer.setOutputFileName(printerPdfPath());
+    if (!ok) {
         messageBox(QStringLiteral("The page could not be printed. Check the printer with Print Setup and try again."),
                    MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
+    if (suPdf)
+        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(file)),
+                   MsgButtons::Ok, MsgIcon::Information);
     return true;
 }
 
