@@ -1,11 +1,13 @@
 // Preparing the print preview of a 16-cabinet flown design and printing the
 // report to a PDF file, as "view report" then "Print Form" do; the PDF's size
 // is reported beside the time.
+#include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -48,14 +50,21 @@ void BM_PreparePreviewAndPrintPdf(benchmark::State &state)
     ProjectState s;
     statoGrande(s);
     FormReport report(s, &main, &main);
+    ScopedMessageRecorder messages; // the "printed to the file" note
+    double bytes = 0;
     for (auto _ : state) {
         report.Command1_Click();
         const bool ok = report.anteprimaCaricata()->Command1_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!ok)
             state.SkipWithError("printing failed");
+        state.PauseTiming();
+        // Each print would otherwise be a new file beside the last.
+        bytes = double(QFileInfo(pdf).size());
+        QFile::remove(pdf);
+        state.ResumeTiming();
     }
-    state.counters["pdf_bytes"] = double(QFileInfo(pdf).size());
+    state.counters["pdf_bytes"] = bytes;
 }
 BENCHMARK(BM_PreparePreviewAndPrintPdf)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "app/FormInfo.h"
 #include "app/FormProjectInfo.h"
 #include "report/FormReport.h"
+#include "report/FormStampa.h"
 #include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
 #include "pages/FormProcessor.h"
@@ -76,6 +77,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
 {
     initArtwork();
     setObjectName(QStringLiteral("FormMDIControllo"));
+    m_anteprime = std::make_unique<AnteprimaStampa>(m_state, this);
     m_tag = QStringLiteral("  ") + kProductTitle;
     setWindowTitle(m_tag + QStringLiteral(" - start.qlx "));
     setProperty("Tag", m_tag);
@@ -112,12 +114,22 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
 FormReport *FormMDIControllo::reportPage()
 {
     if (!m_reportPage) {
-        m_reportPage = new FormReport(m_state, this);
+        m_reportPage = new FormReport(m_state, this, nullptr, m_anteprime.get());
         adoptPage(m_reportPage);
         hidePage(m_reportPage);
         m_reportPage->applicaNotizia(m_notizie.report);
     }
     return m_reportPage;
+}
+
+FormStampa *FormMDIControllo::anteprima()
+{
+    return m_anteprime->carica();
+}
+
+FormStampa *FormMDIControllo::anteprimaCaricata() const
+{
+    return m_anteprime->caricata();
 }
 
 FormMDIControllo::~FormMDIControllo()
@@ -397,20 +409,23 @@ FormArrayConfig *FormMDIControllo::arrayPage()
         return m_arrayPage;
     m_arrayPage = new FormArrayConfig(m_state);
     m_arrayPage->collegamenti.nomeModello = [this] { return modelloVenue(); };
-    m_arrayPage->collegamenti.nascondiAnteprima = [] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == QLatin1String("FormStampa"))
-                top->hide();
+    m_arrayPage->collegamenti.nascondiAnteprima = [this] {
+        if (FormStampa *p = anteprimaCaricata())
+            p->hide();
     };
-    m_arrayPage->collegamenti.scriviAnteprima = [](const QString &nome, const QString &testo) {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() != QLatin1String("FormStampa"))
-                continue;
-            if (auto *l = top->findChild<QLabel *>(nome))
-                l->setText(testo);
-            else if (auto *e = top->findChild<QLineEdit *>(nome))
-                e->setText(testo);
-        }
+    m_arrayPage->collegamenti.scriviAnteprima = [this](const QString &nome, const QString &testo) {
+        FormStampa *p = anteprimaCaricata();
+        if (!p)
+            return;
+        if (auto *l = p->findChild<QLabel *>(nome))
+            l->setText(testo);
+        else if (auto *e = p->findChild<QLineEdit *>(nome))
+            e->setText(testo);
+    };
+    m_arrayPage->collegamenti.mostraStackAnteprima = [this] {
+        FormStampa *p = anteprima();
+        p->mostraStack();
+        p->hide();
     };
     m_arrayPage->collegamenti.mostraStabilitaMeccanica = [this](const rig::EsitoStack &e) {
         const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
@@ -519,9 +534,8 @@ void FormMDIControllo::nascondiForm()
             hidePage(w);
     }
     // The print preview is a top-level window, not an MDI page.
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("FormStampa") && top->isVisible())
-            top->hide();
+    if (FormStampa *p = anteprimaCaricata())
+        p->hide();
 }
 
 void FormMDIControllo::registraSwitchBase()

@@ -34,6 +34,7 @@
 #include <QHash>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <QMainWindow>
 #include <QPointer>
@@ -50,6 +51,8 @@ class FormArrayConfig;
 class FormMeccanica;
 class FormProcessor;
 class FormReport;
+class FormStampa;
+class AnteprimaStampa;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
@@ -142,6 +145,9 @@ public:
     // The Report page, built on first use (hidden); it starts from the venue
     // page's latest subwoofer news.
     FormReport *reportPage();
+    // The print preview, loaded hidden when it is not.
+    FormStampa *anteprima();
+    FormStampa *anteprimaCaricata() const;
 
 public slots:
     void secondoD_Click(int index);
@@ -217,6 +223,7 @@ private:
     QPointer<FormProcessor> m_processorPage;
     Notizie m_notizie;
     QPointer<FormReport> m_reportPage;
+    std::unique_ptr<AnteprimaStampa> m_anteprime;
 };
 
 } // namespace qlx

@@ -490,7 +490,8 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
 
-    // A new project starts with no subwoofer delay loaded.
+    // A project starts with no stack judged and no subwoofer delay loaded.
+    s.stack = {};
     if (auto *sub = qobject_cast<FormSubForm *>(page(QStringLiteral("FormSubForm"))))
         sub->resetClick();
     else

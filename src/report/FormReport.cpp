@@ -14,6 +14,7 @@
 #include "state/VenueFields.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,9 +106,13 @@ void testo(QWidget *w, const QString &t)
 
 } // namespace
 
-FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent)
-    : QWidget(parent), m_state(state), m_main(mainWindow)
+FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent, AnteprimaStampa *anteprime)
+    : QWidget(parent), m_state(state), m_main(mainWindow), m_anteprime(anteprime)
 {
+    if (!m_anteprime) {
+        m_propria = std::make_unique<AnteprimaStampa>(state, mainWindow);
+        m_anteprime = m_propria.get();
+    }
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral(" Report"));
     resize(twipsToPx(15675), twipsToPx(10530));
@@ -135,10 +140,7 @@ FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 }
 
-FormReport::~FormReport()
-{
-    delete m_anteprima.data();
-}
+FormReport::~FormReport() = default;
 
 void FormReport::paintEvent(QPaintEvent *)
 {
@@ -190,6 +192,12 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
+    // Where the PDF stands in for a printer, each print is a file of its own
+    // (a file chosen in Print Setup is the user's to overwrite).
+    const bool suPdf = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == printerPdfPath();
+    if (suPdf)
+        printer.setOutputFileName(nextPrintPdfPath());
+    const QString file = suPdf ? printer.outputFileName() : QString();
     QPainter painter;
     bool ok = painter.begin(&printer);
     if (ok) {
@@ -206,32 +214,35 @@ bool FormReport::Command4_Click()
         painter.drawPicture(QPoint(), pagina);
         ok = painter.end();
     }
-    if (!ok || printer.printerState() == QPrinter::Error) {
+    ok = ok && printer.printerState() != QPrinter::Error;
+    if (suPdf)
+        printer.setOutputFileName(printerPdfPath());
+    if (!ok) {
         messageBox(QStringLiteral("The page could not be printed. Check the printer with Print Setup and try again."),
                    MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
+    if (suPdf)
+        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(file)),
+                   MsgButtons::Ok, MsgIcon::Information);
     return true;
 }
 
 FormStampa *FormReport::anteprimaCaricata() const
 {
-    return m_anteprima.data();
+    return m_anteprime->caricata();
 }
 
 FormStampa *FormReport::anteprima()
 {
-    if (!m_anteprima) {
-        m_anteprima = new FormStampa(m_state, m_main);
-        m_anteprima->Form_Load();
-    }
-    return m_anteprima;
+    return m_anteprime->carica();
 }
 
 void FormReport::SettaggiFrmStampa()
 {
     FormStampa &s = *anteprima();
     const DatiVenue &v = m_state.venue;
+    s.mostraStack();
     if (v.flagSospeso) {
         for (QWidget *b : s.stackSTABILE)
             b->hide();

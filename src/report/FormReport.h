@@ -5,8 +5,8 @@
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +14,17 @@ class QAbstractButton;
 
 namespace qlx {
 
+class AnteprimaStampa;
 class FormStampa;
 class PresetGridR;
 
 class FormReport : public QWidget {
     Q_OBJECT
 public:
-    FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent = nullptr);
+    // `anteprime` is the program's preview, which the array page also writes
+    // into; without one the page keeps a preview of its own.
+    FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent = nullptr,
+               AnteprimaStampa *anteprime = nullptr);
     ~FormReport() override;
 
     // Prints the page as shown.
@@ -49,7 +53,8 @@ private:
 
     ProjectState &m_state;
     QWidget *m_main = nullptr;
-    QPointer<FormStampa> m_anteprima;
+    std::unique_ptr<AnteprimaStampa> m_propria;
+    AnteprimaStampa *m_anteprime = nullptr;
 };
 
 } // namespace qlx

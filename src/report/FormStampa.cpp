@@ -480,6 +480,41 @@ QObject *FormStampa::vicino(const QString &pagina, const QString &nomeControllo)
     return page ? page->findChild<QObject *>(nomeControllo) : nullptr;
 }
 
+void FormStampa::mostraStack()
+{
+    const EsitoStackArray &st = m_state.stack;
+    mass_stack->setText(st.massa.isEmpty() ? QStringLiteral("--") : st.massa);
+    for (Figura *f : stackSTABILE)
+        f->hide();
+    if (st.codice.size() == 2) {
+        stackSTABILE[st.codice[0] == QLatin1Char('1') ? 0 : 1]->show();
+        stackSTABILE[st.codice[1] == QLatin1Char('3') ? 2 : 3]->show();
+    }
+    LabelStkTEST->hide();
+}
+
+AnteprimaStampa::AnteprimaStampa(ProjectState &state, QWidget *mainWindow) : m_state(state), m_main(mainWindow) {}
+
+AnteprimaStampa::~AnteprimaStampa()
+{
+    delete m_anteprima.data();
+}
+
+FormStampa *AnteprimaStampa::carica()
+{
+    if (!m_anteprima) {
+        m_anteprima = new FormStampa(m_state, m_main);
+        m_anteprima->Command1->setText(QStringLiteral("Print Form"));
+        m_anteprima->mostraStack();
+    }
+    return m_anteprima;
+}
+
+FormStampa *AnteprimaStampa::caricata() const
+{
+    return m_anteprima.data();
+}
+
 void FormStampa::Form_Load()
 {
     show();

@@ -6,6 +6,7 @@
 #include "report/ReportArtwork.h"
 #include "state/ProjectState.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -81,6 +82,8 @@ public:
 
     // Shows the schema pictures, patches and KAR705-A pins for the design.
     void ristabilisciSchema();
+    // The stack's mass and stability badges as the array page last judged them.
+    void mostraStack();
 
     void VScroll1_Change(int value);
     // "Print Setup": edits the program's own printer only.
@@ -143,6 +146,25 @@ private:
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     int m_larghezzaFlyPos = 0;
+};
+
+// The program's one print preview: loaded hidden on first use, and again
+// after printing closed it. The report page and the array page both reach it
+// here.
+class AnteprimaStampa {
+public:
+    AnteprimaStampa(ProjectState &state, QWidget *mainWindow);
+    ~AnteprimaStampa();
+    AnteprimaStampa(const AnteprimaStampa &) = delete;
+    AnteprimaStampa &operator=(const AnteprimaStampa &) = delete;
+
+    FormStampa *carica();
+    FormStampa *caricata() const;
+
+private:
+    ProjectState &m_state;
+    QWidget *m_main = nullptr;
+    QPointer<FormStampa> m_anteprima;
 };
 
 } // namespace qlx

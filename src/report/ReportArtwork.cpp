@@ -111,9 +111,10 @@ void schemaSospeso(QPainter &p, const QRectF &r, double wCm, double hCm, int for
     // The top cabinet hangs beneath, its grille on the front side.
     const double largo = barra.width() * 0.82;
     const double x = fronte ? barra.left() : barra.right() - largo;
-    cassa(p, QPointF(x, barra.bottom() + 15), largo, h * 0.22, 0);
-    cassa(p, QPointF(x, barra.bottom() + 15 + h * 0.23), largo, h * 0.22, 3);
-    testo(p, QRectF(0, h * 0.84, w, h * 0.14), didascalia, h * 0.07, true, kGrigio);
+    // Two cabinets short enough that the tilted lower one clears the caption.
+    cassa(p, QPointF(x, barra.bottom() + 15), largo, h * 0.19, 0);
+    cassa(p, QPointF(x, barra.bottom() + 15 + h * 0.20), largo, h * 0.19, 3);
+    testo(p, QRectF(0, h * 0.87, w, h * 0.12), didascalia, h * 0.07, true, kGrigio);
 }
 
 void schemaStack(QPainter &p, const QRectF &r, double wCm, double hCm, bool conSub)

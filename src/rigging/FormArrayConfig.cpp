@@ -1347,11 +1347,13 @@ void FormArrayConfig::stackOPTIONS()
             ArrayFlgAuto->setEnabled(true);
             ArrayFlgManual->setEnabled(true);
         }
+        m_state.stack = {};
     } else {
         mass_stack->setText(
             rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack));
-        if (collegamenti.scriviAnteprima)
-            collegamenti.scriviAnteprima(QStringLiteral("mass_stack"), mass_stack->text());
+        m_state.stack.massa = mass_stack->text();
+        if (collegamenti.mostraStackAnteprima)
+            collegamenti.mostraStackAnteprima();
         StackFrame->show();
         StackedImage->show();
         HideSub->setVisible(m_state.sub.numSubStack == 0);
@@ -1372,6 +1374,9 @@ void FormArrayConfig::verificaStabilitaStack()
     stackNonTestato->hide();
     const rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(m_state));
     const QString &c = st.codice;
+    m_state.stack.codice = c;
+    if (!m_state.venue.flagSospeso && collegamenti.mostraStackAnteprima)
+        collegamenti.mostraStackAnteprima();
     if (c.size() == 2) {
         stackSTABILE[c[0] == QLatin1Char('1') ? 1 : 2]->show();
         stackSTABILE[c[1] == QLatin1Char('3') ? 3 : 4]->show();

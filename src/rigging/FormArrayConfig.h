@@ -49,6 +49,8 @@ public:
         std::function<void()> nascondiAnteprima;  // hide the print preview
         // Writes a caption or box of the print preview by its name, when it is loaded.
         std::function<void(const QString &nome, const QString &testo)> scriviAnteprima;
+        // Loads the print preview when it is not and shows the stack as judged here.
+        std::function<void()> mostraStackAnteprima;
         // Shows a stability verdict on the mechanics page's stacked-system sheet.
         std::function<void(const rig::EsitoStack &)> mostraStabilitaMeccanica;
     };

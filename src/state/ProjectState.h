@@ -192,6 +192,13 @@ struct EditorSplay {
     std::array<QString, 21> calcolati{}; // TEXTANG(1..20)
 };
 
+// A ground stack as the array page last weighed and tested it; the report
+// prints these, whenever and however often it is prepared.
+struct EsitoStackArray {
+    QString massa;  // total mass text; empty when no stack has been weighed
+    QString codice; // stability code "13", "14", "23" or "24"; empty when not tested
+};
+
 struct ProjectState {
     UnitaMisura unita;
     InfoProgetto info;
@@ -208,6 +215,7 @@ struct ProjectState {
     TestMeccanico meccanica;
     double ritardoSub = 0.0; // milliseconds, the SUB page's delay
     EditorSplay editor;
+    EsitoStackArray stack;
 };
 
 } // namespace qlx

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +100,8 @@ TEST_F(MainWindowReport, PreviewFromTheVenuePageDrawsTheSectionAndHidesWithThePa
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(report->anteprimaCaricata(), nullptr);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("report.pdf"))));
-    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("The page was printed to the file\n") +
+                                            QDir::toNativeSeparators(dir.filePath(QStringLiteral("report.pdf")))});
 }
 
 } // namespace

@@ -99,6 +99,7 @@ protected:
     ProjectState s;
     FormReport *report = nullptr;
     QTemporaryDir dir;
+    ScopedMessageRecorder recorder; // answers the "printed to the file" notes
 };
 
 } // namespace qlx::test

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QRegularExpression>
@@ -44,7 +45,8 @@ TEST_F(ReportPrint, PrintsOnePortraitA4PageWithSelectableTextAndClosesThePreview
     p.VScroll1->setValue(4);
     ScopedMessageRecorder messages;
     EXPECT_TRUE(p.Command1_Click());
-    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("The page was printed to the file\n") +
+                                            QDir::toNativeSeparators(pdf())});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(report->anteprimaCaricata(), nullptr);
 
@@ -68,6 +70,7 @@ TEST_F(ReportPrint, ScrolledPreviewPrintsTheSamePage)
     prepara();
     ASSERT_TRUE(report->anteprimaCaricata()->Command1_Click());
     const QImage diritta = immaginePdf(pdf(), dir.filePath(QStringLiteral("a")));
+    QFile::remove(pdf());
 
     FormStampa &p = prepara();
     p.VScroll1->setValue(11);
@@ -136,6 +139,28 @@ TEST_F(ReportPrint, PrintSetupChoiceIsWhatPrints)
     setDialogResponders(prima);
     EXPECT_TRUE(QFile::exists(scelto));
     EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(ReportPrint, EachPrintIsAFileOfItsOwnAndTheUserIsToldWhich)
+{
+    // The preview's "Print Form" and the page's "print screen", twice each.
+    const QString dentro = dir.filePath(QStringLiteral("report (2).pdf"));
+    const QStringList attesi{pdf(), dentro, dir.filePath(QStringLiteral("report (3).pdf")),
+                             dir.filePath(QStringLiteral("report (4).pdf"))};
+    ScopedMessageRecorder messages;
+    ASSERT_TRUE(prepara().Command1_Click());
+    ASSERT_TRUE(prepara().Command1_Click());
+    ASSERT_TRUE(report->Command4_Click());
+    ASSERT_TRUE(report->Command4_Click());
+    QStringList detti;
+    for (const QString &f : attesi) {
+        EXPECT_TRUE(QFile::exists(f)) << f.toStdString();
+        detti << QStringLiteral("The page was printed to the file\n") + QDir::toNativeSeparators(f);
+    }
+    EXPECT_EQ(messages.texts(), detti);
+    // The next print still starts from the chosen name.
+    EXPECT_EQ(printerPdfPath(), pdf());
+    EXPECT_EQ(appPrinter().outputFileName(), pdf());
 }
 
 TEST_F(ReportPrint, ReportPagePrintsAsShown)

@@ -1,0 +1,286 @@
+// A ground stack's mass and stability verdict reach the report the way a
+// user gets there: venue page, ARRAY, Processor, SPL, Report, "view report",
+// whatever came before (an earlier report, a print, another project).
+#include "app/FormMDIControllo.h"
+#include "shell/ShellWidgets.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "report/FormReport.h"
+#include "report/FormStampa.h"
+#include "rigging/FormArrayConfig.h"
+#include "venue/FormVenue.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+
+namespace {
+
+struct Stack {
+    const char *modello, *casse, *sub, *quanti;
+    const char *massa;
+    const char *badge; // the stack badges shown: balance (1 or 2), then tilt (3 or 4)
+};
+
+class StackReport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mw.resize(1600, 1000);
+        mw.show();
+        mw.loadVenuePage();
+        venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(venue, nullptr);
+        ASSERT_TRUE(dir.isValid());
+        setPrinterPdfPath(dir.filePath(QStringLiteral("report.pdf")));
+        recorder.clear();
+    }
+
+    static void pick(QComboBox *c, const QString &text)
+    {
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
+
+    // Back the way the toolbar allows: a flown array reaches ARRAY again
+    // only through Processor and Detailed Mechanics.
+    void toVenue()
+    {
+        for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
+            if (mw.state().pagine.formAttivo == QLatin1String("FormVenue"))
+                return;
+            mw.toolbarButton(QLatin1String(b))->click();
+        }
+        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormVenue")) << trace();
+    }
+
+    void design(const Stack &s)
+    {
+        toVenue();
+        pick(venue->ComboArrayModel, QString::fromLatin1(s.modello));
+        if (!venue->ArrayFLG_STACK->isChecked())
+            venue->ArrayFLG_STACK->click();
+        pick(venue->ComboArrayNumber, QString::fromLatin1(s.casse));
+        pick(venue->ComboSubModel2, QString::fromLatin1(s.sub));
+        if (*s.quanti)
+            pick(venue->ComboSubN, QString::fromLatin1(s.quanti));
+    }
+
+    void flown(const char *modello)
+    {
+        toVenue();
+        pick(venue->ComboArrayModel, QString::fromLatin1(modello));
+        if (!venue->ArrayFLG_SUSP->isChecked())
+            venue->ArrayFLG_SUSP->click();
+    }
+
+    // ARRAY, Detailed Mechanics, Processor, SPL, Report, "view report". A
+    // stack that is not safe goes no further than ARRAY; `sicuro` false takes
+    // it from there to the Report page as if the SPL page had been reached.
+    FormStampa *report(bool sicuro = true)
+    {
+        for (const char *b : {"Command2", "Command5", "Command4", "Command3", "Command7"}) {
+            if (!sicuro && QLatin1String(b) == QLatin1String("Command5")) {
+                mw.state().pagine.formAttivo = QStringLiteral("FormSpl");
+                mw.commandSwitch(nav::Pagina::Report);
+                break;
+            }
+            mw.toolbarButton(QLatin1String(b))->click();
+        }
+        if (mw.state().pagine.formAttivo != QLatin1String("FormReport")) {
+            ADD_FAILURE() << "stuck on " << mw.state().pagine.formAttivo.toStdString() << ": "
+                          << trace();
+            return nullptr;
+        }
+        mw.reportPage()->Command1->click();
+        return mw.anteprimaCaricata();
+    }
+
+    // The verdict the array page shows, as its badges read.
+    QString verdettoArray()
+    {
+        FormArrayConfig *a = mw.arrayPage();
+        QString c;
+        for (int i = 1; i <= 4; ++i)
+            if (a->stackSTABILE[size_t(i)]->isVisibleTo(a))
+                c += QString::number(i);
+        return c;
+    }
+    static QString verdettoAnteprima(const FormStampa &p)
+    {
+        QString c;
+        for (int i = 0; i < 4; ++i)
+            if (p.stackSTABILE[size_t(i)]->isVisibleTo(p.StackFrame))
+                c += QString::number(i + 1);
+        return c;
+    }
+
+    void expectStack(const Stack &s)
+    {
+        SCOPED_TRACE(std::string(s.modello) + " " + s.casse + " on " + s.quanti + " " + s.sub);
+        const QString badge = QString::fromLatin1(s.badge);
+        FormStampa *p = report(badge == QLatin1String("13"));
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(verdettoArray(), badge);
+        EXPECT_FALSE(p->isHidden());
+        EXPECT_TRUE(p->StackFrame->isVisibleTo(p));
+        EXPECT_EQ(p->mass_stack->text(), QString::fromLatin1(s.massa));
+        EXPECT_EQ(verdettoAnteprima(*p), badge);
+        EXPECT_FALSE(p->LabelStkTEST->isVisibleTo(p));
+    }
+
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    FormVenue *venue = nullptr;
+    QTemporaryDir dir;
+};
+
+const Stack kStacks[] = {
+    {"KAR703-A", "6", "KAB408-A", "1", "320", "13"},   {"KAR703-A", "6", "KAB408-A", "2", "393", "14"},
+    {"KAR703-A", "6", "- no sub -", "", "247", "13"},  {"KAR701-A", "4", "KAR709-AS", "2", "169", "13"},
+    {"KAR701-A", "6", "KAR709-AS", "1", "186", "14"},  {"MZR502-A", "3", "MZB607-A", "2", "223.2", "13"},
+    {"MZR502-A", "5", "MZB604-A", "2", "266.2", "14"},
+};
+
+} // namespace
+
+TEST_F(StackReport, EachStackingModelReachesThePreviewWithItsMassAndVerdict)
+{
+    for (const Stack &s : kStacks) {
+        design(s);
+        expectStack(s);
+    }
+}
+
+TEST_F(StackReport, AFlownArrayShowsNoStackAfterAStackedOne)
+{
+    design(kStacks[0]);
+    expectStack(kStacks[0]);
+    for (const char *modello : {"KAR703-A", "KAR701-A", "MZR502-A", "KAR705-A"}) {
+        SCOPED_TRACE(modello);
+        flown(modello);
+        FormStampa *p = report();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->StackFrame->isVisibleTo(p));
+        EXPECT_EQ(verdettoAnteprima(*p), QString());
+        EXPECT_FALSE(p->LabelStkTEST->isVisibleTo(p));
+    }
+}
+
+TEST_F(StackReport, ChangingTheStackAfterAReportReachesTheNextOne)
+{
+    // Each step leaves the preview as a user would: open, printed (which
+    // closes it), or replaced by another project.
+    design(kStacks[0]);
+    expectStack(kStacks[0]);
+
+    design(kStacks[1]);
+    expectStack(kStacks[1]);
+    ASSERT_TRUE(mw.anteprimaCaricata()->Command1_Click());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(mw.anteprimaCaricata(), nullptr);
+
+    design(kStacks[6]);
+    expectStack(kStacks[6]);
+
+    ASSERT_TRUE(mw.loadProjectFile(mw.startProjectPath())) << trace();
+    design(kStacks[3]);
+    expectStack(kStacks[3]);
+}
+
+TEST_F(StackReport, PrintedPreviewComesBackWithTheStack)
+{
+    design(kStacks[4]);
+    expectStack(kStacks[4]);
+    ASSERT_TRUE(mw.anteprimaCaricata()->Command1_Click());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(mw.anteprimaCaricata(), nullptr);
+    // Straight back to "view report", without passing the array page again.
+    mw.reportPage()->Command1->click();
+    FormStampa *p = mw.anteprimaCaricata();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->mass_stack->text(), QStringLiteral("186"));
+    EXPECT_EQ(verdettoAnteprima(*p), QStringLiteral("14"));
+}
+
+// The walk a new user takes with each model, flown and stacked: the preview
+// opens with the design's pictures, scrolls and comes back, prints one A4
+// portrait page with its texts, and the next preview is a fresh one.
+// QLX_SHOTS names a folder to keep the previews and the PDFs in.
+TEST_F(StackReport, EveryModelFlownAndStackedPrintsOnePage)
+{
+    struct Caso {
+        const char *modello;
+        bool stacked;
+        int schema; // the schema picture under the report's lower box
+    } casi[] = {
+        {"KAR703-A", false, 0}, {"KAR703-A", true, 4}, {"KAR701-A", false, 5}, {"KAR701-A", true, 4},
+        {"MZR502-A", false, 0}, {"MZR502-A", true, 4}, {"KAR705-A", false, 0},
+    };
+    const QString shots = QString::fromLocal8Bit(qgetenv("QLX_SHOTS"));
+    for (const Caso &c : casi) {
+        const QString nome = QStringLiteral("%1_%2").arg(QLatin1String(c.modello),
+                                                         c.stacked ? QStringLiteral("stacked") : QStringLiteral("flown"));
+        SCOPED_TRACE(nome.toStdString());
+        if (c.stacked)
+            design({c.modello, "4", "- no sub -", "", "", "13"});
+        else
+            flown(c.modello);
+        FormStampa *p = report();
+        ASSERT_NE(p, nullptr);
+        EXPECT_FALSE(p->isHidden());
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("Print Report"));
+        EXPECT_EQ(p->Command1->text(), QStringLiteral("Print Form"));
+        EXPECT_FALSE(p->Picture10[size_t(c.schema)]->isHidden());
+        EXPECT_EQ(p->StackFrame->isVisibleTo(p), c.stacked);
+        if (!shots.isEmpty())
+            p->grab().save(shots + QLatin1Char('/') + nome + QStringLiteral(".png"));
+
+        const QPoint alto = p->Picture3->pos();
+        p->VScroll1->setValue(11);
+        EXPECT_EQ(p->Picture3->y(), alto.y() - cmPx(11));
+        if (!shots.isEmpty())
+            p->grab().save(shots + QLatin1Char('/') + nome + QStringLiteral("_scrolled.png"));
+        p->VScroll1->setValue(0);
+        EXPECT_EQ(p->Picture3->pos(), alto);
+
+        const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
+        setPrinterPdfPath(pdf);
+        ASSERT_TRUE(p->Command1_Click()) << trace();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(mw.anteprimaCaricata(), nullptr);
+        if (!shots.isEmpty()) {
+            QFile::remove(shots + QLatin1Char('/') + nome + QStringLiteral(".pdf"));
+            QFile::copy(pdf, shots + QLatin1Char('/') + nome + QStringLiteral(".pdf"));
+        }
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842"))))
+            << out.toStdString();
+
+        mw.reportPage()->Command1->click();
+        FormStampa *fresca = mw.anteprimaCaricata();
+        ASSERT_NE(fresca, nullptr);
+        EXPECT_EQ(fresca->VScroll1->value(), 0);
+        EXPECT_FALSE(fresca->isHidden());
+    }
+}
