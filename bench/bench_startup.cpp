@@ -2,6 +2,7 @@
 // created, the venue page loaded and the project-information window opened,
 // all of them painted.
 #include "app/FormMDIControllo.h"
+#include "app/FormSplash.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -10,28 +11,64 @@
 
 namespace {
 
-void BM_MainWindowToPaintedVenuePage(benchmark::State &state)
+// Creates the main window as the splash's "enter" does and waits for the
+// first paint of every window shown, and whatever it posts.
+qlx::FormMDIControllo *avviaFinestraPrincipale()
+{
+    auto *main = new qlx::FormMDIControllo;
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
+    main->showMaximized();
+    main->runLoad();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return main;
+}
+
+void chiudi(qlx::FormMDIControllo *main)
+{
+    delete main;
+    QApplication::processEvents();
+}
+
+// The first start of a process, the one the user waits for: the splash has
+// been shown and painted before, as the program always does, and its
+// countdown is left out.
+void BM_FirstStartInProcess(benchmark::State &state)
 {
     qlx::ScopedMessageRecorder messages;
     for (auto _ : state) {
-        auto *main = new qlx::FormMDIControllo;
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            main->setGeometry(screen->availableGeometry());
-        main->showMaximized();
-        main->runLoad();
-        // The first paint of every window shown, and whatever it posts.
-        QApplication::processEvents();
-        QApplication::processEvents();
         state.PauseTiming();
-        delete main;
+        auto *splash = new qlx::FormSplash;
+        splash->show();
         QApplication::processEvents();
+        QApplication::processEvents();
+        splash->hide();
+        state.ResumeTiming();
+        qlx::FormMDIControllo *main = avviaFinestraPrincipale();
+        state.PauseTiming();
+        chiudi(main);
+        delete splash;
         state.ResumeTiming();
     }
     if (!messages.texts().isEmpty())
         state.SkipWithError(messages.texts().first().toLocal8Bit().constData());
 }
-// The first run in a fresh process is the one the user waits for.
-BENCHMARK(BM_MainWindowToPaintedVenuePage)->Name("BM_FirstStartInProcess")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStartInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Later starts in the same process (a new window after the first).
+void BM_MainWindowToPaintedVenuePage(benchmark::State &state)
+{
+    qlx::ScopedMessageRecorder messages;
+    for (auto _ : state) {
+        qlx::FormMDIControllo *main = avviaFinestraPrincipale();
+        state.PauseTiming();
+        chiudi(main);
+        state.ResumeTiming();
+    }
+    if (!messages.texts().isEmpty())
+        state.SkipWithError(messages.texts().first().toLocal8Bit().constData());
+}
 BENCHMARK(BM_MainWindowToPaintedVenuePage)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "platform/Memory.h"
+
+#include <cstdlib>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace qlx {
+
+void reserveStartupHeap(int megabytes)
+{
+#if defined(__GLIBC__)
+    static bool done = false;
+    if (done || megabytes <= 0)
+        return;
+    done = true;
+    const size_t bytes = size_t(megabytes) << 20;
+    // Blocks of this size come from the heap rather than from a mapping of
+    // their own, and a free top of heap is kept: otherwise the reserve, and
+    // every large picture freed later, would go straight back to the kernel.
+    mallopt(M_MMAP_THRESHOLD, int(bytes) * 2);
+    mallopt(M_TRIM_THRESHOLD, int(bytes) * 4);
+    if (void *p = std::malloc(bytes)) {
+        // Not a plain memset: a store the free makes dead may be dropped.
+        explicit_bzero(p, bytes);
+        std::free(p);
+    }
+#else
+    (void)megabytes;
+#endif
+}
+
+} // namespace qlx
