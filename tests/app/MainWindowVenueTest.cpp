@@ -1,6 +1,7 @@
 // Load step 1 of the main window: the venue page, created once, shown
 // maximised, with its start-up run.
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
@@ -42,13 +43,7 @@ TEST(FormMDIControllo, LoadShowsTheStartedVenuePageMaximisedOnce)
 
 namespace {
 
-void pick(QComboBox *c, const char *testo)
-{
-    const int i = c->findText(QLatin1String(testo));
-    ASSERT_GE(i, 0) << testo;
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
+using test::pick;
 
 struct VistaArray {
     QStringList angoli, consiglio, voci;

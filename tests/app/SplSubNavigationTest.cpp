@@ -1,6 +1,7 @@
 // The SPL and SUB switches of the main window: from where they act, what
 // they prepare, and the SUB button following the floor subwoofers.
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "shell/ShellWidgets.h"
 #include "app/SplSubSwitches.h"
 #include "controls/Cluster.h"
@@ -115,12 +116,7 @@ TEST_F(SplSubNavigation, TheVenuePagesSubwooferChoicesReachTheLoadedDrawings)
     auto *venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
     ASSERT_NE(venue, nullptr);
     FormSpl *spl = paginaSpl(mw);
-    const auto pick = [](QComboBox *c, const char *testo) {
-        const int i = c->findText(QLatin1String(testo));
-        ASSERT_GE(i, 0) << testo;
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    };
+    using test::pick;
     pick(venue->ComboArrayModel, "KAR701-A");
     if (!venue->ArrayFLG_SUSP->isChecked())
         venue->ArrayFLG_SUSP->click();

@@ -1,6 +1,7 @@
 // The Processor Setting page reached as a user reaches it: the venue page's
 // model, count and installation, the array page, then Processor Setting.
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "shell/ShellWidgets.h"
 #include "pages/FormProcessor.h"
 #include "pages/PresetClasses.h"
@@ -31,13 +32,7 @@ protected:
         recorder.clear();
     }
 
-    static void pick(QComboBox *c, const QString &text)
-    {
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString() << " not in " << c->objectName().toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
 
     // Back to the venue page from wherever the road stands.
     void toVenue()

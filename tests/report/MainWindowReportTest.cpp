@@ -1,6 +1,7 @@
 // The Report page inside the main window: its switch on the road, the
 // preview prepared from the real venue page, hidden with the pages.
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "shell/ShellWidgets.h"
 #include "controls/Venue.h"
 #include "platform/Dialogs.h"
@@ -113,12 +114,7 @@ TEST(MainWindowReportNews, SubwooferLinesFollowTheVenuePageWhenEverTheReportIsBu
     mw.loadVenuePage();
     auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
     ASSERT_NE(venue, nullptr);
-    const auto pick = [](QComboBox *c, const char *testo) {
-        const int i = c->findText(QLatin1String(testo));
-        ASSERT_GE(i, 0) << testo;
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    };
+    using test::pick;
     // Told before the report page exists.
     pick(venue->ComboSubModel, "KAB408-A");
     pick(venue->ComboSubNumber, "3");

@@ -2,6 +2,7 @@
 // user gets there: venue page, ARRAY, Processor, SPL, Report, "view report",
 // whatever came before (an earlier report, a print, another project).
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -48,13 +49,7 @@ protected:
         recorder.clear();
     }
 
-    static void pick(QComboBox *c, const QString &text)
-    {
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
 
     std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
 

@@ -1,6 +1,7 @@
 // The Array Configuration page driven through the main window, as a user
 // reaches it: the venue page's model and installation, then ARRAY.
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
 #include "platform/Dialogs.h"
@@ -36,14 +37,7 @@ protected:
         recorder.clear();
     }
 
-    // A user's pick in a combo: the entry becomes current and its click runs.
-    static void pick(QComboBox *c, const QString &text)
-    {
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString() << " not in " << c->objectName().toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
 
     void model(const QString &name) { pick(venue->ComboArrayModel, name); }
     void cabinets(int n) { pick(venue->ComboArrayNumber, QString::number(n)); }

@@ -1,6 +1,7 @@
 // The Detailed Mechanics page reached as a user reaches it: venue page, ARRAY,
 // then the Detailed Mechanics button or F4.
 #include "app/FormMDIControllo.h"
+#include "support/ComboPick.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
@@ -31,13 +32,7 @@ protected:
         ASSERT_NE(venue, nullptr);
         recorder.clear();
     }
-    static void pick(QComboBox *c, const QString &text)
-    {
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
     QString box(int i) const
     {
         return mw.page("FormMeccanica")->findChild<QLineEdit *>(QStringLiteral("ClusterSpecOut_%1").arg(i))->text();
