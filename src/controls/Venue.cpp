@@ -73,7 +73,8 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_SPLstackedWarning =
         makePicture(m_Scoreboard2, QStringLiteral("SPLstackedWarning"), [] {
             return artwork::warningPanel(
-                QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs"), QSize(300, 52));
+                QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
+                QSize(300, 52));
         }, QRect(60, 20, 300, 52));
     m_titoloSPL = makeLabel(m_Scoreboard2, QStringLiteral("titoloSPL"), QString());
     m_titoloSPL->move(60, 2);
@@ -99,21 +100,23 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_VENUEstackedWarning =
         makePicture(m_Scoreboard, QStringLiteral("VENUEstackedWarning"), [] {
             return artwork::warningPanel(
-                QStringLiteral("Site drawing can\u2019t be traced in stacked configuration with more then 4 cabs"), QSize(300, 52));
+                QStringLiteral("Site drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
+                QSize(300, 52));
         }, QRect(200, 40, 300, 52));
 
-    const QSize badge(96, 28);
-    m_KAR705Pic = makePicture(m_Scoreboard, QStringLiteral("KAR705Pic"),
-                              [badge] { return artwork::modelBadge(QStringLiteral("KAR705-A"), badge); }, QRect(QPoint(8, 6), badge));
-    m_MZR502Pic = makePicture(m_Scoreboard, QStringLiteral("MZR502Pic"),
-                              [badge] { return artwork::modelBadge(QStringLiteral("MZR502-A"), badge); }, QRect(QPoint(8, 6), badge));
-    m_KAR701Pic = makePicture(m_Scoreboard, QStringLiteral("KAR701Pic"),
-                              [badge] { return artwork::modelBadge(QStringLiteral("KAR701-A"), badge); }, QRect(QPoint(8, 6), badge));
-    m_KAR703Pic = makePicture(m_Scoreboard, QStringLiteral("KAR703Pic"),
-                              [badge] { return artwork::modelBadge(QStringLiteral("KAR703-A"), badge); }, QRect(QPoint(8, 6), badge));
+    const auto modelBadge = [this](const QString &name, const QString &model) {
+        const QSize badge(96, 28);
+        return makePicture(m_Scoreboard, name, [=] { return artwork::modelBadge(model, badge); },
+                           QRect(QPoint(8, 6), badge));
+    };
+    m_KAR705Pic = modelBadge(QStringLiteral("KAR705Pic"), QStringLiteral("KAR705-A"));
+    m_MZR502Pic = modelBadge(QStringLiteral("MZR502Pic"), QStringLiteral("MZR502-A"));
+    m_KAR701Pic = modelBadge(QStringLiteral("KAR701Pic"), QStringLiteral("KAR701-A"));
+    m_KAR703Pic = modelBadge(QStringLiteral("KAR703Pic"), QStringLiteral("KAR703-A"));
 
-    m_StageAngle = makePicture(m_Scoreboard, QStringLiteral("StageAngle"), [] { return artwork::stageBadge(QSize(130, 33)); },
-                               QRect(8, 38, 130, 33));
+    m_StageAngle = makePicture(
+        m_Scoreboard, QStringLiteral("StageAngle"), [] { return artwork::stageBadge(QSize(130, 33)); },
+        QRect(8, 38, 130, 33));
     m_LabelAngle = makeLabel(m_StageAngle, QStringLiteral("LabelAngle"), QStringLiteral("Stage/floor angle"));
     m_LabelAngle->move(1, 19);
     m_LabelAngle->show();

@@ -424,16 +424,25 @@ void FormArrayConfig::buildUi()
     // --- diagram area ---
     const double dl = 5580, dt = 5505, dw = 9405, dh = 4245;
     const int pw = twipsToPx(dw), ph = twipsToPx(dh);
-    Picture1[1] = figuraPigra(this, QStringLiteral("Picture1_1"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR"), 17, false, true, pw, ph); }, dl, dt, dw, dh);
-    Picture1[2] = figuraPigra(this, QStringLiteral("Picture1_2"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false, pw, ph); }, dl, dt, dw, dh);
-    PictFRONT_2p = figuraPigra(this, QStringLiteral("PictFRONT_2p_0"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false, pw, ph); }, dl, dt, dw, dh);
-    PictREAR_2p = figuraPigra(this, QStringLiteral("PictREAR_2p_1"), [=] { return arrayArt::flybar(QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true, pw, ph); }, dl, dt, dw, dh);
-    Picture1_701A = figuraPigra(this, QStringLiteral("Picture1_701A"), [=] { return arrayArt::flybar(QStringLiteral("flybar - 1 p.p."), 9, false, false, pw, ph); }, dl, dt, dw, dh);
-    Picture2_701A = figuraPigra(this, QStringLiteral("Picture2_701A"), [=] { return arrayArt::flybar(QStringLiteral("flybar - 2 p.p."), 9, true, false, pw, ph); }, dl, dt, dw, dh);
-    PictureN = figuraPigra(this, QStringLiteral("PictureN"), [=] { return arrayArt::flybar(QStringLiteral("KAR701-A flybar"), 9, false, false, pw, ph); }, dl, dt, dw, dh);
-    PictFRONTmzr_2p = figuraPigra(this, QStringLiteral("PictFRONTmzr_2p"), [=] { return arrayArt::flybar(QStringLiteral("MZR502-A flybar"), 17, false, false, pw, ph); }, dl, dt, dw, dh);
-    KAR705_lineart = figuraPigra(this, QStringLiteral("KAR705_lineart"), [=] { return arrayArt::lineart705(pw, ph); }, dl, dt, dw, dh);
-    StackedImage = figuraPigra(this, QStringLiteral("StackedImage"), [=] { return arrayArt::stackImage(pw, ph); }, dl, dt, dw, dh);
+    // The flybar drawings share the diagram's place and size.
+    const auto flybar = [&](const QString &nome, const QString &titolo, int fori, bool duePunti, bool rear) {
+        return figuraPigra(
+            this, nome, [=] { return arrayArt::flybar(titolo, fori, duePunti, rear, pw, ph); }, dl, dt, dw, dh);
+    };
+    Picture1[1] = flybar(QStringLiteral("Picture1_1"), QStringLiteral("KAR703-A flybar - REAR"), 17, false, true);
+    Picture1[2] = flybar(QStringLiteral("Picture1_2"), QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false);
+    PictFRONT_2p =
+        flybar(QStringLiteral("PictFRONT_2p_0"), QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false);
+    PictREAR_2p =
+        flybar(QStringLiteral("PictREAR_2p_1"), QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true);
+    Picture1_701A = flybar(QStringLiteral("Picture1_701A"), QStringLiteral("flybar - 1 p.p."), 9, false, false);
+    Picture2_701A = flybar(QStringLiteral("Picture2_701A"), QStringLiteral("flybar - 2 p.p."), 9, true, false);
+    PictureN = flybar(QStringLiteral("PictureN"), QStringLiteral("KAR701-A flybar"), 9, false, false);
+    PictFRONTmzr_2p = flybar(QStringLiteral("PictFRONTmzr_2p"), QStringLiteral("MZR502-A flybar"), 17, false, false);
+    KAR705_lineart = figuraPigra(
+        this, QStringLiteral("KAR705_lineart"), [=] { return arrayArt::lineart705(pw, ph); }, dl, dt, dw, dh);
+    StackedImage =
+        figuraPigra(this, QStringLiteral("StackedImage"), [=] { return arrayArt::stackImage(pw, ph); }, dl, dt, dw, dh);
     HideSub = new QLabel(StackedImage);
     HideSub->setObjectName(QStringLiteral("HideSub"));
     HideSub->setAutoFillBackground(true);
