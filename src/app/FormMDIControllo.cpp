@@ -439,6 +439,7 @@ FormArrayConfig *FormMDIControllo::arrayPage()
     adoptPage(m_arrayPage);
     hidePage(m_arrayPage);
     m_arrayPage->Form_Load();
+    m_arrayPage->applicaNotizia(m_notizie.paginaArray);
     applicaDisegni();
     const AttesaArray attesa = std::exchange(m_attesaArray, AttesaArray{});
     if (attesa.righe)
@@ -789,6 +790,8 @@ void FormMDIControllo::notiziaReport(const NotiziaReport &n)
 void FormMDIControllo::notiziaPaginaArray(const NotiziaPaginaArray &n)
 {
     unisci(m_notizie.paginaArray, n);
+    if (m_arrayPage)
+        m_arrayPage->applicaNotizia(n);
     emit notizieCambiate();
 }
 

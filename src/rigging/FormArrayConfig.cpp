@@ -567,6 +567,11 @@ void FormArrayConfig::buildUi()
     TEXTSub_number = uscita(QStringLiteral("TEXTSub_number"), consiglio, false);
     TextSUB_Model = uscita(QStringLiteral("TextSUB_Model"), consiglio, false);
     TEXTSub_pos = uscita(QStringLiteral("TEXTSub_pos"), consiglio, false);
+    Label10 = etichetta(consiglio, QStringLiteral(" Suggested  number:"), 60, 240, 1500, 255, QStringLiteral("Label10"));
+    placeTwips(TextSUB_Model, 1600, 0, 900, 270);
+    placeTwips(TEXTSub_number, 1600, 240, 900, 270);
+    etichetta(consiglio, QStringLiteral(" Position:"), 60, 540, 1500, 255);
+    placeTwips(TEXTSub_pos, 1600, 540, 900, 270);
     consiglio->hide();
 
     for (QLineEdit *e : findChildren<QLineEdit *>())
@@ -1449,6 +1454,18 @@ void FormArrayConfig::impostaEtichetteImperiali()
         if (!tag.isEmpty())
             lab->setText(tag);
     }
+}
+
+void FormArrayConfig::applicaNotizia(const NotiziaPaginaArray &n)
+{
+    if (n.hideSubVisible)
+        HideSub->setVisible(*n.hideSubVisible);
+    if (n.flgManSafEnabled)
+        flgMan_saf->setEnabled(*n.flgManSafEnabled);
+    if (n.flgManChangeEnabled)
+        flgMan_change->setEnabled(*n.flgManChangeEnabled);
+    if (n.label10)
+        Label10->setText(*n.label10);
 }
 
 void FormArrayConfig::scriviConsiglioSub(const std::optional<QString> &modello, const std::optional<QString> &numero,

@@ -9,6 +9,7 @@
 // Values flow one way: a handler accepts a pick or an entry, stores it in
 // state().editor (and TestMeccanico's flags), and the rigging, the geometry
 // and the cluster feed read the state.
+#include "shell/ProgramShell.h"
 #include "shell/WarningBanner.h"
 #include "rigging/RiggingEngine.h"
 #include "state/ProjectState.h"
@@ -110,6 +111,9 @@ public:
     void mostraAngoliCalcolati();
     // The captions in pounds and feet, from their tags.
     void impostaEtichetteImperiali();
+    // What the venue page's subwoofer and model choices set here; members
+    // left unset keep their control as it is.
+    void applicaNotizia(const NotiziaPaginaArray &n);
     // The hidden ground-subwoofer advice boxes.
     void scriviConsiglioSub(const std::optional<QString> &modello, const std::optional<QString> &numero,
                             const std::optional<QString> &posizione);
@@ -164,6 +168,7 @@ public:
     QTimer *TimerARRAY = nullptr;
     QPushButton *Command4 = nullptr;
     QLineEdit *TEXTSub_number = nullptr, *TextSUB_Model = nullptr, *TEXTSub_pos = nullptr;
+    QLabel *Label10 = nullptr; // caption of the subwoofer number
     // Captions whose imperial text is their Tag.
     std::map<QString, QLabel *> didascalie;
 

@@ -6,6 +6,7 @@
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -88,4 +89,32 @@ TEST(FormMDIControllo, ArrayPageBuiltOnFirstUseShowsWhatTheVenueToldIt)
     EXPECT_EQ(tardi, subito);
     EXPECT_NE(tardi.angoli.first(), "--");
     EXPECT_NE(tardi.consiglio.first(), "");
+}
+
+// The venue page's subwoofer and model choices steer controls of the array
+// page, whether that page is built before them or only afterwards.
+TEST(FormMDIControllo, VenueChoicesSteerTheArrayPageBuiltBeforeOrAfter)
+{
+    for (bool primaDelleScelte : {true, false}) {
+        SCOPED_TRACE(primaDelleScelte ? "built before" : "built after");
+        ScopedMessageRecorder recorder;
+        FormMDIControllo mw;
+        mw.loadVenuePage();
+        if (primaDelleScelte)
+            mw.arrayPage();
+        auto *venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
+        pick(venue->ComboArrayModel, "KAR701-A");
+        pick(venue->ComboArrayNumber, "6");
+        pick(venue->ComboSubModel2, "KAR709-AS");
+        FormArrayConfig *arr = mw.arrayPage();
+        EXPECT_EQ(arr->Label10->text(), " Number:");
+        EXPECT_FALSE(arr->flgMan_change->isEnabled());
+
+        pick(venue->ComboSubModel2, "- no sub -");
+        EXPECT_EQ(arr->Label10->text(), " Suggested  number:");
+        EXPECT_TRUE(arr->flgMan_change->isEnabled());
+
+        pick(venue->ComboArrayModel, "KAR705-A");
+        EXPECT_FALSE(arr->flgMan_saf->isEnabled());
+    }
 }
