@@ -515,13 +515,6 @@ FormStampa *AnteprimaStampa::caricata() const
     return m_anteprima.data();
 }
 
-void FormStampa::Form_Load()
-{
-    show();
-    Command1->setText(QStringLiteral("Print Form"));
-    caricaDatiS();
-}
-
 QList<QWidget *> FormStampa::immaginiMobili() const
 {
     QList<QWidget *> l{Picture1, Picture3};

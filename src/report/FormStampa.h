@@ -72,9 +72,6 @@ public:
     FormStampa(ProjectState &state, QWidget *mainWindow);
     ~FormStampa() override;
 
-    // Load: show the window as it stands, caption the print button, prepare.
-    void Form_Load();
-
     // Views, grid, scroll range and recorded tops.
     Q_INVOKABLE void caricaDatiS();
     Q_INVOKABLE void aggiornaCluster2();
