@@ -14,6 +14,7 @@ namespace qlx {
 // list; freed memory is kept for reuse from then on. Safe to call more than
 // once: only the first call reserves. Does nothing where the allocator
 // offers no such tuning.
+// Reserves of more than 16 MB may be handed back to the kernel when freed.
 void reserveStartupHeap(int megabytes = 16);
 
 } // namespace qlx
