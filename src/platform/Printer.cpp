@@ -83,46 +83,59 @@ struct BusyCursor {
 };
 } // namespace
 
-PrintOutcome printWidget(QWidget &w)
+PrintOutcome printWithPainter(const std::function<void(QPainter &, QPrinter &)> &paint)
 {
     BusyCursor busy;
     PrintOutcome out;
     QPrinter &printer = appPrinter();
-    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
-    if (toPdf)
+    const bool standIn = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == printerPdfPath();
+    if (standIn)
         printer.setOutputFileName(nextPrintPdfPath());
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        paint(painter, printer);
+        out.printed = painter.end() && printer.printerState() != QPrinter::Error;
+        if (out.printed && standIn)
+            out.pdfFile = printer.outputFileName();
+    }
+    if (standIn)
+        printer.setOutputFileName(printerPdfPath());
+    return out;
+}
+
+void tellPrintedFile(const PrintOutcome &outcome)
+{
+    if (!outcome.pdfFile.isEmpty())
+        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(outcome.pdfFile)),
+                   MsgButtons::Ok, MsgIcon::Information);
+}
+
+PrintOutcome printWidget(QWidget &w)
+{
+    QPrinter &printer = appPrinter();
     const QPageLayout::Orientation before = printer.pageLayout().orientation();
     const QSize size = w.size();
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-
-    QPainter painter;
-    if (painter.begin(&printer)) {
-        out.printed = true;
+    const PrintOutcome out = printWithPainter([&](QPainter &painter, QPrinter &printer) {
         const QRect area = painter.viewport();
-        if (size.width() > 0 && size.height() > 0) {
-            const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
-            painter.translate((area.width() - size.width() * scale) / 2, (area.height() - size.height() * scale) / 2);
-            // Rendered straight onto a printer, a widget turns into one
-            // picture of the page at the printer's resolution; recorded as
-            // drawing commands first, its lines and texts reach the printer
-            // as lines and texts. The commands play back scaled from their
-            // resolution to the printer's, which the page's own scale takes
-            // into account.
-            QPicture commands;
-            QPainter recorder(&commands);
-            w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
-            recorder.end();
-            const double playback = double(printer.logicalDpiX()) / commands.logicalDpiX();
-            painter.scale(scale / playback, scale / playback);
-            painter.drawPicture(0, 0, commands);
-        }
-        painter.end();
-        if (toPdf)
-            out.pdfFile = printer.outputFileName();
-    }
+        if (size.width() <= 0 || size.height() <= 0)
+            return;
+        const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
+        painter.translate((area.width() - size.width() * scale) / 2, (area.height() - size.height() * scale) / 2);
+        // Rendered straight onto a printer, a widget turns into one picture
+        // of the page at the printer's resolution; recorded as drawing
+        // commands first, its lines and texts reach the printer as lines and
+        // texts. The commands play back scaled from their resolution to the
+        // printer's, which the page's own scale takes into account.
+        QPicture commands;
+        QPainter recorder(&commands);
+        w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        recorder.end();
+        const double playback = double(printer.logicalDpiX()) / commands.logicalDpiX();
+        painter.scale(scale / playback, scale / playback);
+        painter.drawPicture(0, 0, commands);
+    });
     printer.setPageOrientation(before);
-    if (toPdf)
-        printer.setOutputFileName(printerPdfPath());
     return out;
 }
 
@@ -135,9 +148,7 @@ void printPage(QWidget &page)
         messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
         return;
     }
-    if (!printed.pdfFile.isEmpty())
-        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(printed.pdfFile)),
-                   MsgButtons::Ok, MsgIcon::Information);
+    tellPrintedFile(printed);
 }
 
 } // namespace qlx

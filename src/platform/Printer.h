@@ -1,7 +1,9 @@
 #pragma once
 // The one printer every print path of the program uses.
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -21,9 +23,19 @@ bool hasSystemPrinter();
 QString nextPrintPdfPath();
 
 struct PrintOutcome {
-    bool printed = false; // false: the printer could not be opened
+    bool printed = false; // false: the printer could not be opened or failed
     QString pdfFile;      // the file written when the PDF stands in for a printer
 };
+
+// Prints through `paint`, called with the printer's painter between begin
+// and end, with a busy cursor. Where the PDF stands in for a printer the
+// page goes to a file of its own (a file picked in Print Setup is written
+// over, as the user chose). `printed` is false when the printer could not be
+// opened or failed.
+PrintOutcome printWithPainter(const std::function<void(QPainter &, QPrinter &)> &paint);
+
+// Tells the user which file a print went to, when it went to a PDF.
+void tellPrintedFile(const PrintOutcome &outcome);
 
 // Prints a widget as it stands on screen on the application's printer, with
 // a busy cursor: drawn through the printer's painter, so text stays text and

@@ -14,7 +14,6 @@
 #include "state/VenueFields.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,15 +191,7 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
-    // Where the PDF stands in for a printer, each print is a file of its own
-    // (a file chosen in Print Setup is the user's to overwrite).
-    const bool suPdf = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == printerPdfPath();
-    if (suPdf)
-        printer.setOutputFileName(nextPrintPdfPath());
-    const QString file = suPdf ? printer.outputFileName() : QString();
-    QPainter painter;
-    bool ok = painter.begin(&printer);
-    if (ok) {
+    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &printer) {
         // Recorded first, so texts reach the printer as texts; scaled down
         // only when the page is larger than the printable area.
         QPicture pagina;
@@ -212,19 +203,13 @@ bool FormReport::Command4_Click()
         const double scala = std::min({1.0, area.width() / naturale / width(), area.height() / naturale / height()});
         painter.scale(scala, scala);
         painter.drawPicture(QPoint(), pagina);
-        ok = painter.end();
-    }
-    ok = ok && printer.printerState() != QPrinter::Error;
-    if (suPdf)
-        printer.setOutputFileName(printerPdfPath());
-    if (!ok) {
+    });
+    if (!out.printed) {
         messageBox(QStringLiteral("The page could not be printed. Check the printer with Print Setup and try again."),
                    MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
-    if (suPdf)
-        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(file)),
-                   MsgButtons::Ok, MsgIcon::Information);
+    tellPrintedFile(out);
     return true;
 }
 

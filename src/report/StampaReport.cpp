@@ -6,7 +6,6 @@
 #include "platform/Printer.h"
 #include "report/ReportRules.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPicture>
@@ -85,15 +84,7 @@ bool FormStampa::Command1_Click()
     ristabilisciSchema();
     // Portrait whatever Print Setup chose: the page is laid out upright.
     printer.setPageOrientation(QPageLayout::Portrait);
-    // Where the PDF stands in for a printer, each print is a file of its own
-    // (a file chosen in Print Setup is the user's to overwrite).
-    const bool suPdf = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == printerPdfPath();
-    if (suPdf)
-        printer.setOutputFileName(nextPrintPdfPath());
-    const QString file = suPdf ? printer.outputFileName() : QString();
-    QPainter painter;
-    bool ok = painter.begin(&printer);
-    if (ok) {
+    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &printer) {
         // Natural size when it fits, otherwise scaled down into the
         // printable area with its proportions kept.
         const QRectF area = printer.pageRect(QPrinter::DevicePixel);
@@ -103,12 +94,8 @@ bool FormStampa::Command1_Click()
         // The recorded page already comes out at its natural size on the
         // printer; it is only ever scaled down.
         dipingiPagina(painter, std::min(1.0, adatta / naturale));
-        ok = painter.end();
-    }
-    ok = ok && printer.printerState() != QPrinter::Error;
-    if (suPdf)
-        printer.setOutputFileName(printerPdfPath());
-    if (!ok) {
+    });
+    if (!out.printed) {
         messageBox(QStringLiteral("The report could not be printed. Check the printer with Print Setup and try again."),
                    MsgButtons::Ok, MsgIcon::Critical);
         return false;
@@ -116,9 +103,7 @@ bool FormStampa::Command1_Click()
     Command1->setFocus();
     hide();
     close(); // deletes the window: the next preview is a fresh one
-    if (suPdf)
-        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(file)),
-                   MsgButtons::Ok, MsgIcon::Information);
+    tellPrintedFile(out);
     return true;
 }
 
