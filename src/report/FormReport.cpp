@@ -51,18 +51,7 @@ private:
     report::Disegno m_d;
 };
 
-QFont arial(double pt, bool bold)
-{
-    QFont f;
-    // Where Arial is missing, a face of about its width keeps the texts
-    // inside the boxes laid out for it.
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    if (!QFontInfo(f).exactMatch())
-        f.setStretch(QFont::Condensed);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
+using report::arial;
 
 QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, double x, double y, double w, double h,
                   double pt, const QColor &colore, const QColor &fondo = QColor())

@@ -34,18 +34,7 @@ constexpr double kLargoPagina = 20.53;
 constexpr double kAltoSuperiore = 14.76;
 constexpr double kAltoInferiore = 14.42;
 
-QFont arial(double pt, bool bold = false)
-{
-    QFont f;
-    // Where Arial is missing, a face of about its width keeps the texts
-    // inside the boxes laid out for it.
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    if (!QFontInfo(f).exactMatch())
-        f.setStretch(QFont::Condensed);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
+using report::arial;
 
 void coloreTesto(QWidget *w, const QColor &c)
 {

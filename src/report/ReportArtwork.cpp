@@ -28,13 +28,7 @@ struct Tela {
 
 QFont carattere(double altezza, bool grassetto = false)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    if (!QFontInfo(f).exactMatch())
-        f.setStretch(QFont::Condensed);
-    f.setPixelSize(int(altezza));
-    f.setBold(grassetto);
-    return f;
+    return arialPixels(int(altezza), grassetto);
 }
 
 void testo(QPainter &p, const QRectF &r, const QString &t, double altezza, bool grassetto = false,
@@ -421,6 +415,32 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         pulsante(p, r, QStringLiteral("view report"));
         break;
     }
+}
+
+namespace {
+QFont facciaArial(bool bold)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    if (!QFontInfo(f).exactMatch())
+        f.setStretch(QFont::Condensed);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
+QFont arial(double pt, bool bold)
+{
+    QFont f = facciaArial(bold);
+    f.setPointSizeF(pt);
+    return f;
+}
+
+QFont arialPixels(int pixels, bool bold)
+{
+    QFont f = facciaArial(bold);
+    f.setPixelSize(pixels);
+    return f;
 }
 
 } // namespace qlx::report

@@ -2,6 +2,7 @@
 // The report's own pictures, drawn as vectors so they stay sharp on paper:
 // the logo, the rigging schemas, the KAR705-A flybar, the verdict badges and
 // the processor panels. Each draws into the rectangle it is given.
+#include <QFont>
 #include <QRectF>
 
 class QPainter;
@@ -19,6 +20,11 @@ enum class Disegno {
 };
 
 Disegno schema(int indice);
+// The report's face: Arial, or a face of about its width where Arial is
+// missing, so the texts stay inside the boxes laid out for it. `pt` in
+// points; `pixels` sizes it by pixel height instead.
+QFont arial(double pt, bool bold = false);
+QFont arialPixels(int pixels, bool bold = false);
 void disegna(QPainter &p, Disegno d, const QRectF &r);
 
 } // namespace qlx::report
