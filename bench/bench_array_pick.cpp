@@ -1,6 +1,7 @@
 // One accepted splay pick on the Array Configuration page, as a user makes it
 // in manual mode with the safety rule off: the combo's click through the
 // geometry, the cluster view and the rigging run to the repainted page.
+#include "BenchData.h"
 #include "shell/AppInfo.h"
 #include "app/FormMDIControllo.h"
 #include "shell/ShellWidgets.h"
@@ -11,23 +12,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_ArraySplayPickToRepaint(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    const QDir src(QStringLiteral(QLX_SOURCE_DATA_DIR));
-    QDirIterator it(src.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString from = it.next();
-        const QString to = dir.filePath(src.relativeFilePath(from));
-        QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(from, to);
-    }
+    const qlx::bench::ProgramData dir;
     qlx::setProgramDir(dir.path());
     qlx::ScopedMessageRecorder messages;
     qlx::FormMDIControllo mw;

@@ -1,6 +1,7 @@
 // One venue edit whose flybar pin test runs the deepest Auto H search: a
 // 30 m maximum suspension point typed and confirmed with Enter, lowered
 // 0.5 m at a time until the pin fits, then the redrawn page.
+#include "BenchData.h"
 #include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "venue/FormVenue.h"
@@ -11,34 +12,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(fi.fileName());
-        if (fi.isDir())
-            copyTree(fi.filePath(), target);
-        else
-            QFile::copy(fi.filePath(), target);
-    }
-}
-
 void BM_AutoHeightLowering(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    copyTree(QStringLiteral(QLX_SOURCE_DATA_DIR), dir.path());
     qlx::ScopedMessageRecorder messages;
-    qlx::ProjectState project;
-    qlx::FormVenue page(project, dir.path());
-    page.Form_Load();
-    page.resize(1400, 900);
-    page.show();
+    qlx::bench::VenuePage venue;
+    qlx::ProjectState &project = venue.project;
+    qlx::FormVenue &page = venue.page;
     qlx::setComboText(page.ComboArrayModel, QStringLiteral("KAR701-A"));
     page.inputs->ComboArrayModel_Click();
     qlx::setComboText(page.ComboArrayNumber, QStringLiteral("8"));

@@ -1,5 +1,6 @@
 // Save and then Open of a full project through the main window: the file
 // written, read back, restored into the venue page, recomputed and redrawn.
+#include "BenchData.h"
 #include "shell/AppInfo.h"
 #include "app/FormMDIControllo.h"
 #include "platform/Dialogs.h"
@@ -12,27 +13,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(fi.fileName());
-        if (fi.isDir())
-            copyTree(fi.filePath(), target);
-        else
-            QFile::copy(fi.filePath(), target);
-    }
-}
-
 void BM_SaveThenOpenProject(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    copyTree(QStringLiteral(QLX_SOURCE_DATA_DIR), dir.path());
+    const qlx::bench::ProgramData dir;
     qlx::setProgramDir(dir.path());
     qlx::ScopedMessageRecorder messages;
     {
@@ -49,7 +36,7 @@ void BM_SaveThenOpenProject(benchmark::State &state)
         qlx::setComboText(venue->ComboArrayNumber, QStringLiteral("12"));
         venue->inputs->ComboArrayNumber_Click();
         QApplication::processEvents();
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("bench.qlx"));
+        const QString file = dir.file(QStringLiteral("bench.qlx"));
         for (auto _ : state) {
             mw.saveProjectFile(file);
             mw.loadProjectFile(file);

@@ -1,6 +1,7 @@
 // One accepted edit on the venue page, as a user makes it: a new coverage end
 // typed and confirmed with Enter, through the recompute to the redrawn
 // section and SPL strip.
+#include "BenchData.h"
 #include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "controls/VenueSplSupport.h"
@@ -9,34 +10,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(fi.fileName());
-        if (fi.isDir())
-            copyTree(fi.filePath(), target);
-        else
-            QFile::copy(fi.filePath(), target);
-    }
-}
-
 void BM_VenueEditEnterToRedraw(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    copyTree(QStringLiteral(QLX_SOURCE_DATA_DIR), dir.path());
     qlx::ScopedMessageRecorder messages;
-    qlx::ProjectState project;
-    qlx::FormVenue page(project, dir.path());
-    page.Form_Load();
-    page.resize(1400, 900);
-    page.show();
+    qlx::bench::VenuePage venue;
+    qlx::ProjectState &project = venue.project;
+    qlx::FormVenue &page = venue.page;
     QApplication::processEvents();
     QLineEdit *field = page.TextCOV_end;
     const QString values[2] = {QStringLiteral("40"), QStringLiteral("45")};

@@ -1,5 +1,6 @@
 // The venue page's print button with the PDF standing in for a printer: the
 // whole page recorded, scaled onto a landscape sheet and written to a file.
+#include "BenchData.h"
 #include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -9,22 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(fi.fileName());
-        if (fi.isDir())
-            copyTree(fi.filePath(), target);
-        else
-            QFile::copy(fi.filePath(), target);
-    }
-}
 
 void BM_VenuePagePrintToPdf(benchmark::State &state)
 {
@@ -32,16 +20,12 @@ void BM_VenuePagePrintToPdf(benchmark::State &state)
         state.SkipWithError("a system printer would receive the page");
         return;
     }
-    QTemporaryDir dir;
-    copyTree(QStringLiteral(QLX_SOURCE_DATA_DIR), dir.path());
     qlx::ScopedMessageRecorder messages;
-    qlx::ProjectState project;
-    qlx::FormVenue page(project, dir.path());
-    page.Form_Load();
-    page.resize(1400, 900);
-    page.show();
+    qlx::bench::VenuePage venue;
+    qlx::ProjectState &project = venue.project;
+    qlx::FormVenue &page = venue.page;
     QApplication::processEvents();
-    const QString pdf = QDir(dir.path()).filePath(QStringLiteral("page.pdf"));
+    const QString pdf = venue.data.file(QStringLiteral("page.pdf"));
     qlx::setPrinterPdfPath(pdf);
     double bytes = 0;
     for (auto _ : state) {
