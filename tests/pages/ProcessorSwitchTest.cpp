@@ -1,7 +1,7 @@
 // The Processor Setting page reached as a user reaches it: the venue page's
 // model, count and installation, the array page, then Processor Setting.
 #include "app/FormMDIControllo.h"
-#include "support/ComboPick.h"
+#include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "pages/FormProcessor.h"
 #include "pages/PresetClasses.h"
@@ -20,20 +20,8 @@ using namespace qlx;
 
 namespace {
 
-class ProcessorSwitch : public ::testing::Test {
+class ProcessorSwitch : public test::MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        mw.resize(1600, 1000);
-        mw.show();
-        mw.loadVenuePage();
-        venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
-        ASSERT_NE(venue, nullptr);
-        recorder.clear();
-    }
-
-    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
-
     // Back to the venue page from wherever the road stands.
     void toVenue()
     {
@@ -90,9 +78,6 @@ protected:
             mw.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    ScopedMessageRecorder recorder;
-    FormMDIControllo mw;
-    FormVenue *venue = nullptr;
 };
 
 // One row per box with its preset, for every model flown and stacked,

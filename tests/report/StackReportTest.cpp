@@ -2,7 +2,7 @@
 // user gets there: venue page, ARRAY, Processor, SPL, Report, "view report",
 // whatever came before (an earlier report, a print, another project).
 #include "app/FormMDIControllo.h"
-#include "support/ComboPick.h"
+#include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -35,21 +35,15 @@ struct Stack {
     const char *badge; // the stack badges shown: balance (1 or 2), then tilt (3 or 4)
 };
 
-class StackReport : public ::testing::Test {
+class StackReport : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        mw.resize(1600, 1000);
-        mw.show();
-        mw.loadVenuePage();
-        venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
-        ASSERT_NE(venue, nullptr);
+        MainWindowFixture::SetUp();
         ASSERT_TRUE(dir.isValid());
         setPrinterPdfPath(dir.filePath(QStringLiteral("report.pdf")));
         recorder.clear();
     }
-
-    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
 
     std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
 
@@ -140,9 +134,6 @@ protected:
         EXPECT_FALSE(p->LabelStkTEST->isVisibleTo(p));
     }
 
-    ScopedMessageRecorder recorder;
-    FormMDIControllo mw;
-    FormVenue *venue = nullptr;
     QTemporaryDir dir;
 };
 

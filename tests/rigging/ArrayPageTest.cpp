@@ -1,7 +1,7 @@
 // The Array Configuration page driven through the main window, as a user
 // reaches it: the venue page's model and installation, then ARRAY.
 #include "app/FormMDIControllo.h"
-#include "support/ComboPick.h"
+#include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
 #include "platform/Dialogs.h"
@@ -24,20 +24,15 @@ using namespace qlx;
 
 namespace {
 
-class ArrayPage : public ::testing::Test {
+class ArrayPage : public test::MainWindowFixture {
 protected:
     void SetUp() override
     {
-        mw.resize(1600, 1000);
-        mw.show();
-        mw.loadVenuePage();
-        venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
-        ASSERT_NE(venue, nullptr);
+        MainWindowFixture::SetUp();
         page = mw.arrayPage();
         recorder.clear();
     }
 
-    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
 
     void model(const QString &name) { pick(venue->ComboArrayModel, name); }
     void cabinets(int n) { pick(venue->ComboArrayNumber, QString::number(n)); }
@@ -67,9 +62,6 @@ protected:
             page->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    ScopedMessageRecorder recorder;
-    FormMDIControllo mw;
-    FormVenue *venue = nullptr;
     FormArrayConfig *page = nullptr;
 };
 

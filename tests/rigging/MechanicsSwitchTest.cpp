@@ -1,7 +1,7 @@
 // The Detailed Mechanics page reached as a user reaches it: venue page, ARRAY,
 // then the Detailed Mechanics button or F4.
 #include "app/FormMDIControllo.h"
-#include "support/ComboPick.h"
+#include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
@@ -21,18 +21,8 @@ using namespace qlx;
 
 namespace {
 
-class MechanicsSwitch : public ::testing::Test {
+class MechanicsSwitch : public test::MainWindowFixture {
 protected:
-    void SetUp() override
-    {
-        mw.resize(1600, 1000);
-        mw.show();
-        mw.loadVenuePage();
-        venue = qobject_cast<FormVenue *>(mw.page("FormVenue"));
-        ASSERT_NE(venue, nullptr);
-        recorder.clear();
-    }
-    static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
     QString box(int i) const
     {
         return mw.page("FormMeccanica")->findChild<QLineEdit *>(QStringLiteral("ClusterSpecOut_%1").arg(i))->text();
@@ -44,9 +34,6 @@ protected:
             w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    ScopedMessageRecorder recorder;
-    FormMDIControllo mw;
-    FormVenue *venue = nullptr;
 };
 
 } // namespace
