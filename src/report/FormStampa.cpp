@@ -404,6 +404,7 @@ void FormStampa::costruisciMetaInferiore()
     sfondo(GrigliaOut, Qt::white);
     placeCm(GrigliaOut, 9.26, 0.34, 10.27, 8.55);
 
+    // Heading of the printed subwoofer block ("spec" as in the subwoofers' specifics).
     etichetta(h, QStringLiteral("Label16"), QStringLiteral("SUB spec"), 9.82, 8.86, 2.33, 0.42, 9, true);
     etichetta(h, QStringLiteral("Label8"), QStringLiteral("Free/Floor:"), 10.03, 9.26, 2.33, 0.40, 9, true);
     SUBFreeFloor = etichetta(h, QStringLiteral("SUBFreeFloor"), QStringLiteral("---"), 13.07, 9.23, 4.52, 0.40, 9, true);
