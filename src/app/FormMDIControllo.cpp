@@ -399,8 +399,8 @@ bool FormMDIControllo::arrayWarningBlinking() const
 
 QString FormMDIControllo::modelloVenue() const
 {
-    const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
-    return venue && venue->ComboArrayModel ? venue->ComboArrayModel->currentText() : QString();
+    // The accepted model; nothing before the venue page's first capture.
+    return m_state.venue.codiceModello.isEmpty() ? QString() : rig::nomeModello(m_state.venue.codiceModello);
 }
 
 FormArrayConfig *FormMDIControllo::arrayPage()
@@ -455,10 +455,7 @@ FormMeccanica *FormMDIControllo::mechanicsPage()
     if (m_mechanicsPage)
         return m_mechanicsPage;
     m_mechanicsPage = new FormMeccanica(m_state);
-    m_mechanicsPage->autoH = [this] {
-        auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
-        return venue ? venue->SuspFLG_Auto->isChecked() : m_state.venue.flagAutoH;
-    };
+    m_mechanicsPage->autoH = [this] { return m_state.venue.flagAutoH; };
     adoptPage(m_mechanicsPage);
     hidePage(m_mechanicsPage);
     return m_mechanicsPage;
@@ -570,7 +567,9 @@ void FormMDIControllo::switchArray(const QString &sorgente)
         sorgente == QLatin1String("FormProcessor") && m_state.venue.codiceModello == QLatin1String("2");
     if (!daProcessor701) {
         if (!daMeccanica) {
-            if (m_state.pagine.flagApertura != QLatin1String("apertura"))
+            // Rows just read are kept for a manual design only; an automatic
+            // one takes the angles of the design as computed now.
+            if (m_state.pagine.flagApertura != QLatin1String("apertura") || !m_state.editor.manuale)
                 arr->setComboValue();
             if (venue)
                 venue->subcalc();
@@ -613,10 +612,7 @@ FormProcessor *FormMDIControllo::processorPage()
         arr->Cluster1->setArrayScaleY(p.arrayScaleY);
         arr->Cluster1->setArrayXn(p.arrayXn);
     };
-    f.indoor = [this] {
-        const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
-        return venue && venue->SubFLG_inD && venue->SubFLG_inD->isChecked();
-    };
+    f.indoor = [this] { return m_state.venue.subIndoor; };
     f.nomeModello = [this] { return modelloVenue(); };
     m_processorPage->setFonti(std::move(f));
     adoptPage(m_processorPage);

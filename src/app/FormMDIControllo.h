@@ -29,6 +29,7 @@
 #include "app/FormProjectInfo.h"
 #include "shell/Navigazione.h"
 #include "shell/ProgramShell.h"
+#include "shell/ProjectFile.h"
 #include "state/ProjectState.h"
 
 #include <QHash>
@@ -182,7 +183,7 @@ private:
     void buildToolbar();
     bool scriviUnita(const QString &riga);
     void aggiornaStampaSchermo();
-    void applicaVoci(const QString &path, QStringList voci);
+    void applicaVoci(const QString &path, QStringList voci, QList<progetto::VoceRifiutata> *problemi);
     void buildMenus();
     PictureButton *addButton(const char *name, const char *picture, int left, int width);
     QAction *addItem(QMenu *menu, const QString &prefix, int index, const QString &caption,
@@ -203,7 +204,6 @@ private:
     // the array page's entries while that page does not exist, and the
     // entries as last opened or saved (to tell a modified project).
     QStringList m_vociDefault;
-    QStringList m_vociArray;
     QStringList m_vociRiferimento;
     std::map<nav::Pagina, CorpoSwitch> m_switch;
     void registraSwitchBase();

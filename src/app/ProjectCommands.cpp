@@ -10,6 +10,7 @@
 #include "platform/TextFile.h"
 #include "pages/FormSubForm.h"
 #include "rigging/FormArrayConfig.h"
+#include "state/ArrayFields.h"
 #include "state/VenueFields.h"
 #include "pages/SubDelay.h"
 #include "venue/FormVenue.h"
@@ -66,30 +67,12 @@ const QList<VoceControllo> &caselleVenue()
     return v;
 }
 
-constexpr VoceControllo kCaselleArray[] = {
-    {34, "ArrayFlgAuto"}, {35, "ArrayFlgManual"}, {36, "flgMan_saf"}, {37, "flgMan_change"},
-    {55, "ArrayFlgFRONT"}, {56, "ArrayFlgREAR"},  {57, "ArrayFlg_1P"}, {58, "ArrayFlg_2P"},
-};
-
 const QStringList &nomiSub()
 {
     static const QStringList n{QStringLiteral("- no sub -"), QStringLiteral("KAB406-A"),  QStringLiteral("KAB408-A"),
                                QStringLiteral("KAR709-AS"),  QStringLiteral("MZB604-A"),  QStringLiteral("MZB607-A"),
                                QStringLiteral("KAB409-A")};
     return n;
-}
-
-// The array page's entries (34 to 58) before that page exists: what the page
-// holds once built and loaded, so a project saved before and after its first
-// visit reads the same.
-QStringList vociArrayIniziali()
-{
-    QStringList v;
-    v << "1" << "0" << "1" << "0" << "";
-    for (int k = 0; k < kRighe; ++k)
-        v << "0";
-    v << "1" << "0" << "1" << "0";
-    return v;
 }
 
 QString casella(const QCheckBox *b)
@@ -138,6 +121,46 @@ void scriviTesto(QWidget *w, const QString &t)
         w->setProperty("text", t);
 }
 
+// A value as a message can show it: unprintable characters as "?", long
+// values cut.
+QString stampabile(const QString &t)
+{
+    constexpr int kMassimo = 60;
+    QString r;
+    for (const QChar c : t.left(kMassimo))
+        r += c.isPrint() ? c : QLatin1Char('?');
+    if (t.size() > kMassimo)
+        r += QStringLiteral("...");
+    return r;
+}
+
+// The one message of an opened file: the older-layout notice when the file
+// ended early, then every entry that keeps its default, the first few named.
+QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi)
+{
+    constexpr int kElencati = 12;
+    QStringList parti;
+    if (corto)
+        parti << QLatin1String(testi::kVecchioFile);
+    if (!problemi.isEmpty()) {
+        std::stable_sort(problemi.begin(), problemi.end(),
+                         [](const VoceRifiutata &a, const VoceRifiutata &b) { return a.indice < b.indice; });
+        QStringList righe;
+        righe << QStringLiteral("Project file %1: %2 could not be applied and %3 the default value:")
+                     .arg(QDir::toNativeSeparators(path),
+                          problemi.size() == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(problemi.size()),
+                          problemi.size() == 1 ? QStringLiteral("keeps") : QStringLiteral("keep"));
+        for (int k = 0; k < problemi.size() && k < kElencati; ++k)
+            righe << QStringLiteral("entry %1 (%2): %3")
+                         .arg(problemi[k].indice)
+                         .arg(nomeVoce(problemi[k].indice), stampabile(problemi[k].motivo));
+        if (problemi.size() > kElencati)
+            righe << QStringLiteral("... and %1 more entries.").arg(problemi.size() - kElencati);
+        parti << righe.join(QLatin1Char('\n'));
+    }
+    return parti.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
 QString FormMDIControllo::startProjectPath() const
@@ -172,19 +195,14 @@ QStringList FormMDIControllo::raccogliVoci() const
     v[32] = casella(venue->SubFLG_inD);
     v[33] = casella(venue->SubFLG_outD);
 
-    const QStringList salvati = m_vociArray.size() == 25 ? m_vociArray : vociArrayIniziali();
-    for (int i = 34; i <= 58; ++i)
-        v[i] = salvati[i - 34];
-    if (QWidget *ac = page(QStringLiteral("FormArrayConfig"))) {
-        for (const auto &c : kCaselleArray)
-            if (auto *b = ac->findChild<QCheckBox *>(QLatin1String(c.nome)))
-                v[c.indice] = casella(b);
-        if (auto *w = ac->findChild<QWidget *>(QStringLiteral("TEXTBoxGrd_change")))
-            v[38] = testoDiControllo(w);
-        for (int k = 1; k <= kRighe; ++k)
-            if (auto *w = ac->findChild<QWidget *>(QStringLiteral("ComboBX_%1").arg(k)))
-                v[kPrimaRiga + k - 1] = testoDiControllo(w);
+    // Before the array page is first built its editor is as the page starts.
+    std::optional<ProjectState> iniziale;
+    if (!page(QStringLiteral("FormArrayConfig"))) {
+        iniziale = s;
+        iniziale->editor = editorIniziale();
     }
+    for (const CampoArray &c : campiArray())
+        v[c.voceProgetto] = c.leggi(iniziale ? *iniziale : s);
 
     v[59] = s.info.fonicoProgetto;
     v[60] = s.info.nomeProgetto;
@@ -290,39 +308,44 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     }
     const QByteArray dati = f.readAll();
     f.close();
+    // A file of line ends alone holds no entry at all: nothing to restore.
+    if (std::all_of(dati.begin(), dati.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+        messageBox(QStringLiteral("Project file %1 cannot be opened: %2. The project is unchanged.")
+                       .arg(QDir::toNativeSeparators(path),
+                            dati.isEmpty() ? QStringLiteral("the file is empty")
+                                           : QStringLiteral("the file holds only empty lines")),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
     loadVenuePage();
     LetturaProgetto lettura = leggiProgetto(dati);
-    if (lettura.primaMancante)
-        messageBox(QLatin1String(testi::kVecchioFile));
 
-    // Entries that cannot be applied are named one by one and keep the
-    // start-up default; the rest of the project is restored.
+    // Every entry that cannot be applied keeps its start-up default and is
+    // named in the one message of this file.
     const QString sepM = m_state.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
                                                                        : m_state.pagine.separatoreDecimale;
     QStringList voci = lettura.voci;
+    QList<VoceRifiutata> problemi;
+    QSet<int> gia;
     auto rifiuta = [&](int i, const QString &motivo) {
-        messageBox(QStringLiteral("Project file %1, entry %2 (%3): %4. The default value is kept.")
-                       .arg(QDir::toNativeSeparators(path))
-                       .arg(i)
-                       .arg(nomeVoce(i), motivo),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
+        problemi.append({i, motivo});
+        gia.insert(i);
         voci[i] = m_vociDefault.value(i);
         if (i == 0)
             voci[0] = sepM;
     };
-    const auto rifiutate = controllaVoci(voci, sepM, nomiSub(), nomiSub(), lettura.primaMancante);
-    QSet<int> gia;
-    for (const VoceRifiutata &r : rifiutate) {
+    for (const VoceRifiutata &r : controllaVoci(voci, sepM, nomiSub(), nomiSub(), lettura.primaMancante))
         rifiuta(r.indice, r.motivo);
-        gia.insert(r.indice);
-    }
+    // Entries up to 62 that the file did not reach; the later ones have
+    // defaults of their own for files of the older layout.
+    if (lettura.primaMancante)
+        for (int i = *lettura.primaMancante; i < kVociVecchie; ++i)
+            rifiuta(i, QStringLiteral("missing: the file ends before it"));
     // Numbers outside their field's range, read as the field would read them.
     if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
         const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
         for (const auto &c : testiVenue()) {
             if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
-                continue;
-            if (lettura.primaMancante && c.indice >= *lettura.primaMancante)
                 continue;
             auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
             const QString range = box ? tagOf(box) : QString();
@@ -333,11 +356,14 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
                 rifiuta(c.indice, QStringLiteral("%1 is outside the field's range").arg(voci[c.indice]));
         }
     }
-    applicaVoci(path, voci);
+    applicaVoci(path, voci, &problemi);
+    const QString avviso = messaggioApertura(path, lettura.primaMancante.has_value(), problemi);
+    if (!avviso.isEmpty())
+        messageBox(avviso, MsgButtons::Ok, MsgIcon::Exclamation);
     return true;
 }
 
-void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
+void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<VoceRifiutata> *problemi)
 {
     loadVenuePage();
     // The project's array entries go onto the page, built as the design
@@ -378,16 +404,17 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
 
     // Array page: check boxes ignore their clicks while the project opens,
     // and the splay rows stay as read until the page is next opened.
-    m_vociArray = voci.mid(34, 25);
-    m_vociArray[38 - 34] = conv(voci[38]);
+    QStringList vociArray = voci.mid(kPrimaVoceArray, kUltimaVoceArray - kPrimaVoceArray + 1);
+    vociArray[38 - 34] = conv(voci[38]);
     QStringList righe;
     for (int k = 0; k < kRighe; ++k) {
-        QString &r = m_vociArray[kPrimaRiga + k - 34];
+        QString &r = vociArray[kPrimaRiga + k - 34];
         if (!r.isEmpty() && r != QLatin1String("ComboBX"))
             r = conv(r);
         righe << r;
     }
     const int somma = sommaRighe(righe, sepM);
+    bool righeLette = false;
     if (auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")))) {
         ac->ArrayFlgAuto->setChecked(intero(voci[34]));
         ac->ArrayFlgManual->setChecked(intero(voci[35]));
@@ -399,26 +426,33 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
             ac->setComboValue();
         ac->flgMan_saf->setChecked(intero(voci[36]));
         ac->flgMan_change->setChecked(intero(voci[37]));
-        ac->TEXTBoxGrd_change->setText(m_vociArray[38 - 34]);
-        bool qualcuna = false;
+        ac->TEXTBoxGrd_change->setText(vociArray[38 - 34]);
         for (int k = 1; k <= kRighe; ++k) {
             const QString &r = righe[k - 1];
-            if (r.isEmpty() || r == QLatin1String("ComboBX"))
+            // A row the file leaves empty is empty: the previous design's
+            // angle must not stay in it.
+            if (r.isEmpty() || r == QLatin1String("ComboBX")) {
+                setComboText(ac->ComboBX[k], QString());
                 continue;
-            qualcuna = true;
+            }
+            righeLette = true;
             setComboText(ac->ComboBX[k], r);
-            setTag(ac->ComboBX[k], r);
             if (manuale)
                 ac->ComboBX[k]->show();
         }
-        if (!qualcuna)
-            ac->setComboValue();
         ac->TEXTtarget->setText(QString::number(somma));
         ac->TEXTSUM->setText(QString::number(somma));
+        ac->coloraSomma();
         ac->ArrayFlgFRONT->setChecked(intero(voci[55]));
         ac->ArrayFlgREAR->setChecked(intero(voci[56]));
         ac->ArrayFlg_1P->setChecked(intero(voci[57]));
         ac->ArrayFlg_2P->setChecked(intero(voci[58]));
+    }
+    // The editor as read, in entry order: the rigging of the first visit and
+    // the next save run on these.
+    for (const CampoArray &c : campiArray()) {
+        const QString &t = vociArray[c.voceProgetto - kPrimaVoceArray];
+        c.scrivi(s, c.tipo == TipoCampo::Scelta && t == QLatin1String("ComboBX") ? QString() : t);
     }
 
     s.info.fonicoProgetto = voci[59];
@@ -431,9 +465,12 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
             t = QStringLiteral("False");
         return t == QLatin1String("True");
     };
-    venue->SuspSUBYes->setEnabled(booleano(voci[63]));
+    auto abilitaSubSospesi = [&] {
+        venue->SuspSUBYes->setEnabled(booleano(voci[63]));
+        venue->SuspSUBNo->setEnabled(!mancante(voci[65]) && booleano(voci[65]));
+    };
+    abilitaSubSospesi();
     venue->SuspSUBYes->setChecked(!mancante(voci[64]) && intero(voci[64]));
-    venue->SuspSUBNo->setEnabled(!mancante(voci[65]) && booleano(voci[65]));
     venue->SuspSUBNo->setChecked(mancante(voci[66]) || intero(voci[66]));
     const bool subNMancante = mancante(voci[67]);
     const int subN = subNMancante ? 0 : int(parseNumber(conv(voci[67])).value_or(0));
@@ -459,20 +496,19 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
     const QString noSub = QStringLiteral("- no sub -");
     for (auto [combo, i] : {std::pair{venue->ComboSubModel2, 69}, std::pair{venue->ComboSubModel, 31}}) {
         if (comboText(combo) != noSub && !comboItems(combo).contains(comboText(combo))) {
-            messageBox(QStringLiteral("Project file %1, entry %2 (%3): \"%4\" is not offered for this model. The "
-                                      "default value is kept.")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(i)
-                           .arg(nomeVoce(i), comboText(combo)),
-                       MsgButtons::Ok, MsgIcon::Exclamation);
+            problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(comboText(combo))});
             setComboText(combo, noSub);
         }
     }
 
     if (comboText(venue->ComboSubModel2) != noSub)
         in->ComboSubModel2_Click();
-    if (comboText(venue->ComboSubModel) != noSub)
+    if (comboText(venue->ComboSubModel) != noSub) {
         in->ComboSubModel_Click();
+        // The model handler starts a picked model at one subwoofer; the
+        // project's count comes back.
+        scegli(venue->ComboSubNumber, 70, QStringLiteral("1"), true);
+    }
     if (subNMancante) {
         setComboText(venue->ComboSubN, QStringLiteral("1"));
         s.venue.numSubSospesi = 0;
@@ -480,6 +516,9 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
         setComboText(venue->ComboSubN, QString::number(subN));
         (venue->SuspSUBNo->isChecked() ? s.sub.numSubStack : s.venue.numSubSospesi) = subN;
     }
+    // The free-standing model's handler switches the flown-subwoofer boxes
+    // for its own model; the project's states come back.
+    abilitaSubSospesi();
     in->ComboSubN_Click();
     in->ComboSubNumber_Click();
     in->ComboTextStageAngle_Click();
@@ -487,6 +526,10 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci)
 
     venue->ricalcoloSospeso = false;
     venue->ricalcola();
+    // Without rows in the file the editor takes the angles just computed.
+    if (!righeLette)
+        if (auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig"))))
+            ac->setComboValue();
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
 

@@ -31,7 +31,7 @@ void switchSpl(FormMDIControllo &w)
     const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
     // The report page's preset grid is refilled here and only here.
     {
-        const bool indoor = venue && venue->SubFLG_inD->isChecked();
+        const bool indoor = s.venue.subIndoor;
         w.reportPage()->GRID_R->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
     }
     w.applicaAbilitazioni(nav::Pagina::Spl);

@@ -1,4 +1,5 @@
 #include "pages/FormSubForm.h"
+#include "state/SubFields.h"
 
 #include "shell/ShellWidgets.h"
 #include "pages/PageHelpers.h"
@@ -358,9 +359,7 @@ QWidget *FormSubForm::buildArcPanel()
         SUBNUM->addItem(QString::number(i));
     CROSSFreq->addItems({QStringLiteral("80"), QStringLiteral("110")});
     OpenAngle = campo(band, QStringLiteral("OpenAngle"), QStringLiteral("50"), false);
-    OpenAngle->setProperty("Tag", QStringLiteral("50"));
     Temp = campo(band, QStringLiteral("Temp"), QStringLiteral("25"), false);
-    Temp->setProperty("Tag", QStringLiteral("25"));
     gb->addWidget(etichetta(band, {}, QStringLiteral("NUM inline SUB")), 0, 0);
     gb->addWidget(SUBNUM, 1, 0);
     gb->addWidget(etichetta(band, {}, QStringLiteral("Crossover freq. [Hz]")), 0, 1);
@@ -463,9 +462,9 @@ void FormSubForm::preparaIngresso()
 void FormSubForm::showEvent(QShowEvent *e)
 {
     // A project started or opened since the last Load carries no delay.
-    if (m_state.ritardoSub != m_caricato) {
+    if (m_state.ritardoSub != m_state.ingressiSub.caricato) {
         LoadedTime->setText(kNessunRitardo);
-        m_caricato = m_state.ritardoSub;
+        m_state.ingressiSub.caricato = m_state.ritardoSub;
     }
     QWidget::showEvent(e);
 }
@@ -474,12 +473,13 @@ void FormSubForm::showEvent(QShowEvent *e)
 
 void FormSubForm::calcolaSSD()
 {
-    if (CheckAuto->isChecked()) {
-        const RitardoSub r = ritardoAutomatico(valoreTesto(distance->text()), m_state.geometria.xCassaCentrale);
+    const IngressiSub &in = m_state.ingressiSub;
+    if (!in.manuale) {
+        const RitardoSub r = ritardoAutomatico(in.distanza, m_state.geometria.xCassaCentrale);
         delayTime->setText(numText(r.tempoMs));
         EqDistance->setText(numText(r.eqDistanza));
     } else {
-        delayTimeM->setText(numText(ritardoManuale(valoreTesto(distanceM->text()))));
+        delayTimeM->setText(numText(ritardoManuale(in.distanza)));
     }
 }
 
@@ -487,12 +487,12 @@ void FormSubForm::distanzaInvio(QLineEdit *campo)
 {
     const EsitoDistanza e = validaDistanzaSub(campo->text());
     if (e.valore) {
-        m_distanzaSub = *e.valore;
+        m_state.ingressiSub.distanza = *e.valore;
         campo->setProperty("validato", campo->text());
         calcolaSSD();
         return;
     }
-    campo->setText(numText(m_distanzaSub));
+    campo->setText(numText(m_state.ingressiSub.distanza));
     campo->setProperty("validato", campo->text());
     if (!e.messaggio.isEmpty())
         messageBox(e.messaggio, MsgButtons::Ok);
@@ -500,6 +500,7 @@ void FormSubForm::distanzaInvio(QLineEdit *campo)
 
 void FormSubForm::setupSwitch(bool manuale)
 {
+    m_state.ingressiSub.manuale = manuale;
     distanceM->setEnabled(manuale);
     distance->setEnabled(!manuale);
     (manuale ? distanceM : distance)->setFocus();
@@ -521,7 +522,7 @@ void FormSubForm::loadClick()
         return;
     }
     m_state.ritardoSub = valoreTesto(tempo->text());
-    m_caricato = m_state.ritardoSub;
+    m_state.ingressiSub.caricato = m_state.ritardoSub;
     LoadedTime->setText(testoRitardoCaricato(m_state.ritardoSub));
 }
 
@@ -529,7 +530,7 @@ void FormSubForm::resetClick()
 {
     LoadedTime->setText(kNessunRitardo);
     azzeraRitardoSub(m_state);
-    m_caricato = 0.0;
+    m_state.ingressiSub.caricato = 0.0;
 }
 
 // ---- Arc panel ------------------------------------------------------------
@@ -555,8 +556,11 @@ void FormSubForm::chiudiArco()
 
 void FormSubForm::calcoloArco()
 {
-    const RisultatoArco r = calcolaArco(int(valoreTesto(SUBNUM->currentText())), valoreTesto(CROSSFreq->currentText()),
-                                        valoreTesto(Temp->text()), valoreTesto(OpenAngle->text()));
+    // The two lists offer only accepted choices: what they show is taken.
+    IngressiSub &in = m_state.ingressiSub;
+    in.numeroArco = int(valoreTesto(SUBNUM->currentText()));
+    in.crossover = valoreTesto(CROSSFreq->currentText());
+    const RisultatoArco r = calcolaArco(in.numeroArco, in.crossover, in.temperatura, in.apertura);
     if (r.testiLabel15)
         for (int i = 0; i < 4; ++i)
             Label15[size_t(i)]->setText((*r.testiLabel15)[size_t(i)]);
@@ -581,22 +585,23 @@ void FormSubForm::calcoloArco()
 void FormSubForm::campoArcoInvio(QLineEdit *campo, bool *consumato)
 {
     const CampoArco tipo = campo == Temp ? CampoArco::Temperatura : CampoArco::Apertura;
+    double &accettato = m_state.ingressiSub.*(campoSub(campo == Temp ? "Temp" : "OpenAngle")->membro);
     const EsitoCampoArco e = validaCampoArco(tipo, campo->text());
     if (consumato)
         *consumato = e.tipo != EsitoCampoArco::Rifiutato;
     switch (e.tipo) {
     case EsitoCampoArco::Vuoto:
-        campo->setText(campo->property("Tag").toString());
+        campo->setText(numText(accettato));
         calcoloArco();
         break;
     case EsitoCampoArco::Accettato:
-        campo->setProperty("Tag", campo->text());
+        accettato = valoreTesto(campo->text());
         calcoloArco();
         break;
     case EsitoCampoArco::Rifiutato:
         // The text comes back before the message, so leaving the field for
         // the message box finds nothing new to check.
-        campo->setText(campo->property("Tag").toString());
+        campo->setText(numText(accettato));
         if (!e.messaggio.isEmpty())
             messageBox(e.messaggio, MsgButtons::Ok);
         break;

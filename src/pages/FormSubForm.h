@@ -34,7 +34,7 @@ public:
     void loadClick();
     void resetClick();   // Command1
     void distanzaInvio(QLineEdit *campo); // Enter, Tab or leaving a distance field
-    double distanzaSub() const { return m_distanzaSub; }
+    double distanzaSub() const { return m_state.ingressiSub.distanza; }
 
     // Arc panel.
     void apriArco();     // click of Picture2
@@ -76,8 +76,6 @@ private:
     void setupSwitch(bool manuale);
 
     ProjectState &m_state;
-    double m_distanzaSub = 0.0;
-    double m_caricato = 0.0;   // the value this page last loaded (or reset)
     bool m_inValidazione = false;
 };
 

@@ -645,8 +645,10 @@ void FormArrayConfig::caricaAngoli()
     QStringList segnaposto;
     for (int v = 0; v <= 24; v += 2)
         segnaposto << QString::number(v);
-    for (int k = 1; k <= 16; ++k)
+    for (int k = 1; k <= 16; ++k) {
         ComboBX[size_t(k)]->addItems(segnaposto);
+        m_state.editor.combo[size_t(k)] = ComboBX[size_t(k)]->currentText();
+    }
 }
 
 namespace {
@@ -669,18 +671,15 @@ void FormArrayConfig::setComboValue()
 
     if (flgMan_change->isChecked())
         TEXTBoxGrd_change->show();
-    if (g != 0) {
-        TEXTBoxGrd_change->setText(QString::number(g));
-        TEXTBoxGrd_change->setProperty("Tag", QString::number(g));
+    if (g != 0)
         ed.griglia = QString::number(g);
-    } else {
-        TEXTBoxGrd_change->setText(TEXTBoxGrd_change->property("Tag").toString());
-    }
+    TEXTBoxGrd_change->setText(ed.griglia);
     // Every row starts empty and hidden; the rows of this array are shown below.
     for (int k = 1; k <= 20; ++k) {
         ComboBX[size_t(k)]->clear();
         ComboBX[size_t(k)]->setEditText(QString());
         ComboBX[size_t(k)]->hide();
+        ed.combo[size_t(k)].clear();
     }
     if (N < 1 || S + N > 20)
         return;
@@ -695,7 +694,6 @@ void FormArrayConfig::setComboValue()
     double somma = g;
     auto imposta = [&](int riga, const QString &testo) {
         impostaCombo(ComboBX[size_t(riga)], testo);
-        ComboBX[size_t(riga)]->setProperty("Tag", testo);
         ed.combo[size_t(riga)] = testo;
         if (manuale)
             ComboBX[size_t(riga)]->show();
@@ -735,6 +733,7 @@ void FormArrayConfig::setComboValue()
     }
     TEXTtarget->setText(numText(somma));
     TEXTSUM->setText(numText(somma));
+    coloraSomma();
 }
 
 void FormArrayConfig::hideAngleCombos()
@@ -744,6 +743,7 @@ void FormArrayConfig::hideAngleCombos()
     TEXTBoxGrd_change->hide();
     TEXTtarget->setText(QString());
     TEXTSUM->setText(QString());
+    coloraSomma();
 }
 
 void FormArrayConfig::aggiornaListe()
@@ -769,7 +769,7 @@ void FormArrayConfig::aggiornaListe()
         const QStringList lista = base ? splay::listaBase(mod, sep()) : splayList;
         c->clear();
         c->addItems(lista);
-        const QString tag = c->property("Tag").toString();
+        const QString &tag = m_state.editor.combo[size_t(riga)];
         QString testo;
         if (lista.isEmpty()) {
             testo = tag; // the KAR705-A base row has no list: it keeps its tilt
@@ -808,8 +808,13 @@ void FormArrayConfig::ArrayFlgAuto_Click()
         flgMan_change->setChecked(false);
         flgMan_saf->hide();
         flgMan_change->hide();
+        // The computed rows come back and the rigging follows them: nothing
+        // of the manual run stays on the page.
+        setComboValue();
         hideAngleCombos();
+        aggiornaGeometria();
         aggiornaCluster();
+        baricentro2();
     } else {
         flgMan_change->setChecked(false);
         if (flagMsgManual != 100) {
@@ -839,6 +844,7 @@ void FormArrayConfig::ArrayFlgManual_Click()
 
 void FormArrayConfig::flgMan_saf_Click()
 {
+    m_state.editor.sicurezza = flgMan_saf->isChecked();
     if (m_state.pagine.flagApertura == QLatin1String("apertura"))
         return;
     const QString tag = flgMan_saf->property("Tag").toString();
@@ -870,7 +876,6 @@ void FormArrayConfig::flgMan_change_Click()
         TEXTBoxGrd_change->show();
         TEXTBoxGrd_change->setText(TEXTANG[1]->text());
         m_state.editor.griglia = TEXTANG[1]->text();
-        TEXTBoxGrd_change->setProperty("Tag", m_state.editor.griglia);
         return;
     }
     TEXTBoxGrd_change->hide();
@@ -920,10 +925,9 @@ void FormArrayConfig::ComboBX_Click(int k)
         messageBox(QStringLiteral("You can't enter ") + numText(v.value_or(0)) + QStringLiteral("°, angle value for #")
                    + QString::number(k) + QStringLiteral(" cab. You have to use a nearest value! "));
         // The refused text never stays: the box shows the accepted value again.
-        c->setEditText(c->property("Tag").toString());
+        c->setEditText(m_state.editor.combo[size_t(k)]);
         return;
     }
-    c->setProperty("Tag", testo);
     m_state.editor.combo[size_t(k)] = testo;
     updateAngleSum();
     if (!m_state.venue.flagSospeso)
@@ -938,12 +942,20 @@ void FormArrayConfig::updateAngleSum()
     const splay::Colonna c = colonna(ComboBX, m_state.editor);
     const int somma = splay::sommaCorrente(n(), s(), !m_state.venue.flagSospeso, !ComboBX[1]->isHidden(), c);
     TEXTSUM->setText(QString::number(somma));
-    if (TEXTtarget->text().isEmpty())
+    coloraSomma();
+}
+
+void FormArrayConfig::coloraSomma()
+{
+    // Without a target there is nothing to compare: the box is plain.
+    if (TEXTtarget->text().isEmpty()) {
+        testoColore(TEXTSUM, Qt::black, kBianco);
         return;
+    }
     QFont f = TEXTSUM->font();
     f.setBold(true);
     TEXTSUM->setFont(f);
-    if (splay::valoreIntero(TEXTtarget->text()) == somma)
+    if (splay::valoreIntero(TEXTtarget->text()) == splay::valoreIntero(TEXTSUM->text()))
         testoColore(TEXTSUM, Qt::black, kBianco);
     else
         testoColore(TEXTSUM, QColor(255, 0, 0), kGiallo);
@@ -974,7 +986,6 @@ void FormArrayConfig::confermaGriglia()
         testo = TEXTANG[1]->text();
     }
     TEXTBoxGrd_change->setText(testo);
-    TEXTBoxGrd_change->setProperty("Tag", testo);
     m_state.editor.griglia = testo;
     aggiornaGeometria();
     updateAngleSum();
@@ -1342,11 +1353,10 @@ void FormArrayConfig::ArrayFlg_2P_Click()
         Picture2_701A->setVisible(due);
     }
     Frame1pp->setVisible(!due);
-    if (due) {
-        calcolaRigging();
-        scriviCarichiPresa();
-        caricaDati();
-    }
+    // Either way the loads change: the rigging runs for the option now on.
+    calcolaRigging();
+    scriviCarichiPresa();
+    caricaDati();
 }
 
 // ---------------------------------------------------------------------------

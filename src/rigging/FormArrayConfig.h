@@ -73,6 +73,8 @@ public:
     void ComboBX_Click(int k);
     bool testVal(int k);
     void updateAngleSum();
+    // The Current box's colours: red on yellow while it differs from the target.
+    void coloraSomma();
     void storeStackAngles();
     // Enter or Tab in the grid box.
     void confermaGriglia();

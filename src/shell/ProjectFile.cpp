@@ -1,6 +1,8 @@
 #include "shell/ProjectFile.h"
 
 #include "platform/NumberText.h"
+#include "state/ArrayFields.h"
+#include "state/VenueFields.h"
 
 #include <cmath>
 
@@ -8,67 +10,26 @@ namespace qlx::progetto {
 
 namespace {
 
-const char *const kNomi[kVoci] = {
-    "Separatore",
-    "FormVenue.FLOORFlgSeated.Value",
-    "FormVenue.FLOORFlgStanding.Value",
-    "FormVenue.TextFL_lenght.Text",
-    "FormVenue.TextFL_height.Text",
-    "FormVenue.TextFL_INCL.Text",
-    "FormVenue.FlagPlane1.Value",
-    "FormVenue.PL1FlgSeated.Value",
-    "FormVenue.PL1FlgStanding.Value",
-    "FormVenue.TextPL1_lenght.Text",
-    "FormVenue.TextPL1_height.Text",
-    "FormVenue.TextPL1_ELEV.Text",
-    "FormVenue.TextPL1_DIST.Text",
-    "FormVenue.FlagPlane2.Value",
-    "FormVenue.PL2FlgSeated.Value",
-    "FormVenue.PL2FlgStanding.Value",
-    "FormVenue.TextPL2_lenght.Text",
-    "FormVenue.TextPL2_height.Text",
-    "FormVenue.TextPL2_ELEV.Text",
-    "FormVenue.TextPL2_DIST.Text",
-    "FormVenue.TextCOV_begin.Text",
-    "FormVenue.TextCOV_end.Text",
-    "FormVenue.ArrayFLG_SUSP.Value",
-    "FormVenue.ArrayFLG_STACK.Value",
-    "FormVenue.SuspFLG_Auto.Value",
-    "FormVenue.TextMT_H.Text",
-    "FormVenue.TextMS_P.Text",
-    "FormVenue.SuspFLG_Manual.Value",
-    "FormVenue.TEXT_manualH.Text",
-    "FormVenue.ComboArrayModel.Text",
-    "FormVenue.ComboArrayNumber.Text",
-    "FormVenue.ComboSubModel.Text",
-    "FormVenue.SubFLG_inD.Value",
-    "FormVenue.SubFLG_outD.Value",
-    "FormArrayConfig.ArrayFlgAuto.Value",
-    "FormArrayConfig.ArrayFlgManual.Value",
-    "FormArrayConfig.flgMan_saf.Value",
-    "FormArrayConfig.flgMan_change.Value",
-    "FormArrayConfig.TEXTBoxGrd_change.Text",
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, // 39..54: splay rows
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    "FormArrayConfig.ArrayFlgFRONT.Value",
-    "FormArrayConfig.ArrayFlgREAR.Value",
-    "FormArrayConfig.ArrayFlg_1P.Value",
-    "FormArrayConfig.ArrayFlg_2P.Value",
-    "fonico",
-    "nome",
-    "giorno",
-    "note",
-    "FormVenue.SuspSUBYes.Enabled",
-    "FormVenue.SuspSUBYes.Value",
-    "FormVenue.SuspSUBNo.Enabled",
-    "FormVenue.SuspSUBNo.Value",
-    "FormVenue.ComboSubN.Text",
-    "FormVenue.Check_theater.Value",
-    "FormVenue.ComboSubModel2.Text",
-    "FormVenue.ComboSubNumber.Text",
-    "FormVenue.ComboTextStageAngle.Text",
-    "FormVenue.TextSP_H1.Text",
-};
+// Each entry's name once: the venue and array entries from their pages'
+// input tables, the rest here.
+QStringList costruisciNomi()
+{
+    QStringList n(kVoci);
+    n[0] = QStringLiteral("Separatore");
+    for (const CampoVenue &c : campiVenue())
+        if (c.voceProgetto >= 0 && c.voceProgetto < kVoci)
+            n[c.voceProgetto] = QStringLiteral("FormVenue.%1.%2").arg(QLatin1String(c.nome), QLatin1String(c.proprieta));
+    for (const CampoArray &c : campiArray())
+        n[c.voceProgetto] = QStringLiteral("FormArrayConfig.%1.%2").arg(QLatin1String(c.nome), QLatin1String(c.proprieta));
+    // The rows carry their index apart, as the page's control array does.
+    for (int k = 1; k <= kRighe; ++k)
+        n[kPrimaRiga + k - 1] = QStringLiteral("FormArrayConfig.ComboBX(i).Text i = ") + QString::number(k);
+    n[59] = QStringLiteral("fonico");
+    n[60] = QStringLiteral("nome");
+    n[61] = QStringLiteral("giorno");
+    n[62] = QStringLiteral("note");
+    return n;
+}
 
 bool mancante(const QString &v)
 {
@@ -86,11 +47,8 @@ QString senzaACapo(QString v)
 
 QString nomeVoce(int indice)
 {
-    if (indice < 0 || indice >= kVoci)
-        return QString();
-    if (indice >= kPrimaRiga && indice < kPrimaRiga + kRighe)
-        return QStringLiteral("FormArrayConfig.ComboBX(i).Text i = ") + QString::number(indice - kPrimaRiga + 1);
-    return QLatin1String(kNomi[indice]);
+    static const QStringList nomi = costruisciNomi();
+    return nomi.value(indice);
 }
 
 QString rigaTag(int indice)

@@ -55,6 +55,7 @@ struct DatiVenue {
     int numeroCassePrec = 0;         // last accepted count (6 from the venue page load)
     int numSubSospesi = 0;
     bool subCollegati = false;
+    bool subIndoor = true;           // SubFLG_inD checked (SubFLG_outD is its opposite)
 };
 
 // Per-model values, set at start-up and by the model switch.
@@ -186,6 +187,7 @@ struct TestMeccanico {
 // never the boxes.
 struct EditorSplay {
     bool manuale = false;               // ArrayFlgManual checked
+    bool sicurezza = true;              // flgMan_saf checked: each splay continues the last
     bool grigliaAttiva = false;         // flgMan_change checked
     QString griglia;                    // TEXTBoxGrd_change's accepted text
     std::array<QString, 21> combo{};    // ComboBX(1..20) accepted texts
@@ -197,6 +199,18 @@ struct EditorSplay {
 struct EsitoStackArray {
     QString massa;  // total mass text; empty when no stack has been weighed
     QString codice; // stability code "13", "14", "23" or "24"; empty when not tested
+};
+
+// The SUB page's inputs as accepted. The project file does not keep them: a
+// new or opened project starts from these defaults.
+struct IngressiSub {
+    bool manuale = false;        // CheckManual: the typed offset instead of the flybar distance
+    double distanza = 0.0;       // metres, the last accepted distance (either box)
+    double apertura = 50.0;      // OpenAngle, degrees
+    double temperatura = 25.0;   // Temp, degrees Celsius
+    int numeroArco = 1;          // SUBNUM
+    double crossover = 80.0;     // CROSSFreq, Hz
+    double caricato = 0.0;       // ms, the delay the page last loaded or reset
 };
 
 struct ProjectState {
@@ -214,6 +228,7 @@ struct ProjectState {
     GeometriaCasse geometria;
     TestMeccanico meccanica;
     double ritardoSub = 0.0; // milliseconds, the SUB page's delay
+    IngressiSub ingressiSub;
     EditorSplay editor;
     EsitoStackArray stack;
 };

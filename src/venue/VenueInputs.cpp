@@ -657,7 +657,7 @@ bool VenueInputs::verificaAltezzaArray(const QString &numero)
 {
     DatiAltezza d;
     d.sospeso = m_s.venue.flagSospeso;
-    d.autoH = m_p.SuspFLG_Auto->isChecked();
+    d.autoH = m_s.venue.flagAutoH;
     d.puntoSospMax = m_s.venue.puntoSospMax;
     d.altezzaSospensione = m_s.venue.altezzaSospensione;
     d.offsetFlybar = m_s.modello.offsetFlybar;
@@ -1355,8 +1355,17 @@ void VenueInputs::SuspFLG_Manual_Click()
     imposta(m_p.SuspFLG_Auto, autoH);
 }
 
-void VenueInputs::SubFLG_inD_Click() { imposta(m_p.SubFLG_outD, !m_p.SubFLG_inD->isChecked()); }
-void VenueInputs::SubFLG_outD_Click() { imposta(m_p.SubFLG_inD, !m_p.SubFLG_outD->isChecked()); }
+void VenueInputs::SubFLG_inD_Click()
+{
+    imposta(m_p.SubFLG_outD, !m_p.SubFLG_inD->isChecked());
+    m_s.venue.subIndoor = m_p.SubFLG_inD->isChecked();
+}
+
+void VenueInputs::SubFLG_outD_Click()
+{
+    imposta(m_p.SubFLG_inD, !m_p.SubFLG_outD->isChecked());
+    m_s.venue.subIndoor = m_p.SubFLG_inD->isChecked();
+}
 
 void VenueInputs::Check1_Click()
 {

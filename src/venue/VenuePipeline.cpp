@@ -177,7 +177,7 @@ void FormVenue::resetAngoli()
 void FormVenue::subcalc()
 {
     const mira::ConsiglioSub advice = mira::subcalc(m_state, comboText(ComboSubModel), comboText(ComboSubNumber),
-                                                    SubFLG_inD->checkState() == Qt::Checked);
+                                                    m_state.venue.subIndoor);
     if (collegamenti.consiglioSub)
         collegamenti.consiglioSub(advice);
 }

@@ -234,16 +234,14 @@ TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
     f.voci[25] = "12";        // a good entry still applies
     writeAll(path("bad.qlx"), scriviProgetto(f.voci));
     open(path("bad.qlx"));
+    // One message for the file, naming each entry once.
     const QStringList t = recorder.texts();
-    ASSERT_EQ(t.size(), 5) << t.join(" | ").toStdString();
+    ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+    EXPECT_TRUE(t[0].startsWith("Project file " + QDir::toNativeSeparators(path("bad.qlx")) +
+                                ": 5 entries could not be applied and keep the default value:"))
+        << t[0].toStdString();
     for (int i : {1, 3, 4, 29, 63})
-        EXPECT_EQ(std::count_if(t.begin(), t.end(),
-                                [&](const QString &m) {
-                                    return m.startsWith("Project file " + QDir::toNativeSeparators(path("bad.qlx")) +
-                                                        QStringLiteral(", entry %1 (").arg(i));
-                                }),
-                  1)
-            << i;
+        EXPECT_EQ(t[0].count(QStringLiteral("\nentry %1 (%2): ").arg(i).arg(nomeVoce(i))), 1) << i;
     EXPECT_EQ(venue->TextFL_lenght->text(), "60");
     EXPECT_EQ(venue->TextFL_height->text(), "0");
     EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
@@ -256,14 +254,16 @@ TEST_F(ProjectWindow, GarbageAndTruncatedFilesOpenWithoutHarm)
 {
     writeAll(path("garbage.qlx"), QByteArray("\x01\xff\r\r\n\n\0zz", 9).repeated(50));
     open(path("garbage.qlx"));
-    EXPECT_FALSE(recorder.texts().isEmpty());
+    EXPECT_EQ(recorder.texts().size(), 1) << recorder.texts().join(" | ").toStdString();
     EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
 
     recorder.clear();
     QByteArray start = readAll(mw->startProjectPath());
     writeAll(path("cut.qlx"), start.left(start.size() / 2));
     open(path("cut.qlx"));
-    EXPECT_EQ(recorder.texts().value(0), "File saved with previous version of the program may have reading problem!");
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(recorder.texts()[0].startsWith(
+        "File saved with previous version of the program may have reading problem!\n\nProject file "));
     EXPECT_EQ(mw->state().pagine.percorsoProgetto, path("cut.qlx"));
 }
 

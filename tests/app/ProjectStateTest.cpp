@@ -1,0 +1,347 @@
+// Opening projects puts every value into the state and the pages compute
+// from it: the first array visit, the subwoofer count, damaged files.
+#include "ProjectFixture.h"
+
+#include "platform/NumberText.h"
+#include "rigging/FormArrayConfig.h"
+#include "shell/ArrayTables.h"
+
+#include <QAction>
+#include <QPalette>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace qlx;
+using namespace qlx::testing;
+using namespace qlx::progetto;
+
+namespace {
+
+class OpenedProject : public ProjectWindow {
+protected:
+    FormArrayConfig *openArray()
+    {
+        mw->commandSwitch(nav::Pagina::Array);
+        return mw->arrayPage();
+    }
+    void newProject()
+    {
+        recorder.queueAnswer(MsgResult::Yes);
+        mw->secondoF_Click(20);
+    }
+    // The rigging figures the array page shows for the current design.
+    static QStringList figures(FormArrayConfig *a)
+    {
+        return {a->mass_1p->text(), a->TextTotLoad->text(), a->Text_LCP1->text(), a->boxRLL_1p->text(),
+                a->boxFLL_1p->text(), a->FlyPos_1p->text()};
+    }
+    // The figures a fresh program shows for `model` × `count` on its first array visit.
+    QStringList freshFigures(const QString &model, const QString &count)
+    {
+        start();
+        pickModel(model);
+        pickCount(count);
+        const QStringList f = figures(openArray());
+        start();
+        return f;
+    }
+    QStringList messagesOf(const QString &file) const
+    {
+        QStringList out;
+        for (const QString &t : recorder.texts())
+            if (t.contains(QDir::toNativeSeparators(file)))
+                out << t;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(OpenedProject, TheFirstArrayVisitAfterNewOrOpenComputesTheRigging)
+{
+    const QStringList kar705 = freshFigures("KAR705-A", "12");
+    ASSERT_EQ(kar705.value(0), "915");
+
+    // A design visited before, then a different one opened.
+    pickModel("KAR705-A");
+    pickCount("12");
+    ASSERT_TRUE(saveAs(path("big")));
+    newProject();
+    pickModel("KAR701-A");
+    pickCount("4");
+    openArray();
+    mw->commandSwitch(nav::Pagina::Venue);
+    open(path("big.qlx"));
+    FormArrayConfig *a = openArray();
+    EXPECT_EQ(figures(a), kar705);
+    EXPECT_NE(mw->state().meccanica.sfCombined, 0);
+    EXPECT_NE(mw->state().meccanica.cogX, 0);
+
+    // New: the first visit shows what any later visit of that design shows.
+    mw->commandSwitch(nav::Pagina::Venue);
+    newProject();
+    const QStringList prima = figures(openArray());
+    const TestMeccanico primaVisita = mw->state().meccanica;
+    mw->commandSwitch(nav::Pagina::Venue);
+    EXPECT_EQ(figures(openArray()), prima);
+    EXPECT_EQ(mw->state().meccanica.massaTotale, primaVisita.massaTotale);
+    EXPECT_EQ(mw->state().meccanica.cogX, primaVisita.cogX);
+    EXPECT_EQ(mw->state().meccanica.sfCombined, primaVisita.sfCombined);
+}
+
+TEST_F(OpenedProject, OpenKeepsTheFreeStandingSubwooferCount)
+{
+    setComboText(venue->ComboSubModel, "KAB406-A");
+    venue->inputs->ComboSubModel_Click();
+    setComboText(venue->ComboSubNumber, "5");
+    venue->inputs->ComboSubNumber_Click();
+    ASSERT_EQ(mw->state().sub.numSubFree, 5);
+    ASSERT_TRUE(saveAs(path("subs")));
+    newProject();
+    open(path("subs.qlx"));
+    EXPECT_EQ(comboText(venue->ComboSubNumber), "5");
+    EXPECT_EQ(mw->state().sub.numSubFree, 5);
+    EXPECT_EQ(mw->raccogliVoci()[70], "5");
+    ASSERT_TRUE(mw->saveProjectFile(path("subs2.qlx")));
+    EXPECT_EQ(leggiProgetto(readAll(path("subs2.qlx"))).voci[70], "5");
+}
+
+TEST_F(OpenedProject, ADamagedFileGivesOneMessageNamingEveryEntryItCouldNotApply)
+{
+    const QByteArray base = readAll(mw->startProjectPath());
+    const QStringList defaults = mw->raccogliVoci();
+    struct Caso {
+        const char *nome;
+        QByteArray dati;
+        QList<int> nominate; // entries the message must name
+    };
+    QByteArray duplicata = base;
+    {
+        // One line written twice shifts every later entry by one line.
+        const int riga = duplicata.indexOf("\r\n", duplicata.indexOf("TextFL_height")) + 2;
+        duplicata.insert(riga, duplicata.mid(riga, duplicata.indexOf("\r\n", riga) + 2 - riga));
+    }
+    QByteArray binario;
+    for (int i = 0; i < 4000; ++i)
+        binario += char((i * 7919 + 13) % 256);
+    const Caso casi[] = {
+        {"cut.qlx", base.left(base.size() / 3), {29, 30, 31, 62}},
+        {"dup.qlx", duplicata, {}},
+        {"binary.qlx", binario, {}},
+    };
+    for (const Caso &c : casi) {
+        start();
+        writeAll(path(c.nome), c.dati);
+        open(path(c.nome));
+        const QStringList t = recorder.texts();
+        ASSERT_EQ(t.size(), 1) << c.nome << ": " << t.join(" | ").toStdString();
+        EXPECT_TRUE(t[0].contains(QDir::toNativeSeparators(path(c.nome)))) << t[0].toStdString();
+        for (int i : c.nominate)
+            EXPECT_TRUE(t[0].contains(QStringLiteral("entry %1 (").arg(i)) || t[0].contains("more entr"))
+                << c.nome << " " << i;
+        for (const QChar ch : t[0])
+            EXPECT_TRUE(ch.isPrint() || ch == '\n') << c.nome << " " << int(ch.unicode());
+        EXPECT_LT(t[0].count('\n'), 30) << c.nome;
+        // No box reads the reader's placeholder.
+        for (QComboBox *cb : {venue->ComboArrayModel, venue->ComboArrayNumber, venue->ComboSubModel,
+                              venue->ComboSubModel2, venue->ComboSubNumber, venue->ComboSubN})
+            EXPECT_NE(comboText(cb), "False") << c.nome << " " << cb->objectName().toStdString();
+        for (QLineEdit *e : venue->findChildren<QLineEdit *>())
+            EXPECT_NE(e->text(), "False") << c.nome << " " << e->objectName().toStdString();
+    }
+    // A cut file keeps the start-up model, count and suspension point.
+    start();
+    writeAll(path("cut.qlx"), base.left(base.size() / 3));
+    open(path("cut.qlx"));
+    const QStringList voci = mw->raccogliVoci();
+    for (int i : {29, 30, 31, 26})
+        EXPECT_EQ(voci[i], defaults[i]) << i;
+    EXPECT_EQ(mw->state().venue.codiceModello, "1");
+    EXPECT_EQ(mw->state().venue.numeroCasse, 6);
+}
+
+TEST_F(OpenedProject, AnEmptyFileSaysSoAndChangesNothing)
+{
+    pickCount("8");
+    const QStringList prima = mw->raccogliVoci();
+    const QString caption = mw->windowTitle();
+    for (const QByteArray &dati : {QByteArray(), QByteArray("\r\r\r"), QByteArray("\r\n\r\n")}) {
+        recorder.clear();
+        writeAll(path("empty.qlx"), dati);
+        open(path("empty.qlx"));
+        ASSERT_EQ(recorder.texts().size(), 1);
+        const QString t = recorder.texts()[0];
+        EXPECT_TRUE(t.contains(QDir::toNativeSeparators(path("empty.qlx"))));
+        EXPECT_TRUE(t.contains("empty")) << t.toStdString();
+        EXPECT_FALSE(t.contains("False"));
+        EXPECT_EQ(mw->raccogliVoci(), prima);
+        EXPECT_EQ(mw->windowTitle(), caption);
+    }
+}
+
+TEST_F(OpenedProject, BackToAutoRerunsTheRiggingAndClearsTheCurrentSum)
+{
+    pickModel("KAR703-A");
+    pickCount("8");
+    FormArrayConfig *a = openArray();
+    const QStringList automatico = figures(a);
+    const TestMeccanico prima = mw->state().meccanica;
+    a->ArrayFlgManual->click();
+    recorder.queueAnswer(MsgResult::Ok);
+    a->flgMan_saf->click(); // non-safety manual: any pick goes
+    recorder.clear();
+    // The widest splay on the top pair moves the centre of gravity.
+    QComboBox *top = a->ComboBX[2];
+    setComboText(top, top->itemText(top->count() - 1));
+    a->ComboBX_Click(2);
+    ASSERT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    ASSERT_NE(figures(a), automatico);
+    EXPECT_EQ(a->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+    a->ArrayFlgAuto->click();
+    EXPECT_EQ(figures(a), automatico);
+    EXPECT_EQ(mw->state().meccanica.rearBracketLoadMax, prima.rearBracketLoadMax);
+    EXPECT_EQ(mw->state().meccanica.cogX, prima.cogX);
+    EXPECT_NE(a->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+    // Every option reruns it as well.
+    const QString fronte = a->boxFLL_1p->text();
+    a->ArrayFlgREAR->click();
+    a->ArrayFlgFRONT->click();
+    EXPECT_EQ(a->boxFLL_1p->text(), fronte);
+}
+
+TEST_F(OpenedProject, AnOpenedManualDesignShowsItsSumsAlike)
+{
+    pickModel("KAR703-A");
+    pickCount("8");
+    FormArrayConfig *a = openArray();
+    a->ArrayFlgManual->click();
+    ASSERT_FALSE(a->TEXTtarget->text().isEmpty());
+    ASSERT_TRUE(saveAs(path("manual")));
+    // A red sum left over from an earlier edit.
+    a->TEXTtarget->setText("1");
+    a->updateAngleSum();
+    mw->commandSwitch(nav::Pagina::Venue);
+    open(path("manual.qlx"));
+    EXPECT_EQ(a->TEXTSUM->text(), a->TEXTtarget->text());
+    EXPECT_NE(a->TEXTSUM->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_NE(a->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+namespace {
+
+// Picks a combo's item as the user does, running its click handler.
+template <typename Handler>
+void scegli(QComboBox *c, const QString &testo, Handler &&handler)
+{
+    setComboText(c, testo);
+    handler();
+}
+
+} // namespace
+
+// Two designs that between them move every entry the pages let a user move
+// off its start-up value: a flown one with both planes, flown subwoofers and a
+// hand-edited splay, and a stacked one saved on a "," machine.
+TEST_F(OpenedProject, EveryEntryComesBackThroughSaveNewAndOpen)
+{
+    const QStringList predefinite = mw->raccogliVoci();
+    QSet<int> mosse;
+    auto giro = [&](const char *nome) {
+        const QStringList prima = mw->raccogliVoci();
+        for (int i = 0; i < kVoci; ++i)
+            if (prima[i] != predefinite[i])
+                mosse.insert(i);
+        ASSERT_TRUE(saveAs(path(nome)));
+        const QByteArray salvato = readAll(path(QString::fromLatin1(nome) + ".qlx"));
+        mw->commandSwitch(nav::Pagina::Venue);
+        newProject();
+        recorder.clear();
+        open(path(QString::fromLatin1(nome) + ".qlx"));
+        EXPECT_TRUE(recorder.texts().isEmpty()) << nome << ": " << recorder.texts().join(" | ").toStdString();
+        const QStringList dopo = mw->raccogliVoci();
+        for (int i = 0; i < kVoci; ++i)
+            EXPECT_EQ(dopo[i], prima[i]) << nome << " entry " << i << " " << nomeVoce(i).toStdString();
+        ASSERT_TRUE(mw->saveProjectFile(path(QString::fromLatin1(nome) + "2.qlx")));
+        EXPECT_EQ(readAll(path(QString::fromLatin1(nome) + "2.qlx")), salvato) << nome;
+    };
+
+    // Flown.
+    venue->FlagPlane1->click();
+    venue->FlagPlane2->click();
+    venue->PL1FlgStanding->click();
+    enter(venue->TextPL1_lenght, "12");
+    enter(venue->TextPL1_height, "6");
+    enter(venue->TextPL1_ELEV, "2");
+    enter(venue->TextPL1_DIST, "29");
+    venue->PL2FlgSeated->click();
+    enter(venue->TextPL2_lenght, "16");
+    enter(venue->TextPL2_height, "10.5");
+    enter(venue->TextPL2_ELEV, "6.5");
+    enter(venue->TextPL2_DIST, "40.5");
+    venue->FLOORFlgSeated->click();
+    enter(venue->TextFL_lenght, "55");
+    enter(venue->TextFL_height, "1");
+    enter(venue->TextCOV_begin, "7");
+    enter(venue->TextCOV_end, "44");
+    enter(venue->TextMT_H, "2");
+    enter(venue->TextMS_P, "11");
+    venue->SuspFLG_Manual->click();
+    enter(venue->TEXT_manualH, "10.5");
+    pickModel("KAR701-A");
+    pickCount("8");
+    scegli(venue->ComboSubModel, "KAB406-A", [&] { venue->inputs->ComboSubModel_Click(); });
+    scegli(venue->ComboSubNumber, "3", [&] { venue->inputs->ComboSubNumber_Click(); });
+    venue->SubFLG_inD->click();
+    scegli(venue->ComboSubModel2, "KAR709-AS", [&] { venue->inputs->ComboSubModel2_Click(); });
+    scegli(venue->ComboSubN, "2", [&] { venue->inputs->ComboSubN_Click(); });
+    scegli(venue->ComboTextStageAngle, "3", [&] { venue->inputs->ComboTextStageAngle_Click(); });
+    {
+        auto &info = mw->state().info;
+        info.fonicoProgetto = "Ada";
+        info.nomeProgetto = "Hall";
+        info.dataProgetto = "1/2/2026";
+        info.noteProgetto = "two planes";
+    }
+    FormArrayConfig *a = openArray();
+    a->ArrayFlgManual->click();
+    a->flgMan_saf->click();
+    a->flgMan_change->click();
+    a->TEXTBoxGrd_change->setText("-3");
+    a->confermaGriglia();
+    const int riga = mw->state().venue.numSubSospesi + 3;
+    QComboBox *c = a->ComboBX[size_t(riga)];
+    scegli(c, c->itemText(c->count() - 1), [&] { a->ComboBX_Click(riga); });
+    a->ArrayFlg_2P->click();
+    ASSERT_EQ(recorder.texts().size(), 2) << recorder.texts().join(" | ").toStdString() << mw->raccogliVoci().mid(9, 13).join(" ").toStdString();
+    recorder.clear();
+    giro("flown");
+
+    // Stacked, on a "," machine.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    start();
+    venue->ArrayFLG_STACK->click();
+    enter(venue->TextSP_H1, "2,5");
+    scegli(venue->ComboSubModel2, "KAB406-A", [&] { venue->inputs->ComboSubModel2_Click(); });
+    scegli(venue->ComboSubN, "2", [&] { venue->inputs->ComboSubN_Click(); });
+    recorder.clear();
+    giro("stacked");
+
+    // The flybar's rear mounting, offered for the KAR703-A.
+    QLocale::setDefault(QLocale::c());
+    start();
+    venue->FlagPlane1->click();
+    venue->Check_theater->click();
+    openArray()->ArrayFlgREAR->click();
+    recorder.clear();
+    giro("rear");
+
+    // The hidden floor inclination has no control a user can reach.
+    QStringList ferme;
+    for (int i = 0; i < kVoci; ++i)
+        if (i != 5 && !mosse.contains(i))
+            ferme << QString::number(i);
+    EXPECT_TRUE(ferme.isEmpty()) << "entries never moved: " << ferme.join(' ').toStdString();
+}
