@@ -560,7 +560,8 @@ void FormSubForm::calcoloArco()
     IngressiSub &in = m_state.ingressiSub;
     in.numeroArco = int(valoreTesto(SUBNUM->currentText()));
     in.crossover = valoreTesto(CROSSFreq->currentText());
-    const RisultatoArco r = calcolaArco(in.numeroArco, in.crossover, in.temperatura, in.apertura);
+    const RisultatoArco r =
+        calcolaArco(in.numeroArco, in.crossover, valoreTesto(in.temperatura), valoreTesto(in.apertura));
     if (r.testiLabel15)
         for (int i = 0; i < 4; ++i)
             Label15[size_t(i)]->setText((*r.testiLabel15)[size_t(i)]);
@@ -585,23 +586,23 @@ void FormSubForm::calcoloArco()
 void FormSubForm::campoArcoInvio(QLineEdit *campo, bool *consumato)
 {
     const CampoArco tipo = campo == Temp ? CampoArco::Temperatura : CampoArco::Apertura;
-    double &accettato = m_state.ingressiSub.*(campoSub(campo == Temp ? "Temp" : "OpenAngle")->membro);
+    QString &accettato = m_state.ingressiSub.*(campoSub(campo == Temp ? "Temp" : "OpenAngle")->testo);
     const EsitoCampoArco e = validaCampoArco(tipo, campo->text());
     if (consumato)
         *consumato = e.tipo != EsitoCampoArco::Rifiutato;
     switch (e.tipo) {
     case EsitoCampoArco::Vuoto:
-        campo->setText(numText(accettato));
+        campo->setText(accettato);
         calcoloArco();
         break;
     case EsitoCampoArco::Accettato:
-        accettato = valoreTesto(campo->text());
+        accettato = campo->text();
         calcoloArco();
         break;
     case EsitoCampoArco::Rifiutato:
         // The text comes back before the message, so leaving the field for
         // the message box finds nothing new to check.
-        campo->setText(numText(accettato));
+        campo->setText(accettato);
         if (!e.messaggio.isEmpty())
             messageBox(e.messaggio, MsgButtons::Ok);
         break;

@@ -55,7 +55,7 @@ struct DatiVenue {
     int numeroCassePrec = 0;         // last accepted count (6 from the venue page load)
     int numSubSospesi = 0;
     bool subCollegati = false;
-    bool subIndoor = true;           // SubFLG_inD checked (SubFLG_outD is its opposite)
+    bool subIndoor = false;          // SubFLG_inD checked (SubFLG_outD is its opposite)
 };
 
 // Per-model values, set at start-up and by the model switch.
@@ -206,8 +206,9 @@ struct EsitoStackArray {
 struct IngressiSub {
     bool manuale = false;        // CheckManual: the typed offset instead of the flybar distance
     double distanza = 0.0;       // metres, the last accepted distance (either box)
-    double apertura = 50.0;      // OpenAngle, degrees
-    double temperatura = 25.0;   // Temp, degrees Celsius
+    // The arc's two fields as last accepted, in the user's own writing.
+    QString apertura = QStringLiteral("50");     // OpenAngle, degrees
+    QString temperatura = QStringLiteral("25");  // Temp, degrees Celsius
     int numeroArco = 1;          // SUBNUM
     double crossover = 80.0;     // CROSSFreq, Hz
     double caricato = 0.0;       // ms, the delay the page last loaded or reset

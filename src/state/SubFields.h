@@ -5,7 +5,7 @@
 //
 // Usage:
 //   const CampoSub *c = campoSub("Temp");
-//   state.ingressiSub.*(c->membro) = valore;
+//   state.ingressiSub.*(c->testo) = testoAccettato;
 #include "state/ProjectState.h"
 #include "state/VenueFields.h"
 
@@ -16,7 +16,8 @@ namespace qlx {
 struct CampoSub {
     const char *nome;                 // objectName
     TipoCampo tipo;                   // Numero or Scelta
-    double IngressiSub::*membro;      // numeric member, or nullptr (SUBNUM is an int)
+    double IngressiSub::*numero;      // numeric member, or nullptr
+    QString IngressiSub::*testo;      // member holding the accepted text, or nullptr
     UnitaCampo unita;
     double minimo, massimo;           // accepted: minimo < value <= massimo (distances: minimo <= value)
     const char *range;                // range string the range check reads, "" when none

@@ -267,7 +267,7 @@ TEST_F(ProjectWindow, GarbageAndTruncatedFilesOpenWithoutHarm)
     EXPECT_EQ(mw->state().pagine.percorsoProgetto, path("cut.qlx"));
 }
 
-TEST_F(ProjectWindow, AnOlderSixtyThreeEntryFileOpensWithTheDefaultSubwooferAndStage)
+TEST_F(ProjectWindow, AnOlderSixtyThreeEntryFileOpensWithTheDefaultSubwooferAndStageAsWritten)
 {
     LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
     f.voci[3] = "40";
