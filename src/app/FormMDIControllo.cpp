@@ -1,4 +1,6 @@
 #include "app/FormMDIControllo.h"
+#include "venue/SectionFeedWriter.h"
+#include "venue/VenueRules.h"
 
 #include "shell/AppInfo.h"
 #include "shell/Artwork.h"
@@ -78,6 +80,19 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     initArtwork();
     setObjectName(QStringLiteral("FormMDIControllo"));
     m_anteprime = std::make_unique<AnteprimaStampa>(m_state, this);
+    {
+        // What the preview takes from the venue page besides the state.
+        FormStampa::Fonti f;
+        f.sezione = [this] {
+            return ingressiSezione(qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue"))));
+        };
+        f.campoLontano = [this](double metri) {
+            if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue"))))
+                venue->mostraCampoLontano(metri);
+        };
+        f.indoor = [this] { return m_state.venue.subIndoor; };
+        m_anteprime->impostaFonti(f);
+    }
     m_tag = QStringLiteral("  ") + kProductTitle;
     setWindowTitle(m_tag + QStringLiteral(" - start.qlx "));
     setProperty("Tag", m_tag);
@@ -399,8 +414,9 @@ bool FormMDIControllo::arrayWarningBlinking() const
 
 QString FormMDIControllo::modelloVenue() const
 {
-    // The accepted model; nothing before the venue page's first capture.
-    return m_state.venue.codiceModello.isEmpty() ? QString() : rig::nomeModello(m_state.venue.codiceModello);
+    // The model the design holds, by its name.
+    const ModelloArray *m = modelloPerCodice(m_state.venue.codiceModello);
+    return m ? m->nome : QString();
 }
 
 FormArrayConfig *FormMDIControllo::arrayPage()
@@ -413,14 +429,11 @@ FormArrayConfig *FormMDIControllo::arrayPage()
         if (FormStampa *p = anteprimaCaricata())
             p->hide();
     };
-    m_arrayPage->collegamenti.scriviAnteprima = [this](const QString &nome, const QString &testo) {
-        FormStampa *p = anteprimaCaricata();
-        if (!p)
-            return;
-        if (auto *l = p->findChild<QLabel *>(nome))
-            l->setText(testo);
-        else if (auto *e = p->findChild<QLineEdit *>(nome))
-            e->setText(testo);
+    m_arrayPage->collegamenti.riggingCambiato = [this] {
+        if (FormStampa *p = anteprimaCaricata()) {
+            p->mostraMassa();
+            p->mostraSubwoofer();
+        }
     };
     m_arrayPage->collegamenti.mostraStackAnteprima = [this] {
         FormStampa *p = anteprima();

@@ -1,4 +1,5 @@
 #include "app/SplSubSwitches.h"
+#include "venue/VenueRules.h"
 
 #include "app/FormMDIControllo.h"
 #include "controls/Venue.h"
@@ -28,7 +29,8 @@ void switchSpl(FormMDIControllo &w)
     w.showPageMaximized(spl);
     ProjectState &s = w.state();
     FormVenue *venue = paginaVenue(w);
-    const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
+    const ModelloArray *m = modelloPerCodice(s.venue.codiceModello);
+    const QString modello = m ? m->nome : QString();
     // The report page's preset grid is refilled here and only here.
     {
         const bool indoor = s.venue.subIndoor;
@@ -38,6 +40,7 @@ void switchSpl(FormMDIControllo &w)
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
     // The subwoofers the venue page has chosen, as its drawing shows them.
     spl->Grafico->setS10freeN(s.sub.numSubFree);
+    spl->Grafico->setSUBfreeType(preset::nomeSubLibero(s.sub.tipoSubFree));
     spl->Grafico->setNSub(float(s.venue.numSubSospesi));
     if (modello != QLatin1String("MZR502-A")) {
         spl->ControlloSPL->show();

@@ -661,6 +661,17 @@ QWidget *FormVenue::buildDrawingColumn()
 
 // ---------------- warning banner ----------------
 
+void FormVenue::mostraCampoLontano(double metri)
+{
+    if (campoLontano)
+        campoLontano->setText(numText(metri));
+}
+
+bool FormVenue::indoor() const
+{
+    return m_state.venue.subIndoor;
+}
+
 void FormVenue::aggiungiWarning(const QString &text)
 {
     aggiungiWarningVenue(bannerVenue, text);
