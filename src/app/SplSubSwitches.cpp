@@ -28,7 +28,6 @@ void switchSpl(FormMDIControllo &w)
     FormSpl *spl = paginaSpl(w);
     w.showPageMaximized(spl);
     ProjectState &s = w.state();
-    FormVenue *venue = paginaVenue(w);
     const ModelloArray *m = modelloPerCodice(s.venue.codiceModello);
     const QString modello = m ? m->nome : QString();
     // The report page's preset grid is refilled here and only here.
