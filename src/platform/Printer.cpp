@@ -167,7 +167,7 @@ QString native(const QString &path)
 }
 
 // Draws the page into a scratch PDF, then writes that to `target` in one
-// checked piece. The printer says it succeeded even when its file did not
+// checked piece (replaceFileBytes). The printer says it succeeded even when its file did not
 // reach the disk whole (a full disk), and it empties a file before it knows
 // whether the new one fits; this way neither can happen unnoticed. Returns
 // what went wrong, or an empty string.
@@ -197,7 +197,7 @@ QString printPdf(QPrinter &printer, const QString &target,
             .arg(native(target), native(temporaryFolder()),
                  pdf.reason.isEmpty() ? QStringLiteral("it came out incomplete; the disk may be full") : pdf.reason);
     QString error;
-    if (!writeFileBytes(target, pdf.bytes, &error))
+    if (!replaceFileBytes(target, pdf.bytes, &error))
         return QStringLiteral("The page could not be printed to the file %1: %2.").arg(native(target), error);
     return QString();
 }

@@ -3,12 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace qlx {
 
@@ -86,35 +85,60 @@ QStringList splitTextLines(const QByteArray &data)
     return lines;
 }
 
+namespace {
+// Writes `data` to the open `f` whole and flushes it; what went wrong, or an
+// empty string. commit() alone is no proof: a buffered write that failed (a
+// full disk) still commits, and an empty file takes the old one's place, so
+// every byte is accounted for before the new file may replace the old.
+QString writeWhole(QFileDevice &f, const QByteArray &data)
+{
+    const qint64 room = g_room < 0 ? data.size() : std::min<qint64>(g_room, data.size());
+    const qint64 written = f.write(data.constData(), room);
+    if (written != room || !f.flush() || f.error() != QFileDevice::NoError) {
+        const QString reason = f.errorString();
+        return reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
+    }
+    return room < data.size() ? QStringLiteral("No space left on device") : QString();
+}
+} // namespace
+
 bool writeFileBytes(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile f(path);
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
-        f.cancelWriting();
-        return false;
-    };
+    QString reason;
     if (!f.open(QIODevice::WriteOnly))
-        return fail(f.errorString());
-    // commit() alone is no proof: a buffered write that failed (a full disk)
-    // still commits, and an empty file takes the old one's place. So every
-    // byte is accounted for and flushed before the new file may replace it.
-    const qint64 room = g_room < 0 ? data.size() : std::min<qint64>(g_room, data.size());
-    const qint64 written = f.write(data.constData(), room);
-    if (written != room || !f.flush() || f.error() != QFileDevice::NoError)
-        return fail(f.errorString());
-    if (room < data.size())
-        return fail(QStringLiteral("No space left on device"));
-#ifdef Q_OS_UNIX
-    // Where the file system allots blocks late, a full disk shows only here;
-    // commit() syncs too but does not look at the answer.
-    if (::fsync(f.handle()) != 0 && (errno == ENOSPC || errno == EDQUOT || errno == EIO))
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-#endif
-    if (!f.commit())
-        return fail(f.errorString());
-    return true;
+        reason = f.errorString();
+    else if (reason = writeWhole(f, data); reason.isEmpty() && !f.commit())
+        reason = f.errorString();
+    if (reason.isEmpty())
+        return true;
+    f.cancelWriting();
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool replaceFileBytes(const QString &path, const QByteArray &data, QString *error)
+{
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    QString reason;
+    if (!f.open())
+        reason = f.errorString();
+    else if (reason = writeWhole(f, data); reason.isEmpty()) {
+        f.close();
+        // Readable as any new file of the user's would be.
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+        // rename() puts the new file in the old one's place in one step.
+        if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) == 0) {
+            f.setAutoRemove(false);
+            return true;
+        }
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (error)
+        *error = reason;
+    return false;
 }
 
 bool writeTextLines(const QString &path, const QStringList &lines, QString *error)

@@ -44,12 +44,17 @@ std::optional<QStringList> readTextLines(const QString &path, qint64 maxBytes = 
 // stray file is left and `error` gets the system's reason.
 bool writeFileBytes(const QString &path, const QByteArray &data, QString *error = nullptr);
 
+// The same checks and the same guarantee, without waiting for the disk to
+// confirm the file (no sync): for large output such as a printed PDF, where
+// that wait would cost more than the file is worth.
+bool replaceFileBytes(const QString &path, const QByteArray &data, QString *error = nullptr);
+
 // Every line followed by CR LF, written as writeFileBytes writes.
 bool writeTextLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
-// Tests: while one lives, every file written through writeFileBytes fails
-// once `room` bytes of it have reached the disk, as on a full disk, so the
-// failure path runs on any machine.
+// Tests: while one lives, every file written through writeFileBytes or
+// replaceFileBytes fails once `room` bytes of it have reached the disk, as
+// on a full disk, so the failure path runs on any machine.
 class ScopedFullDisk {
 public:
     explicit ScopedFullDisk(qint64 room = 0);

@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <functional>
 #include <optional>
+#include <vector>
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -112,42 +112,29 @@ TEST_F(ProjectWindow, AFailedSaveKeepsTheOldFileCaptionAndPath)
 // any machine with the stand-in full disk that lets part of it through.
 TEST_F(ProjectWindow, ASaveThatDoesNotFitIsReportedAndKeepsTheSavedProject)
 {
-    SmallFilesystem small;
-    struct Caso {
-        const char *nome;
-        QString cartella;
-        std::optional<qint64> spazio; // stand-in full disk; none: the real one
-        const char *lunghezza;        // a change the failed save must not take
-    };
-    const Caso casi[] = {
-        {"full file system", small.path(), std::nullopt, "50"},
-        {"stand-in full disk", path("PROJECT"), 100, "60"},
-    };
-    for (const Caso &c : casi) {
-        if (!c.spazio && !small.isValid())
-            continue; // no mount here: the stand-in case runs the same path
-        const QString file = QDir(c.cartella).filePath(QStringLiteral("keep.qlx"));
-        ASSERT_TRUE(mw->saveProjectFile(file)) << c.nome;
+    FullDisks pieni(path("PROJECT"), {100});
+    int n = 0;
+    for (const auto &c : pieni.disks()) {
+        const QString file = QDir(c.folder).filePath(QStringLiteral("keep.qlx"));
+        ASSERT_TRUE(mw->saveProjectFile(file)) << c.name;
         const QByteArray vecchio = readAll(file);
         const QString caption = mw->windowTitle();
-        enter(venue->TextFL_lenght, QLatin1String(c.lunghezza));
-        ASSERT_TRUE(mw->progettoModificato()) << c.nome;
-        if (!c.spazio)
-            small.fill();
-        std::optional<ScopedFullDisk> disco;
-        if (c.spazio)
-            disco.emplace(*c.spazio);
+        // A change the failed save must not take.
+        enter(venue->TextFL_lenght, QString::number(50 + 10 * n++));
+        ASSERT_TRUE(mw->progettoModificato()) << c.name;
+        pieni.makeFull(c);
         recorder.clear();
-        EXPECT_FALSE(mw->saveProjectFile(file)) << c.nome;
+        EXPECT_FALSE(mw->saveProjectFile(file)) << c.name;
         EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("The project could not be saved to %1: No space left on "
                                                                "device. The file there, if any, is unchanged.")
                                                     .arg(QDir::toNativeSeparators(file))})
-            << c.nome;
-        EXPECT_EQ(readAll(file), vecchio) << c.nome;
-        EXPECT_EQ(mw->windowTitle(), caption) << c.nome;
-        EXPECT_TRUE(mw->progettoModificato()) << c.nome << ": a failed save is not taken as saved";
-        const QStringList resti = QDir(c.cartella).entryList({QStringLiteral("keep*")}, QDir::Files);
-        EXPECT_EQ(resti, QStringList{QStringLiteral("keep.qlx")}) << c.nome;
+            << c.name;
+        EXPECT_EQ(readAll(file), vecchio) << c.name;
+        EXPECT_EQ(mw->windowTitle(), caption) << c.name;
+        EXPECT_TRUE(mw->progettoModificato()) << c.name << ": a failed save is not taken as saved";
+        const QStringList resti = QDir(c.folder).entryList({QStringLiteral("keep*")}, QDir::Files);
+        EXPECT_EQ(resti, QStringList{QStringLiteral("keep.qlx")}) << c.name;
+        pieni.makeRoom();
     }
 }
 
@@ -478,49 +465,42 @@ TEST_F(ProjectWindow, UnitSwitchOffersToSaveAModifiedProjectFirst)
 
 // A unit setting that cannot be written, whole or at all, is reported with
 // the file and the reason; the setting there stays and the program goes on.
+// A unit setting that cannot be written, whole or at all, is reported with
+// the file and the reason; the setting there stays and the program goes on.
 TEST_F(ProjectWindow, AUnitSettingThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 {
-    SmallFilesystem small;
-    struct Caso {
-        const char *nome;
-        QString cartella;
-        std::function<void()> guasto;
-        QString motivo;
-    };
-    std::optional<ScopedFullDisk> disco;
-    const Caso casi[] = {
-        {"a folder in its place", path("folder"),
-         [&] {
-             QFile::remove(path("folder/unit.ini"));
-             QDir().mkpath(path("folder/unit.ini"));
-         },
-         QString()},
-        {"full file system", small.path(), [&] { small.fill(); }, QStringLiteral("No space left on device")},
-        {"stand-in full disk", path("disk"), [&] { disco.emplace(0); }, QStringLiteral("No space left on device")},
-    };
-    for (const Caso &c : casi) {
-        if (c.cartella == small.path() && !small.isValid())
-            continue; // no mount here: the stand-in case runs the same path
-        QDir().mkpath(c.cartella);
-        const QString ini = QDir(c.cartella).filePath(QStringLiteral("unit.ini"));
+    QDir().mkpath(path("disk"));
+    FullDisks pieni(path("disk"), {0});
+    std::vector<FullDisks::Disk> casi = pieni.disks();
+    casi.push_back({"a folder in its place", path("folder"), std::nullopt});
+    for (const auto &c : casi) {
+        QDir().mkpath(c.folder);
+        const QString ini = QDir(c.folder).filePath(QStringLiteral("unit.ini"));
         writeAll(ini, "1\r\n");
-        setProgramDir(c.cartella);
-        c.guasto();
+        setProgramDir(c.folder);
+        const bool cartella = c.folder == path("folder");
+        if (cartella) {
+            QFile::remove(ini);
+            QDir().mkpath(ini);
+        } else {
+            pieni.makeFull(c);
+        }
         const QByteArray prima = readAll(ini);
         recorder.clear();
         recorder.queueAnswer(MsgResult::Yes);
         mw->secondoO_Click();
-        disco.reset();
+        pieni.makeRoom();
         const QStringList t = recorder.texts();
-        ASSERT_EQ(t.size(), 2) << c.nome;
+        ASSERT_EQ(t.size(), 2) << c.name;
         const QString atteso =
             QStringLiteral("The unit setting could not be written to %1: ").arg(QDir::toNativeSeparators(ini));
-        EXPECT_TRUE(t[1].startsWith(atteso)) << c.nome << ": " << t[1].toStdString();
-        if (!c.motivo.isEmpty())
-            EXPECT_EQ(t[1], atteso + c.motivo + QStringLiteral(". The program keeps its current unit.")) << c.nome;
-        EXPECT_EQ(readAll(ini), prima) << c.nome;
-        EXPECT_TRUE(mw->isVisible()) << c.nome;
-        EXPECT_EQ(mw->state().unita.sistemaUnita, 1) << c.nome;
+        EXPECT_TRUE(t[1].startsWith(atteso)) << c.name << ": " << t[1].toStdString();
+        if (!cartella)
+            EXPECT_EQ(t[1], atteso + QStringLiteral("No space left on device. The program keeps its current unit."))
+                << c.name;
+        EXPECT_EQ(readAll(ini), prima) << c.name;
+        EXPECT_TRUE(mw->isVisible()) << c.name;
+        EXPECT_EQ(mw->state().unita.sistemaUnita, 1) << c.name;
     }
 }
 

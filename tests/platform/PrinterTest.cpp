@@ -98,32 +98,17 @@ TEST(Printing, APdfThatDoesNotFitIsAFailureNamingTheFile)
 {
     if (hasSystemPrinter())
         GTEST_SKIP() << "a system printer would receive the pages";
-    SmallFilesystem small;
     QTemporaryDir plain;
     ASSERT_TRUE(plain.isValid());
+    qlx::testing::FullDisks full(plain.path(), {1000});
     QWidget page;
     page.resize(300, 200);
-    struct Case {
-        const char *name;
-        QString folder;
-        std::optional<qint64> room; // stand-in full disk; none: the real one
-    };
-    const Case cases[] = {
-        {"full file system", small.path(), std::nullopt},
-        {"stand-in full disk", plain.path(), 1000},
-    };
-    for (const Case &c : cases) {
-        if (!c.room && !small.isValid())
-            continue; // no mount here: the stand-in case runs the same path
+    for (const auto &c : full.disks()) {
         const QString standIn = QDir(c.folder).filePath(QStringLiteral("print.pdf"));
         const QString picked = QDir(c.folder).filePath(QStringLiteral("picked.pdf"));
         ASSERT_TRUE(writeFileBytes(picked, "an earlier print")) << c.name;
         setPrinterPdfPath(standIn);
-        if (!c.room)
-            small.fill();
-        std::optional<ScopedFullDisk> disk;
-        if (c.room)
-            disk.emplace(*c.room);
+        full.makeFull(c);
 
         ScopedMessageRecorder messages;
         printPage(page);
@@ -141,6 +126,7 @@ TEST(Printing, APdfThatDoesNotFitIsAFailureNamingTheFile)
         EXPECT_TRUE(out.failure.contains(native(picked))) << c.name;
         EXPECT_EQ(contents(picked), QByteArray("an earlier print")) << c.name;
         EXPECT_EQ(appPrinter().outputFileName(), picked) << c.name;
+        full.makeRoom();
     }
     setPrinterPdfPath(QString());
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -65,39 +64,22 @@ QByteArray contents(const QString &path)
 // machine with the stand-in full disk that lets none or part of it through.
 TEST(TextFile, AWriteThatDoesNotFitFailsAndKeepsTheOldFile)
 {
-    qlx::testing::SmallFilesystem small;
     QTemporaryDir plain;
     ASSERT_TRUE(plain.isValid());
-    struct Case {
-        const char *name;
-        QString folder;
-        std::optional<qint64> room; // stand-in full disk; none: the real one
-    };
-    const Case cases[] = {
-        {"full file system", small.path(), std::nullopt},
-        {"nothing fits", plain.path(), 0},
-        {"part fits", plain.path(), 7},
-    };
+    qlx::testing::FullDisks full(plain.path(), {0, 7});
     // Larger than a file's buffer, so it takes more than one write.
     const QString big(40000, QLatin1Char('n'));
     using Writer = std::function<bool(const QString &, QString *)>;
     const Writer writers[] = {
         [&](const QString &p, QString *e) { return writeFileBytes(p, big.toLatin1(), e); },
+        [&](const QString &p, QString *e) { return replaceFileBytes(p, big.toLatin1(), e); },
         [&](const QString &p, QString *e) { return writeTextLines(p, {QStringLiteral("new"), big}, e); },
     };
-    for (const Case &c : cases) {
-        if (!c.room && !small.isValid()) {
-            std::printf("%s: no file system can be mounted here, the stand-in cases cover it\n", c.name);
-            continue;
-        }
+    for (const auto &c : full.disks()) {
         const QString path = QDir(c.folder).filePath(QStringLiteral("keep.qlx"));
         ASSERT_TRUE(writeTextLines(path, {QStringLiteral("old")})) << c.name;
         const QStringList before = QDir(c.folder).entryList(QDir::Files);
-        if (!c.room)
-            small.fill();
-        std::optional<ScopedFullDisk> disk;
-        if (c.room)
-            disk.emplace(*c.room);
+        full.makeFull(c);
         for (const Writer &write : writers) {
             QString err;
             EXPECT_FALSE(write(path, &err)) << c.name;
@@ -107,10 +89,14 @@ TEST(TextFile, AWriteThatDoesNotFitFailsAndKeepsTheOldFile)
             now.removeAll(QStringLiteral("filler"));
             EXPECT_EQ(now, before) << c.name;
         }
+        full.makeRoom();
     }
-    // Once there is room again the same write goes through.
+    // Once there is room again the same writes go through.
     EXPECT_TRUE(writeTextLines(plain.filePath(QStringLiteral("keep.qlx")), {QStringLiteral("new")}));
     EXPECT_EQ(contents(plain.filePath(QStringLiteral("keep.qlx"))), QByteArray("new\r\n"));
+    EXPECT_TRUE(replaceFileBytes(plain.filePath(QStringLiteral("keep.qlx")), "newer"));
+    EXPECT_EQ(contents(plain.filePath(QStringLiteral("keep.qlx"))), QByteArray("newer"));
+    EXPECT_EQ(QDir(plain.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.qlx")});
 }
 
 // Files larger than the reader's bound are refused unread, with their size.

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
+#include <vector>
+
+#include "platform/TextFile.h"
 
 #ifdef __linux__
 #include <sys/mount.h>
@@ -59,6 +63,43 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
     bool m_mounted = false;
+};
+
+// The full disks a failure-path test runs on: a small file system filled
+// up, where one can be mounted, and on every machine an ordinary folder
+// behind the platform layer's stand-in full disk, once for each `room` (the
+// bytes of a file it lets through).
+class FullDisks {
+public:
+    struct Disk {
+        const char *name;
+        QString folder;
+        std::optional<qint64> room; // none: the real file system
+    };
+    FullDisks(const QString &folder, std::initializer_list<qint64> rooms)
+    {
+        if (m_small.isValid())
+            m_disks.push_back({"full file system", m_small.path(), std::nullopt});
+        for (qint64 room : rooms)
+            m_disks.push_back({room == 0 ? "stand-in, nothing fits" : "stand-in, part fits", folder, room});
+    }
+    const std::vector<Disk> &disks() const { return m_disks; }
+    // Fills `disk` up; a stand-in stays full until the next call or the end.
+    void makeFull(const Disk &disk)
+    {
+        m_standIn.reset();
+        if (disk.room)
+            m_standIn.emplace(*disk.room);
+        else
+            m_small.fill();
+    }
+    // Ends the stand-in full disk.
+    void makeRoom() { m_standIn.reset(); }
+
+private:
+    SmallFilesystem m_small;
+    std::vector<Disk> m_disks;
+    std::optional<ScopedFullDisk> m_standIn;
 };
 
 } // namespace qlx::testing
