@@ -301,13 +301,19 @@ void FormMDIControllo::newProject()
 
 bool FormMDIControllo::loadProjectFile(const QString &path)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    const bool file = QFileInfo(path).isFile();
+    const FileBytes letti = file ? readFileBytes(path, kMaxByte) : FileBytes{};
+    if (letti.fault == FileBytes::Fault::TooLarge) {
+        messageBox(QStringLiteral("The file %1 cannot be a project file: %2. It was not opened.")
+                       .arg(QDir::toNativeSeparators(path), letti.reason),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!file || !letti.ok()) {
         messageBox(QLatin1String(testi::kErroreLettura) + path);
         return false;
     }
-    const QByteArray dati = f.readAll();
-    f.close();
+    const QByteArray &dati = letti.bytes;
     // A file of line ends alone holds no entry at all: nothing to restore.
     if (std::all_of(dati.begin(), dati.end(), [](char c) { return c == '\r' || c == '\n'; })) {
         messageBox(QStringLiteral("Project file %1 cannot be opened: %2. The project is unchanged.")
