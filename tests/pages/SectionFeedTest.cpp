@@ -96,7 +96,7 @@ TEST(SectionFeed, CoverageZoneEndsAtNearestPlane)
     }
 }
 
-TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloor)
+TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloorAngleAsWritten)
 {
     const double pendio = std::atan(3.0 / 60.0);
     struct Case {

@@ -164,7 +164,7 @@ TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
     EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 8 * 0.3463 + 1); // the model's cabinets, not 0.3 m each
 }
 
-TEST_F(VenueFeed, RaysAndCoverageZone)
+TEST_F(VenueFeed, RaysAtTheFloorAngleAndCoverageZoneAsWritten)
 {
     load();
     struct Case {
