@@ -894,6 +894,10 @@ void ramoSospeso(Mira &m)
         return;
     }
     s.mira.flagWarning1 = (T0 == TARGET_IMPOSSIBILE || A < 2);
+    // A column left straight because the target is out of reach is no
+    // design: say so rather than show it as one.
+    if (T0 == TARGET_IMPOSSIBILE && s.venue.numeroCasse > 1)
+        avviso(m, QString::fromLatin1(testi::kTargetIrraggiungibile), true);
     s.venue.numeroCassePrec = s.venue.numeroCasse;
     resetAngoli(s);
     if (s.venue.numeroCasse > 1 && !s.mira.flagWarning1) {

@@ -197,6 +197,8 @@ inline const char *const kTabellaVuota = "Warning: aiming table not loaded, spla
 inline const char *const kInizioZero = "Warning: coverage begin at 0, splays not computed";
 inline const char *const kUnaCassa = "Warning: one cabinet has no splay to share the coverage, splays not computed";
 inline const char *const kInizioFine705 = "Warning: coverage begin not before coverage end, splays not computed";
+inline const char *const kTargetIrraggiungibile =
+    "Warning: coverage target not reachable from this array height, splays not computed";
 QString rigaJMancante(int n);           // no table row (N > 16)
 QString rigaJNonValida(int n);          // entry t outside 0 <= t < N
 } // namespace testi

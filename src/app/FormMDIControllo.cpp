@@ -79,6 +79,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
 {
     initArtwork();
     setObjectName(QStringLiteral("FormMDIControllo"));
+    setMessageOwner(this);
     m_anteprime = std::make_unique<AnteprimaStampa>(m_state, this);
     {
         // What the preview takes from the venue page besides the state.
@@ -94,7 +95,8 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
         m_anteprime->impostaFonti(f);
     }
     m_tag = QStringLiteral("  ") + kProductTitle;
-    setWindowTitle(m_tag + QStringLiteral(" - start.qlx "));
+    m_caption = m_tag + QStringLiteral(" - start.qlx ");
+    setWindowTitle(m_caption);
     setProperty("Tag", m_tag);
     resize(twipsToPx(15240), twipsToPx(8040));
 
@@ -116,6 +118,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     registraSwitchBase();
     registraSwitchSplSub(*this);
+    aggiornaPulsanti();
     registraSwitch(nav::Pagina::Report, [this](const QString &) {
         // The report reads the array page's pins, loads and positions.
         arrayPage();
@@ -151,6 +154,9 @@ FormMDIControllo::~FormMDIControllo()
 {
     // The dialog is a child window; make sure it does not outlive the state it edits.
     delete m_projectInfo.data();
+    // The pages go after this window's members: no more news from them.
+    if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue"))))
+        venue->collegamenti.dopoRicalcolo = nullptr;
 }
 
 PictureButton *FormMDIControllo::addButton(const char *name, const char *picture, int left, int width)
@@ -184,8 +190,11 @@ void FormMDIControllo::buildToolbar()
     addButton("Command3", "spl", 9090, 1020);
     addButton("CommandSub", "sub", 10095, 1050)->hide();
     addButton("Command7", "report", 10095, 1455);
-    for (nav::Pagina p : nav::kPagine)
-        connect(m_buttons.value(nav::pulsante(p)), &QAbstractButton::clicked, this, [this, p] { commandSwitch(p); });
+    for (nav::Pagina p : nav::kPagine) {
+        PictureButton *b = m_buttons.value(nav::pulsante(p));
+        m_pulsantiTabella.insert(b->objectName(), b->isEnabled());
+        connect(b, &QAbstractButton::clicked, this, [this, p] { commandSwitch(p); });
+    }
     PictureButton *info = addButton("Command6", "projectinfo", 13005, 1995);
     connect(info, &QAbstractButton::clicked, this, &FormMDIControllo::command6Click);
 
@@ -267,6 +276,9 @@ void FormMDIControllo::runLoad()
     m_state.info.nomeProgetto = QStringLiteral("- insert Project's name -");
     m_state.info.dataProgetto = todayShortDate();
     m_state.info.noteProgetto = QStringLiteral("--");
+    // The untouched start-up project, information included, is the one to
+    // compare with: nothing is there to save yet.
+    m_vociRiferimento = raccogliVoci();
     openProjectInfo();
 }
 
@@ -305,9 +317,11 @@ void FormMDIControllo::loadVenuePage()
         unisciNotizia(m_attesaArray.subNumero, c.numero);
         unisciNotizia(m_attesaArray.subPosizione, c.posizione);
     };
+    venue->collegamenti.dopoRicalcolo = [this] { aggiornaPulsanti(); };
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
+    aggiornaPulsanti();
     // What the page shows now is the start-up project.
     m_vociDefault = raccogliVoci();
     m_vociRiferimento = m_vociDefault;
@@ -496,9 +510,7 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
         messageBox(attenzione);
         return;
     }
-    const nav::Contesto contesto{m_state.pagine.formAttivo, m_state.venue.codiceModello, m_state.venue.flagSospeso,
-                                 !toolbarButton(QStringLiteral("CommandSub"))->isHidden()};
-    if (!nav::agisceDa(target, contesto))
+    if (!nav::agisceDa(target, contesto()))
         return;
     const QString sorgente = m_state.pagine.formAttivo;
     if (target == nav::Pagina::Meccanica && m_state.mira.pinFuoriRange) {
@@ -519,6 +531,25 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     const auto corpo = m_switch.find(target);
     if (corpo != m_switch.end() && corpo->second)
         corpo->second(sorgente);
+    aggiornaPulsanti();
+}
+
+nav::Contesto FormMDIControllo::contesto() const
+{
+    // Before the venue page has loaded, the program is on its way there.
+    const QString &attivo = m_state.pagine.formAttivo;
+    return {attivo.isEmpty() ? nav::nomeAttivo(nav::Pagina::Venue) : attivo, m_state.venue.codiceModello,
+            m_state.venue.flagSospeso, commandSubVisibile(), venueWarningBlinking()};
+}
+
+void FormMDIControllo::aggiornaPulsanti()
+{
+    const nav::Contesto c = contesto();
+    for (nav::Pagina p : nav::kPagine) {
+        const QString nome = nav::pulsante(p);
+        if (PictureButton *b = toolbarButton(nome))
+            b->setEnabled(m_pulsantiTabella.value(nome) && nav::agisceDa(p, c));
+    }
 }
 
 void FormMDIControllo::applicaAbilitazioni(nav::Pagina target)
@@ -526,9 +557,10 @@ void FormMDIControllo::applicaAbilitazioni(nav::Pagina target)
     const bool subVisibile = !toolbarButton(QStringLiteral("CommandSub"))->isHidden();
     const nav::Abilitazioni a = nav::abilitazioni(target, subVisibile);
     for (const QString &b : a.pulsantiOn)
-        toolbarButton(b)->setEnabled(true);
+        m_pulsantiTabella[b] = true;
     for (const QString &b : a.pulsantiOff)
-        toolbarButton(b)->setEnabled(false);
+        m_pulsantiTabella[b] = false;
+    aggiornaPulsanti();
     for (int v : a.vociOn)
         menuItem(QStringLiteral("secondoD_%1").arg(v))->setEnabled(true);
     for (int v : a.vociOff)
@@ -557,18 +589,35 @@ void FormMDIControllo::registraSwitchBase()
     registraSwitch(nav::Pagina::Processor, [this](const QString &sorgente) { switchProcessor(sorgente); });
 }
 
-void FormMDIControllo::switchVenue(const QString &)
+void FormMDIControllo::switchVenue(const QString &sorgente)
 {
     FormArrayConfig *arr = m_arrayPage;
     if (arr && !arr->ArrayFlgAuto->isChecked() && !isPageVisible(page(QStringLiteral("FormVenue")))) {
         messageBox(QStringLiteral("Now switching to Auto mode!"));
         arr->ArrayFlgAuto->setChecked(true);
     }
-    hidePage(page(QStringLiteral("FormSpl")));
-    hidePage(page(QStringLiteral("FormArrayConfig")));
+    if (sorgente == nav::nomeAttivo(nav::Pagina::Array)) {
+        hidePage(page(QStringLiteral("FormSpl")));
+        hidePage(page(QStringLiteral("FormArrayConfig")));
+        mostraVenue();
+    } else {
+        // The way back past a blinking venue warning leaves no page behind.
+        mostraPaginaVenue();
+    }
+}
+
+void FormMDIControllo::mostraVenue()
+{
     showPageMaximized(page(QStringLiteral("FormVenue")));
     applicaAbilitazioni(nav::Pagina::Venue);
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Venue);
+    aggiornaPulsanti();
+}
+
+void FormMDIControllo::mostraPaginaVenue()
+{
+    nascondiForm();
+    mostraVenue();
 }
 
 void FormMDIControllo::switchArray(const QString &sorgente)
@@ -767,6 +816,22 @@ void FormMDIControllo::spostaButton()
         report->move(sub->x(), report->y());
         sub->hide();
     }
+    aggiornaPulsanti();
+}
+
+void FormMDIControllo::impostaCaption(const QString &path)
+{
+    m_caption = m_tag + QStringLiteral(" - ") + path;
+    setWindowTitle(m_caption);
+}
+
+void FormMDIControllo::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    // A maximised page puts back the caption it found when it was first
+    // maximised; the caption names the project open now.
+    if (e->type() == QEvent::WindowTitleChange && windowTitle() != m_caption)
+        setWindowTitle(m_caption);
 }
 
 void FormMDIControllo::applicaDisegni()

@@ -70,6 +70,8 @@ public:
 
     // The caption's stem; a saved or read project's caption is Tag & " - " & path.
     QString tag() const { return m_tag; }
+    // Sets the caption to Tag & " - " & `path`; it stays so whatever page is shown.
+    void impostaCaption(const QString &path);
 
     // The load sequence run when the splash enters the program: the venue
     // page first, then the project-information defaults and dialog.
@@ -130,6 +132,13 @@ public:
     void commandSwitch(nav::Pagina target);
     // Buttons and Design items of the road's table for `target`.
     void applicaAbilitazioni(nav::Pagina target);
+    // A page button is enabled when the road's table leaves it enabled and
+    // its switch can act from the page on screen (model, installation, SUB
+    // button and the venue banner as they are now). Run whenever one of them changes.
+    void aggiornaPulsanti();
+    // After New and Open: the venue page on screen in every respect
+    // (pages, formAttivo, buttons, menu items).
+    void mostraPaginaVenue();
     // Hides every page that is visible (and the print preview).
     void nascondiForm();
     bool venueWarningBlinking() const;
@@ -179,7 +188,12 @@ public:
 signals:
     void notizieCambiate();
 
+protected:
+    void changeEvent(QEvent *e) override;
+
 private:
+    nav::Contesto contesto() const;
+    void mostraVenue();
     void buildToolbar();
     bool scriviUnita(const QString &riga);
     void aggiornaStampaSchermo();
@@ -195,6 +209,8 @@ private:
     QWidget *m_strip = nullptr;
     ClickLabel *m_logoLabel = nullptr;
     QHash<QString, PictureButton *> m_buttons;
+    QHash<QString, bool> m_pulsantiTabella; // page buttons' state by the road's table
+    QString m_caption;
     QHash<QString, QAction *> m_items;
     QHash<QString, QPointer<QWidget>> m_pages;
     QPointer<FormProjectInfo> m_projectInfo;

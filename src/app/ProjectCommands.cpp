@@ -241,7 +241,7 @@ bool FormMDIControllo::saveProjectFile(const QString &path)
         return false;
     }
     m_state.pagine.percorsoProgetto = path;
-    setWindowTitle(m_tag + QStringLiteral(" - ") + path);
+    impostaCaption(path);
     m_vociRiferimento = voci;
     return true;
 }
@@ -252,6 +252,8 @@ bool FormMDIControllo::saveProjectAs()
     req.title = QStringLiteral("Save Project As");
     req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
     req.filter = QLatin1String(testi::kFiltro);
+    // The question is asked below, on the name as completed with ".qlx".
+    req.confirmOverwrite = false;
     QString nome = saveFileDialog(this, req);
     if (nome.isEmpty())
         return false;
@@ -287,6 +289,7 @@ void FormMDIControllo::openProjectFile()
     }
     if (!loadProjectFile(nome))
         return;
+    mostraPaginaVenue();
     menuItem(QStringLiteral("secondoF_40"))->setEnabled(!isSystemProject(nome));
 }
 
@@ -294,8 +297,10 @@ void FormMDIControllo::newProject()
 {
     messageBox(QLatin1String(testi::kNuovo));
     const QString path = startProjectPath();
-    if (loadProjectFile(path))
+    if (loadProjectFile(path)) {
         m_state.pagine.percorsoProgetto = path;
+        mostraPaginaVenue();
+    }
     openProjectInfo();
 }
 
@@ -546,7 +551,7 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     else
         azzeraRitardoSub(s);
     s.pagine.percorsoProgetto = path;
-    setWindowTitle(m_tag + QStringLiteral(" - ") + path);
+    impostaCaption(path);
     m_vociRiferimento = raccogliVoci();
 }
 

@@ -641,7 +641,10 @@ bool FormSubForm::eventFilter(QObject *obj, QEvent *e)
         if (!carattereAmmesso(k->text()))
             return true;
         if (arco && k->text() == QLatin1String("0") && edit->text().isEmpty()) {
+            // The box takes the focus; the field, left empty, is not being left.
+            m_inValidazione = true;
             messageBox(kZeroNonAmmesso, MsgButtons::Ok);
+            m_inValidazione = false;
             return true;
         }
         break;

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 
 namespace qlx {
@@ -20,7 +21,17 @@ DialogResponders &dialogResponders()
     static DialogResponders r;
     return r;
 }
+QPointer<QWidget> &messageOwner()
+{
+    static QPointer<QWidget> w;
+    return w;
+}
 } // namespace
+
+void setMessageOwner(QWidget *owner)
+{
+    messageOwner() = owner;
+}
 
 MsgResult messageBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
@@ -29,7 +40,7 @@ MsgResult messageBox(const QString &text, MsgButtons buttons, MsgIcon icon, cons
     if (responder())
         return responder()(req);
 
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(messageOwner().data());
     box.setWindowTitle(req.title);
     box.setText(text);
     switch (icon) {
@@ -73,7 +84,8 @@ QString saveFileDialog(QWidget *parent, const FileDialogRequest &req)
 {
     if (dialogResponders().saveFile)
         return dialogResponders().saveFile(req);
-    return QFileDialog::getSaveFileName(parent, req.title, req.directory, req.filter);
+    return QFileDialog::getSaveFileName(parent, req.title, req.directory, req.filter, nullptr,
+                                        req.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial)

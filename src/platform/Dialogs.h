@@ -31,10 +31,18 @@ MsgResult messageBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
 // Installs a responder; returns the previous one. Pass {} for real dialogs.
 MessageResponder setMessageResponder(MessageResponder responder);
 
+// The window every message box is parented to: one that outlives the boxes
+// (the main window), never the active window, which may close and delete
+// itself while a box it owns is open. Without one, boxes have no parent.
+void setMessageOwner(QWidget *owner);
+
 struct FileDialogRequest {
     QString title;
     QString directory;
     QString filter;
+    // Save dialogs: whether the dialog itself asks before an existing file is
+    // replaced. Off where the caller asks on the final name itself.
+    bool confirmOverwrite = true;
 };
 
 struct DialogResponders {

@@ -50,7 +50,10 @@ bool agisceDa(Pagina target, const Contesto &c)
     const bool kar701 = c.codiceModello == QLatin1String("2");
     switch (target) {
     case Pagina::Venue:
-        return da == QLatin1String("ARRAY");
+        // A blinking venue warning bars the road through Array Configuration,
+        // and only the venue page can clear it: the way back is open from
+        // every other page then.
+        return da == QLatin1String("ARRAY") || (c.venueLampeggia && da != QLatin1String("FormVenue"));
     case Pagina::Array:
         return da == QLatin1String("FormVenue") || da == QLatin1String("FormMeccanica")
                || (da == QLatin1String("FormProcessor") && kar701) || !c.sospeso;

@@ -19,6 +19,7 @@ struct Contesto {
     QString codiceModello;  // "1".."4"
     bool sospeso = true;    // flown array
     bool subVisibile = false; // the SUB button is shown (free-standing subwoofers)
+    bool venueLampeggia = false; // the venue banner blinks
 };
 
 // The formAttivo name of a page ("FormVenue", "ARRAY", ...).

@@ -71,6 +71,7 @@ public:
         std::function<void(const mira::ConsiglioSub &)> consiglioSub; // TextSUB_Model, TEXTSub_number, TEXTSub_pos
         std::function<void()> foroTest;                  // flybar pin test: the page's own by default
         std::function<void()> switchSPLView;             // the SPL view toggle (Command5)
+        std::function<void()> dopoRicalcolo;             // any recompute ended (banner, model, mode may differ)
     };
     Collegamenti collegamenti;
 
@@ -242,6 +243,8 @@ private:
     void applicaEsito(const mira::EsitoCalcolo &e);
 
     ProjectState &m_state;
+    // The last aiming run's warning that its target was out of reach, if any.
+    QString m_mancaMira;
     QString m_programDir;
     bool m_loaded = false;
     bool m_unloading = false;

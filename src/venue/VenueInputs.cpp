@@ -525,6 +525,17 @@ void VenueInputs::invioCOVBegin()
         return;
     }
     const double b = valore(f);
+    // A zone that ends before it begins leaves nothing to aim at: every
+    // splay would be 0 and the SPL strip empty. An end the aiming shortened
+    // (before a balcony) is not the one entered and moves with the planes
+    // this begin may push: only an end as entered is compared.
+    const auto m = m_p.cov_warning->isHidden() ? inizioOltreFine(b, m_s.venue.coperturaFine * fattore())
+                                               : std::nullopt;
+    if (m) {
+        messageBox(*m);
+        riempi(f, m_s.venue.coperturaInizio);
+        return;
+    }
     for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {
         const EsitoSpintaPiano s = spingiPiano(b, valore(d), tagOf(d), fattore());
         setTag(d, s.range);

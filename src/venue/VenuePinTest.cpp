@@ -51,6 +51,11 @@ void FormVenue::foroTest()
         WarningLabel->setVisible(true);
         freccia->setVisible(false);
         timerOff();
+        // The height found still leaves the target out of reach: that stays said.
+        if (!m_mancaMira.isEmpty()) {
+            aggiungiWarning(m_mancaMira);
+            timerOff();
+        }
     }
 }
 

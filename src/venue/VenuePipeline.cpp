@@ -54,6 +54,8 @@ void FormVenue::ricalcola()
     checkAutosplay();
     if (collegamenti.foroTest)
         collegamenti.foroTest();
+    if (collegamenti.dopoRicalcolo)
+        collegamenti.dopoRicalcolo();
 }
 
 void FormVenue::aggiornaCalcolo()
@@ -85,6 +87,10 @@ void FormVenue::CalcolaArray()
         LoadVenueDATA();
     syncPaginaMira();
     const mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
+    m_mancaMira.clear();
+    for (const mira::AvvisoBanner &a : esito.avvisi)
+        if (a.testo == QLatin1String(mira::testi::kTargetIrraggiungibile))
+            m_mancaMira = a.testo;
     applicaEsito(esito);
 }
 

@@ -69,6 +69,13 @@ bool entroRange(double v, const QString &range, double fattoreLunghezza)
     return v >= mn && v <= mx;
 }
 
+std::optional<QString> inizioOltreFine(double inizio, double fine)
+{
+    if (inizio < fine)
+        return std::nullopt;
+    return QStringLiteral("Value must be less than the coverage end: [%1]").arg(numText(fine));
+}
+
 EsitoRange controllaRange(const QString &val, const QString &range, double fattoreLunghezza)
 {
     EsitoRange r;

@@ -45,6 +45,9 @@ struct EsitoRange {
 EsitoRange controllaRange(const QString &val, const QString &range, double fattoreLunghezza = 1.0);
 // Same, with the number already parsed (the check a typed value passes).
 bool entroRange(double valoreVisualizzato, const QString &range, double fattoreLunghezza = 1.0);
+// The coverage begin's check against the coverage end (both in display
+// units): the refusal's message when the begin is not before the end.
+std::optional<QString> inizioOltreFine(double inizio, double fine);
 
 // Keys a numeric field lets through besides Backspace, Tab and Enter.
 bool carattereNumericoAmmesso(QChar c, QChar separatore);

@@ -53,7 +53,9 @@ TEST(Pipeline, ImpossibleTopTargetSwitchesToTheBottomVariantForGood)
     EXPECT_FALSE(p.newALG);
     EXPECT_TRUE(s.mira.flagWarning1);
     EXPECT_TRUE(e.caricaOutAng);
-    EXPECT_TRUE(e.avvisi.isEmpty()) << "no message for zero splays";
+    // The straight column is no design: the banner says why (arrow shown, not blinking).
+    EXPECT_EQ(e.avvisi, (QVector<AvvisoBanner>{
+                            {QString::fromLatin1(testi::kTargetIrraggiungibile), ProceduraBanner::AggiungiWarningVenue, true}}));
     EXPECT_EQ(splay(s.angoli.angoliOut, 4), (V{0, 0, 0}));
     // Top variant for the first angle, bottom target: A = dB - dE(hcb).
     const double hcb = 6 - 4 * 0.2917;

@@ -80,7 +80,9 @@ TEST(FormMDIControllo, MenusCarryEveryItemWithItsStartState)
 
 TEST(FormMDIControllo, ToolbarButtonsSitAtTheirDesignPlacesAndStates)
 {
+    ScopedMessageRecorder recorder;
     FormMDIControllo mw;
+    mw.loadVenuePage();
     auto *strip = mw.findChild<QWidget *>("Picture1");
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->height(), twipsToPx(870));
@@ -91,10 +93,11 @@ TEST(FormMDIControllo, ToolbarButtonsSitAtTheirDesignPlacesAndStates)
         bool enabled;
         bool shown;
     } buttons[] = {
+        // On the venue page with a flown array only Array Configuration can act.
         {"Command1", 3525, 1125, false, true}, {"Command2", 4650, 1125, true, true},
-        {"Command5", 5775, 1665, true, true},  {"Command4", 7425, 1665, true, true},
-        {"Command3", 9090, 1020, true, true},  {"CommandSub", 10095, 1050, true, false},
-        {"Command7", 10095, 1455, true, true}, {"Command6", 13005, 1995, true, true},
+        {"Command5", 5775, 1665, false, true}, {"Command4", 7425, 1665, false, true},
+        {"Command3", 9090, 1020, false, true}, {"CommandSub", 10095, 1050, false, false},
+        {"Command7", 10095, 1455, false, true}, {"Command6", 13005, 1995, true, true},
     };
     for (const auto &b : buttons) {
         auto *w = mw.findChild<PictureButton *>(b.name);

@@ -52,6 +52,7 @@ TEST_F(Navigation, FromTheVenuePageOnlyTheRoadOnActs)
 
     // A stacked array reaches Processor Setting by its button while F5 stays off.
     mw.state().venue.flagSospeso = false;
+    mw.aggiornaPulsanti();
     EXPECT_FALSE(mw.menuItem("secondoD_120")->isEnabled());
     clickButton(Pagina::Processor);
     EXPECT_EQ(chiamate, QStringList{"FormProcessor<-FormVenue"});
@@ -59,6 +60,41 @@ TEST_F(Navigation, FromTheVenuePageOnlyTheRoadOnActs)
     EXPECT_TRUE(mw.menuItem("secondoD_110")->isEnabled());
     EXPECT_TRUE(mw.menuItem("secondoD_130")->isEnabled());
     EXPECT_FALSE(mw.menuItem("secondoD_90")->isEnabled());
+}
+
+TEST_F(Navigation, AnEnabledButtonAlwaysActs)
+{
+    // A button whose switch cannot act from the page on screen is shown
+    // disabled; one that is enabled switches, or refuses with a message.
+    int abilitati = 0;
+    for (Pagina da : nav::kPagine)
+        for (bool sospeso : {true, false})
+            for (const char *modello : {"1", "2"})
+                for (int liberi : {0, 2})
+                    for (Pagina p : nav::kPagine) {
+                        ProjectState &s = mw.state();
+                        s.venue.flagSospeso = sospeso;
+                        s.venue.codiceModello = QLatin1String(modello);
+                        s.sub.numSubFree = liberi;
+                        mw.spostaButton();
+                        // Arrived on `da` as its switch leaves the toolbar.
+                        mw.applicaAbilitazioni(da);
+                        s.pagine.formAttivo = nav::nomeAttivo(da);
+                        mw.aggiornaPulsanti();
+                        PictureButton *b = mw.toolbarButton(nav::pulsante(p));
+                        if (b->isHidden() || !b->isEnabled())
+                            continue;
+                        ++abilitati;
+                        chiamate.clear();
+                        recorder.clear();
+                        b->click();
+                        const bool agito = !chiamate.isEmpty() || !recorder.texts().isEmpty()
+                                           || s.pagine.formAttivo != nav::nomeAttivo(da);
+                        EXPECT_TRUE(agito) << b->objectName().toStdString() << " from "
+                                           << nav::nomeAttivo(da).toStdString() << (sospeso ? " flown" : " stacked")
+                                           << " model " << modello << " free " << liberi;
+                    }
+    EXPECT_GT(abilitati, 50);
 }
 
 TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -129,6 +131,53 @@ TEST(FormProjectInfo, ActivatingTheMainWindowDeactivatesTheDialog)
     EXPECT_TRUE(dlg.isNull());
     EXPECT_EQ(mw.state().info.nomeProgetto, "Typed so far");
     EXPECT_EQ(msgs.messages().size(), 1);
+}
+
+TEST(FormProjectInfo, AMessageRaisedOverTheDialogOutlivesIt)
+{
+    // Real message boxes: the dialog, active when the box opens, unloads
+    // itself as the box takes the focus, and its deletion runs inside the
+    // box's loop. The box must not be one of the dialog's children.
+    FormMDIControllo mw;
+    mw.show();
+    {
+        ScopedMessageRecorder start;
+        mw.runLoad();
+    }
+    QPointer<FormProjectInfo> dlg = mw.projectInfo();
+    QApplication::setActiveWindow(dlg);
+    ASSERT_EQ(QApplication::activeWindow(), dlg.data());
+
+    QList<QWidget *> genitori;
+    bool preso = false;
+    QTimer passo;
+    passo.setInterval(5);
+    QObject::connect(&passo, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box->text() == QLatin1String("Raised over the dialog") && !preso) {
+            preso = true;
+            genitori << box->parentWidget();
+            // Out of this tick, so the ticks go on inside the dialog's own box.
+            QTimer::singleShot(0, box, [box] {
+                QApplication::setActiveWindow(box);
+                flushDeletes();
+            });
+            return;
+        }
+        // The dialog's own hint as it unloads, then the first box.
+        genitori << box->parentWidget();
+        box->done(QMessageBox::Ok);
+    });
+    passo.start();
+    EXPECT_EQ(messageBox(QStringLiteral("Raised over the dialog")), MsgResult::Ok);
+    passo.stop();
+    flushDeletes();
+    EXPECT_TRUE(preso);
+    EXPECT_TRUE(dlg.isNull());
+    for (QWidget *g : genitori)
+        EXPECT_EQ(g, &mw);
 }
 
 TEST(FormProjectInfo, ShowsTheStoredDateNotToday)

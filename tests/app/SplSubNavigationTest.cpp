@@ -38,7 +38,11 @@ protected:
         mw.loadVenuePage();
         recorder.clear();
     }
-    void daPagina(const char *formAttivo) { mw.state().pagine.formAttivo = QLatin1String(formAttivo); }
+    void daPagina(const char *formAttivo)
+    {
+        mw.state().pagine.formAttivo = QLatin1String(formAttivo);
+        mw.aggiornaPulsanti();
+    }
     QString attiva() const { return mw.state().pagine.formAttivo; }
 
     ScopedMessageRecorder recorder;

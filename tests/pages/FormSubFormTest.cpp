@@ -6,7 +6,9 @@
 #include "pages/SubDelay.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "support/BoxTakesFocus.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -247,6 +249,33 @@ TEST_F(SubPage, ArcInputsKeepTheirLastAcceptedText)
     EXPECT_EQ(sub->DelayT[1]->text(), QStringLiteral("2.63"));
     EXPECT_TRUE(sub->ShapePsx[1]->isVisibleTo(sub.get()));
     EXPECT_FALSE(sub->ShapePsx[2]->isVisibleTo(sub.get()));
+}
+
+TEST_F(SubPage, ALeadingZeroIsRefusedAndTheFieldStaysEmpty)
+{
+    // The message box takes the focus from the field, as on screen; the
+    // field the user is typing in is not being left.
+    sub->Picture2->clicked();
+    QApplication::setActiveWindow(sub.get());
+    for (QLineEdit *campo : {sub->Temp, sub->OpenAngle}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        const QString accettato = campo->text();
+        campo->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(campo->hasFocus());
+        campo->clear();
+        test::BoxTakesFocus box;
+        QTest::keyClick(campo, '0');
+        EXPECT_EQ(box.texts(), QStringList{kZeroNonAmmesso});
+        EXPECT_TRUE(campo->text().isEmpty());
+        // What is typed next is the value.
+        QTest::keyClicks(campo, QStringLiteral("30"));
+        QTest::keyClick(campo, Qt::Key_Return);
+        EXPECT_EQ(campo->text(), QStringLiteral("30"));
+        EXPECT_EQ(campo->property("Tag").toString(), QStringLiteral("30"));
+        EXPECT_EQ(box.texts().size(), 1);
+        campo->setText(accettato);
+        campo->setProperty("Tag", accettato);
+    }
 }
 
 } // namespace

@@ -105,8 +105,10 @@ TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
                 ProjectState &s = mw.state();
                 if (flown) {
                     openArray();
-                    if (QLatin1String(m.codice) != QLatin1String("2"))
+                    if (QLatin1String(m.codice) != QLatin1String("2")) {
                         s.pagine.formAttivo = "FormMeccanica";
+                        mw.aggiornaPulsanti();
+                    }
                 }
                 openProcessor();
                 FormProcessor *page = mw.processorPage();

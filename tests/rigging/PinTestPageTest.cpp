@@ -3,6 +3,7 @@
 // the Auto H search for a height where the pin fits.
 #include "venue/VenueFixture.h"
 
+#include "aiming/AimingEngine.h"
 #include "platform/NumberText.h"
 #include "rigging/RiggingEngine.h"
 #include "venue/VenueInputs.h"
@@ -199,6 +200,40 @@ TEST_F(PinPage, ManualHeightOnlyWarns)
     EXPECT_TRUE(page->WarningLabel->text().contains(QString::fromLatin1(rig::kPinFuori)));
     EXPECT_TRUE(page->warningBlinking());
     EXPECT_EQ(coloreMSP(), QColor(0, 0, 0));
+}
+
+} // namespace qlx::testing
+
+namespace qlx::testing {
+
+TEST_F(PinPage, ATargetOutOfReachIsSaidAlsoAfterTheAutomaticHeight)
+{
+    // A short zone close to the array: from the top of a KAR701-A column the
+    // far end lies as steeply below as the near end from its foot.
+    const QString fuori = QString::fromLatin1(mira::testi::kTargetIrraggiungibile);
+    struct Caso {
+        const char *altezza;
+        QString banner;
+    } casi[] = {
+        {"5", fuori},                                   // the pin fits: the warning alone
+        {"8", kAuto + QStringLiteral("5 - ") + fuori},  // lowered to 5 m, still out of reach
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.altezza);
+        page.reset();
+        state = ProjectState{};
+        avvia("1", "KAR701-A", 8, true);
+        page->TextCOV_begin->setText("6");
+        page->TextCOV_end->setText("14");
+        page->TextMS_P->setText(QString::fromLatin1(c.altezza));
+        page->ricalcola();
+        EXPECT_EQ(page->WarningLabel->text(), c.banner);
+        EXPECT_FALSE(page->WarningLabel->isHidden());
+        EXPECT_FALSE(page->warningBlinking()) << "a result to read, not a blocked road";
+        EXPECT_TRUE(state.mira.flagWarning1);
+        for (int i = 2; i <= 8; ++i)
+            EXPECT_EQ(state.angoli.angoliOut[i], 0.0) << i;
+    }
 }
 
 } // namespace qlx::testing

@@ -9,6 +9,7 @@
 #include "venue/VenueInputs.h"
 #include "venue/VenueRules.h"
 #include "venue/VenueWidgets.h"
+#include "support/BoxTakesFocus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -568,6 +569,66 @@ TEST_F(VenueInputsTest, KeyFilterZeroRefusalAndPaste)
     f->setCursorPosition(0);
     QTest::keyClick(f, Qt::Key_Delete);
     EXPECT_EQ(f->text(), "5");
+}
+
+TEST_F(VenueInputsTest, ZeroIntoAnEmptyBoxIsRefusedOnlyWhereTheFieldSaysSo)
+{
+    start();
+    click(page->FlagPlane1);
+    click(page->FlagPlane2);
+    using F = FormVenue;
+    struct Caso {
+        QLineEdit *F::*campo;
+        bool rifiuta;
+        QCheckBox *F::*prima = nullptr; // the box that makes the field reachable
+    };
+    const Caso casi[] = {
+        {&F::TextFL_lenght, true},  {&F::TextFL_height, true},  {&F::TextPL1_lenght, false},
+        {&F::TextPL1_height, true}, {&F::TextPL1_ELEV, false},  {&F::TextPL1_DIST, true},
+        {&F::TextPL2_lenght, true}, {&F::TextPL2_height, true}, {&F::TextPL2_ELEV, false},
+        {&F::TextPL2_DIST, true},   {&F::TextCOV_begin, true},  {&F::TextCOV_end, true},
+        {&F::TextMT_H, true},       {&F::TextMS_P, true},
+        {&F::TEXT_manualH, true, &F::SuspFLG_Manual},
+        {&F::TextSP_H1, false, &F::ArrayFLG_STACK},
+    };
+    for (const Caso &c : casi) {
+        if (c.prima)
+            click((*page).*(c.prima));
+        QLineEdit *f = (*page).*(c.campo);
+        SCOPED_TRACE(f->objectName().toStdString());
+        ASSERT_TRUE(f->isEnabled());
+        const QString prima = f->text();
+        f->setFocus(Qt::MouseFocusReason);
+        f->clear();
+        // The box takes the focus while it is open, as on screen.
+        test::BoxTakesFocus box;
+        QTest::keyClick(f, '0');
+        EXPECT_EQ(box.texts(), c.rifiuta ? QStringList{"Insert a value different from 0!"} : QStringList{});
+        EXPECT_EQ(f->text(), c.rifiuta ? "" : "0");
+        // A "0" after another character is a digit like any other.
+        QTest::keyClicks(f, "10");
+        EXPECT_EQ(f->text(), c.rifiuta ? "10" : "010");
+        f->setText(prima);
+    }
+}
+
+TEST_F(VenueInputsTest, CoverageBeginNotBeforeTheEndIsRefused)
+{
+    start();
+    const auto angoli = state.angoli.angoliOut;
+    ASSERT_NE(angoli[2], 0.0);
+    for (const char *inizio : {"50", "45"}) {
+        recorder.clear();
+        type(page->TextCOV_begin, inizio);
+        EXPECT_EQ(recorder.texts(), QStringList{"Value must be less than the coverage end: [45]"}) << inizio;
+        EXPECT_EQ(page->TextCOV_begin->text(), "6") << inizio;
+        EXPECT_DOUBLE_EQ(state.venue.coperturaInizio, 6.0) << inizio;
+        EXPECT_EQ(state.angoli.angoliOut, angoli) << inizio;
+    }
+    recorder.clear();
+    type(page->TextCOV_begin, "20");
+    EXPECT_FALSE(recorder.texts().join(" ").contains("Value must")) << recorder.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(state.venue.coperturaInizio, 20.0);
 }
 
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)

@@ -1,0 +1,148 @@
+// What the main window shows of the program's state as a user moves about:
+// the caption, the page the commands act from after New and Open, the way
+// back past a blinking venue warning, and the questions asked before saving.
+#include "ProjectFixture.h"
+
+#include "rigging/FormArrayConfig.h"
+#include "shell/ShellWidgets.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace qlx::testing {
+namespace {
+
+using nav::Pagina;
+
+// The road from the venue page, one page further each time.
+const Pagina kStrada[] = {Pagina::Array, Pagina::Meccanica, Pagina::Processor, Pagina::Spl, Pagina::Report};
+
+class MainWindowState : public ProjectWindow {
+protected:
+    // Walks the road to its `passi`-th page with the toolbar, as a user does.
+    void cammina(int passi)
+    {
+        for (int i = 0; i < passi; ++i) {
+            PictureButton *b = mw->toolbarButton(nav::pulsante(kStrada[i]));
+            ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+            b->click();
+            ASSERT_EQ(mw->state().pagine.formAttivo, nav::nomeAttivo(kStrada[i]))
+                << recorder.texts().join(" | ").toStdString();
+        }
+    }
+    // The venue page on screen in every respect.
+    void sullaVenue(const char *dove)
+    {
+        SCOPED_TRACE(dove);
+        EXPECT_EQ(mw->state().pagine.formAttivo, "FormVenue");
+        EXPECT_TRUE(mw->isPageVisible(venue));
+        for (const char *altra : {"FormArrayConfig", "FormMeccanica", "FormProcessor", "FormSpl", "FormReport"})
+            EXPECT_FALSE(mw->isPageVisible(mw->page(QLatin1String(altra)))) << altra;
+        EXPECT_FALSE(mw->toolbarButton("Command1")->isEnabled());
+        EXPECT_TRUE(mw->toolbarButton("Command2")->isEnabled());
+        EXPECT_TRUE(mw->menuItem("secondoD_100")->isEnabled());
+        for (int v : {90, 110, 120, 130})
+            EXPECT_FALSE(mw->menuItem(QStringLiteral("secondoD_%1").arg(v))->isEnabled()) << v;
+    }
+};
+
+TEST_F(MainWindowState, CaptionNamesTheOpenProjectOnEveryPage)
+{
+    ASSERT_TRUE(saveAs(path("caption")));
+    const QString attesa = mw->tag() + " - " + path("caption.qlx");
+    EXPECT_EQ(mw->windowTitle(), attesa);
+    cammina(2);
+    EXPECT_EQ(mw->windowTitle(), attesa);
+    mw->toolbarButton("Command2")->click();
+    mw->toolbarButton("Command1")->click();
+    ASSERT_EQ(mw->state().pagine.formAttivo, "FormVenue");
+    EXPECT_EQ(mw->windowTitle(), attesa);
+
+    // A project read from another file names that one, whatever page follows.
+    ASSERT_TRUE(QFile::copy(path("caption.qlx"), path("other.qlx")));
+    open(path("other.qlx"));
+    cammina(3);
+    EXPECT_EQ(mw->windowTitle(), mw->tag() + " - " + path("other.qlx"));
+}
+
+TEST_F(MainWindowState, NewFromAnyPageLeavesTheProgramOnTheVenuePage)
+{
+    for (int passi = 1; passi <= int(std::size(kStrada)); ++passi) {
+        SCOPED_TRACE(passi);
+        cammina(passi);
+        recorder.clear();
+        recorder.queueAnswer(MsgResult::Yes);
+        mw->secondoF_Click(20);
+        mw->projectInfo()->close();
+        sullaVenue("after New");
+        // File > Open and the road act from it again.
+        recorder.clear();
+        open(mw->startProjectPath());
+        EXPECT_FALSE(recorder.texts().contains("Function available only in FormVenue screen!"));
+        sullaVenue("after Open");
+        mw->toolbarButton("Command2")->click();
+        EXPECT_EQ(mw->state().pagine.formAttivo, "ARRAY");
+        mw->toolbarButton("Command1")->click();
+        ASSERT_EQ(mw->state().pagine.formAttivo, "FormVenue");
+    }
+}
+
+TEST_F(MainWindowState, BlinkingVenueWarningLeavesTheWayBackOpen)
+{
+    // The logo shows the venue page and leaves the toolbar acting as from the
+    // mechanics page; a warning made there blinks on the way on.
+    cammina(2);
+    mw->label3Click();
+    ASSERT_TRUE(mw->isPageVisible(venue));
+    ASSERT_EQ(mw->state().pagine.formAttivo, "FormMeccanica");
+    venue->aggiungiWarning("a warning to mend on the venue page");
+    ASSERT_TRUE(mw->venueWarningBlinking());
+    mw->toolbarButton("Command4")->click();
+    mw->toolbarButton("Command5")->click();
+    ASSERT_EQ(mw->state().pagine.formAttivo, "FormMeccanica");
+
+    // Array Configuration refuses while the warning blinks; the venue page
+    // is the way out.
+    recorder.clear();
+    mw->toolbarButton("Command2")->click();
+    EXPECT_EQ(recorder.texts(), QStringList{"Warning status active, please check the configuration before proceeding"});
+    PictureButton *indietro = mw->toolbarButton("Command1");
+    ASSERT_TRUE(indietro->isEnabled());
+    indietro->click();
+    EXPECT_EQ(mw->state().pagine.formAttivo, "FormVenue");
+    EXPECT_TRUE(mw->isPageVisible(venue));
+    EXPECT_FALSE(mw->isPageVisible(mw->page("FormMeccanica")));
+    EXPECT_FALSE(mw->isPageVisible(mw->page("FormProcessor")));
+}
+
+TEST_F(MainWindowState, AnUntouchedProjectHasNothingToSave)
+{
+    // As the splash starts it: the project information is set, then shown.
+    mw = std::make_unique<FormMDIControllo>();
+    mw->show();
+    mw->runLoad();
+    mw->projectInfo()->close();
+    EXPECT_FALSE(mw->progettoModificato());
+    recorder.clear();
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoO_Click();
+    EXPECT_EQ(recorder.texts(), (QStringList{"Switch to English units?", "The application must be restarted"}));
+    EXPECT_EQ(readAll(path("unit.ini")), QByteArray("2\r\n"));
+}
+
+TEST_F(MainWindowState, SaveAsOverAnExistingFileAsksOnce)
+{
+    ASSERT_TRUE(saveAs(path("twice")));
+    enter(venue->TextFL_lenght, "50");
+    recorder.clear();
+    recorder.queueAnswer(MsgResult::Yes);
+    ASSERT_TRUE(saveAs(path("twice.qlx")));
+    // The file dialog leaves the question to the program, which asks it on
+    // the name as completed.
+    EXPECT_FALSE(lastDialog.confirmOverwrite);
+    EXPECT_EQ(recorder.texts(), QStringList{"The file already exists. Overwrite?"});
+    EXPECT_TRUE(readAll(path("twice.qlx")).contains("\r\n50\r\n"));
+}
+
+} // namespace
+} // namespace qlx::testing
