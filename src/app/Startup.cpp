@@ -2,6 +2,7 @@
 
 #include "app/FormMDIControllo.h"
 #include "app/FormSplash.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,6 +30,7 @@ FormSplash *startProgram()
 int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
+    installFaces();
     startProgram();
     return app.exec();
 }

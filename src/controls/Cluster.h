@@ -105,6 +105,10 @@ signals:
 
 private:
     bool store16(int v, short &target, const QString &key);
+    // Bounds of a flown chain drawn from (x, y) at `scale`, and the scale
+    // and start point that keep it on a W x H board.
+    QRectF flownChainBounds(int x, int y, int nSubs, float scale) const;
+    void fitFlownChain(double W, double H, int nSubs, float &scale, int &px0, int &py0) const;
     float angleAt(int i) const { return (i >= 0 && i <= 32) ? m_Angle[size_t(i)] : 0.0f; }
 
     float m_nSub = 0, m_ArrayScaleX = 0, m_ArrayXn = 0, m_ArrayScaleY = 0;

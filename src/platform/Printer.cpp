@@ -93,6 +93,7 @@ PrintOutcome printWithPainter(const std::function<void(QPainter &, QPrinter &)> 
         printer.setOutputFileName(nextPrintPdfPath());
     QPainter painter;
     if (painter.begin(&printer)) {
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         paint(painter, printer);
         out.printed = painter.end() && printer.printerState() != QPrinter::Error;
         if (out.printed && standIn)
