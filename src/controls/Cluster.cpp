@@ -203,10 +203,13 @@ void Cluster::Draw()
     int py0 = toInt32Saturated((H - double(m_ArrayScaleY) * scale) / 2);
     const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
     const bool flown = m_ClusterType == QLatin1String("Flown");
+    m_layout = Layout{scale, x0, px0, py0, toInt32Saturated(7.5 * scale), toInt32Saturated(6.6 * scale), font, 0};
     if (flown)
         fitFlownChain(W, H, nSubs, scale, px0, py0);
+    m_layout.drawnScale = scale;
+    m_layout.drawnPx = px0;
+    m_layout.drawnPy = py0;
     const int d1 = toInt32Saturated(7.5 * scale), d2 = toInt32Saturated(6.6 * scale);
-    m_layout = Layout{scale, x0, px0, py0, d1, d2, font, 0};
 
     PictureBox &b = *m_board;
     QPoint p(px0, py0);
@@ -240,7 +243,7 @@ void Cluster::Draw()
             const QString text = QStringLiteral("Box ") + QString::number(i + 1 + nSubs);
             cy = p.y();
             const float size = m_NCluster > 7 ? scale : 1.0f;
-            m_layout.cabinetSize = size;
+            m_layout.cabinetSize = m_NCluster > 7 ? m_layout.scale : 1.0f;
             p = disegnaCassa(b, p.x(), p.y(), -ai, size, CassaElement);
             label(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor());
         } else if (stacked) {

@@ -92,11 +92,16 @@ public:
 
     // Layout numbers of the last Draw (pixels per cm, start point, label
     // offsets, label font) for hosts and tests.
+    // The numbers of the scale rule, and the scale and start point the
+    // chain is drawn with: the same unless a flown chain had to be drawn
+    // smaller or moved in to stay on the board.
     struct Layout {
         float scale = 0;
         double x0 = 0;
         int px = 0, py = 0, d1 = 0, d2 = 0, font = 14;
         float cabinetSize = 0;
+        float drawnScale = 0;
+        int drawnPx = 0, drawnPy = 0;
     };
     const Layout &lastLayout() const { return m_layout; }
 

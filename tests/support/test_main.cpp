@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-// QLX_TEST_SCREEN=WxH gives the offscreen platform one screen of that size
+// QLX_TEST_SCREEN=WxH (or the program's QLX_TEST_SCREEN_SIZE) gives the offscreen platform one screen of that size
 // (its own is 800 x 800, smaller than the pages), for tests that look at
 // whole pages as a user's screen shows them.
 void screenOfTheAskedSize()
 {
-    const QByteArray asked = qgetenv("QLX_TEST_SCREEN");
+    QByteArray asked = qgetenv("QLX_TEST_SCREEN");
+#ifdef QLX_TEST_SCREEN_SIZE
+    if (asked.isEmpty())
+        asked = QLX_TEST_SCREEN_SIZE;
+#endif
     const QList<QByteArray> wh = asked.split('x');
     if (wh.size() != 2 || qgetenv("QT_QPA_PLATFORM") != "offscreen")
         return;
