@@ -4,6 +4,7 @@
 #include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -74,7 +75,7 @@ QLabel *rowCaption(QWidget *parent, const char *name, const QString &text, doubl
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
-    QFont f(QStringLiteral("Arial"));
+    QFont f(sansFamily());
     f.setPointSizeF(9.75);
     f.setBold(true);
     l->setFont(f);
@@ -117,7 +118,7 @@ FormProjectInfo::FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget
     m_date = new QLabel(QStringLiteral("--"), frame);
     m_date->setObjectName(QStringLiteral("PData"));
     {
-        QFont f(QStringLiteral("Arial"));
+        QFont f(sansFamily());
         f.setPointSizeF(9.75);
         f.setBold(true);
         m_date->setFont(f);

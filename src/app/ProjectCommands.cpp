@@ -633,22 +633,12 @@ bool FormMDIControllo::stampaSchermo()
     QWidget *w = page(pagine.value(m_state.pagine.formAttivo));
     if (!w)
         return false;
-    QPrinter &printer = appPrinter();
-    QPainter p;
-    if (!p.begin(&printer)) {
-        messageBox(QStringLiteral("The page could not be printed: the printer could not be started."),
-                   MsgButtons::Ok, MsgIcon::Critical);
+    const PrintOutcome out = printWidget(*w);
+    if (!out.printed) {
+        tellPrintFailure(out);
         return false;
     }
-    // The whole page, as large as the paper allows, keeping its proportions.
-    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-    const double scala = std::min(area.width() / std::max(1, w->width()), area.height() / std::max(1, w->height()));
-    p.scale(scala, scala);
-    w->render(&p);
-    if (!p.end()) {
-        messageBox(QStringLiteral("The page could not be printed."), MsgButtons::Ok, MsgIcon::Critical);
-        return false;
-    }
+    tellPrintedFile(out);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/StartupProbe.h"
 #include "platform/Dialogs.h"
 #include "platform/Memory.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QImage>
@@ -110,6 +111,7 @@ FormSplash *startProgram()
 int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
+    installFaces();
     startProgram();
     return app.exec();
 }

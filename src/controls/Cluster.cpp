@@ -46,8 +46,10 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
     m_KAR703Pic = picture(m_board, QStringLiteral("KAR703Pic"), artwork::modelBadge(QStringLiteral("KAR703-A"), badge), at);
     m_KAR705Pic = picture(m_board, QStringLiteral("KAR705Pic"), artwork::modelBadge(QStringLiteral("KAR705-A"), badge), at);
 
+    // The badge is wider than the room left of the model picture; it sits
+    // under the picture's row so that neither covers the other.
     m_StageAngle = picture(m_board, QStringLiteral("StageAngle"), artwork::stageBadge(QSize(px(1590) + 24, px(495))),
-                           QPoint(0, px(-15)));
+                           QPoint(0, px(90 + 420)));
     m_StageAngle->hide();
     m_LabelAngle = new QLabel(QStringLiteral("Stage/floor angle"), m_StageAngle);
     m_LabelAngle->setObjectName(QStringLiteral("LabelAngle"));
@@ -199,17 +201,22 @@ void Cluster::Draw()
         scale = float(bound);
     int px0 = toInt32Saturated(x0);
     int py0 = toInt32Saturated((H - double(m_ArrayScaleY) * scale) / 2);
+    const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
+    const bool flown = m_ClusterType == QLatin1String("Flown");
+    m_layout = Layout{scale, x0, px0, py0, toInt32Saturated(7.5 * scale), toInt32Saturated(6.6 * scale), font, 0};
+    if (flown)
+        fitFlownChain(W, H, nSubs, scale, px0, py0);
+    m_layout.drawnScale = scale;
+    m_layout.drawnPx = px0;
+    m_layout.drawnPy = py0;
     const int d1 = toInt32Saturated(7.5 * scale), d2 = toInt32Saturated(6.6 * scale);
-    m_layout = Layout{scale, x0, px0, py0, d1, d2, font, 0};
 
     PictureBox &b = *m_board;
     QPoint p(px0, py0);
-    const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
     auto label = [&](const QString &text, double x, double y, qint64 colour) {
         b.setForeColor(colour);
         scriviEtichetta(b, text, x, y, font);
     };
-    const bool flown = m_ClusterType == QLatin1String("Flown");
     const bool stacked = m_ClusterType == QLatin1String("Stacked");
     float stackSize = 1.5f * scale;
     if (stacked && m_NCluster > 6) {
@@ -236,7 +243,7 @@ void Cluster::Draw()
             const QString text = QStringLiteral("Box ") + QString::number(i + 1 + nSubs);
             cy = p.y();
             const float size = m_NCluster > 7 ? scale : 1.0f;
-            m_layout.cabinetSize = size;
+            m_layout.cabinetSize = m_NCluster > 7 ? m_layout.scale : 1.0f;
             p = disegnaCassa(b, p.x(), p.y(), -ai, size, CassaElement);
             label(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor());
         } else if (stacked) {
@@ -260,6 +267,54 @@ void Cluster::Draw()
     }
     b.flush();
     extHwnd = handleForWidget(m_board);
+}
+
+QRectF Cluster::flownChainBounds(int x, int y, int nSubs, float scale) const
+{
+    double l = x, r = x, t = y, btm = y;
+    QPoint q(x, y);
+    auto add = [&](float angle, float size, int type) {
+        const auto c = cassaCorners(q.x(), q.y(), angle, size, type);
+        for (const QPointF &pt : c) {
+            if (!std::isfinite(pt.x()) || !std::isfinite(pt.y()))
+                return;
+            l = std::min(l, pt.x());
+            r = std::max(r, pt.x());
+            t = std::min(t, pt.y());
+            btm = std::max(btm, pt.y());
+        }
+        q = QPoint(toInt32Saturated(c[1].x()), toInt32Saturated(c[1].y()));
+    };
+    for (int j = 0; j < nSubs; ++j)
+        add(-m_Angle[0], 1, 1);
+    const float size = m_NCluster > 7 ? scale : 1.0f;
+    for (int i = 0; i < m_NCluster; ++i)
+        add(-angleAt(i), size, CassaElement);
+    return QRectF(QPointF(l, t), QPointF(r, btm));
+}
+
+void Cluster::fitFlownChain(double W, double H, int nSubs, float &scale, int &px0, int &py0) const
+{
+    // A long curved array can reach past the board from the start point the
+    // scale rule gives; then it is drawn smaller and moved in, so that every
+    // cabinet of the design shows. An array that fits is drawn as laid out.
+    constexpr double margin = 4;
+    QRectF box = flownChainBounds(px0, py0, nSubs, scale);
+    if (box.left() >= 0 && box.right() <= W && box.top() >= 0 && box.bottom() <= H)
+        return;
+    const double f = std::min((W - 2 * margin) / std::max(1.0, box.width()), (H - 2 * margin) / std::max(1.0, box.height()));
+    if (f < 1 && m_NCluster > 7) {
+        scale = float(scale * f);
+        box = flownChainBounds(px0, py0, nSubs, scale);
+    }
+    if (box.left() < margin)
+        px0 += toInt32Saturated(std::ceil(margin - box.left()));
+    else if (box.right() > W - margin)
+        px0 -= toInt32Saturated(std::ceil(box.right() - (W - margin)));
+    if (box.top() < margin)
+        py0 += toInt32Saturated(std::ceil(margin - box.top()));
+    else if (box.bottom() > H - margin)
+        py0 -= toInt32Saturated(std::ceil(box.bottom() - (H - margin)));
 }
 
 // --------------------------------------------------------------- persistence

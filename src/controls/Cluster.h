@@ -92,11 +92,16 @@ public:
 
     // Layout numbers of the last Draw (pixels per cm, start point, label
     // offsets, label font) for hosts and tests.
+    // The numbers of the scale rule, and the scale and start point the
+    // chain is drawn with: the same unless a flown chain had to be drawn
+    // smaller or moved in to stay on the board.
     struct Layout {
         float scale = 0;
         double x0 = 0;
         int px = 0, py = 0, d1 = 0, d2 = 0, font = 14;
         float cabinetSize = 0;
+        float drawnScale = 0;
+        int drawnPx = 0, drawnPy = 0;
     };
     const Layout &lastLayout() const { return m_layout; }
 
@@ -105,6 +110,10 @@ signals:
 
 private:
     bool store16(int v, short &target, const QString &key);
+    // Bounds of a flown chain drawn from (x, y) at `scale`, and the scale
+    // and start point that keep it on a W x H board.
+    QRectF flownChainBounds(int x, int y, int nSubs, float scale) const;
+    void fitFlownChain(double W, double H, int nSubs, float &scale, int &px0, int &py0) const;
     float angleAt(int i) const { return (i >= 0 && i <= 32) ? m_Angle[size_t(i)] : 0.0f; }
 
     float m_nSub = 0, m_ArrayScaleX = 0, m_ArrayXn = 0, m_ArrayScaleY = 0;

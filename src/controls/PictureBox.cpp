@@ -1,4 +1,5 @@
 #include "controls/PictureBox.h"
+#include "platform/Fonts.h"
 #include "platform/NumberText.h"
 
 #include <QFontMetrics>
@@ -154,7 +155,7 @@ const QFont &labelFont(int cellHeight)
     static QHash<int, QFont> fonts;
     auto it = fonts.find(cellHeight);
     if (it == fonts.end()) {
-        QFont f(QStringList{QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"),
+        QFont f(QStringList{monoFamily(), QStringLiteral("DejaVu Sans Mono"),
                             QStringLiteral("Monospace")});
         f.setStyleHint(QFont::TypeWriter);
         // The height is the whole character cell (ascent plus descent), as
@@ -202,6 +203,8 @@ void PictureBox::paintEvent(QPaintEvent *e)
     m_painter.reset();
     syncSize();
     QPainter p(this);
+    // On paper the drawing's thin lines and small labels keep sharp edges.
+    p.setRenderHint(QPainter::LosslessImageRendering);
     if (m_img.isNull())
         p.fillRect(e->rect(), rgbColor(m_back));
     else {

@@ -355,6 +355,11 @@ void Venue::Draw()
         int step = rnd(T / 10);
         if (step == 0)
             step = 1;
+        // Labels 12 pixels high need as much between them; a short section
+        // drawn small labels every second or fifth metre instead.
+        for (int nice : {2, 5, 10, 20, 50, 100})
+            if (step * sy < 13 && step < nice)
+                step = nice;
         for (int v = 0; v <= T; v += step) {
             sb.lineNoEnd(rnd(xs + 1), rnd(y(v)), rnd(xs + 5), rnd(y(v)));
             scriviEtichetta(sb, QString::number(v), xs + 5, y(v) - 5, 12);
@@ -370,11 +375,16 @@ void Venue::Draw()
     const int step = toInt32Saturated(std::trunc(L / 10));
     deltaScala = step;
     if (step != 0) {
+        const QString fine = lengthLabel(m_Lenght1);
         for (int v = 0; v <= L; v += step) {
             sb.lineNoEnd(rnd(x(v)), H - 40, rnd(x(v)), H - 35);
-            scriviEtichetta(sb, QString::number(v), x(v), H - 35, 12);
+            // The floor's end mark below already names this distance.
+            if (QString::number(v) != fine || std::abs(v - double(m_Lenght1)) > 1e-9)
+                scriviEtichetta(sb, QString::number(v), x(v), H - 35, 12);
         }
-        scriviEtichetta(sb, m_UM, x(L + 2), H - 20, 12);
+        // The unit follows the floor's end mark, clear of its text.
+        const double unitX = std::max(x(L + 2), x(m_Lenght1) + PictureBox::textWidth(fine, 12) + 4);
+        scriviEtichetta(sb, m_UM, std::min(unitX, W - 2.0 - PictureBox::textWidth(m_UM, 12)), H - 20, 12);
     }
 
     arrayBlock(sx, sy, H);

@@ -167,19 +167,22 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
         const int h = venueMode ? 13 : 14;
         auto levelLabel = [&](int i) { return numText(ymin + (i - 1) * b) + QLatin1Char(' '); };
         const QString topLabel = numText(Ymax_) + QStringLiteral("[db] ");
-        // The labels stand 850 pixels right of the origin; in a narrower
-        // picture they move left just enough for the widest to show whole.
+        // The labels stand at the right end of the plot, clear of the curves
+        // they name, with the widest shown whole.
         int widest = PictureBox::textWidth(topLabel.trimmed(), h);
         for (int i = 1; i <= 6; ++i)
             widest = std::max(widest, PictureBox::textWidth(levelLabel(i).trimmed(), h));
-        const double levelX = std::max(0.0, std::min(oX + 850, double(W) - 2 - widest));
+        const double levelX = std::max(0.0, double(W) - 2 - widest);
         for (int i = 1; i <= 6; ++i) {
             pic->setForeColor(grid);
             const double Y = oY - (i - 1) * (H - 20) / 6.0;
             if (i > 1)
                 pic->line(x0 + 3, Y, x1, Y);
+            // The lowest level sits on the distance axis: its label goes
+            // above the line, clear of the distance labels below it.
+            const double yLabel = i == 1 && flagX ? Y - h - 2 : Y - 6;
             if (!venueMode || i % 2 == 1)
-                scriviEtichetta(*pic, levelLabel(i), levelX, Y - 6, h);
+                scriviEtichetta(*pic, levelLabel(i), levelX, yLabel, h);
         }
         const double Yt = oY - (H - 20);
         pic->line(x0 + 3, Yt, x1, Yt);

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
+#include "platform/Fonts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,7 +92,7 @@ QPixmap immagineTab(bool arcoSelezionato)
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
@@ -120,7 +121,7 @@ QPixmap immagineRitardo(bool automatico)
     pm.fill(QColor(245, 245, 245));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(10);
     p.setFont(f);
     p.setPen(QPen(Qt::black, 1));

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
+#include "platform/Fonts.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -42,22 +43,7 @@ int64_t coloreSfondo(const QWidget *w)
 
 void stampaSchermata(QWidget &page)
 {
-    // A printer that cannot be opened is what "no printer" means here: with
-    // no system printer the application's printer writes a PDF file.
-    QPrinter &printer = appPrinter();
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
-        return;
-    }
-    const QRect area = painter.viewport();
-    const QSize sz = page.size();
-    if (sz.width() > 0 && sz.height() > 0) {
-        const double scale = std::min(double(area.width()) / sz.width(), double(area.height()) / sz.height());
-        painter.scale(scale, scale);
-        page.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
-    painter.end();
+    printPage(page);
 }
 
 // The print button's picture: a printer with the words "print screen".
@@ -74,7 +60,7 @@ QIcon iconaStampa()
     p.drawRoundedRect(QRectF(2, 11, 22, 10), 2, 2);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(6, 17, 14, 8));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);

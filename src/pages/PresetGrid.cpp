@@ -1,6 +1,7 @@
 #include "pages/PresetGrid.h"
 
 #include "platform/Twips.h"
+#include "platform/Fonts.h"
 
 #include <QHeaderView>
 
@@ -17,7 +18,7 @@ PresetGrid::PresetGrid(QWidget *parent, const QString &name, int64_t coloreFisse
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::NoFocus);
     setWordWrap(false);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPointSizeF(8.25);
     f.setBold(true);
     setFont(f);

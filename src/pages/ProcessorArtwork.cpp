@@ -1,4 +1,5 @@
 #include "pages/ProcessorArtwork.h"
+#include "platform/Fonts.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -15,7 +16,7 @@ namespace {
 
 QFont carattere(double px, bool bold = true)
 {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(qMax(6, int(px)));
     f.setBold(bold);
     return f;

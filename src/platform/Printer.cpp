@@ -184,6 +184,8 @@ QString printPdf(QPrinter &printer, const QString &target,
     QPainter painter;
     bool drawn = painter.begin(&printer);
     if (drawn) {
+        // Pictures in the page keep their sharp lines and small texts.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
         paint(painter, printer);
         drawn = painter.end() && printer.printerState() != QPrinter::Error;
     }
@@ -211,6 +213,7 @@ PrintOutcome printWithPainter(const std::function<void(QPainter &, QPrinter &)> 
     if (printer.outputFormat() != QPrinter::PdfFormat) {
         QPainter painter;
         if (painter.begin(&printer)) {
+            painter.setRenderHint(QPainter::LosslessImageRendering);
             paint(painter, printer);
             out.printed = painter.end() && printer.printerState() != QPrinter::Error;
         }

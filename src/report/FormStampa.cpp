@@ -373,7 +373,8 @@ void FormStampa::costruisciMetaInferiore()
                         {9.82, 9.21, 19.71, 9.21, Qt::black, 1}};
     Picture3->riquadri = {{0.21, 0.24, 8.47, 13.65}, {9.05, 0.24, 11.14, 9.97}, {9.05, 10.27, 11.11, 3.76}};
 
-    etichetta(h, QStringLiteral("Label18"), QStringLiteral("Real designed VELARIUM"), 0.34, 0.42, 4.02, 0.42, 9.75,
+    // As wide as its bold heading needs; the frame has room to its right.
+    etichetta(h, QStringLiteral("Label18"), QStringLiteral("Real designed VELARIUM"), 0.34, 0.42, 4.40, 0.42, 9.75,
               true);
     ClusterS = new Cluster(h);
     ClusterS->setObjectName(QStringLiteral("ClusterS"));

@@ -1,4 +1,5 @@
 #include "report/ReportArtwork.h"
+#include "platform/Fonts.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -210,7 +211,8 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
     p.setPen(QPen(Qt::black, 5));
     p.setBrush(QColor(235, 235, 235));
     p.drawRect(QRectF(5, 5, w - 10, h - 10));
-    testo(p, QRectF(0, 10, w, 45), titolo, 34, true);
+    // The title keeps above the switch headings, however far it reaches.
+    testo(p, QRectF(0, 8, w, 34), titolo, 26, true);
     const double x0 = 20, y0 = 62, rigaH = (h - y0 - 20) / righe.size();
     const double primaW = w * 0.36;
     const double colW = (w - x0 * 2 - primaW) / colonne.size();
@@ -218,6 +220,7 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
     for (int i = 0; i < righe.size(); ++i) {
         const double y = y0 + i * rigaH;
         p.setPen(QPen(Qt::black, 3));
+        p.setBrush(Qt::white); // the switches before it leave their own fill
         p.drawRect(QRectF(x0, y, primaW, rigaH));
         testo(p, QRectF(x0 + 8, y, primaW - 8, rigaH), righe[i], rigaH * 0.5, false, Qt::black,
               Qt::AlignLeft | Qt::AlignVCenter);
@@ -420,10 +423,7 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
 namespace {
 QFont facciaArial(bool bold)
 {
-    QFont f;
-    f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    if (!QFontInfo(f).exactMatch())
-        f.setStretch(QFont::Condensed);
+    QFont f(sansFamily());
     f.setBold(bold);
     return f;
 }

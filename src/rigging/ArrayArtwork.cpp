@@ -1,4 +1,5 @@
 #include "rigging/ArrayArtwork.h"
+#include "platform/Fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -57,7 +58,7 @@ QPixmap flybar(const QString &titolo, int fori, bool duePunti, bool rear, int w,
         p.drawEllipse(QPointF(hx, 8), 5, 5);
     }
     p.setPen(Qt::black);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(13);
     f.setBold(true);
     p.setFont(f);
@@ -75,7 +76,7 @@ QPixmap lineart705(int w, int h)
     p.drawRect(QRectF(w * 0.05, h * 0.42, w * 0.9, 16));
     p.setBrush(QColor(70, 70, 70));
     p.drawRect(QRectF(w * 0.15, h * 0.42 + 30, w * 0.6, h * 0.2));
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(13);
     f.setBold(true);
     p.setFont(f);
@@ -126,7 +127,7 @@ QPixmap verdettoStack(int quale)
     px.fill(colore);
     QPainter p(&px);
     p.setPen(Qt::white);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
@@ -139,7 +140,7 @@ QPixmap maschera705(int w, int h)
     QPixmap px = vuota(w, h, QColor(230, 230, 230));
     QPainter p(&px);
     p.setPen(Qt::darkGray);
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(sansFamily());
     f.setPixelSize(11);
     p.setFont(f);
     p.drawText(px.rect(), Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("see Detailed Mechanics"));

@@ -383,7 +383,14 @@ void FormArrayConfig::buildUi()
 
     auto *verdetto = new QGroupBox(QStringLiteral("Mechanical Check Result"), opzioni);
     placeTwips(verdetto, 2170, 2900, 2300, 900);
-    etichetta(verdetto, QStringLiteral("    Mechanics         TEST:"), 60, 360, 1500, 255);
+    {
+        // The caption runs up to the verdict pictures, in the small face of
+        // the panel's other captions.
+        QLabel *l = etichetta(verdetto, QStringLiteral("    Mechanics         TEST:"), 30, 360, 1610, 255);
+        QFont f = l->font();
+        f.setPointSizeF(7);
+        l->setFont(f);
+    }
     PictVERDE = figura(verdetto, QStringLiteral("PictVERDE"), arrayArt::semaforo(QColor(0, 190, 0)), 1650, 240, 540, 540);
     PictGIALLO = figura(verdetto, QStringLiteral("PictGIALLO"), arrayArt::semaforo(QColor(250, 220, 0)), 1650, 240, 540, 540);
     PictARANCIO = figura(verdetto, QStringLiteral("PictARANCIO"), arrayArt::semaforo(QColor(255, 130, 0)), 1650, 240, 540, 540);
@@ -429,15 +436,19 @@ void FormArrayConfig::buildUi()
         return figuraPigra(
             this, nome, [=] { return arrayArt::flybar(titolo, fori, duePunti, rear, pw, ph); }, dl, dt, dw, dh);
     };
-    Picture1[1] = flybar(QStringLiteral("Picture1_1"), QStringLiteral("KAR703-A flybar - REAR"), 17, false, true);
+    // Created bottom to top: where two of them are shown at once, the one
+    // the choice asks for lies over the one that is merely left shown (the
+    // REAR flybar over the FRONT one, each KAR701-A pick-point picture over
+    // the plain KAR701-A flybar).
     Picture1[2] = flybar(QStringLiteral("Picture1_2"), QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false);
+    Picture1[1] = flybar(QStringLiteral("Picture1_1"), QStringLiteral("KAR703-A flybar - REAR"), 17, false, true);
     PictFRONT_2p =
         flybar(QStringLiteral("PictFRONT_2p_0"), QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false);
     PictREAR_2p =
         flybar(QStringLiteral("PictREAR_2p_1"), QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true);
+    PictureN = flybar(QStringLiteral("PictureN"), QStringLiteral("KAR701-A flybar"), 9, false, false);
     Picture1_701A = flybar(QStringLiteral("Picture1_701A"), QStringLiteral("flybar - 1 p.p."), 9, false, false);
     Picture2_701A = flybar(QStringLiteral("Picture2_701A"), QStringLiteral("flybar - 2 p.p."), 9, true, false);
-    PictureN = flybar(QStringLiteral("PictureN"), QStringLiteral("KAR701-A flybar"), 9, false, false);
     PictFRONTmzr_2p = flybar(QStringLiteral("PictFRONTmzr_2p"), QStringLiteral("MZR502-A flybar"), 17, false, false);
     KAR705_lineart = figuraPigra(
         this, QStringLiteral("KAR705_lineart"), [=] { return arrayArt::lineart705(pw, ph); }, dl, dt, dw, dh);
@@ -1125,10 +1136,20 @@ void FormArrayConfig::calcolaRigging()
             }
         }
     }
-    if (m_flyPosLarghezza == 0)
+    if (m_flyPosLarghezza == 0) {
         m_flyPosLarghezza = FlyPos_1p->width();
+        m_flyPosX = FlyPos_1p->x();
+    }
+    // The KAR705-A's pin pair needs three boxes' width, more than the frame
+    // has beside the caption: the box then takes the caption's row, ending
+    // where it always ends, and says itself what it shows.
+    QWidget *didascalia = Frame1pp->findChild<QWidget *>(QStringLiteral("Label_FlyPos_1p"));
+    const int larga = std::min(m_flyPosLarghezza * 3, m_flyPosX + m_flyPosLarghezza - 2);
+    FlyPos_1p->move(kar705 ? m_flyPosX + m_flyPosLarghezza - larga : m_flyPosX, FlyPos_1p->y());
+    if (didascalia)
+        didascalia->setVisible(!kar705);
     if (kar705) {
-        FlyPos_1p->setFixedWidth(m_flyPosLarghezza * 3);
+        FlyPos_1p->setFixedWidth(larga);
         FlyPos_1p->setText(QStringLiteral("Pin A: ") + LabelPina->text() + QStringLiteral("Pin B: ") + LabelPinb->text());
         const QString front = testoIntero(e.linkFront);
         const QString rear = testoIntero(e.linkRear);

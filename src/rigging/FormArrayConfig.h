@@ -195,7 +195,8 @@ private:
 
     ProjectState &m_state;
     bool m_loaded = false;
-    int m_flyPosLarghezza = 0; // FlyPos_1p's design width, remembered at first use
+    int m_flyPosLarghezza = 0; // FlyPos_1p's design width and place, remembered at first use
+    int m_flyPosX = 0;
     QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
 };
 

@@ -1,4 +1,5 @@
 #include "shell/ShellWidgets.h"
+#include "platform/Fonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,7 +64,7 @@ ClickLabel *overlayLabel(QWidget *parent, const char *objectName, const QString 
 {
     auto *l = new ClickLabel(text, parent);
     l->setObjectName(QLatin1String(objectName));
-    QFont f(QStringLiteral("Arial"));
+    QFont f(sansFamily());
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     l->setFont(f);

@@ -1,6 +1,7 @@
 #include "shell/WarningBanner.h"
 
 #include "shell/Artwork.h"
+#include "platform/Fonts.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -31,7 +32,7 @@ WarningBanner WarningBanner::create(QWidget *page, double pointSize, const QStri
 {
     auto *label = new QLabel(page);
     label->setObjectName(QStringLiteral("WarningLabel"));
-    QFont f(QStringLiteral("Arial"));
+    QFont f(sansFamily());
     f.setPointSizeF(pointSize);
     label->setFont(f);
     label->setAutoFillBackground(true);

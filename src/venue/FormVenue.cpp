@@ -9,6 +9,7 @@
 #include "venue/VenueArtwork.h"
 #include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -623,7 +624,7 @@ QWidget *FormVenue::buildDrawingColumn()
     freccia->setVisible(false);
     WarningLabel = makeLabel(right, QStringLiteral("WarningLabel"), QString());
     {
-        QFont f(QStringLiteral("Arial"));
+        QFont f(sansFamily());
         f.setPointSizeF(6.75);
         WarningLabel->setFont(f);
         WarningLabel->setAutoFillBackground(true);

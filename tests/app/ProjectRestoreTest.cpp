@@ -523,5 +523,14 @@ TEST_F(ProjectWindow, PrintScreenPrintsThePageOnScreenAndIsOffOnSubAndReport)
         EXPECT_EQ(recorder.texts().value(0) == "Do you want to print the screen?", c.attivo) << c.formAttivo;
     }
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
-    EXPECT_EQ(recorder.texts().size(), 1);
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_TRUE(recorder.texts()[1].endsWith("screen.pdf")) << recorder.texts()[1].toStdString();
+
+    // A second print goes to a file of its own and says which.
+    recorder.clear();
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoF_Click(60);
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_TRUE(recorder.texts()[1].endsWith("screen (2).pdf")) << recorder.texts()[1].toStdString();
+    EXPECT_GT(QFileInfo(path("screen (2).pdf")).size(), 1000);
 }

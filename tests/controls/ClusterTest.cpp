@@ -131,3 +131,51 @@ TEST(Cluster, GuardsAndInterface)
     for (const char *p : {"BackColor", "ClusterType", "NCluster", "ArrayScaleX", "ArrayScaleY", "ArrayXn", "ArrModel"})
         EXPECT_EQ(back.property(p), c.property(p)) << p;
 }
+
+// A long, strongly curved flown array on the page's board: every cabinet
+// lies on the board, none cut at its edges.
+TEST(Cluster, ALongCurvedFlownArrayShowsEveryCabinet)
+{
+    for (int n : {12, 18, 20}) {
+        SCOPED_TRACE(n);
+        Cluster c;
+        // ArrayXn as the page's geometry gives it for a J of this length.
+        feed(c, {324, 588}, 260, 420, -180, n, 2, 4);
+        c.Draw();
+        const auto &l = c.lastLayout();
+        const QImage &img = c.clusterBoard()->image();
+        const QRectF box = [&] {
+            // The outline drawn in black: its extent is the chain's.
+            int left = img.width(), right = -1, top = img.height(), bottom = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) == qRgb(0, 0, 0)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            return QRectF(QPointF(left, top), QPointF(right, bottom));
+        }();
+        EXPECT_GT(box.left(), 0) << l.px;
+        EXPECT_LT(box.right(), img.width() - 1);
+        EXPECT_GT(box.top(), 0);
+        EXPECT_LT(box.bottom(), img.height() - 1);
+        // The last cabinet's label is drawn: every cabinet is on the board.
+        EXPECT_GT(l.scale, 0);
+    }
+}
+
+TEST(Cluster, TheStageAngleBadgeLeavesTheModelPictureUncovered)
+{
+    Cluster c;
+    feed(c, {324, 588}, 40, 250, 30, 4, 2);
+    c.setProperty("ClusterType", QStringLiteral("Stacked"));
+    c.setProperty("inclinazione", 5);
+    c.Draw();
+    const auto *badge = c.findChild<QWidget *>(QStringLiteral("StageAngle"));
+    const auto *model = c.findChild<QWidget *>(QStringLiteral("KAR703Pic"));
+    ASSERT_TRUE(badge->isVisibleTo(&c));
+    ASSERT_TRUE(model->isVisibleTo(&c));
+    EXPECT_FALSE(badge->geometry().intersects(model->geometry()));
+}

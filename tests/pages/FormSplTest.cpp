@@ -6,7 +6,9 @@
 #include "controls/Venue.h"
 #include "pages/FormSpl.h"
 #include "pages/PageHelpers.h"
+#include "platform/Printer.h"
 #include "platform/Twips.h"
+#include "support/PdfCheck.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +190,27 @@ TEST_F(SplPage, SpiralModelShowsTheSectionWithThisDesignsLevels)
     seconda.aggiornaocx2();
     seconda.aggiornaocx2();
     EXPECT_EQ(prima, seconda.Grafico->scoreboard()->image());
+}
+
+TEST_F(SplPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
+{
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer is installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    spl->valorizzaSpl();
+    setPrinterPdfPath(dir.filePath("spl.pdf"));
+    recorder.clear();
+    spl->Command4->click();
+    spl->Command4->click();
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_TRUE(recorder.texts()[0].endsWith("spl.pdf")) << recorder.texts()[0].toStdString();
+    EXPECT_TRUE(recorder.texts()[1].endsWith("spl (2).pdf")) << recorder.texts()[1].toStdString();
+    const test::PdfContent pdf = test::readPdf(dir.filePath("spl (2).pdf"));
+    EXPECT_TRUE(test::isOneA4Page(pdf));
+    EXPECT_FALSE(test::hasPageRaster(pdf));
+    EXPECT_LT(pdf.bytes, 1 << 20);
+    EXPECT_TRUE(pdf.text.contains("dB layers")) << pdf.text.toStdString();
 }
 
 } // namespace

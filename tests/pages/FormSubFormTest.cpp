@@ -5,8 +5,13 @@
 #include "pages/PageHelpers.h"
 #include "pages/SubDelay.h"
 #include "platform/Dialogs.h"
+#include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "support/BoxTakesFocus.h"
+}
+
+#include "support/PdfCheck.h"
+#include <QTemporaryDir>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,6 +281,26 @@ TEST_F(SubPage, ALeadingZeroIsRefusedAndTheFieldStaysEmpty)
         campo->setText(accettato);
         campo->setProperty("Tag", accettato);
     }
+}
+
+TEST_F(SubPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
+{
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer is installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    setPrinterPdfPath(dir.filePath("sub.pdf"));
+    ScopedMessageRecorder recorder;
+    sub->Command4->click();
+    sub->Command4->click();
+    ASSERT_EQ(recorder.texts().size(), 2);
+    EXPECT_TRUE(recorder.texts()[0].endsWith("sub.pdf")) << recorder.texts()[0].toStdString();
+    EXPECT_TRUE(recorder.texts()[1].endsWith("sub (2).pdf")) << recorder.texts()[1].toStdString();
+    const test::PdfContent pdf = test::readPdf(dir.filePath("sub (2).pdf"));
+    EXPECT_TRUE(test::isOneA4Page(pdf));
+    EXPECT_FALSE(test::hasPageRaster(pdf));
+    EXPECT_LT(pdf.bytes, 1 << 20);
+    EXPECT_TRUE(pdf.text.contains("SUB TYPE:")) << pdf.text.toStdString();
 }
 
 } // namespace

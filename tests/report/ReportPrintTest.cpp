@@ -1,4 +1,7 @@
 #include "ReportFixture.h"
+#include "report/ReportArtwork.h"
+
+#include <QPainter>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -173,3 +176,25 @@ TEST_F(ReportPrint, ReportPagePrintsAsShown)
 }
 
 } // namespace
+
+// Each row label of a printed processor panel is dark text on a light cell,
+// whatever switch positions the row before it shows.
+TEST(ProcessorPanelArtwork, RowLabelsStandOutFromTheirCells)
+{
+    using report::Disegno;
+    for (Disegno d : {Disegno::Processor703, Disegno::Processor705}) {
+        QImage img(1000, 360, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            report::disegna(p, d, QRectF(0, 0, img.width(), img.height()));
+        }
+        // The label column spans about the left third; sample near its right
+        // edge, where the texts leave the cell's own fill.
+        const int x = int(img.width() * 0.33);
+        int dark = 0, rows = 0;
+        for (int y = int(img.height() * 0.2); y < int(img.height() * 0.93); ++y, ++rows)
+            dark += qGray(img.pixel(x, y)) < 80;
+        EXPECT_LT(dark, rows / 8) << (d == Disegno::Processor703 ? "703" : "705");
+    }
+}

@@ -583,3 +583,55 @@ TEST_F(ArrayPage, TheKar701ComesBackFromProcessorSettingWithoutARefill)
     mw.commandSwitch(nav::Pagina::Array);
     EXPECT_EQ(s.pagine.formAttivo, "FormProcessor");
 }
+
+// The picture a user sees in the diagram area is the one on top there.
+TEST_F(ArrayPage, TheFlybarPictureOfTheChosenMountingAndPickPointsIsOnTop)
+{
+    auto onTop = [this]() -> QString {
+        const QList<QWidget *> pictures = {page->Picture1[1],  page->Picture1[2],    page->PictFRONT_2p,
+                                           page->PictREAR_2p,  page->Picture1_701A,  page->Picture2_701A,
+                                           page->PictureN,     page->PictFRONTmzr_2p, page->KAR705_lineart,
+                                           page->StackedImage};
+        const QObjectList kids = page->children(); // in stacking order, the last on top
+        for (auto it = kids.crbegin(); it != kids.crend(); ++it)
+            if (auto *w = qobject_cast<QWidget *>(*it); w && pictures.contains(w) && w->isVisibleTo(page))
+                return w->objectName();
+        return QString();
+    };
+    struct Caso {
+        const char *modello;
+        bool rear, duePunti;
+        const char *atteso;
+    };
+    const Caso casi[] = {
+        {"KAR703-A", false, false, "Picture1_2"},   {"KAR703-A", true, false, "Picture1_1"},
+        {"KAR703-A", false, true, "PictFRONT_2p_0"}, {"KAR703-A", true, true, "PictREAR_2p_1"},
+        {"KAR701-A", false, false, "Picture1_701A"}, {"KAR701-A", false, true, "Picture2_701A"},
+        {"MZR502-A", false, false, "PictFRONTmzr_2p"}, {"KAR705-A", false, false, "KAR705_lineart"},
+        {"KAR705-A", false, true, "KAR705_lineart"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + (c.rear ? " REAR" : " FRONT") + (c.duePunti ? " 2 p.p." : " 1 p.p."));
+        model(QLatin1String(c.modello));
+        cabinets(8);
+        openArray();
+        if (c.rear != page->ArrayFlgREAR->isChecked())
+            page->ArrayFlgREAR->click();
+        if (c.duePunti != page->ArrayFlg_2P->isChecked())
+            page->ArrayFlg_2P->click();
+        EXPECT_EQ(onTop(), QLatin1String(c.atteso));
+        if (QLatin1String(c.modello) == QLatin1String("KAR701-A") && !c.duePunti) {
+            // The chosen hole's marker shows on the picture on top.
+            const int foro = mw.state().meccanica.foroFlybar;
+            const auto *dot = page->findChild<QWidget *>(QStringLiteral("Shape5_%1").arg(foro - 1));
+            ASSERT_NE(dot, nullptr);
+            EXPECT_TRUE(dot->isVisibleTo(page)) << foro;
+        }
+        // Back to the design's choice for the next model.
+        if (page->ArrayFlg_2P->isChecked())
+            page->ArrayFlg_1P->click();
+        if (page->ArrayFlgREAR->isChecked())
+            page->ArrayFlgREAR->click();
+        mw.commandSwitch(nav::Pagina::Venue);
+    }
+}
