@@ -8,8 +8,6 @@
 #include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "support/BoxTakesFocus.h"
-}
-
 #include "support/PdfCheck.h"
 #include <QTemporaryDir>
 
@@ -262,9 +260,10 @@ TEST_F(SubPage, ALeadingZeroIsRefusedAndTheFieldStaysEmpty)
     // field the user is typing in is not being left.
     sub->Picture2->clicked();
     QApplication::setActiveWindow(sub.get());
-    for (QLineEdit *campo : {sub->Temp, sub->OpenAngle}) {
+    const std::pair<QLineEdit *, QString IngressiSub::*> campi[] = {{sub->Temp, &IngressiSub::temperatura},
+                                                                     {sub->OpenAngle, &IngressiSub::apertura}};
+    for (const auto &[campo, membro] : campi) {
         SCOPED_TRACE(campo->objectName().toStdString());
-        const QString accettato = campo->text();
         campo->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(campo->hasFocus());
         campo->clear();
@@ -276,10 +275,8 @@ TEST_F(SubPage, ALeadingZeroIsRefusedAndTheFieldStaysEmpty)
         QTest::keyClicks(campo, QStringLiteral("30"));
         QTest::keyClick(campo, Qt::Key_Return);
         EXPECT_EQ(campo->text(), QStringLiteral("30"));
-        EXPECT_EQ(campo->property("Tag").toString(), QStringLiteral("30"));
+        EXPECT_EQ(state.ingressiSub.*membro, QStringLiteral("30"));
         EXPECT_EQ(box.texts().size(), 1);
-        campo->setText(accettato);
-        campo->setProperty("Tag", accettato);
     }
 }
 
