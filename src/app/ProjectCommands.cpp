@@ -128,16 +128,6 @@ QString testoDiControllo(const QWidget *w)
     return w ? w->property("text").toString() : QString();
 }
 
-void scriviTesto(QWidget *w, const QString &t)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(t);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
-        setComboText(c, t);
-    else if (w)
-        w->setProperty("text", t);
-}
-
 } // namespace
 
 QString FormMDIControllo::startProjectPath() const
@@ -318,7 +308,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     }
     // Numbers outside their field's range, read as the field would read them.
     if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
-        const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
+        const double fattore = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
         for (const auto &c : testiVenue()) {
             if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
                 continue;
@@ -329,7 +319,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
             if (!leggiRange(range))
                 continue;
             const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
-            if (n && !entroRange(*n, range, f))
+            if (n && !entroRange(*n, range, fattore))
                 rifiuta(c.indice, QStringLiteral("%1 is outside the field's range").arg(voci[c.indice]));
         }
     }

@@ -50,8 +50,8 @@ struct FeedSezione {
     float c2 = 0, c3 = 0;
 };
 
-// Far-field distance of an array of N cabinets `altezzaCassa` cm tall.
-double campoLontano(int numeroCasse, double altezzaCassa, double fattore);
+// Far-field distance of an array of N cabinets `altezzaCassaCm` tall.
+double campoLontano(int numeroCasse, double altezzaCassaCm, double fattore);
 
 // Cumulative cabinet tilts: flown from the per-cabinet angles (top aim, then
 // splays), stacked from the aiming engine's base tilt and splays.

@@ -13,6 +13,11 @@ namespace qlx {
 // (printerPdfPath()), so every print path works on any machine.
 QPrinter &appPrinter();
 
+// Makes `printer` the application's printer until nullptr gives the own one
+// back: a test prints to a PDF printer of its own, so every print path is
+// checked on a machine with a system printer too. The caller keeps ownership.
+void setAppPrinter(QPrinter *printer);
+
 QString printerPdfPath();
 void setPrinterPdfPath(const QString &path);
 bool hasSystemPrinter();

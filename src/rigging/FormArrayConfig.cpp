@@ -637,7 +637,6 @@ void FormArrayConfig::Form_Load()
         return;
     m_loaded = true;
     caricaAngoli();
-    caricaAngoliCalc();
 }
 
 void FormArrayConfig::caricaAngoli()

@@ -90,7 +90,7 @@ void AggiornaOCX(FormVenue &page)
     else
         hcs = v.numeroCasse * 0.3 + s.mira.altezzaHcb; // 0.3 m a cabinet, whatever the model
     set(g, "HCs", hcs);
-    const double lunghezza = v.numeroCasse * s.modello.altezzaCassa / 100;
+    const double lunghezza = s.modello.altezzaColonnaMetri(v.numeroCasse);
     const double campo = 1000 * (lunghezza * (lunghezza * 0.006));
     set(g, "LongField", float(campo));
     page.campoLontano->setText(numText(campo));

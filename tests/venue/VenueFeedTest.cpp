@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/Printer.h"
 #include "venue/VenueFeed.h"
+#include "support/PdfPrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ TEST_F(VenueFeed, FarFieldDistance)
 {
     load();
     state.venue.numeroCasse = 6;
-    state.modello.altezzaCassa = 29.17;
+    state.modello.altezzaCassaCm = 29.17;
     AggiornaOCX(*page);
     const double L = 6 * 29.17 / 100;
     const double F = 1000 * (L * (L * 0.006));
@@ -216,8 +217,7 @@ TEST_F(VenueFeed, PrintButtonPrintsThePage)
     load();
     page->resize(1100, 700);
     const QString pdf = path(QStringLiteral("page.pdf"));
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the page";
+    test::PdfPrinter printer;
     setPrinterPdfPath(pdf);
     page->Command4->click();
     page->Command4->click();
