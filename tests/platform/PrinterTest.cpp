@@ -1,4 +1,5 @@
 #include "platform/Printer.h"
+#include "support/PdfPrinter.h"
 
 #include <QFileInfo>
 #include <QPrinter>
@@ -12,8 +13,7 @@ using namespace qlx;
 // PDF file the user picked in Print Setup is written where the user said.
 TEST(Printing, StandInPrintsGetFilesOfTheirOwnAPickedFileIsWrittenOver)
 {
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the pages";
+    test::PdfPrinter printer;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QWidget page;
