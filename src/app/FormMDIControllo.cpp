@@ -1,4 +1,5 @@
 #include "app/FormMDIControllo.h"
+#include "venue/SectionFeedWriter.h"
 
 #include "shell/AppInfo.h"
 #include "shell/Artwork.h"
@@ -78,6 +79,22 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     initArtwork();
     setObjectName(QStringLiteral("FormMDIControllo"));
     m_anteprime = std::make_unique<AnteprimaStampa>(m_state, this);
+    {
+        // What the preview takes from the venue page besides the state.
+        FormStampa::Fonti f;
+        f.sezione = [this] {
+            return ingressiSezione(qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue"))));
+        };
+        f.campoLontano = [this](double metri) {
+            if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue"))))
+                venue->mostraCampoLontano(metri);
+        };
+        f.indoor = [this] {
+            const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
+            return venue && venue->indoor();
+        };
+        m_anteprime->impostaFonti(f);
+    }
     m_tag = QStringLiteral("  ") + kProductTitle;
     setWindowTitle(m_tag + QStringLiteral(" - start.qlx "));
     setProperty("Tag", m_tag);
@@ -413,14 +430,11 @@ FormArrayConfig *FormMDIControllo::arrayPage()
         if (FormStampa *p = anteprimaCaricata())
             p->hide();
     };
-    m_arrayPage->collegamenti.scriviAnteprima = [this](const QString &nome, const QString &testo) {
-        FormStampa *p = anteprimaCaricata();
-        if (!p)
-            return;
-        if (auto *l = p->findChild<QLabel *>(nome))
-            l->setText(testo);
-        else if (auto *e = p->findChild<QLineEdit *>(nome))
-            e->setText(testo);
+    m_arrayPage->collegamenti.riggingCambiato = [this] {
+        if (FormStampa *p = anteprimaCaricata()) {
+            p->mostraMassa();
+            p->mostraSubwoofer();
+        }
     };
     m_arrayPage->collegamenti.mostraStackAnteprima = [this] {
         FormStampa *p = anteprima();
@@ -615,7 +629,7 @@ FormProcessor *FormMDIControllo::processorPage()
     };
     f.indoor = [this] {
         const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
-        return venue && venue->SubFLG_inD && venue->SubFLG_inD->isChecked();
+        return venue && venue->indoor();
     };
     f.nomeModello = [this] { return modelloVenue(); };
     m_processorPage->setFonti(std::move(f));

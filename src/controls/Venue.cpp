@@ -533,9 +533,11 @@ void Venue::resizeEvent(QResizeEvent *e)
         m_Scoreboard->cls();
         Draw();
         // On the venue page the strip under the section is part of the same
-        // picture: lay it out again rather than leave it blank.
+        // picture: lay it out again rather than leave it blank, with the
+        // inputs of the prediction it shows (Draw has just put its cabinet
+        // height where the prediction reads its sagitta).
         if (venueMode && !SPLdrawOFF && !m_colSPL.isEmpty() && m_Lenght1 != 0)
-            SPLNEW(false);
+            predici(false);
     }
 }
 

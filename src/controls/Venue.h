@@ -375,6 +375,10 @@ private:
     float m_livelloMinScala = 0;
     QString m_lastError;
     QSize m_drawnSize;
+    // The sagitta the last prediction was given (Delta, before a Draw
+    // replaced it with the cabinet height).
+    double m_deltaPredizione = 0;
+    void predici(bool ini);
 
     // Child controls.
     PictureBox *m_Scoreboard = nullptr;

@@ -115,6 +115,14 @@ void Venue::valorizzaF(const QList<int> &m)
 
 void Venue::SPLNEW(bool ini)
 {
+    // Draw keeps its cabinet height in Delta: the prediction keeps the
+    // sagitta the host handed it, for the redraws that follow a resize.
+    m_deltaPredizione = Delta;
+    predici(ini);
+}
+
+void Venue::predici(bool ini)
+{
     const QString folder = dataFolderOverride().isEmpty() ? controlLibraryDir() : dataFolderOverride();
     QString loadError;
     const bool loaded = spl::caricaSPLini(spl::splIniPath(folder), &loadError);
@@ -129,7 +137,7 @@ void Venue::SPLNEW(bool ini)
         in.TopBoxSplayAngle = TopBoxSplayAngle;
         in.TopClusterHeight = TopClusterHeight;
         in.BottomStakedHeight = BottomStakedHeight;
-        in.Delta = Delta;
+        in.Delta = m_deltaPredizione;
         in.HFlyBar = HFlyBar;
         in.nPointsBox = nPointsBox;
         in.Tc = Tc;
@@ -245,6 +253,8 @@ void Venue::SPLNEW(bool ini)
         sum.columns = r.columns();
         for (int j = 0; j < sum.columns; ++j)
             sum.maxCombined = j == 0 ? r.combinedSPL[0] : std::max(sum.maxCombined, r.combinedSPL[j]);
+        sum.x.assign(r.allLineX.begin(), r.allLineX.begin() + sum.columns);
+        sum.combined.assign(r.combinedSPL.begin(), r.combinedSPL.begin() + sum.columns);
     }
     if (!summaries().contains(this)) {
         const Venue *self = this;

@@ -4,6 +4,9 @@
 #include "controls/ControlLibrary.h"
 
 #include <QString>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 namespace qlx {
 
@@ -20,6 +23,19 @@ struct SplRunSummary {
     int sources = 0;    // point sources drawn in the site view
     int columns = 0;    // listener points
     double maxCombined = 0; // highest combined level, dB
+    std::vector<double> x, combined; // the combined curve: distance (m), level (dB)
+    // The combined level at the listener point nearest `distanza` metres.
+    std::optional<double> combinedAt(double distanza) const
+    {
+        std::optional<double> livello;
+        double scarto = 0;
+        for (size_t j = 0; j < x.size() && j < combined.size(); ++j)
+            if (!livello || std::abs(x[j] - distanza) < scarto) {
+                scarto = std::abs(x[j] - distanza);
+                livello = combined[j];
+            }
+        return livello;
+    }
 };
 QLX_CONTROLS_EXPORT SplRunSummary lastSplRun(const Venue *venue);
 

@@ -1,4 +1,5 @@
 #include "pages/CabinetGeometry.h"
+#include "state/VenueFields.h"
 
 #include "platform/NumberText.h"
 
@@ -112,7 +113,13 @@ int cassaCentrale(int n)
     return int(roundHalfEven(double(n) / 2.0)) + 1;
 }
 
-std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue)
+QString testoLcp(double lcpCm, const UnitaMisura &unita)
+{
+    return numText(roundHalfEven(metriMostrati(lcpCm / 100.0, unita), 2));
+}
+
+std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue,
+                                                       const UnitaMisura &unita)
 {
     const int n = venue.numeroCasse;
     const std::optional<double> passo = passoCassa(venue.codiceModello);
@@ -144,7 +151,7 @@ std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, cons
 
     PosizioniCluster out;
     out.lcp = z0;
-    out.lcpTesto = numText(roundHalfEven(z0));
+    out.lcpTesto = testoLcp(z0, unita);
     const float larghezza = float(std::fabs(xMax - xMin));
     const float altezza = float(std::fabs(geo.coordCasse[n][2]));
     out.arrayScaleX = larghezza;

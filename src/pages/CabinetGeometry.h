@@ -66,7 +66,7 @@ std::optional<std::array<double, 21>> caricaAngoliDEF(const RigheAngoli &righe, 
 // What the pages write into their widgets after the chain.
 struct PosizioniCluster {
     double lcp = 0.0;        // bottom front edge of the last cabinet, cm
-    QString lcpTesto;        // Text_LCP1 / TextLCP2 (whole cm, half to even)
+    QString lcpTesto;        // Text_LCP1 / TextLCP2: testoLcp of lcp
     float arrayScaleX = 0.f; // Cluster1 / ClusterS
     float arrayScaleY = 0.f;
     float arrayXn = 0.f;
@@ -75,7 +75,13 @@ struct PosizioniCluster {
 // Chains the front faces from the top down and fills coordCasse,
 // larghezzaArray, altezzaUltimaCassa and xCassaCentrale. nullopt (nothing
 // written) for N outside 1..20 or an unknown model code.
-std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue);
+// `unita` sets the unit of lcpTesto (metres by default).
+std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue,
+                                                       const UnitaMisura &unita = {});
+
+// The lowest cluster point as its boxes show it: in the unit their caption
+// names ("Low Cluster Point [m]" or "[ft]"), to the centimetre's two places.
+QString testoLcp(double lcpCm, const UnitaMisura &unita);
 
 // Index of the central cabinet: RHE(N / 2) + 1.
 int cassaCentrale(int n);

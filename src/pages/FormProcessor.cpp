@@ -115,7 +115,7 @@ bool FormProcessor::caricaAngoliDEF()
 
 bool FormProcessor::coordinate_cabs_centro()
 {
-    const auto pos = geo::coordinate_cabs_centro(m_s.geometria, m_s.venue);
+    const auto pos = geo::coordinate_cabs_centro(m_s.geometria, m_s.venue, m_s.unita);
     if (!pos)
         return false;
     if (m_fonti.posizioni)

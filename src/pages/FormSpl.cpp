@@ -2,8 +2,8 @@
 
 #include "controls/Venue.h"
 #include "pages/PageHelpers.h"
-#include "pages/SectionFeedWriter.h"
-#include "pages/SplPageFeed.h"
+#include "venue/SectionFeedWriter.h"
+#include "venue/SplFeed.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "venue/FeedWrites.h"
@@ -182,45 +182,8 @@ void FormSpl::valorizzaSpl()
 
 void FormSpl::valorizzaSpl2(bool ini)
 {
-    const ModelloArray *modello = modelloPerCodice(m_state.venue.codiceModello);
-    const FeedSpl f = calcolaFeedSpl(m_state, modello ? modello->nome : QString());
-    ValoriSPL &spl = m_state.spl;
-    spl.frequenzeBande = f.frequenzeBande;
-    spl.tipoCasse = f.tipoCasse;
-    spl.inclinazioniRelative = f.inclinazioniRelative;
-
     Venue &g = *Grafico;
-    set(g, "P1on", 1.0);
-    set(g, "UM", f.UM);
-    set(g, "fattFTm", f.fattFTm);
-    set(g, "fattLBkg", f.fattLBkg);
-    const char *nomi[3][5] = {{"P1on", "P1inx", "P1inz", "P1endx", "P1endz"},
-                              {"P2on", "P2inx", "P2inz", "P2endx", "P2endz"},
-                              {"P3on", "P3inx", "P3inz", "P3endx", "P3endz"}};
-    for (int i = 0; i < 3; ++i) {
-        const LineaAscolto &l = f.linee[size_t(i)];
-        const double valori[5] = {l.on, l.inx, l.inz, l.endx, l.endz};
-        for (int j = 0; j < 5; ++j)
-            set(g, nomi[i][j], valori[j]);
-    }
-    set(g, "covAreaEnd", f.covAreaEnd);
-    set(g, "Ymax", f.Ymax);
-    set(g, "Xmax", f.Xmax);
-    set(g, "Flyon", f.Flyon);
-    set(g, "Stackedon", f.Stackedon);
-    set(g, "TopBoxSplayAngle", f.TopBoxSplayAngle);
-    set(g, "TopClusterHeight", f.TopClusterHeight);
-    set(g, "BottomBoxSplayAngle", f.BottomBoxSplayAngle);
-    set(g, "BottomStakedHeight", f.BottomStakedHeight);
-    set(g, "Delta", f.Delta);
-    set(g, "HFlyBar", f.HFlyBar);
-    set(g, "nPointsBox", f.nPointsBox);
-    set(g, "Tc", f.Tc);
-    set(g, "P", f.P);
-    set(g, "Hr", f.Hr);
-    g.valorizzaF(QList<int>(f.frequenzeBande));
-    g.valorizzaBoxType(f.tipoCasse);
-    g.valorizzaRelativeBoxInclination(QList<double>(f.inclinazioniRelative));
+    scriviSpl(g, calcolaFeedSpl(m_state, AngoliSpl::Casse), m_state.spl);
     if (ini)
         g.settaLayer();
     g.bckcolorSetting();
@@ -236,7 +199,9 @@ void FormSpl::valorizzaSpl2(bool ini)
 
 void FormSpl::aggiornaocx2()
 {
-    qlx::aggiornaocx2(*Grafico, m_state, m_venue);
+    const double campo = qlx::aggiornaocx2(*Grafico, m_state, ingressiSezione(m_venue));
+    if (m_venue)
+        m_venue->mostraCampoLontano(campo);
 }
 
 void FormSpl::onLayerOnToggled(int k, bool on)

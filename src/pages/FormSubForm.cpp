@@ -1,4 +1,5 @@
 #include "pages/FormSubForm.h"
+#include "pages/PresetClasses.h"
 
 #include "shell/ShellWidgets.h"
 #include "pages/PageHelpers.h"
@@ -193,8 +194,7 @@ FormSubForm::FormSubForm(ProjectState &state, QWidget *parent) : QWidget(parent)
 
 QString FormSubForm::nomeSubFree(int tipo)
 {
-    static const char *const nomi[] = {"KAB406-A", "KAB408-A", "KAR709-AS", "MZB604-A", "MZB607-A", "KAB409-A"};
-    return tipo >= 1 && tipo <= 6 ? QLatin1String(nomi[tipo - 1]) : QString();
+    return preset::nomeSubLibero(tipo);
 }
 
 void FormSubForm::buildUi()

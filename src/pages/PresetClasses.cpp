@@ -107,6 +107,12 @@ QString etichettaClusterR(const QString &passo)
     return passo == QLatin1String("10-12") ? QStringLiteral("  10-12") : QStringLiteral("   ") + passo;
 }
 
+QString nomeSubLibero(int tipo)
+{
+    static const char *const nomi[] = {"KAB406-A", "KAB408-A", "KAR709-AS", "MZB604-A", "MZB607-A", "KAB409-A"};
+    return tipo >= 1 && tipo <= 6 ? QLatin1String(nomi[tipo - 1]) : QString();
+}
+
 QString tipoSubStackTesto(int tipo)
 {
     switch (tipo) {

@@ -38,6 +38,8 @@ QString etichettaClusterR(const QString &passo);
 
 // Type text of a stacked-subwoofer model number (empty outside 1..5).
 QString tipoSubStackTesto(int tipo);
+// Name of a free-standing subwoofer model (code 1 to 6); empty for any other code.
+QString nomeSubLibero(int tipo);
 
 // Everything the grids read besides the per-cabinet geometry.
 struct IngressiPreset {

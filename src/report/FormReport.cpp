@@ -10,6 +10,8 @@
 #include "report/ReportArtwork.h"
 #include "report/ReportRules.h"
 #include "rigging/RiggingEngine.h"
+#include "pages/CabinetGeometry.h"
+#include "pages/PresetClasses.h"
 #include "pages/PresetGrid.h"
 #include "state/VenueFields.h"
 
@@ -151,20 +153,6 @@ void FormReport::applicaNotizia(const NotiziaReport &n)
         SubSuspNum->setText(*n.subSuspNum);
 }
 
-QObject *FormReport::vicino(const QString &pagina, const QString &nome) const
-{
-    if (!m_main)
-        return nullptr;
-    QWidget *page = m_main->findChild<QWidget *>(pagina);
-    return page ? page->findChild<QObject *>(nome) : nullptr;
-}
-
-QString FormReport::testoDi(const QString &pagina, const QString &nome, const char *prop) const
-{
-    QObject *o = vicino(pagina, nome);
-    return o ? o->property(prop).toString() : QString();
-}
-
 bool FormReport::Command4_Click()
 {
     QPrinter &printer = appPrinter();
@@ -218,16 +206,11 @@ void FormReport::SettaggiFrmStampa()
     s.Picture12->setVisible(m == QLatin1String("1") || m == QLatin1String("2"));
     s.MZR502Processor->setVisible(m == QLatin1String("3"));
     s.KAR705processor->setVisible(m == QLatin1String("4"));
-    s.SUBFreeFloor->setText(testoDi(QStringLiteral("FormVenue"), QStringLiteral("ComboSubModel"), "currentText") +
-                            QStringLiteral(" num: ") +
-                            testoDi(QStringLiteral("FormVenue"), QStringLiteral("ComboSubNumber"), "currentText"));
-    s.SubSuspSTACKED->setText(report::testoSubSospesi(
-        v.flagSospeso, m_state.sub.numSubStack,
-        testoDi(QStringLiteral("FormVenue"), QStringLiteral("ComboSubN"), "currentText"), SubSuspTYP->text()));
+    s.mostraSubwoofer();
     s.GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
-    auto *suspYes = qobject_cast<QCheckBox *>(vicino(QStringLiteral("FormVenue"), QStringLiteral("SuspSUBYes")));
+    s.GraficoS->setProperty("SUBfreeType", preset::nomeSubLibero(m_state.sub.tipoSubFree));
     // The views draw at most one flown subwoofer, whatever number is chosen.
-    const float nSub = (suspYes && suspYes->isChecked()) ? 1.0f : 0.0f;
+    const float nSub = v.numSubSospesi > 0 ? 1.0f : 0.0f;
     s.GraficoS->setProperty("nSub", nSub);
     s.ClusterS->setNSub(nSub);
 }
@@ -252,42 +235,30 @@ void FormReport::Command1_Click()
     s.LcpText->setText(numText(roundHalfEven(m_state.mira.altezzaHcb, 2)));
     s.delay->setText(report::testoRitardo(m_state.ritardoSub));
     s.ristabilisciSchema();
-
-    const QString massa = report::testoMassa(mec.massaTotale, fm);
-    s.mass_1p->setText(massa);
-    s.mass_2p->setText(massa);
+    s.mostraMassa();
 
     if (s.FlyPos_1p->property("Tag").toString().isEmpty())
         s.FlyPos_1p->setProperty("Tag", QString::number(s.FlyPos_1p->width()));
     const int larghezza = s.FlyPos_1p->property("Tag").toString().toInt();
     s.FlyPos_1p->resize(kar705 ? 3 * larghezza : larghezza, s.FlyPos_1p->height());
-    QString pinA = testoDi(QStringLiteral("FormArrayConfig"), QStringLiteral("LabelPina"));
-    QString pinB = testoDi(QStringLiteral("FormArrayConfig"), QStringLiteral("LabelPinb"));
-    if (pinA.isEmpty() && pinB.isEmpty()) {
-        const rig::Pin705 p = rig::pin705(mec.foroFlybar);
-        pinA = QString::number(p.pinA);
-        pinB = QString::number(p.pinB);
-    }
-    s.FlyPos_1p->setText(report::testoPosizioneFlybar(modello, mec.foroFlybar, pinA, pinB));
+    const rig::Pin705 pin = rig::pin705(mec.foroFlybar);
+    s.FlyPos_1p->setText(report::testoPosizioneFlybar(modello, mec.foroFlybar, QString::number(pin.pinA),
+                                                      QString::number(pin.pinB)));
 
-    if (kar705) {
-        // The KAR705-A's own link loads, as the array page shows them.
-        for (QLineEdit *box : {s.boxFLL_1p, s.boxFLL_2p, s.boxRLL_1p, s.boxRLL_2p}) {
-            const QString t = testoDi(QStringLiteral("FormArrayConfig"), box->objectName());
-            box->setText(t.isEmpty() ? QStringLiteral("--") : t);
-        }
-    } else {
-        const QString fronte =
-            report::testoMassa(report::caricoLinkAnteriore(mec.flybarShearLoad, mec.flybarTensileLoad), fm);
-        const QString retro =
-            report::testoMassa(report::caricoLinkPosteriore(mec.rearBracketLoadMax, mec.rearBracketLoadMin), fm);
-        s.boxFLL_1p->setText(fronte);
-        s.boxFLL_2p->setText(fronte);
-        s.boxRLL_1p->setText(retro);
-        s.boxRLL_2p->setText(retro);
-    }
+    const report::CarichiLink link = report::carichiLink(m_state);
+    s.boxFLL_1p->setText(link.fronte);
+    s.boxFLL_2p->setText(link.fronte);
+    s.boxRLL_1p->setText(link.retro);
+    s.boxRLL_2p->setText(link.retro);
     s.p_a_ant->setText(report::testoMassa(mec.frontPickLoad, fm));
     s.p_a_post->setText(report::testoMassa(mec.rearPickLoad, fm));
+    // A hang the two hoists cannot share is printed in red.
+    const bool impossibile = v.flagSospeso && mec.riggingEseguito && rig::dueTiriImpossibile(mec);
+    for (QLineEdit *box : {s.p_a_ant, s.p_a_post}) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Text, impossibile ? QColor(Qt::red) : QColor(Qt::blue));
+        box->setPalette(pal);
+    }
 
     const report::Badge b = report::badgeReport(modello, mec);
     s.PictVERDE->setVisible(b == report::Badge::Verde);
@@ -303,10 +274,11 @@ void FormReport::Command1_Click()
     s.Frame2pp->setVisible(!mec.flag1PP);
     s.StackFrame->setVisible(!v.flagSospeso);
 
-    const QString lcp = testoDi(QStringLiteral("FormArrayConfig"), QStringLiteral("Text_LCP1"));
-    s.Text_LCP1->setText(lcp);
-    if (QObject *lcp2 = vicino(QStringLiteral("FormArrayConfig"), QStringLiteral("TextLCP2")))
-        lcp2->setProperty("text", lcp);
+    // The lowest cluster point of the design's cabinet chain, as the array
+    // page's boxes show it.
+    GeometriaCasse geometria = m_state.geometria;
+    const auto pos = geo::coordinate_cabs_centro(geometria, v, m_state.unita);
+    s.Text_LCP1->setText(pos ? pos->lcpTesto : QString());
 }
 
 } // namespace qlx

@@ -48,9 +48,6 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QObject *vicino(const QString &pagina, const QString &nome) const;
-    QString testoDi(const QString &pagina, const QString &nome, const char *prop = "text") const;
-
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     std::unique_ptr<AnteprimaStampa> m_propria;

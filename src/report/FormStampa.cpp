@@ -2,8 +2,9 @@
 
 #include "controls/Cluster.h"
 #include "controls/Venue.h"
-#include "pages/SectionFeedWriter.h"
-#include "venue/FormVenue.h"
+#include "venue/SectionFeedWriter.h"
+#include "state/VenueFields.h"
+#include "venue/VenueRules.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -462,12 +463,18 @@ void FormStampa::costruisciSchemi()
     hideCD = toppa(Picture705, QStringLiteral("hideCD"), 7.33, 2.06, 2.67, 2.28);
 }
 
-QObject *FormStampa::vicino(const QString &pagina, const QString &nomeControllo) const
+void FormStampa::mostraMassa()
 {
-    if (!m_main)
-        return nullptr;
-    QWidget *page = m_main->findChild<QWidget *>(pagina);
-    return page ? page->findChild<QObject *>(nomeControllo) : nullptr;
+    const QString massa =
+        report::testoMassa(m_state.meccanica.massaTotale, fattoreMassaVisualizzato(m_state.unita));
+    mass_1p->setText(massa);
+    mass_2p->setText(massa);
+}
+
+void FormStampa::mostraSubwoofer()
+{
+    SUBFreeFloor->setText(report::testoSubLiberi(m_state));
+    SubSuspSTACKED->setText(report::testoSubSospesi(m_state));
 }
 
 void FormStampa::mostraStack()
@@ -494,6 +501,7 @@ FormStampa *AnteprimaStampa::carica()
 {
     if (!m_anteprima) {
         m_anteprima = new FormStampa(m_state, m_main);
+        m_anteprima->fonti = m_fonti;
         m_anteprima->Command1->setText(QStringLiteral("Print Form"));
         m_anteprima->mostraStack();
     }
@@ -503,6 +511,13 @@ FormStampa *AnteprimaStampa::carica()
 FormStampa *AnteprimaStampa::caricata() const
 {
     return m_anteprima.data();
+}
+
+void AnteprimaStampa::impostaFonti(const FormStampa::Fonti &f)
+{
+    m_fonti = f;
+    if (m_anteprima)
+        m_anteprima->fonti = f;
 }
 
 QList<QWidget *> FormStampa::immaginiMobili() const
@@ -515,7 +530,9 @@ QList<QWidget *> FormStampa::immaginiMobili() const
 
 void FormStampa::caricaDatiS()
 {
-    aggiornaocx3(*GraficoS, m_state, m_main ? m_main->findChild<FormVenue *>(QStringLiteral("FormVenue")) : nullptr);
+    const double campo = aggiornaocx3(*GraficoS, m_state, fonti.sezione ? fonti.sezione() : IngressiSezione{});
+    if (fonti.campoLontano)
+        fonti.campoLontano(campo);
     aggiornaCluster2();
     caricaFlexGRID();
     // Back to the unscrolled page before the tops are recorded, so a second
@@ -568,10 +585,9 @@ void FormStampa::caricaFlexGRID()
         g.setColumnWidth(c, twipsToPx(larghe[size_t(c)]));
         g.setColumnHidden(c, larghe[size_t(c)] == 0);
     }
-    auto *indoor = qobject_cast<QCheckBox *>(vicino(QStringLiteral("FormVenue"), QStringLiteral("SubFLG_inD")));
-    QObject *modello = vicino(QStringLiteral("FormVenue"), QStringLiteral("ComboArrayModel"));
-    const preset::IngressiPreset in = preset::ingressi(m_state, indoor && indoor->isChecked(),
-                                                       modello ? modello->property("currentText").toString() : QString());
+    const ModelloArray *modello = modelloPerCodice(v.codiceModello);
+    const preset::IngressiPreset in =
+        preset::ingressi(m_state, fonti.indoor && fonti.indoor(), modello ? modello->nome : QString());
     const QVector<QStringList> tabella = report::tabellaGrigliaStampa(in, m_state.geometria);
     for (int r = 0; r < std::min(righe, int(tabella.size())); ++r) {
         for (int c = 0; c < 7; ++c) {

@@ -5,8 +5,10 @@
 // the report page fills it, it only lays out, scrolls and prints.
 #include "report/ReportArtwork.h"
 #include "state/ProjectState.h"
+#include "venue/SectionFeed.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 #include <array>
 
@@ -93,8 +95,20 @@ public:
     void dipingiPagina(QPainter &painter, double scala);
     QSize dimensionePagina() const;
 
-    // A control of another page, by page and control name (nullptr if absent).
-    QObject *vicino(const QString &pagina, const QString &nome) const;
+    // What the preview takes from the venue page besides the project state;
+    // unset, the preview does without (no raised-plane point, outdoor use).
+    struct Fonti {
+        std::function<IngressiSezione()> sezione;    // the aiming engine's point on a raised plane
+        std::function<void(double)> campoLontano;    // the far-field distance drawn, to show there
+        std::function<bool()> indoor;                // indoor use
+    };
+    Fonti fonti;
+
+    // The rigging's total mass as the array page last computed it, into
+    // mass_1p and mass_2p.
+    void mostraMassa();
+    // The subwoofer lines SUBFreeFloor and SubSuspSTACKED for the design.
+    void mostraSubwoofer();
 
     ProjectState &stato() { return m_state; }
 
@@ -153,11 +167,14 @@ public:
 
     FormStampa *carica();
     FormStampa *caricata() const;
+    // Handed to every preview loaded from now on (and to the one loaded).
+    void impostaFonti(const FormStampa::Fonti &f);
 
 private:
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     QPointer<FormStampa> m_anteprima;
+    FormStampa::Fonti m_fonti;
 };
 
 } // namespace qlx

@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "rigging/RiggingEngine.h"
+#include "state/VenueFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,33 +175,46 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
     return t;
 }
 
-double caricoLinkAnteriore(double shear, double tensile)
-{
-    const double s = roundHalfEven(shear / 2);
-    const double t = roundHalfEven(tensile / 2);
-    return std::sqrt(s * s + t * t);
-}
-
-double caricoLinkPosteriore(double loadMax, double loadMin)
-{
-    return std::abs(loadMax) >= std::abs(loadMin) ? roundHalfEven(loadMax / 2) : roundHalfEven(loadMin / 2);
-}
-
 QString testoMassa(double kg, double fattoreMassa)
 {
     return numText(roundHalfEven(fattoreMassa * kg));
 }
 
-QString testoSubSospesi(bool flagSospeso, int numSubStack, const QString &comboSubN, const QString &subSuspTyp)
+QString testoSubLiberi(const ProjectState &s)
 {
-    const QString sospesi = QStringLiteral("susp. KAR709-AS num: ") + comboSubN;
-    if (flagSospeso)
-        return sospesi;
-    if (numSubStack != 0)
-        return QStringLiteral("stacked ") + subSuspTyp + QStringLiteral(" num: ") + QString::number(numSubStack);
-    if (comboSubN == QLatin1String("--"))
+    const QString nome = preset::nomeSubLibero(s.sub.tipoSubFree);
+    if (s.sub.numSubFree <= 0 || nome.isEmpty())
         return QStringLiteral("--");
-    return sospesi;
+    return nome + QStringLiteral(" num: ") + QString::number(s.sub.numSubFree);
+}
+
+QString testoSubSospesi(const ProjectState &s)
+{
+    if (s.venue.flagSospeso)
+        return s.venue.numSubSospesi > 0
+                   ? QStringLiteral("susp. KAR709-AS num: ") + QString::number(s.venue.numSubSospesi)
+                   : QStringLiteral("--");
+    const QString stack = s.sub.numSubStack > 0
+                              ? rig::didascaliaSubStack(s.sub.tipoSubStack, s.sub.numSubStack, s.venue.subCollegati)
+                              : QString();
+    return stack.isEmpty() ? QStringLiteral("--") : stack;
+}
+
+CarichiLink carichiLink(const ProjectState &s)
+{
+    const TestMeccanico &m = s.meccanica;
+    const QString nessuno = QStringLiteral("--");
+    if (!s.venue.flagSospeso || !m.riggingEseguito)
+        return {nessuno, nessuno};
+    if (s.venue.codiceModello != QLatin1String("4")) {
+        const double fm = fattoreMassaVisualizzato(s.unita);
+        return {testoMassa(rig::caricoLinkAnteriore(m), fm), testoMassa(rig::caricoLinkPosteriore(m), fm)};
+    }
+    // The KAR705-A's loads stay in newtons over g, whatever the unit setting.
+    const std::optional<rig::EsitoRigging> e = rig::riggingDelProgetto(s);
+    if (!e)
+        return {nessuno, nessuno};
+    return {testoMassa(e->linkFront, 1.0), testoMassa(e->linkRear, 1.0)};
 }
 
 QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA, const QString &pinB)

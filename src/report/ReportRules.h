@@ -55,15 +55,23 @@ std::array<int, 7> larghezzeGriglia(double larghezza);
 // flown subwoofers, cabinets, stacked subwoofers.
 QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, const GeometriaCasse &geo);
 
-// Loads shown in the link-load boxes, kilograms (before the mass factor).
-double caricoLinkAnteriore(double shear, double tensile);
-double caricoLinkPosteriore(double loadMax, double loadMin);
-
 // A mass or load in display units, rounded to whole units, as text.
 QString testoMassa(double kg, double fattoreMassa);
 
-// The flown/stacked subwoofer line of the preview.
-QString testoSubSospesi(bool flagSospeso, int numSubStack, const QString &comboSubN, const QString &subSuspTyp);
+// The preview's subwoofer lines, as the design holds them; "--" where it
+// holds none. Free-standing: the model and its number. Flown or stacked:
+// the flown KAR709-AS, or the stacked model as the stability test names it.
+QString testoSubLiberi(const ProjectState &s);
+QString testoSubSospesi(const ProjectState &s);
+
+// The front and rear link loads the preview prints, display mass units:
+// models 1 to 3 from the rigging results, the KAR705-A from the engine's
+// record of the design (its loads are not kept in the results); none when
+// the rigging has not run for the design.
+struct CarichiLink {
+    QString fronte, retro;
+};
+CarichiLink carichiLink(const ProjectState &s);
 
 // The flybar-position box: hole number, or for the KAR705-A the array page's pins.
 QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA,

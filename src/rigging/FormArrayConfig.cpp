@@ -1069,7 +1069,7 @@ void FormArrayConfig::aggiornaGeometria()
     if (!angoli)
         return;
     m_state.geometria.angoliCasse = *angoli;
-    const auto pos = geo::coordinate_cabs_centro(m_state.geometria, m_state.venue);
+    const auto pos = geo::coordinate_cabs_centro(m_state.geometria, m_state.venue, m_state.unita);
     if (!pos)
         return;
     Text_LCP1->setText(pos->lcpTesto);
@@ -1088,13 +1088,8 @@ void FormArrayConfig::calcolaRigging()
         verificaStabilitaStack();
         return;
     }
-    const auto &ed = m_state.editor;
-    const QString top = (ed.manuale && ed.grigliaAttiva) ? ed.griglia : ed.calcolati[1];
-    QStringList combo;
-    for (int k = 1; k <= 20; ++k)
-        combo << ed.combo[size_t(k)];
     m_avvisoRigging.clear();
-    const std::optional<rig::IngressoRigging> in = rig::ingressoDaTesti(m_state, top, combo);
+    const std::optional<rig::IngressoRigging> in = rig::ingressoDaEditore(m_state);
     if (!in)
         return;
     TestMeccanico &t = m_state.meccanica;
@@ -1133,10 +1128,8 @@ void FormArrayConfig::calcolaRigging()
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);
     mass_2p->setText(massa);
-    if (collegamenti.scriviAnteprima) {
-        collegamenti.scriviAnteprima(QStringLiteral("mass_1p"), massa);
-        collegamenti.scriviAnteprima(QStringLiteral("mass_2p"), massa);
-    }
+    if (collegamenti.riggingCambiato)
+        collegamenti.riggingCambiato();
     if (!kar705) {
         FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
         FlyPos_1p->setText(QString::number(t.foroFlybar));
@@ -1280,12 +1273,9 @@ void FormArrayConfig::dueTiri()
     TestMeccanico &t = m_state.meccanica;
     if (!m_state.venue.flagSospeso)
         return;
-    if (!t.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0)) {
+    if (rig::dueTiriImpossibile(t))
         aggiungiWarningArray(banner, QLatin1String(rig::kDueTiri));
-        t.tag = QLatin1String(rig::kTagSTOP);
-    } else {
-        t.tag = QLatin1String(rig::kTagOK);
-    }
+    t.tag = rig::tagVolato(t);
 }
 
 void FormArrayConfig::ArrayFlgFRONT_Click()
@@ -1396,8 +1386,8 @@ void FormArrayConfig::verificaStabilitaStack()
     }
     stackNonTestato->setVisible(st.nonTestato);
     // The preview's caption names the subwoofer actually stacked.
-    if (!st.didascaliaSub.isEmpty() && collegamenti.scriviAnteprima)
-        collegamenti.scriviAnteprima(QStringLiteral("SubSuspSTACKED"), st.didascaliaSub);
+    if (!st.didascaliaSub.isEmpty() && collegamenti.riggingCambiato)
+        collegamenti.riggingCambiato();
     if (!st.tag.isEmpty())
         m_state.meccanica.tag = st.tag;
     if (collegamenti.mostraStabilitaMeccanica)

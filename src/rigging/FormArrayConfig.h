@@ -48,8 +48,9 @@ public:
     struct Collegamenti {
         std::function<QString()> nomeModello;     // the venue page's ComboArrayModel text
         std::function<void()> nascondiAnteprima;  // hide the print preview
-        // Writes a caption or box of the print preview by its name, when it is loaded.
-        std::function<void(const QString &nome, const QString &testo)> scriviAnteprima;
+        // The rigging or the stack test ran again: the print preview, when
+        // loaded, shows the new results.
+        std::function<void()> riggingCambiato;
         // Loads the print preview when it is not and shows the stack as judged here.
         std::function<void()> mostraStackAnteprima;
         // Shows a stability verdict on the mechanics page's stacked-system sheet.

@@ -447,10 +447,8 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
         verifiche13(t, f, N, m.codice);
         e.verdetto = classeSF(t.clusterMinSF);
         e.messaggioNegativo = t.clusterMinSF <= 1.5 && in.flag1PP;
-        e.linkFront = std::hypot(roundHalfEven(t.flybarShearLoad / 2), roundHalfEven(t.flybarTensileLoad / 2));
-        e.linkRear = std::fabs(t.rearBracketLoadMax) >= std::fabs(t.rearBracketLoadMin)
-                         ? roundHalfEven(t.rearBracketLoadMax / 2)
-                         : roundHalfEven(t.rearBracketLoadMin / 2);
+        e.linkFront = caricoLinkAnteriore(t);
+        e.linkRear = caricoLinkPosteriore(t);
     } else {
         componenti705(f, N, t.sfComponenti705);
         t.sfMinimo705 = *std::min_element(t.sfComponenti705.begin() + 1, t.sfComponenti705.end());
@@ -478,16 +476,53 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
             t.rearPickLoad = 0;
         }
     }
-    e.dueTiriImpossibile = !in.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0);
     t.tag = tagVolato(t);
     t.riggingEseguito = true;
     return e;
 }
 
+bool dueTiriImpossibile(const TestMeccanico &t)
+{
+    // A hoist that carries nothing (or would have to push) cannot share the hang.
+    return !t.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0);
+}
+
 QString tagVolato(const TestMeccanico &t)
 {
-    const bool stop = !t.flag1PP && (t.frontPickLoad <= 0 || t.rearPickLoad <= 0);
-    return QString::fromLatin1(stop ? kTagSTOP : kTagOK);
+    return QString::fromLatin1(dueTiriImpossibile(t) ? kTagSTOP : kTagOK);
+}
+
+double caricoLinkAnteriore(const TestMeccanico &t)
+{
+    return std::hypot(roundHalfEven(t.flybarShearLoad / 2), roundHalfEven(t.flybarTensileLoad / 2));
+}
+
+double caricoLinkPosteriore(const TestMeccanico &t)
+{
+    return std::fabs(t.rearBracketLoadMax) >= std::fabs(t.rearBracketLoadMin) ? roundHalfEven(t.rearBracketLoadMax / 2)
+                                                                              : roundHalfEven(t.rearBracketLoadMin / 2);
+}
+
+std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s)
+{
+    const EditorSplay &ed = s.editor;
+    const QString top = (ed.manuale && ed.grigliaAttiva) ? ed.griglia : ed.calcolati[1];
+    QStringList combo;
+    for (int k = 1; k <= 20; ++k)
+        combo << ed.combo[size_t(k)];
+    return ingressoDaTesti(s, top, combo);
+}
+
+std::optional<EsitoRigging> riggingDelProgetto(const ProjectState &s)
+{
+    const std::optional<IngressoRigging> in = ingressoDaEditore(s);
+    if (!s.venue.flagSospeso || !in)
+        return std::nullopt;
+    TestMeccanico copia = s.meccanica;
+    EsitoRigging e = calcolaRigging(copia, *in);
+    if (!e.eseguito)
+        return std::nullopt;
+    return e;
 }
 
 DirezioneRear direzioneRear(const TestMeccanico &t)
@@ -602,11 +637,27 @@ CostantiStack costantiMzr(int tipoSub)
 
 } // namespace
 
+QString didascaliaSubStack(int tipoSubStack, int numSubStack, bool subCollegati)
+{
+    const QString num = QString::number(numSubStack);
+    switch (tipoSubStack) {
+    case 1: return QStringLiteral("stacked KAB406-A num: ") + num;
+    case 2: return QStringLiteral("stacked KAB408-A num: ") + num;
+    case 3: return QStringLiteral("stacked KAR709-AS num: ") + num;
+    case 4:
+    case 5: {
+        const QString nome = tipoSubStack == 4 ? QStringLiteral("MZB604") : QStringLiteral("MZB607");
+        return QStringLiteral("stacked ") + nome + (subCollegati ? QStringLiteral(" linked num: ")
+                                                                  : QStringLiteral(" unlinked num: ")) + num;
+    }
+    default: return {};
+    }
+}
+
 EsitoStack verificaStabilitaStack(const IngressoStack &in)
 {
     EsitoStack e;
     const int modello = codiceNumerico(in.codiceModello);
-    const QString num = QString::number(in.numSubStack);
     // The stack procedures hold the cabinets of the other three models only.
     if (!in.flagSospeso && modello == 4) {
         e.nonTestato = true;
@@ -633,27 +684,21 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
     switch (in.tipoSubStack) {
     case 1:
         e = ka(2);
-        e.didascaliaSub = QStringLiteral("stacked KAB406-A num: ") + num;
         break;
     case 2:
         e = ka(1);
-        e.didascaliaSub = QStringLiteral("stacked KAB408-A num: ") + num;
         break;
     case 3:
         e = ka701();
-        e.didascaliaSub = QStringLiteral("stacked KAR709-AS num: ") + num;
         break;
     case 4:
     case 5: {
         const int tipo = in.tipoSubStack == 4 ? 1 : 2;
-        const QString nome = tipo == 1 ? QStringLiteral("MZB604") : QStringLiteral("MZB607");
         if (in.subCollegati) {
             e = mzr(tipo, 1);
             e.doppio = true;
-            e.didascaliaSub = QStringLiteral("stacked ") + nome + QStringLiteral(" linked num: ") + num;
         } else {
             e = mzr(tipo, 2);
-            e.didascaliaSub = QStringLiteral("stacked ") + nome + QStringLiteral(" unlinked num: ") + num;
         }
         break;
     }
@@ -669,6 +714,7 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
         e.bianco = true;
         break;
     }
+    e.didascaliaSub = didascaliaSubStack(in.tipoSubStack, in.numSubStack, in.subCollegati);
     if (e.codice == QLatin1String("13")) {
         e.avviso = QStringLiteral("MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK");
         e.coloreAvviso = 0x339900;

@@ -11,7 +11,7 @@
 //     if (!e.eseguito) { show e.avviso if not empty; keep the boxes; }
 //     e.messaggioNegativo  -> OK box "Mechanical Test Result : NEGATIVE"
 //     e.verdetto           -> the verdict picture (models 1..3)
-//     e.dueTiriImpossibile -> banner "TWO HOIST HANGING NOT POSSIBLE!"
+//     rig::dueTiriImpossibile(state.meccanica) -> banner "TWO HOIST HANGING NOT POSSIBLE!"
 //     state.meccanica.tag already judged ("OK" / "STOP").
 //     rig::EsitoForo f = rig::verificaForo(codiceModello, state.meccanica.foroFlybar);
 //     f.messaggi -> banner, f.fuoriRange -> pinFuoriRange.
@@ -149,7 +149,6 @@ struct EsitoRigging {
     QString avviso;                   // a guard's reason when not run (banner)
     bool messaggioNegativo = false;   // single-point NEGATIVE message
     std::optional<ClasseSF> verdetto; // models 1..3
-    bool dueTiriImpossibile = false;  // two pick points with a hoist <= 0
     double Xg = 0, Yg = 0;
     // Link loads of the page's boxes, unrounded, before the mass unit.
     double linkFront = 0, linkRear = 0; // kg (models 1..3) or KAR705-A's N/9.8
@@ -165,9 +164,28 @@ void componenti705(const Forze &f, int N, std::array<double, 8> &sf);
 // Writes state's TestMeccanico (and the KAR705-A factors), judges its tag.
 EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in);
 
+// The two-hoist rule: hung from two pick points, a hoist whose load is zero
+// or less makes the hang impossible. The array page's banner, the mechanics
+// tag (and so the Processor Setting guard) and the report all judge by it.
+bool dueTiriImpossibile(const TestMeccanico &t);
+
 // The mechanics tag of a flown array from the last results: "STOP" for an
 // impossible two-hoist hang, else "OK".
 QString tagVolato(const TestMeccanico &t);
+
+// Front and rear link loads shown for models 1 to 3, kilograms before the
+// mass unit: half of each applied load, rounded.
+double caricoLinkAnteriore(const TestMeccanico &t);
+double caricoLinkPosteriore(const TestMeccanico &t);
+
+// The rigging inputs from the splay editor as the array page last accepted
+// it (the typed grid angle in manual mode when on, else the computed top).
+std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s);
+
+// The engine's record for the design as it stands, worked on a copy of the
+// rigging results (the state is not touched); none for a stacked array or
+// angles that cannot be read.
+std::optional<EsitoRigging> riggingDelProgetto(const ProjectState &s);
 
 // Rear bracket: the direction whose factor governs (the smaller one).
 struct DirezioneRear {
@@ -209,6 +227,10 @@ struct EsitoStack {
     bool bianco = false;   // bianco shown
 };
 EsitoStack verificaStabilitaStack(const IngressoStack &in);
+
+// The stacked subwoofers as the report names them ("stacked KAB406-A num: 2",
+// "stacked MZB604 linked num: 1"); empty for no stackable model.
+QString didascaliaSubStack(int tipoSubStack, int numSubStack, bool subCollegati);
 
 // The shared computation of the three stack procedures (exposed for tests).
 struct CostantiStack {

@@ -661,6 +661,17 @@ QWidget *FormVenue::buildDrawingColumn()
 
 // ---------------- warning banner ----------------
 
+void FormVenue::mostraCampoLontano(double metri)
+{
+    if (campoLontano)
+        campoLontano->setText(numText(metri));
+}
+
+bool FormVenue::indoor() const
+{
+    return SubFLG_inD && SubFLG_inD->isChecked();
+}
+
 void FormVenue::aggiungiWarning(const QString &text)
 {
     aggiungiWarningVenue(bannerVenue, text);

@@ -117,6 +117,11 @@ public:
     // What the aiming engine reads from and keeps in the page besides the
     // project state (newALG, x, y, coperturaAngolare, ...).
     mira::PaginaMira paginaMira;
+    // The far-field distance of the section drawn last, on this page or
+    // another, into the developer box campoLontano.
+    void mostraCampoLontano(double metri);
+    // Indoor use ("Indoor " checked): the preset classes read it.
+    bool indoor() const;
 
     // --- warning banner (WarningLabel, freccia, TimerVenue) ---
     // The banner procedure aggiungiWarningVenue acts on this.

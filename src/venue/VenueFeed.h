@@ -12,9 +12,9 @@ class FormVenue;
 // button. The page's constructor calls it once.
 void collegaFeedVenue(FormVenue &page);
 
-// Hands the project state and the page's fields to Grafico and has it draw,
-// then sets the level conditions and, for every model but MZR502-A, runs the
-// SPL feed.
+// Hands the section of the project state to Grafico (the one section rule,
+// SectionFeed.h) and has it draw, then, for every model but MZR502-A, runs
+// the SPL feed.
 void AggiornaOCX(FormVenue &page);
 
 // Prints the page as it is on screen on the application's printer.

@@ -2,6 +2,7 @@
 // they prepare, and the SUB button following the floor subwoofers.
 #include "app/FormMDIControllo.h"
 #include "support/ComboPick.h"
+#include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "app/SplSubSwitches.h"
 #include "controls/Cluster.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -139,3 +141,47 @@ TEST_F(SplSubNavigation, TheVenuePagesSubwooferChoicesReachTheLoadedDrawings)
         EXPECT_FLOAT_EQ(mw.arrayPage()->Cluster1->nSub(), p.sospesi);
     }
 }
+
+namespace {
+
+// The venue page's strip and the SPL page predict one design from one feed:
+// they show the same combined curve, and resizing the window only redraws.
+class StripAndSplPage : public test::MainWindowFixture {
+protected:
+    FormSpl *apriSpl()
+    {
+        for (const char *b : {"Command2", "Command5", "Command4", "Command3"})
+            mw.toolbarButton(QLatin1String(b))->click();
+        EXPECT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormSpl")) << recorder.texts().join(" | ").toStdString();
+        return paginaSpl(mw);
+    }
+    double a45(const Venue *g) const
+    {
+        const SplRunSummary r = lastSplRun(g);
+        EXPECT_EQ(r.status, 0);
+        return r.combinedAt(45).value_or(-1);
+    }
+};
+
+TEST_F(StripAndSplPage, OneCurveForOneDesignAndAResizeOnlyRedraws)
+{
+    const double striscia = a45(venue->Grafico);
+    ASSERT_GT(striscia, 60);
+
+    FormSpl *spl = apriSpl();
+    ASSERT_NE(spl, nullptr);
+    EXPECT_DOUBLE_EQ(a45(spl->Grafico), striscia);
+
+    // Back on the venue page, the window resized a few times.
+    mw.toolbarButton(QStringLiteral("Command1"))->click();
+    for (const QSize dim : {QSize(1100, 700), QSize(1600, 1000), QSize(900, 650)}) {
+        mw.resize(dim);
+        QCoreApplication::processEvents();
+        venue->Grafico->grab(); // painted at its new size, as on screen
+        EXPECT_DOUBLE_EQ(a45(venue->Grafico), striscia) << dim.width();
+    }
+    venue->ricalcola();
+    EXPECT_DOUBLE_EQ(a45(venue->Grafico), striscia);
+}
+
+} // namespace

@@ -43,13 +43,33 @@ TEST_F(TreCasse, ChainGivesMidpointsLowestPointAndScales)
         EXPECT_NEAR(g.coordCasse[i][2], atteso[i][1], 0.005) << "cabinet " << i;
     }
     EXPECT_NEAR(pos->lcp, 912.71, 0.005);
-    EXPECT_EQ(pos->lcpTesto, QStringLiteral("913"));
+    // Shown under "Low Cluster Point [m]": metres, not the chain's centimetres.
+    EXPECT_EQ(pos->lcpTesto, QStringLiteral("9.13"));
     EXPECT_NEAR(g.xCassaCentrale, -7.15, 0.005);
     EXPECT_NEAR(pos->arrayScaleX, 7.15, 0.005);
     EXPECT_NEAR(pos->arrayScaleY, 927.07, 0.005);
     EXPECT_NEAR(pos->arrayXn, -7.15, 0.005);
     EXPECT_FLOAT_EQ(g.larghezzaArray, pos->arrayScaleX);
     EXPECT_FLOAT_EQ(g.altezzaUltimaCassa, pos->arrayScaleY);
+}
+
+// The boxes' captions say metres, or feet in imperial units: the value
+// follows the caption.
+TEST_F(TreCasse, LowestPointInTheCaptionsUnit)
+{
+    struct Caso {
+        UnitaMisura unita;
+        const char *atteso;
+    };
+    const Caso casi[] = {{{1, 1.0, 1.0}, "9.13"}, {{2, 3.28083, 2.20462}, "29.94"}, {{}, "9.13"}};
+    for (const Caso &c : casi) {
+        const auto pos = coordinate_cabs_centro(g, v, c.unita);
+        ASSERT_TRUE(pos);
+        EXPECT_EQ(pos->lcpTesto, QLatin1String(c.atteso)) << c.unita.sistemaUnita;
+        EXPECT_EQ(testoLcp(pos->lcp, c.unita), pos->lcpTesto);
+    }
+    EXPECT_EQ(testoLcp(-12.5, {1, 1.0, 1.0}), QStringLiteral("-0.12")); // halves to the even place
+    EXPECT_EQ(testoLcp(0.2, {1, 1.0, 1.0}), QStringLiteral("0"));
 }
 
 TEST_F(TreCasse, ThrowDistancesToFloorAndPlaneAndNearest)

@@ -55,7 +55,7 @@ TEST_F(Pagina, CommandRunFillsTheGridAndHandsOnTheLowestPoint)
     ScopedMessageRecorder msgs;
     page.preparaPagina();
     EXPECT_TRUE(msgs.messages().isEmpty());
-    EXPECT_EQ(lcp, QStringLiteral("913"));
+    EXPECT_EQ(lcp, QStringLiteral("9.13")); // metres, as the boxes' caption says
 
     auto *g = page.findChild<PresetGrid *>(QStringLiteral("GRID_P"));
     ASSERT_EQ(g, page.GRID_P);

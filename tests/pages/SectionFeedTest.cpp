@@ -1,7 +1,7 @@
 // The venue section the SPL page and the print preview hand to their
 // drawing controls: cabinet tilts, far field, coverage zone, aiming rays and
 // the two variants' differences.
-#include "pages/SectionFeed.h"
+#include "venue/SectionFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST(SectionFeed, CoverageZoneEndsAtNearestPlane)
     }
 }
 
-TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloor)
+TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloorAngleAsWritten)
 {
     const double pendio = std::atan(3.0 / 60.0);
     struct Case {
@@ -145,6 +145,68 @@ TEST(SectionFeed, ImperialUnitsOnlyChangeLabels)
     EXPECT_DOUBLE_EQ(f.fattFTm, 3.28083);
     EXPECT_FLOAT_EQ(f.Lenght1, 60.0f);
     EXPECT_FLOAT_EQ(f.HRX, 45.0f);
+}
+
+} // namespace
+} // namespace qlx
+
+namespace qlx {
+namespace {
+
+// The venue page draws its section by the same rule as the print: the
+// stack's top from the model's cabinets, the rays at the floor's angle and
+// the height mode as accepted. Only the strip switch, the flown subwoofers
+// and the source of the tilts are its own.
+TEST(SectionFeed, VenuePageAndPrintShareOneRule)
+{
+    for (const bool flown : {true, false}) {
+        ProjectState s = sezioneBase();
+        s.venue.flagSospeso = flown;
+        s.venue.codiceModello = QStringLiteral("3");
+        s.venue.numeroCasse = 8;
+        s.venue.numSubSospesi = flown ? 1 : 0;
+        s.mira.altezzaHcb = 1;
+        s.venue.pl1Attivo = true;
+        s.venue.pl1Distanza = 30;
+        s.venue.pl1Lunghezza = 12;
+        const IngressiSezione in{7.5};
+        const FeedSezione venue = calcolaSezione(s, VarianteSezione::Venue, in);
+        const FeedSezione stampa = calcolaSezione(s, VarianteSezione::Stampa, in);
+        EXPECT_EQ(venue.HCs, stampa.HCs) << flown;
+        EXPECT_EQ(venue.LRY, stampa.LRY);
+        EXPECT_EQ(venue.HRY, stampa.HRY);
+        EXPECT_EQ(venue.CLenght, stampa.CLenght);
+        EXPECT_EQ(venue.Lenght2, stampa.Lenght2);
+        EXPECT_EQ(venue.campoLontano, stampa.campoLontano);
+        EXPECT_EQ(venue.SPL, stampa.SPL);
+        EXPECT_EQ(venue.SPLdrawOFF, std::optional<bool>(true));
+        EXPECT_FALSE(stampa.SPLdrawOFF);
+        EXPECT_EQ(venue.nSub, std::optional<float>(flown ? 1.0f : 0.0f));
+        EXPECT_FALSE(stampa.nSub);
+    }
+    ProjectState s = sezioneBase();
+    s.venue.flagSospeso = false;
+    s.venue.numeroCasse = 8;
+    s.mira.altezzaHcb = 1;
+    EXPECT_DOUBLE_EQ(calcolaSezione(s, VarianteSezione::Venue, {}).HCs, 8 * 0.3463 + 1);
+    s.venue.flagSospeso = true;
+    s.venue.flagAutoH = false;
+    s.venue.altezzaSospensione = 7.25;
+    EXPECT_DOUBLE_EQ(calcolaSezione(s, VarianteSezione::Venue, {}).HCs, 7.25);
+}
+
+// The venue page's flown tilts come from the aiming result, its flown
+// subwoofers hanging at the top cabinet's tilt.
+TEST(SectionFeed, VenueTiltsFromTheAimingResult)
+{
+    ProjectState s = sezioneBase();
+    s.venue.numeroCasse = 3;
+    s.venue.numSubSospesi = 1;
+    s.angoli.angoliCalc[1] = -5;
+    s.angoli.angoliOut[3] = 2;
+    s.angoli.angoliOut[2] = 4;
+    EXPECT_EQ(angoliSezione(s, VarianteSezione::Venue), (std::vector<float>{5, 5, 7, 11}));
+    EXPECT_EQ(tiltVolati(-5, {2, 4}, 0), (std::vector<float>{5, 7, 11}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The SPL page's prediction inputs: which audience line carries which plane,
 // the plot's extent, the floor cut, the model texts and the inclinations.
-#include "pages/SplPageFeed.h"
+#include "venue/SplFeed.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,12 @@ ProjectState venueSpl()
     v.flagSospeso = true;
     v.numeroCasse = 3;
     return s;
+}
+
+FeedSpl feed(ProjectState s, const char *codiceModello)
+{
+    s.venue.codiceModello = QLatin1String(codiceModello);
+    return calcolaFeedSpl(s);
 }
 
 TEST(SplPageFeed, PlanesFillLinesTwoAndThree)
@@ -48,7 +54,7 @@ TEST(SplPageFeed, PlanesFillLinesTwoAndThree)
         s.venue.pl1Attivo = c.p1;
         s.venue.pl2Attivo = c.p2;
         s.venue.pl2Distanza = c.d2;
-        const FeedSpl f = calcolaFeedSpl(s, QStringLiteral("KAR703-A"));
+        const FeedSpl f = feed(s, "1");
         EXPECT_EQ(f.linee[0].endx, c.floor.endx) << c.p1 << c.p2;
         EXPECT_DOUBLE_EQ(f.linee[0].endz, c.floor.endz) << c.p1 << c.p2;
         EXPECT_EQ(f.linee[0].inx, 5);
@@ -72,7 +78,7 @@ TEST(SplPageFeed, PlotBoundsRoundUpToTens)
     s.venue.puntoSospMax = 35;
     s.venue.floorLunghezza = 61;
     s.venue.pl1Attivo = true;
-    const FeedSpl f = calcolaFeedSpl(s, QStringLiteral("KAR703-A"));
+    const FeedSpl f = feed(s, "1");
     EXPECT_EQ(f.Ymax, 40);
     EXPECT_EQ(f.Xmax, 70);
     EXPECT_EQ(f.linee[0].endx, 30);
@@ -86,7 +92,7 @@ TEST(SplPageFeed, InstallationAndInclinations)
     s.mira.altezzaTopCluster = 11.5;
     s.venue.altezzaStack = 1.4;
 
-    FeedSpl f = calcolaFeedSpl(s, QStringLiteral("KAR701-A"));
+    FeedSpl f = feed(s, "2");
     EXPECT_EQ(f.Flyon, 1);
     EXPECT_EQ(f.Stackedon, 0);
     EXPECT_EQ(f.TopBoxSplayAngle, -4);
@@ -97,7 +103,7 @@ TEST(SplPageFeed, InstallationAndInclinations)
 
     s.venue.flagSospeso = false;
     s.venue.flagStack = true;
-    f = calcolaFeedSpl(s, QStringLiteral("KAR703-A"));
+    f = feed(s, "1");
     EXPECT_EQ(f.Flyon, 0);
     EXPECT_EQ(f.Stackedon, 1);
     EXPECT_EQ(f.TopBoxSplayAngle, 0);
@@ -107,17 +113,42 @@ TEST(SplPageFeed, InstallationAndInclinations)
     EXPECT_EQ(f.tipoCasse, (QStringList{"", "703", "703", "703"}));
 
     s.venue.numeroCasse = 12;
-    f = calcolaFeedSpl(s, QStringLiteral("KAR705-A"));
+    f = feed(s, "4");
     EXPECT_EQ(f.tipoCasse.size(), 13);
-    EXPECT_EQ(f.tipoCasse.mid(1), QStringList(12, QStringLiteral("KAR705-A")));
+    EXPECT_EQ(f.tipoCasse.mid(1), QStringList(12, QStringLiteral("705")));
+    EXPECT_EQ(feed(s, "3").tipoCasse.value(1), QStringLiteral("502"));
     EXPECT_EQ(f.frequenzeBande, (QVector<int>{0, 125, 250, 500, 1000, 2000, 4000, 8000}));
+}
+
+// The venue page's strip predicts the aiming result it draws: the same
+// angles the array page takes over while it is in auto mode.
+TEST(SplPageFeed, AimingResultGivesTheSameInputsAsTheCabinetAngles)
+{
+    for (const bool flown : {true, false}) {
+        ProjectState s = venueSpl();
+        s.venue.flagSospeso = flown;
+        s.venue.flagStack = !flown;
+        s.venue.numeroCasse = 4;
+        s.angoli.angoliCalc[1] = flown ? -6 : 2;
+        s.angoli.angoliOut[2] = 8, s.angoli.angoliOut[3] = 4, s.angoli.angoliOut[4] = 1;
+        // The array page's rows, top-down, from the same result.
+        auto &a = s.geometria.angoliCasse;
+        if (flown)
+            a[1] = -6, a[2] = 1, a[3] = 4, a[4] = 8;
+        else
+            a[1] = 1, a[2] = 4, a[3] = 8, a[4] = 2;
+        const FeedSpl mira = calcolaFeedSpl(s, AngoliSpl::Mira);
+        const FeedSpl casse = calcolaFeedSpl(s, AngoliSpl::Casse);
+        EXPECT_EQ(mira.inclinazioniRelative, casse.inclinazioniRelative) << flown;
+        EXPECT_EQ(mira.TopBoxSplayAngle, casse.TopBoxSplayAngle) << flown;
+    }
 }
 
 TEST(SplPageFeed, UnitLabel)
 {
     ProjectState s = venueSpl();
     s.unita = {2, 3.28083, 2.20462};
-    const FeedSpl f = calcolaFeedSpl(s, QStringLiteral("KAR703-A"));
+    const FeedSpl f = feed(s, "1");
     EXPECT_EQ(f.UM, QStringLiteral("[ft]"));
     EXPECT_EQ(f.fattFTm, 3.28083);
     EXPECT_EQ(f.linee[0].endx, 60); // metres still

@@ -89,7 +89,7 @@ TEST_F(MainWindowReport, PreviewFromTheVenuePageDrawsTheSectionAndHidesWithThePa
     EXPECT_NE(p->GraficoS->property("extHwnd").toFloat(), 0.0f);
     EXPECT_EQ(p->GraficoS->property("NCluster").toInt(), mw.state().venue.numeroCasse);
     EXPECT_FALSE(p->PictGIALLO->isHidden());
-    EXPECT_EQ(p->SUBFreeFloor->text().left(10), QStringLiteral("- no sub -"));
+    EXPECT_EQ(p->SUBFreeFloor->text(), QStringLiteral("--")); // the start-up design has none
 
     mw.nascondiForm();
     EXPECT_TRUE(p->isHidden());

@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "rigging/RiggingEngine.h"
 
 #include "controls/Cluster.h"
 #include "controls/Venue.h"
@@ -139,8 +140,7 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     s.meccanica.rearBracketLoadMax = -900;
     s.meccanica.rearBracketLoadMin = 300;
     s.ritardoSub = 12.5;
-    suspSubYes->setChecked(true);
-    comboSubN->setItemText(0, QStringLiteral("2"));
+    s.venue.numSubSospesi = 2;
     FormStampa &p = prepara();
 
     EXPECT_EQ(p.nome->text(), QStringLiteral("Arena north"));
@@ -152,7 +152,7 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("500"));
     EXPECT_EQ(p.boxRLL_1p->text(), QStringLiteral("-450"));
     EXPECT_EQ(p.SubSuspSTACKED->text(), QStringLiteral("susp. KAR709-AS num: 2"));
-    EXPECT_EQ(p.SUBFreeFloor->text(), QStringLiteral("- no sub - num: 0"));
+    EXPECT_EQ(p.SUBFreeFloor->text(), QStringLiteral("--")); // no free-standing subwoofer
     EXPECT_FALSE(p.Frame1pp->isHidden());
     EXPECT_TRUE(p.Frame2pp->isHidden());
     EXPECT_TRUE(p.ArrayFlgFRONT->isChecked());
@@ -162,8 +162,8 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     EXPECT_FALSE(p.Picture12->isHidden());
     EXPECT_FALSE(p.Picture10[0]->isHidden());
     EXPECT_TRUE(p.Picture10[1]->isHidden());
-    EXPECT_EQ(textLcp2->text(), QStringLiteral("3.25"));
-    EXPECT_EQ(p.Text_LCP1->text(), QStringLiteral("3.25"));
+    // The chain of (-5, 2, 4) from 10 m ends 9.13 m up, under a caption in metres.
+    EXPECT_EQ(p.Text_LCP1->text(), QStringLiteral("9.13"));
     // Two flown subwoofers chosen, one drawn.
     EXPECT_FLOAT_EQ(p.ClusterS->nSub(), 1.0f);
     EXPECT_FLOAT_EQ(p.GraficoS->property("nSub").toFloat(), 1.0f);
@@ -214,7 +214,7 @@ TEST_F(ReportPreview, StackedDesignShowsTheStackFrameAndItsSchema)
     }
 
     s.sub.numSubStack = 2;
-    report->SubSuspTYP->setText(QStringLiteral("KAB406-A"));
+    s.sub.tipoSubStack = 1;
     report->Command1_Click();
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(p.Picture10[size_t(i)]->isHidden(), i != 7) << i;
@@ -229,9 +229,6 @@ TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
     s.meccanica.clusterMinSF = 0.5; // left by another model
     s.meccanica.sfMinimo705 = 9;
     s.meccanica.flybarShearLoad = 5000; // likewise
-    labelPina->setText(QStringLiteral("2"));
-    labelPinb->setText(QStringLiteral("1"));
-    array->findChild<QLineEdit *>(QStringLiteral("boxFLL_1p"))->setText(QStringLiteral("321"));
     FormStampa &p = prepara();
     const int larga = p.FlyPos_1p->width();
 
@@ -242,8 +239,10 @@ TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
     EXPECT_EQ(p.pind->text(), QStringLiteral("1"));
     EXPECT_FALSE(p.hideAB->isHidden());
     EXPECT_TRUE(p.hideCD->isHidden());
-    EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("Pin A: 2Pin B: 1"));
-    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("321"));
+    const rig::Pin705 pin = rig::pin705(1);
+    EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("Pin A: %1Pin B: %2").arg(pin.pinA).arg(pin.pinB));
+    // No splay rows in this design's editor: no loads to print.
+    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("--"));
     EXPECT_FALSE(p.PictVERDE->isHidden());
     EXPECT_TRUE(p.PictROSSO->isHidden());
 

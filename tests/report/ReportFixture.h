@@ -1,7 +1,6 @@
 #pragma once
-// A main window stand-in with the neighbours the report reads by name (the
-// venue page's subwoofer choices, the array page's pins and lowest point),
-// a Report page on it and a design that has been rigged.
+// A main window stand-in with a Report page on it and a design that has been
+// rigged. The report reads the project state only: the stand-in has no pages.
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "report/FormReport.h"
@@ -21,29 +20,13 @@ class ReportFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        venue = new QWidget(&main);
-        venue->setObjectName(QStringLiteral("FormVenue"));
-        comboSubModel = combo(venue, "ComboSubModel", "- no sub -");
-        comboSubNumber = combo(venue, "ComboSubNumber", "0");
-        comboSubN = combo(venue, "ComboSubN", "--");
-        suspSubYes = new QCheckBox(venue);
-        suspSubYes->setObjectName(QStringLiteral("SuspSUBYes"));
-
-        array = new QWidget(&main);
-        array->setObjectName(QStringLiteral("FormArrayConfig"));
-        labelPina = label(array, "LabelPina", " --");
-        labelPinb = label(array, "LabelPinb", "--");
-        textLcp1 = edit(array, "Text_LCP1", "3.25");
-        textLcp2 = edit(array, "TextLCP2", "");
-        for (const char *n : {"boxFLL_1p", "boxFLL_2p", "boxRLL_1p", "boxRLL_2p"})
-            edit(array, n, "");
-
         s.unita = {1, 1.0, 1.0};
         s.info.nomeProgetto = QStringLiteral("Arena north");
         s.info.fonicoProgetto = QStringLiteral("R. Sound");
         s.venue.codiceModello = QStringLiteral("1");
         s.venue.flagSospeso = true;
         s.venue.numeroCasse = 3;
+        s.venue.altezzaSospensione = 10;
         s.geometria.angoliCasse[1] = -5;
         s.geometria.angoliCasse[2] = 2;
         s.geometria.angoliCasse[3] = 4;
@@ -70,32 +53,7 @@ protected:
         return *report->anteprimaCaricata();
     }
 
-    static QComboBox *combo(QWidget *p, const char *name, const char *text)
-    {
-        auto *c = new QComboBox(p);
-        c->setObjectName(QLatin1String(name));
-        c->addItem(QLatin1String(text));
-        return c;
-    }
-    static QLabel *label(QWidget *p, const char *name, const char *text)
-    {
-        auto *l = new QLabel(QLatin1String(text), p);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    }
-    static QLineEdit *edit(QWidget *p, const char *name, const char *text)
-    {
-        auto *e = new QLineEdit(QLatin1String(text), p);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    }
-
     QWidget main;
-    QWidget *venue = nullptr, *array = nullptr;
-    QComboBox *comboSubModel = nullptr, *comboSubNumber = nullptr, *comboSubN = nullptr;
-    QCheckBox *suspSubYes = nullptr;
-    QLabel *labelPina = nullptr, *labelPinb = nullptr;
-    QLineEdit *textLcp1 = nullptr, *textLcp2 = nullptr;
     ProjectState s;
     FormReport *report = nullptr;
     QTemporaryDir dir;

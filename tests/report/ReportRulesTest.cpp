@@ -159,33 +159,63 @@ TEST(ReportGrid, ColumnWidthsAtDesignWidth)
 TEST(ReportTexts, LoadsMassesAndLines)
 {
     // Half loads rounded before they are combined; the rear keeps its sign.
-    EXPECT_DOUBLE_EQ(caricoLinkAnteriore(600, 800), 500);
-    EXPECT_DOUBLE_EQ(caricoLinkPosteriore(-900, 300), -450);
-    EXPECT_DOUBLE_EQ(caricoLinkPosteriore(500, -500), 250);
-    EXPECT_DOUBLE_EQ(caricoLinkPosteriore(5, 1), 2); // 2.5 to the even neighbour
+    auto carichi = [](double shear, double tensile, double max, double min) {
+        TestMeccanico t;
+        t.flybarShearLoad = shear;
+        t.flybarTensileLoad = tensile;
+        t.rearBracketLoadMax = max;
+        t.rearBracketLoadMin = min;
+        return std::pair{rig::caricoLinkAnteriore(t), rig::caricoLinkPosteriore(t)};
+    };
+    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).first, 500);
+    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).second, -450);
+    EXPECT_DOUBLE_EQ(carichi(0, 0, 500, -500).second, 250);
+    EXPECT_DOUBLE_EQ(carichi(0, 0, 5, 1).second, 2); // 2.5 to the even neighbour
 
     EXPECT_EQ(testoMassa(100, 2.20462), QStringLiteral("220"));
     EXPECT_EQ(testoMassa(412.5, 1), QStringLiteral("412"));
 
-    struct Caso {
-        bool sospeso;
-        int stack;
-        const char *comboSubN, *tipo, *atteso;
-    };
-    const Caso casi[] = {
-        {true, 0, "--", "--", "susp. KAR709-AS num: --"},
-        {true, 2, "2", "KAB406-A", "susp. KAR709-AS num: 2"},
-        {false, 2, "2", "KAB406-A", "stacked KAB406-A num: 2"},
-        {false, 0, "--", "KAB406-A", "--"},
-        {false, 0, "1", "--", "susp. KAR709-AS num: 1"},
-    };
-    for (const Caso &c : casi)
-        EXPECT_EQ(testoSubSospesi(c.sospeso, c.stack, QLatin1String(c.comboSubN), QLatin1String(c.tipo)),
-                  QLatin1String(c.atteso));
-
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("1"), 12, {}, {}), QStringLiteral("12"));
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("4"), 8, QStringLiteral("5"), QStringLiteral("4")),
               QStringLiteral("Pin A: 5Pin B: 4"));
+}
+
+// The subwoofer lines state what the design holds, whatever the venue
+// page's combos were last left showing.
+TEST(ReportTexts, SubwooferLinesPrintTheDesign)
+{
+    struct Caso {
+        const char *modello;
+        bool sospeso;
+        int sospesi, stack, tipoStack;
+        bool collegati;
+        int liberi, tipoLibero;
+        const char *sospesiAtteso, *liberiAtteso;
+    };
+    const Caso casi[] = {
+        // A KAR705-A flown without subwoofers: nothing flown, nothing free.
+        {"4", true, 0, 0, 0, false, 0, 0, "--", "--"},
+        {"2", true, 2, 0, 0, false, 0, 0, "susp. KAR709-AS num: 2", "--"},
+        {"1", false, 0, 2, 1, false, 3, 2, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
+        {"3", false, 0, 1, 4, true, 0, 6, "stacked MZB604 linked num: 1", "--"},
+        {"3", false, 0, 2, 5, false, 1, 6, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
+        // A stack count left from a stacked design does not follow it into the air.
+        {"1", true, 0, 2, 1, false, 0, 0, "--", "--"},
+        {"1", false, 0, 0, 1, false, 0, 0, "--", "--"},
+    };
+    for (const Caso &c : casi) {
+        ProjectState s;
+        s.venue.codiceModello = QLatin1String(c.modello);
+        s.venue.flagSospeso = c.sospeso;
+        s.venue.numSubSospesi = c.sospesi;
+        s.venue.subCollegati = c.collegati;
+        s.sub.numSubStack = c.stack;
+        s.sub.tipoSubStack = c.tipoStack;
+        s.sub.numSubFree = c.liberi;
+        s.sub.tipoSubFree = c.tipoLibero;
+        EXPECT_EQ(testoSubSospesi(s), QLatin1String(c.sospesiAtteso)) << c.modello << " " << c.sospeso;
+        EXPECT_EQ(testoSubLiberi(s), QLatin1String(c.liberiAtteso)) << c.modello << " " << c.liberi;
+    }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include "platform/NumberText.h"
+#include "controls/Venue.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -145,6 +147,77 @@ const Stack kStacks[] = {
 };
 
 } // namespace
+
+// The flown figures the preview prints are the ones the array page showed
+// for the design: mass, flybar position or pins, link loads, pick loads and
+// the lowest cluster point; the subwoofer lines name what the design holds.
+TEST_F(StackReport, FlownFiguresArePrintedAsTheArrayPageShowsThem)
+{
+    for (const char *modello : {"KAR703-A", "KAR701-A", "KAR705-A"}) {
+        for (const bool duePunti : {false, true}) {
+            SCOPED_TRACE(std::string(modello) + (duePunti ? " two pick points" : " one pick point"));
+            flown(modello);
+            mw.toolbarButton(QStringLiteral("Command2"))->click();
+            ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+            FormArrayConfig *a = mw.arrayPage();
+            if (a->ArrayFlg_2P->isChecked() != duePunti)
+                a->ArrayFlg_2P->click();
+            const TestMeccanico &m = mw.state().meccanica;
+            ASSERT_EQ(m.flag1PP, !duePunti);
+            FormStampa *p = report();
+            ASSERT_NE(p, nullptr);
+
+            EXPECT_EQ(p->mass_1p->text(), a->mass_1p->text());
+            EXPECT_EQ(p->mass_2p->text(), a->mass_2p->text());
+            EXPECT_EQ(p->mass_1p->text(), numText(roundHalfEven(m.massaTotale)));
+            for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p"}) {
+                const QString nome = QLatin1String(box);
+                EXPECT_EQ(p->findChild<QLineEdit *>(nome)->text(), a->findChild<QLineEdit *>(nome)->text()) << box;
+                EXPECT_NE(p->findChild<QLineEdit *>(nome)->text(), QStringLiteral("--")) << box;
+            }
+            // The flybar position stands in the one-pick-point frame.
+            if (!duePunti) {
+                const QString atteso = QLatin1String(modello) == QLatin1String("KAR705-A")
+                                           ? QStringLiteral("Pin A: ") + a->LabelPina->text() +
+                                                 QStringLiteral("Pin B: ") + a->LabelPinb->text()
+                                           : a->FlyPos_1p->text();
+                EXPECT_EQ(p->FlyPos_1p->text(), atteso);
+            }
+            if (duePunti) {
+                // Both hoists carry the hang between them.
+                EXPECT_GT(m.frontPickLoad, 0);
+                EXPECT_GT(m.rearPickLoad, 0);
+                EXPECT_EQ(p->p_a_ant->text(), a->p_a_ant->text());
+                EXPECT_EQ(p->p_a_post->text(), a->p_a_post->text());
+                EXPECT_EQ(p->p_a_ant->text(), numText(roundHalfEven(m.frontPickLoad)));
+                EXPECT_EQ(p->p_a_post->text(), numText(roundHalfEven(m.rearPickLoad)));
+                EXPECT_NEAR(m.frontPickLoad + m.rearPickLoad, m.massaTotale, 1e-9);
+            } else {
+                EXPECT_EQ(p->p_a_ant->text(), QStringLiteral("0"));
+                EXPECT_EQ(p->p_a_post->text(), QStringLiteral("0"));
+            }
+            // The lowest point in the unit of its caption, the array page's own text.
+            EXPECT_EQ(p->Text_LCP1->text(), a->Text_LCP1->text());
+            EXPECT_TRUE(p->Text_LCP1->text().contains(QLatin1Char('.'))) << p->Text_LCP1->text().toStdString();
+            // No subwoofer in this design, whatever the combos last showed.
+            EXPECT_EQ(p->SubSuspSTACKED->text(), QStringLiteral("--"));
+            EXPECT_EQ(p->SUBFreeFloor->text(), QStringLiteral("--"));
+        }
+    }
+
+    // Free-standing subwoofers: the line and the section's label name the model.
+    mw.state().sub.numSubFree = 8;
+    mw.state().sub.tipoSubFree = 2;
+    mw.reportPage()->Command1_Click();
+    FormStampa *p = mw.anteprimaCaricata();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->SUBFreeFloor->text(), QStringLiteral("KAB408-A num: 8"));
+    EXPECT_EQ(p->GraficoS->property("SUBfreeType").toString(), QStringLiteral("KAB408-A"));
+    QStringList etichette;
+    for (const QLabel *l : p->GraficoS->findChildren<QLabel *>())
+        etichette << l->text();
+    EXPECT_TRUE(etichette.contains(QStringLiteral("Free/floor KAB408-A:"))) << etichette.join(" | ").toStdString();
+}
 
 TEST_F(StackReport, EachStackingModelReachesThePreviewWithItsMassAndVerdict)
 {

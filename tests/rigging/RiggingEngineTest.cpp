@@ -243,15 +243,39 @@ TEST(RiggingEngine, PickLoadsShareTheTotalMass)
 TEST(RiggingEngine, TwoHoistRuleSetsTheTag)
 {
     TestMeccanico t;
-    EsitoRigging e = calcolaRigging(t, appeso("1", 8, -45, 0, true, false));
+    calcolaRigging(t, appeso("1", 8, -45, 0, true, false));
     EXPECT_LE(t.frontPickLoad, 0);
-    EXPECT_TRUE(e.dueTiriImpossibile);
+    EXPECT_TRUE(dueTiriImpossibile(t));
     EXPECT_EQ(t.tag, QStringLiteral("STOP"));
     // Possible again: the tag is cleared by the next run.
-    e = calcolaRigging(t, appeso("1", 8, -4, 2, true, false));
-    EXPECT_FALSE(e.dueTiriImpossibile);
+    calcolaRigging(t, appeso("1", 8, -4, 2, true, false));
+    EXPECT_FALSE(dueTiriImpossibile(t));
     EXPECT_EQ(t.tag, QStringLiteral("OK"));
     EXPECT_EQ(tagVolato(t), QStringLiteral("OK"));
+}
+
+// A hoist that would carry exactly nothing cannot share the hang; the least
+// load keeps it possible, and one pick point never asks.
+TEST(RiggingEngine, TwoHoistRuleAtAPickLoadOfExactlyZero)
+{
+    struct Case {
+        bool unPunto;
+        double fronte, retro;
+        bool impossibile;
+    };
+    const Case cases[] = {
+        {false, 0.0, 500.0, true},  {false, 500.0, 0.0, true},    {false, -0.0, 500.0, true},
+        {false, 1e-9, 500.0, false}, {false, -1e-9, 500.0, true}, {false, 250.0, 250.0, false},
+        {true, 0.0, 0.0, false},
+    };
+    for (const Case &c : cases) {
+        TestMeccanico t;
+        t.flag1PP = c.unPunto;
+        t.frontPickLoad = c.fronte;
+        t.rearPickLoad = c.retro;
+        EXPECT_EQ(dueTiriImpossibile(t), c.impossibile) << c.unPunto << " " << c.fronte << " " << c.retro;
+        EXPECT_EQ(tagVolato(t), QLatin1String(c.impossibile ? kTagSTOP : kTagOK));
+    }
 }
 
 TEST(RiggingEngine, CentreOfGravityFromThePickReference)
@@ -292,7 +316,7 @@ TEST(RiggingEngine, RefusesWhatItCannotHang)
     ASSERT_TRUE(e.eseguito);
     EXPECT_EQ(t.frontPickLoad, 0);
     EXPECT_EQ(t.rearPickLoad, 0);
-    EXPECT_TRUE(e.dueTiriImpossibile);
+    EXPECT_TRUE(dueTiriImpossibile(t));
     EXPECT_TRUE(std::isfinite(t.cogX) && std::isfinite(t.clusterMinSF));
     // 20 rows exactly is fine.
     EXPECT_TRUE(calcolaRigging(t, appeso("2", 17, 0, 0, true, true, 3)).eseguito);

@@ -52,7 +52,7 @@ TEST_F(VenueFeed, LoadFeedsAndDrawsTheSection)
     EXPECT_FLOAT_EQ(v.property("Elev1").toFloat(), 0.1f);
     EXPECT_FALSE(v.property("SPL").toBool());
     EXPECT_DOUBLE_EQ(state.mira.altezzaTopCluster, v.property("HCs").toDouble());
-    // The level conditions are handed over after the drawing.
+    // The level conditions travel with the section (nothing colours by level here).
     EXPECT_EQ(v.property("MaxdB").toInt(), state.condizioni.splMaxdB);
     EXPECT_FLOAT_EQ(v.property("c3").toFloat(), state.condizioni.splC3);
     // The SPL strip feed ran in venue mode.
@@ -111,24 +111,28 @@ TEST_F(VenueFeed, CabinetTilts)
     AggiornaOCX(*page);
     EXPECT_EQ(tilts(6), (std::vector<float>{-32, -22, -14, -8, -4, -2}));
     EXPECT_EQ(g().property("ClusterType").toString(), QStringLiteral("Stacked"));
-    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 6 * 0.3 + state.mira.altezzaHcb);
+    // The stack's top: its own cabinets' height, not 0.3 m a cabinet.
+    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 6 * state.modello.altezzaCassaCm / 100 + state.mira.altezzaHcb);
 }
 
 TEST_F(VenueFeed, TopHeightAndStageAngle)
 {
     load();
+    state.modello.altezzaCassaCm = 29.17;
     struct Row { bool flown, autoHeight; double stageAngle; double hcs; int inclinazione; };
     const Row rows[] = {
         {true, true, 0, 10 - 0.4, 0},  // automatic: highest point less the flybar offset
         {true, false, 2.5, 7.25, 2},   // by hand: the suspension height; 2.5 rounds to the even 2
-        {false, true, 3.5, 4 * 0.3 + 1.5, 4},
-        {false, false, -2.5, 4 * 0.3 + 1.5, -2},
+        {false, true, 3.5, 4 * 29.17 / 100 + 1.5, 4},
+        {false, false, -2.5, 4 * 29.17 / 100 + 1.5, -2},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(::testing::Message() << "flown " << r.flown << " auto " << r.autoHeight << " angle " << r.stageAngle);
+        // The height mode as accepted (the box's handler keeps it), never the box.
+        state.venue.flagAutoH = r.autoHeight;
         {
             const QSignalBlocker quiet(page->SuspFLG_Auto);
-            page->SuspFLG_Auto->setChecked(r.autoHeight);
+            page->SuspFLG_Auto->setChecked(!r.autoHeight);
         }
         state.venue.flagSospeso = r.flown;
         state.venue.numeroCasse = 4;
@@ -152,15 +156,16 @@ TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
     state.venue.flagSospeso = false;
     state.venue.numeroCasse = 8;
     state.mira.altezzaHcb = 1;
+    state.modello.altezzaCassaCm = 34.63;
     g().venueMode = false;
     AggiornaOCX(*page);
     EXPECT_TRUE(g().SPLdrawOFF);
     EXPECT_EQ(g().property("ArrModel").toInt(), 3);
     EXPECT_FALSE(g().venueMode);
-    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 3.4); // 0.3 m a cabinet, not 0.3463
+    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 8 * 0.3463 + 1); // the model's cabinets, not 0.3 m each
 }
 
-TEST_F(VenueFeed, RaysAndCoverageZone)
+TEST_F(VenueFeed, RaysAtTheFloorAngleAndCoverageZoneAsWritten)
 {
     load();
     struct Case {
@@ -174,7 +179,7 @@ TEST_F(VenueFeed, RaysAndCoverageZone)
         {true, true, 30, 20, 6, 45, 14, true},
         {true, false, 30, 40, 6, 25, 24, false},
     };
-    page->y->setText(QStringLiteral("7.5"));
+    page->paginaMira.y = 7.5; // the aiming engine's point on the plane
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pl1 << c.pl2 << " " << c.covEnd);
         state.venue.pl1Attivo = c.pl1;
@@ -189,13 +194,14 @@ TEST_F(VenueFeed, RaysAndCoverageZone)
         state.venue.floorAltezza = 5;
         AggiornaOCX(*page);
         EXPECT_FLOAT_EQ(g().property("CLenght").toFloat(), c.clenght);
-        const double floorAtEnd = 5.0 / 60 * c.covEnd + 0.001;
+        // The floor's angle (radians) times the distance, as the other sections draw.
+        const double floorAtEnd = std::atan(5.0 / 60) * c.covEnd + 0.001;
         EXPECT_FLOAT_EQ(g().property("HRY").toFloat(), float(c.hryFromY ? 7.501 : floorAtEnd));
         EXPECT_FLOAT_EQ(g().property("HRX").toFloat(), float(c.covEnd));
     }
     state.venue.coperturaInizio = 20;
     AggiornaOCX(*page);
-    EXPECT_NEAR(g().property("LRY").toFloat(), 1.66767, 1e-5);
+    EXPECT_NEAR(g().property("LRY").toFloat(), 1.663824, 1e-5);
 }
 
 TEST_F(VenueFeed, ImperialBoxesGoOverInMetres)

@@ -15,10 +15,21 @@ namespace {
 class VenueSplFeed : public VenuePage {
 protected:
     Venue &g() { return *page->Grafico; }
+    // The choice as the box's handler accepts it into the state, which is
+    // what the feed reads (never the box).
     void setBox(QCheckBox *b, bool on)
     {
         const QSignalBlocker block(b);
         b->setChecked(on);
+        DatiVenue &v = state.venue;
+        if (b == page->FlagPlane1)
+            v.pl1Attivo = on;
+        else if (b == page->FlagPlane2)
+            v.pl2Attivo = on;
+        else if (b == page->ArrayFLG_SUSP)
+            v.flagSospeso = on;
+        else if (b == page->ArrayFLG_STACK)
+            v.flagStack = on;
     }
     // A plain venue: 60 m floor rising 2 m, planes off, flown array.
     void plain()
@@ -149,7 +160,7 @@ TEST_F(VenueSplFeed, CabinetCodesAndAirData)
 {
     plain();
     state.venue.numeroCasse = 3;
-    page->ComboArrayModel->setCurrentText(QStringLiteral("KAR705-A"));
+    state.venue.codiceModello = QStringLiteral("4");
     valorizzaSpl2(*page, true);
     EXPECT_EQ(g().boxType(), (QStringList{QString(), "705", "705", "705"}));
     EXPECT_DOUBLE_EQ(g().Delta, 3e-6);
@@ -163,12 +174,14 @@ TEST_F(VenueSplFeed, CabinetCodesAndAirData)
     EXPECT_EQ(g().NType1, 3);
     EXPECT_TRUE(recorder.texts().isEmpty());
 
+    // From the model code the design holds, not the model box.
     const std::pair<QString, QString> codes[] = {
-        {"KAR701-A", "701"}, {"KAR703-A", "703"}, {"MZR502-A", "502"}, {"KAR705-A", "705"}, {"KAR799-X", "KAR799-X"},
+        {"2", "701"}, {"1", "703"}, {"3", "502"}, {"4", "705"}, {"9", "9"},
     };
     state.venue.numeroCasse = 2;
+    page->ComboArrayModel->setCurrentText(QStringLiteral("KAR701-A"));
     for (const auto &[model, code] : codes) {
-        page->ComboArrayModel->setCurrentText(model);
+        state.venue.codiceModello = model;
         valorizzaSpl2(*page, true);
         EXPECT_EQ(g().boxType(), (QStringList{QString(), code, code})) << model.toStdString();
     }

@@ -1,4 +1,4 @@
-#include "pages/SectionFeedWriter.h"
+#include "venue/SectionFeedWriter.h"
 
 #include "aiming/AimingEngine.h"
 #include "controls/Venue.h"
@@ -6,7 +6,6 @@
 #include "venue/FeedWrites.h"
 #include "venue/FormVenue.h"
 
-#include <QLineEdit>
 
 namespace qlx {
 
@@ -15,13 +14,17 @@ using feed::set;
 IngressiSezione ingressiSezione(const FormVenue *venue)
 {
     IngressiSezione in;
-    if (venue && venue->y)
-        in.yBox = parseNumber(venue->y->text());
+    if (venue)
+        in.yBox = venue->paginaMira.y;
     return in;
 }
 
 void scriviSezione(Venue &g, const FeedSezione &f, bool nascondiPulsanti)
 {
+    if (f.SPLdrawOFF)
+        set(g, "SPLdrawOFF", *f.SPLdrawOFF);
+    if (f.nSub)
+        set(g, "nSub", *f.nSub);
     set(g, "ArrSusp", f.ArrSusp);
     set(g, "inclinazione", f.inclinazione);
     set(g, "fattFTm", f.fattFTm);
@@ -71,28 +74,58 @@ void scriviSezione(Venue &g, const FeedSezione &f, bool nascondiPulsanti)
         QMetaObject::invokeMethod(&g, "buttonOff");
 }
 
-void aggiornaocx3(Venue &graficoS, ProjectState &s, const IngressiSezione &in, QLineEdit *campo)
+double aggiornaocx3(Venue &graficoS, ProjectState &s, const IngressiSezione &in)
 {
     mira::SPL_condizioni(s);
     const FeedSezione f = calcolaSezione(s, VarianteSezione::Stampa, in);
-    if (campo)
-        campo->setText(numText(f.campoLontano));
     scriviSezione(graficoS, f, false);
+    return f.campoLontano;
 }
 
-void aggiornaocx3(Venue &graficoS, ProjectState &s, FormVenue *venue)
-{
-    aggiornaocx3(graficoS, s, ingressiSezione(venue), venue ? venue->campoLontano : nullptr);
-}
-
-void aggiornaocx2(Venue &grafico, ProjectState &s, FormVenue *venue)
+double aggiornaocx2(Venue &grafico, ProjectState &s, const IngressiSezione &in)
 {
     mira::SPL_condizioni(s);
-    const FeedSezione f = calcolaSezione(s, VarianteSezione::PaginaSpl, ingressiSezione(venue));
-    if (venue && venue->campoLontano)
-        venue->campoLontano->setText(numText(f.campoLontano));
+    const FeedSezione f = calcolaSezione(s, VarianteSezione::PaginaSpl, in);
     scriviSezione(grafico, f, true);
     s.mira.altezzaTopCluster = grafico.HCs();
+    return f.campoLontano;
+}
+
+void scriviSpl(Venue &g, const FeedSpl &f, ValoriSPL &spl)
+{
+    spl.frequenzeBande = f.frequenzeBande;
+    spl.tipoCasse = f.tipoCasse;
+    spl.inclinazioniRelative = f.inclinazioniRelative;
+    set(g, "UM", f.UM);
+    set(g, "fattFTm", f.fattFTm);
+    set(g, "fattLBkg", f.fattLBkg);
+    const char *nomi[3][5] = {{"P1on", "P1inx", "P1inz", "P1endx", "P1endz"},
+                              {"P2on", "P2inx", "P2inz", "P2endx", "P2endz"},
+                              {"P3on", "P3inx", "P3inz", "P3endx", "P3endz"}};
+    for (int i = 0; i < 3; ++i) {
+        const LineaAscolto &l = f.linee[size_t(i)];
+        const double valori[5] = {l.on, l.inx, l.inz, l.endx, l.endz};
+        for (int j = 0; j < 5; ++j)
+            set(g, nomi[i][j], valori[j]);
+    }
+    set(g, "covAreaEnd", f.covAreaEnd);
+    set(g, "Ymax", f.Ymax);
+    set(g, "Xmax", f.Xmax);
+    set(g, "Flyon", f.Flyon);
+    set(g, "Stackedon", f.Stackedon);
+    set(g, "TopBoxSplayAngle", f.TopBoxSplayAngle);
+    set(g, "TopClusterHeight", f.TopClusterHeight);
+    set(g, "BottomBoxSplayAngle", f.BottomBoxSplayAngle);
+    set(g, "BottomStakedHeight", f.BottomStakedHeight);
+    set(g, "Delta", f.Delta);
+    set(g, "HFlyBar", f.HFlyBar);
+    set(g, "nPointsBox", f.nPointsBox);
+    set(g, "Tc", f.Tc);
+    set(g, "P", f.P);
+    set(g, "Hr", f.Hr);
+    g.valorizzaF(QList<int>(f.frequenzeBande));
+    g.valorizzaBoxType(f.tipoCasse);
+    g.valorizzaRelativeBoxInclination(QList<double>(f.inclinazioniRelative));
 }
 
 } // namespace qlx

@@ -1,4 +1,4 @@
-#include "pages/SectionFeed.h"
+#include "venue/SectionFeed.h"
 
 #include "platform/NumberText.h"
 #include "state/Misure.h"
@@ -14,29 +14,47 @@ double campoLontano(int numeroCasse, double altezzaCassaCm, double fattore)
     return fattore * 0.006 * h * h;
 }
 
-std::vector<float> angoliSezione(const ProjectState &s)
+std::vector<float> tiltVolati(double angoloTop, const std::vector<double> &splayDallAlto, int sub)
+{
+    std::vector<float> a;
+    a.reserve(splayDallAlto.size() + size_t(std::max(0, sub)) + 1);
+    float t = float(-angoloTop);
+    a.push_back(t);
+    for (int k = 1; k <= sub; ++k)
+        a.push_back(t);
+    for (const double splay : splayDallAlto) {
+        t = t + float(splay);
+        a.push_back(t);
+    }
+    return a;
+}
+
+std::vector<float> angoliSezione(const ProjectState &s, VarianteSezione variante)
 {
     const int N = std::clamp(s.venue.numeroCasse, 0, 20);
-    std::vector<float> a(size_t(N), 0.0f);
     if (N == 0)
-        return a;
+        return {};
     if (s.venue.flagSospeso) {
-        const auto &c = s.geometria.angoliCasse;
-        float t = float(-c[1]);
-        a[0] = t;
-        for (int i = 2; i <= N; ++i) {
-            t = t + float(c[size_t(i)]);
-            a[size_t(i - 1)] = t;
+        std::vector<double> splay;
+        if (variante == VarianteSezione::Venue) {
+            // The aiming result keeps the top pair last.
+            for (int j = 1; j <= N - 1; ++j)
+                splay.push_back(s.angoli.angoliOut[size_t(N - j + 1)]);
+            const int S = std::clamp(s.venue.numSubSospesi, 0, 20 - N);
+            return tiltVolati(s.angoli.angoliCalc[1], splay, S);
         }
-    } else {
-        // Bottom cabinet first: the base tilt, then each splay of the pair below.
-        std::array<double, 21> T{};
-        T[size_t(N)] = -s.angoli.angoliCalc[1];
-        for (int i = N - 1; i >= 1; --i)
-            T[size_t(i)] = T[size_t(i + 1)] - s.angoli.angoliOut[size_t(N - i + 1)];
-        for (int i = 1; i <= N; ++i)
-            a[size_t(i - 1)] = float(T[size_t(i)]);
+        for (int i = 2; i <= N; ++i)
+            splay.push_back(s.geometria.angoliCasse[size_t(i)]);
+        return tiltVolati(s.geometria.angoliCasse[1], splay, 0);
     }
+    // Bottom cabinet first: the base tilt, then each splay of the pair below.
+    std::vector<float> a(size_t(N), 0.0f);
+    std::array<double, 21> T{};
+    T[size_t(N)] = -s.angoli.angoliCalc[1];
+    for (int i = N - 1; i >= 1; --i)
+        T[size_t(i)] = T[size_t(i + 1)] - s.angoli.angoliOut[size_t(N - i + 1)];
+    for (int i = 1; i <= N; ++i)
+        a[size_t(i - 1)] = float(T[size_t(i)]);
     return a;
 }
 
@@ -45,6 +63,10 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     const DatiVenue &v = s.venue;
     const bool pagina = variante == VarianteSezione::PaginaSpl;
     FeedSezione f;
+    if (variante == VarianteSezione::Venue) {
+        f.SPLdrawOFF = v.codiceModello.toInt() == 3;
+        f.nSub = float(v.numSubSospesi);
+    }
     f.ArrSusp = v.flagSospeso;
     f.inclinazione = int(roundHalfEven(v.angoloStage));
     f.fattFTm = s.unita.fattoreLunghezza;
@@ -78,11 +100,12 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     f.HCe = s.mira.altezzaHcb;
     if (v.flagSospeso)
         f.HCs = v.flagAutoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
-    else
+    else // the stack's own cabinets, whatever the model
         f.HCs = s.modello.altezzaColonnaMetri(v.numeroCasse) + s.mira.altezzaHcb;
     f.campoLontano = campoLontano(v.numeroCasse, s.modello.altezzaCassaCm, pagina ? 1100 : 1000);
     f.SPL = pagina;
 
+    // The rays end on the floor line drawn at the floor's angle.
     const double pendio = v.floorLunghezza != 0 ? std::atan(v.floorAltezza / v.floorLunghezza) : 0.0;
     f.LRX = float(v.coperturaInizio);
     f.LRY = float(pendio * v.coperturaInizio + 0.001);
@@ -101,7 +124,7 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     f.HRY = float(hry);
     f.UM = s.unita.sistemaUnita == 2 ? QStringLiteral("[ft]") : QStringLiteral("[m]");
     f.ClusterType = v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked");
-    f.angoli = angoliSezione(s);
+    f.angoli = angoliSezione(s, variante);
     f.MaxdB = s.condizioni.splMaxdB;
     f.c2 = s.condizioni.splC2;
     f.c3 = s.condizioni.splC3;

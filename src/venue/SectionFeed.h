@@ -1,8 +1,10 @@
 #pragma once
-// The venue section handed to a Venue control by the SPL page (for the
-// spiral model, with its level colouring) and by the print preview (plain
-// section). Pure: the values are worked out here; SectionFeedWriter.h hands
-// them to a control in the order the control expects.
+// The venue section handed to a Venue control: by the venue page (section
+// over its SPL strip), by the SPL page (for the spiral model, with its level
+// colouring) and by the print preview (plain section). One rule for all
+// three; the variants differ only where their pictures do. Pure: the values
+// are worked out here; SectionFeedWriter.h hands them to a control in the
+// order the control expects.
 //
 // Usage: FeedSezione f = calcolaSezione(state, VarianteSezione::Stampa, in);
 // then scriviSezione(graficoS, f) (or aggiornaocx3 for the whole step).
@@ -15,18 +17,21 @@
 namespace qlx {
 
 enum class VarianteSezione {
+    Venue,     // venue page: no colouring, far field 1000, the aiming result's tilts with the flown subwoofers
     PaginaSpl, // SPL page: level colouring, far field 1100, empty planes drawn 0.1 m long
     Stampa     // print preview: no colouring, far field 1000, lengths as they stand
 };
 
 // What the section needs besides the project state.
 struct IngressiSezione {
-    // The venue page's hidden box y (height where the coverage end meets a
-    // raised plane); empty when the box holds no number.
+    // Height where the coverage end meets a raised plane, as the aiming
+    // engine last left it on the venue page; none keeps the floor's point.
     std::optional<double> yBox;
 };
 
 struct FeedSezione {
+    std::optional<bool> SPLdrawOFF; // venue page only: no SPL strip for the spiral model
+    std::optional<float> nSub;      // venue page only: the flown subwoofers drawn
     bool ArrSusp = false;
     int inclinazione = 0;
     double fattFTm = 1, fattLBkg = 1;
@@ -53,9 +58,16 @@ struct FeedSezione {
 // Far-field distance of an array of N cabinets `altezzaCassaCm` tall.
 double campoLontano(int numeroCasse, double altezzaCassaCm, double fattore);
 
+// Cumulative tilts of a flown array, top slot first, summed in single
+// precision: the top aim with its sign turned, `sub` slots of flown
+// subwoofers hanging at it, then each splay from the top pair down.
+std::vector<float> tiltVolati(double angoloTop, const std::vector<double> &splayDallAlto, int sub);
+
 // Cumulative cabinet tilts: flown from the per-cabinet angles (top aim, then
-// splays), stacked from the aiming engine's base tilt and splays.
-std::vector<float> angoliSezione(const ProjectState &s);
+// splays), stacked from the aiming engine's base tilt and splays. The venue
+// page draws the aiming result itself (its flown subwoofers included), as
+// the array page's angles may not exist yet.
+std::vector<float> angoliSezione(const ProjectState &s, VarianteSezione variante = VarianteSezione::Stampa);
 
 // Everything of the section from the project state. The level conditions
 // are read from s.condizioni: run mira::SPL_condizioni first.

@@ -1,8 +1,10 @@
 #pragma once
-// The SPL page's prediction inputs worked out from the project state: the
-// three audience lines, the plot's extent, the installation, the air, the
-// band frequencies and the per-cabinet model texts and inclinations. Pure:
-// the page hands the result to its Venue control (FormSpl::valorizzaSpl2).
+// The SPL prediction's inputs worked out from the project state: the three
+// audience lines, the plot's extent, the installation, the air, the band
+// frequencies and the per-cabinet model texts and inclinations. One feed for
+// the venue page's strip and the SPL page, so that both show one curve for
+// one design. Pure: scriviSpl (SectionFeedWriter.h) hands the result to a
+// Venue control.
 #include "state/ProjectState.h"
 
 #include <QString>
@@ -36,10 +38,15 @@ struct FeedSpl {
 // multiple of 10; anything else stays as it is.
 double arrotondaDecina(double v, int passi);
 
-// The per-cabinet model text the prediction takes for a model name.
-QString tipoCassaPerModello(const QString &nomeModello);
+// The per-cabinet model text the prediction takes for a model code ("1" to
+// "4"); any other code passes unchanged.
+QString tipoCassaPerCodice(const QString &codiceModello);
 
-// `nomeModello` is the model name the venue page shows ("KAR705-A", ...).
-FeedSpl calcolaFeedSpl(const ProjectState &s, const QString &nomeModello);
+// Where the array's angles come from: the venue page's strip predicts the
+// aiming result it draws above it; the SPL page the per-cabinet angles of
+// the array page. They are the same angles until the user sets them by hand.
+enum class AngoliSpl { Mira, Casse };
+
+FeedSpl calcolaFeedSpl(const ProjectState &s, AngoliSpl angoli = AngoliSpl::Casse);
 
 } // namespace qlx

@@ -1,4 +1,4 @@
-#include "pages/SplPageFeed.h"
+#include "venue/SplFeed.h"
 
 #include <algorithm>
 
@@ -12,16 +12,20 @@ double arrotondaDecina(double v, int passi)
     return v;
 }
 
-QString tipoCassaPerModello(const QString &nomeModello)
+QString tipoCassaPerCodice(const QString &codiceModello)
 {
-    if (nomeModello == QLatin1String("KAR701-A"))
-        return QStringLiteral("701");
-    if (nomeModello == QLatin1String("KAR703-A"))
+    if (codiceModello == QLatin1String("1"))
         return QStringLiteral("703");
-    return nomeModello;
+    if (codiceModello == QLatin1String("2"))
+        return QStringLiteral("701");
+    if (codiceModello == QLatin1String("3"))
+        return QStringLiteral("502");
+    if (codiceModello == QLatin1String("4"))
+        return QStringLiteral("705");
+    return codiceModello;
 }
 
-FeedSpl calcolaFeedSpl(const ProjectState &s, const QString &nomeModello)
+FeedSpl calcolaFeedSpl(const ProjectState &s, AngoliSpl angoli)
 {
     const DatiVenue &v = s.venue;
     FeedSpl f;
@@ -59,7 +63,21 @@ FeedSpl calcolaFeedSpl(const ProjectState &s, const QString &nomeModello)
 
     f.Flyon = v.flagSospeso ? 1 : 0;
     f.Stackedon = v.flagStack ? 1 : 0;
-    const auto &ang = s.geometria.angoliCasse;
+    const int N = std::clamp(v.numeroCasse, 0, 20);
+    // Per-cabinet angles top-down: a flown array's top aim, then the splays;
+    // a stacked array's splays, then its base tilt.
+    std::array<double, 21> ang{};
+    if (angoli == AngoliSpl::Casse) {
+        ang = s.geometria.angoliCasse;
+    } else if (v.flagSospeso) {
+        ang[1] = s.angoli.angoliCalc[1];
+        for (int i = 2; i <= N; ++i)
+            ang[size_t(i)] = s.angoli.angoliOut[size_t(N - i + 2)];
+    } else if (N >= 1) {
+        for (int i = 1; i <= N - 1; ++i)
+            ang[size_t(i)] = s.angoli.angoliOut[size_t(N - i + 1)];
+        ang[size_t(N)] = s.angoli.angoliCalc[1];
+    }
     if (f.Flyon == 1) {
         f.TopBoxSplayAngle = ang[1];
         f.TopClusterHeight = s.mira.altezzaTopCluster;
@@ -74,9 +92,8 @@ FeedSpl calcolaFeedSpl(const ProjectState &s, const QString &nomeModello)
     f.P = spl.splP;
     f.Hr = spl.splHr;
 
-    const int N = std::clamp(v.numeroCasse, 0, 20);
     f.tipoCasse = QStringList(N + 1, QString());
-    const QString tipo = tipoCassaPerModello(nomeModello);
+    const QString tipo = tipoCassaPerCodice(v.codiceModello);
     for (int i = 1; i <= N; ++i)
         f.tipoCasse[i] = tipo;
     f.inclinazioniRelative = QVector<double>(N + 1, 0.0);

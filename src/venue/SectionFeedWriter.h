@@ -1,0 +1,36 @@
+#pragma once
+// Hands a worked-out section (SectionFeed.h) or SPL feed (SplFeed.h) to a
+// Venue control. The venue page draws its section with it, the print preview
+// calls aggiornaocx3 on its GraficoS; the SPL page calls aggiornaocx2 on its
+// Grafico for the spiral model.
+#include "venue/SectionFeed.h"
+#include "venue/SplFeed.h"
+
+namespace qlx {
+
+class FormVenue;
+class Venue;
+
+// The section inputs the venue page holds outside the project state (the
+// aiming engine's point on a raised plane); a missing page gives none.
+IngressiSezione ingressiSezione(const FormVenue *venue);
+
+// Writes every member in the control's order, the level conditions among
+// them, then Draw; `nascondiPulsanti` ends with buttonOff.
+void scriviSezione(Venue &g, const FeedSezione &f, bool nascondiPulsanti);
+
+// Print preview variant: level conditions computed, no colouring, far field
+// with 1000. Returns the far-field distance drawn.
+double aggiornaocx3(Venue &graficoS, ProjectState &s, const IngressiSezione &in);
+
+// SPL page variant: level colouring with the conditions of this
+// configuration; the array top drawn is kept in altezzaTopCluster. Returns
+// the far-field distance drawn.
+double aggiornaocx2(Venue &grafico, ProjectState &s, const IngressiSezione &in);
+
+// The prediction's inputs: the audience lines, the plot, the installation,
+// the air, the bands and the per-cabinet texts and inclinations. The arrays
+// handed over are kept in the project state's ValoriSPL.
+void scriviSpl(Venue &g, const FeedSpl &f, ValoriSPL &spl);
+
+} // namespace qlx
