@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 3, 6, 9, 0, 0}, {0, 3.25, 6.25, 9.25, 0, 0},
              {"9", "6", "3", "2", "0", "0"}, {"9.25", "6.25", "3.25", "2", "0", "0"}},
         Rows{"flown, one cabinet", true, 1, 0, 0, -3, {}, {}, {"-3"}, {"-3"}}),
-    [](const ::testing::TestParamInfo<Rows> &info) {
-        std::string n = info.param.what;
+    [](const ::testing::TestParamInfo<Rows> &caso) {
+        std::string n = caso.param.what;
         for (char &c : n)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';
