@@ -1,5 +1,6 @@
 #include "app/FormMDIControllo.h"
 #include "venue/SectionFeedWriter.h"
+#include "venue/VenueRules.h"
 
 #include "shell/AppInfo.h"
 #include "shell/Artwork.h"
@@ -416,8 +417,9 @@ bool FormMDIControllo::arrayWarningBlinking() const
 
 QString FormMDIControllo::modelloVenue() const
 {
-    const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
-    return venue && venue->ComboArrayModel ? venue->ComboArrayModel->currentText() : QString();
+    // The model the design holds, by its name.
+    const ModelloArray *m = modelloPerCodice(m_state.venue.codiceModello);
+    return m ? m->nome : QString();
 }
 
 FormArrayConfig *FormMDIControllo::arrayPage()

@@ -273,13 +273,19 @@ void FormMDIControllo::newProject()
 
 bool FormMDIControllo::loadProjectFile(const QString &path)
 {
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    const bool file = QFileInfo(path).isFile();
+    const FileBytes letti = file ? readFileBytes(path, kMaxByte) : FileBytes{};
+    if (letti.fault == FileBytes::Fault::TooLarge) {
+        messageBox(QStringLiteral("The file %1 cannot be a project file: %2. It was not opened.")
+                       .arg(QDir::toNativeSeparators(path), letti.reason),
+                   MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!file || !letti.ok()) {
         messageBox(QLatin1String(testi::kErroreLettura) + path);
         return false;
     }
-    const QByteArray dati = f.readAll();
-    f.close();
+    const QByteArray &dati = letti.bytes;
     loadVenuePage();
     LetturaProgetto lettura = leggiProgetto(dati);
     if (lettura.primaMancante)

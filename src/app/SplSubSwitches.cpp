@@ -1,4 +1,5 @@
 #include "app/SplSubSwitches.h"
+#include "venue/VenueRules.h"
 
 #include "app/FormMDIControllo.h"
 #include "controls/Venue.h"
@@ -28,16 +29,18 @@ void switchSpl(FormMDIControllo &w)
     w.showPageMaximized(spl);
     ProjectState &s = w.state();
     FormVenue *venue = paginaVenue(w);
-    const QString modello = venue ? venue->ComboArrayModel->currentText() : QString();
+    const ModelloArray *m = modelloPerCodice(s.venue.codiceModello);
+    const QString modello = m ? m->nome : QString();
     // The report page's preset grid is refilled here and only here.
     {
-        const bool indoor = venue && venue->SubFLG_inD->isChecked();
+        const bool indoor = venue && venue->indoor();
         w.reportPage()->GRID_R->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
     }
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
     // The subwoofers the venue page has chosen, as its drawing shows them.
     spl->Grafico->setS10freeN(s.sub.numSubFree);
+    spl->Grafico->setSUBfreeType(preset::nomeSubLibero(s.sub.tipoSubFree));
     spl->Grafico->setNSub(float(s.venue.numSubSospesi));
     if (modello != QLatin1String("MZR502-A")) {
         spl->ControlloSPL->show();

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,16 +11,90 @@
 #include <QWidget>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <memory>
 
 namespace qlx {
 
 namespace {
-QString &pdfPath()
+struct PdfPlace {
+    QString path;
+    bool fixed = false;   // set with setPrinterPdfPath: no looking elsewhere
+    bool usable = true;   // false: no folder at all could take the file
+    QStringList passedOver; // "folder: why" for every folder not used
+};
+
+PdfPlace &pdfPlace()
 {
-    static QString p;
+    static PdfPlace p;
     return p;
+}
+
+const QString kPdfName = QStringLiteral("qlx-print.pdf");
+
+// Why `dir` cannot take a print, or an empty string when it can. Only a file
+// actually made there proves it: permission bits say nothing on a read-only
+// file system or to an administrator.
+QString whyNotWritable(const QString &dir)
+{
+    const QFileInfo fi(dir);
+    if (dir.isEmpty())
+        return QStringLiteral("no such folder is known");
+    if (QDir(dir).isRoot())
+        return QStringLiteral("it is the root of the file system");
+    if (!fi.exists())
+        return QStringLiteral("it does not exist");
+    if (!fi.isDir())
+        return QStringLiteral("it is a file, not a folder");
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral("qlx-probe-XXXXXX")));
+    if (!probe.open())
+        return QStringLiteral("it cannot be written (%1)").arg(probe.errorString());
+    return QString();
+}
+
+// The temporary folder as set, also when it does not exist (Qt then gives
+// no name at all, which would say nothing to the user).
+QString temporaryFolder()
+{
+    const QString temp = QDir::tempPath();
+    return temp.isEmpty() ? qEnvironmentVariable("TMPDIR") : temp;
+}
+
+void lookForPdfFolder(PdfPlace &place)
+{
+    // Documents and the home folder both hang on HOME; without it they would
+    // name folders under the root, which is no place for a user's print.
+    QString homeFault;
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        homeFault = QStringLiteral("HOME is not set");
+    else if (QDir(QDir::homePath()).isRoot())
+        homeFault = QStringLiteral("the home folder is the root of the file system");
+    struct Folder {
+        const char *name;
+        QString path;
+        QString fault;
+    };
+    const Folder folders[] = {
+        {"Documents folder", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), homeFault},
+        {"home folder", QDir::homePath(), homeFault},
+        {"temporary folder", temporaryFolder(), QString()},
+    };
+    place.passedOver.clear();
+    for (const Folder &f : folders) {
+        const QString why = f.fault.isEmpty() ? whyNotWritable(f.path) : f.fault;
+        if (why.isEmpty()) {
+            place.path = QDir(f.path).filePath(kPdfName);
+            place.usable = true;
+            return;
+        }
+        const QString where =
+            f.fault.isEmpty() && !f.path.isEmpty() ? QStringLiteral(" ") + QDir::toNativeSeparators(f.path) : QString();
+        place.passedOver << QStringLiteral("The %1%2 cannot take the print: %3.").arg(QLatin1String(f.name), where, why);
+    }
+    place.usable = false;
+    place.path = QDir(folders[2].path).filePath(kPdfName);
 }
 } // namespace
 
@@ -30,13 +105,10 @@ bool hasSystemPrinter()
 
 QString printerPdfPath()
 {
-    if (pdfPath().isEmpty()) {
-        QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (dir.isEmpty() || !QDir(dir).exists())
-            dir = QDir::homePath();
-        pdfPath() = QDir(dir).filePath(QStringLiteral("qlx-print.pdf"));
-    }
-    return pdfPath();
+    PdfPlace &place = pdfPlace();
+    if (place.path.isEmpty())
+        lookForPdfFolder(place);
+    return place.path;
 }
 
 namespace {
@@ -71,10 +143,13 @@ QPrinter &appPrinter()
 
 void setPrinterPdfPath(const QString &path)
 {
-    pdfPath() = path;
+    PdfPlace &place = pdfPlace();
+    place = PdfPlace{};
+    place.path = path;
+    place.fixed = !path.isEmpty();
     QPrinter &p = appPrinter();
     if (p.outputFormat() == QPrinter::PdfFormat)
-        p.setOutputFileName(path);
+        p.setOutputFileName(printerPdfPath());
 }
 
 QString nextPrintPdfPath()
@@ -98,31 +173,106 @@ struct BusyCursor {
 };
 } // namespace
 
+namespace {
+const QString kNoPrinters = QStringLiteral("There are no printers installed on PC");
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Draws the page into a scratch PDF, then writes that to `target` in one
+// checked piece (replaceFileBytes). The printer says it succeeded even when its file did not
+// reach the disk whole (a full disk), and it empties a file before it knows
+// whether the new one fits; this way neither can happen unnoticed. Returns
+// what went wrong, or an empty string.
+QString printPdf(QPrinter &printer, const QString &target,
+                 const std::function<void(QPainter &, QPrinter &)> &paint)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return QStringLiteral("The page could not be printed to the file %1: no scratch file can be made in the "
+                              "temporary folder %2 (%3).")
+            .arg(native(target), native(temporaryFolder()), scratch.errorString());
+    const QString draft = scratch.filePath(QStringLiteral("page.pdf"));
+    printer.setOutputFileName(draft);
+    QPainter painter;
+    bool drawn = painter.begin(&printer);
+    if (drawn) {
+        paint(painter, printer);
+        drawn = painter.end() && printer.printerState() != QPrinter::Error;
+    }
+    // A PDF file ends with its end-of-file marker; one cut short by a full
+    // disk does not.
+    constexpr qint64 kLargestPdf = qint64(1) << 30;
+    const FileBytes pdf = drawn ? readFileBytes(draft, kLargestPdf) : FileBytes{};
+    if (!drawn || !pdf.ok() || !pdf.bytes.trimmed().endsWith("%%EOF"))
+        return QStringLiteral("The page could not be printed to the file %1: the PDF could not be made in the "
+                              "temporary folder %2 (%3).")
+            .arg(native(target), native(temporaryFolder()),
+                 pdf.reason.isEmpty() ? QStringLiteral("it came out incomplete; the disk may be full") : pdf.reason);
+    QString error;
+    if (!replaceFileBytes(target, pdf.bytes, &error))
+        return QStringLiteral("The page could not be printed to the file %1: %2.").arg(native(target), error);
+    return QString();
+}
+} // namespace
+
 PrintOutcome printWithPainter(const std::function<void(QPainter &, QPrinter &)> &paint)
 {
     BusyCursor busy;
     PrintOutcome out;
     QPrinter &printer = appPrinter();
-    const bool standIn = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == printerPdfPath();
-    if (standIn)
-        printer.setOutputFileName(nextPrintPdfPath());
-    QPainter painter;
-    if (painter.begin(&printer)) {
-        paint(painter, printer);
-        out.printed = painter.end() && printer.printerState() != QPrinter::Error;
-        if (out.printed && standIn)
-            out.pdfFile = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat) {
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            paint(painter, printer);
+            out.printed = painter.end() && printer.printerState() != QPrinter::Error;
+        }
+        if (!out.printed)
+            out.failure = QStringLiteral("The page could not be printed on the printer %1. Check it with Print Setup "
+                                         "and try again.")
+                              .arg(printer.printerName());
+        return out;
     }
-    if (standIn)
-        printer.setOutputFileName(printerPdfPath());
+    const QString picked = printer.outputFileName();
+    PdfPlace &place = pdfPlace();
+    const bool standIn = picked == printerPdfPath();
+    if (standIn && !place.fixed) {
+        // The folder may have gone or turned read-only since the last print.
+        lookForPdfFolder(place);
+        printer.setOutputFileName(place.path);
+        if (!place.usable) {
+            out.failure = kNoPrinters + QStringLiteral("\n\nNo folder can take the PDF file that stands in for one.\n") +
+                          place.passedOver.join(QLatin1Char('\n'));
+            return out;
+        }
+        out.note = place.passedOver.join(QLatin1Char('\n'));
+    }
+    const QString target = standIn ? nextPrintPdfPath() : picked;
+    out.failure = printPdf(printer, target, paint);
+    printer.setOutputFileName(standIn ? place.path : picked);
+    out.printed = out.failure.isEmpty();
+    if (out.printed && standIn)
+        out.pdfFile = target;
     return out;
 }
 
 void tellPrintedFile(const PrintOutcome &outcome)
 {
-    if (!outcome.pdfFile.isEmpty())
-        messageBox(QStringLiteral("The page was printed to the file\n%1").arg(QDir::toNativeSeparators(outcome.pdfFile)),
-                   MsgButtons::Ok, MsgIcon::Information);
+    if (outcome.pdfFile.isEmpty())
+        return;
+    const QString note = outcome.note.isEmpty() ? QString() : outcome.note + QLatin1Char('\n');
+    messageBox(note + QStringLiteral("The page was printed to the file\n%1").arg(native(outcome.pdfFile)),
+               MsgButtons::Ok, MsgIcon::Information);
+}
+
+void tellPrintFailure(const PrintOutcome &outcome)
+{
+    // With no printer and no PDF in its place, the first words are the
+    // plain "no printers" message the user knows.
+    messageBox(outcome.failure, MsgButtons::Ok,
+               outcome.failure.startsWith(kNoPrinters) ? MsgIcon::None : MsgIcon::Critical);
 }
 
 PrintOutcome printWidget(QWidget &w)
@@ -156,11 +306,9 @@ PrintOutcome printWidget(QWidget &w)
 
 void printPage(QWidget &page)
 {
-    // A printer that cannot be opened is what "no printer" means here: with
-    // no system printer the application's printer writes a PDF file.
     const PrintOutcome printed = printWidget(page);
     if (!printed.printed) {
-        messageBox(QStringLiteral("There are no printers installed on PC"), MsgButtons::Ok);
+        tellPrintFailure(printed);
         return;
     }
     tellPrintedFile(printed);

@@ -18,6 +18,11 @@ QPrinter &appPrinter();
 // checked on a machine with a system printer too. The caller keeps ownership.
 void setAppPrinter(QPrinter *printer);
 
+// Where the PDF that stands in for a printer goes: "qlx-print.pdf" in the
+// first of the Documents folder, the home folder and the temporary folder
+// that can be written (never the root of the file system), looked for
+// afresh before each print. setPrinterPdfPath fixes the file instead; an
+// empty path goes back to looking.
 QString printerPdfPath();
 void setPrinterPdfPath(const QString &path);
 bool hasSystemPrinter();
@@ -30,17 +35,23 @@ QString nextPrintPdfPath();
 struct PrintOutcome {
     bool printed = false; // false: the printer could not be opened or failed
     QString pdfFile;      // the file written when the PDF stands in for a printer
+    QString failure;      // when not printed: what went wrong, naming the file or folder
+    QString note;         // folders passed over for the stand-in PDF, and why
 };
 
 // Prints through `paint`, called with the printer's painter between begin
 // and end, with a busy cursor. Where the PDF stands in for a printer the
 // page goes to a file of its own (a file picked in Print Setup is written
-// over, as the user chose). `printed` is false when the printer could not be
-// opened or failed.
+// over, as the user chose). A PDF is drawn aside first and then written in
+// one checked piece, so a PDF that did not reach the disk whole is a failure
+// and a file picked in Print Setup keeps its old content.
 PrintOutcome printWithPainter(const std::function<void(QPainter &, QPrinter &)> &paint);
 
 // Tells the user which file a print went to, when it went to a PDF.
 void tellPrintedFile(const PrintOutcome &outcome);
+
+// Tells the user why a print failed (outcome.failure).
+void tellPrintFailure(const PrintOutcome &outcome);
 
 // Prints a widget as it stands on screen on the application's printer, with
 // a busy cursor: drawn through the printer's painter, so text stays text and
@@ -50,7 +61,7 @@ void tellPrintedFile(const PrintOutcome &outcome);
 PrintOutcome printWidget(QWidget &w);
 
 // A page's print button: prints the page with printWidget and tells the user
-// when no printer could be opened or where the PDF went.
+// where the PDF went or why the page could not be printed.
 void printPage(QWidget &page);
 
 } // namespace qlx

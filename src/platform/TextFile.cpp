@@ -3,8 +3,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace qlx {
+
+namespace {
+// Room the tests' stand-in full disk leaves in each file; negative: none.
+qint64 g_room = -1;
+} // namespace
+
+ScopedFullDisk::ScopedFullDisk(qint64 room) : m_before(g_room)
+{
+    g_room = std::max<qint64>(room, 0);
+}
+
+ScopedFullDisk::~ScopedFullDisk()
+{
+    g_room = m_before;
+}
 
 bool fileExists(const QString &path)
 {
@@ -12,12 +32,45 @@ bool fileExists(const QString &path)
     return fi.exists() && fi.isFile();
 }
 
-std::optional<QStringList> readTextLines(const QString &path)
+FileBytes readFileBytes(const QString &path, qint64 maxBytes)
 {
+    FileBytes out;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.fault = FileBytes::Fault::CannotOpen;
+        out.reason = f.errorString();
+        return out;
+    }
+    auto tooLarge = [&](const QString &size) {
+        out.bytes.clear();
+        out.fault = FileBytes::Fault::TooLarge;
+        out.reason = QStringLiteral("it holds %1 bytes, more than the %2 bytes such a file can hold").arg(size).arg(maxBytes);
+        return out;
+    };
+    // A pipe or a device has no size to check beforehand; the read itself
+    // then stops one byte past the bound.
+    const bool sized = !f.isSequential();
+    if (sized && f.size() > maxBytes)
+        return tooLarge(QString::number(f.size()));
+    out.bytes = f.read((sized ? f.size() : maxBytes) + 1);
+    if (f.error() != QFileDevice::NoError) {
+        out.bytes.clear();
+        out.fault = FileBytes::Fault::ReadFailed;
+        out.reason = f.errorString();
+        return out;
+    }
+    if (out.bytes.size() > maxBytes)
+        return tooLarge(sized ? QString::number(std::max(f.size(), qint64(out.bytes.size())))
+                              : QStringLiteral("more than %1").arg(maxBytes));
+    return out;
+}
+
+std::optional<QStringList> readTextLines(const QString &path, qint64 maxBytes)
+{
+    const FileBytes read = readFileBytes(path, maxBytes);
+    if (!read.ok())
         return std::nullopt;
-    return splitTextLines(f.readAll());
+    return splitTextLines(read.bytes);
 }
 
 QStringList splitTextLines(const QByteArray &data)
@@ -32,41 +85,75 @@ QStringList splitTextLines(const QByteArray &data)
     return lines;
 }
 
-bool writeTextLines(const QString &path, const QStringList &lines, QString *error)
+namespace {
+// Writes `data` to the open `f` whole and flushes it; what went wrong, or an
+// empty string. commit() alone is no proof: a buffered write that failed (a
+// full disk) still commits, and an empty file takes the old one's place, so
+// every byte is accounted for before the new file may replace the old.
+QString writeWhole(QFileDevice &f, const QByteArray &data)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    const qint64 room = g_room < 0 ? data.size() : std::min<qint64>(g_room, data.size());
+    const qint64 written = f.write(data.constData(), room);
+    if (written != room || !f.flush() || f.error() != QFileDevice::NoError) {
+        const QString reason = f.errorString();
+        return reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
     }
-    for (const QString &l : lines) {
-        f.write(l.toLatin1());
-        f.write("\r\n", 2);
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return room < data.size() ? QStringLiteral("No space left on device") : QString();
 }
+} // namespace
 
 bool writeFileBytes(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (!f.open(QIODevice::WriteOnly))
+        reason = f.errorString();
+    else if (reason = writeWhole(f, data); reason.isEmpty() && !f.commit())
+        reason = f.errorString();
+    if (reason.isEmpty())
+        return true;
+    f.cancelWriting();
+    if (error)
+        *error = reason;
+    return false;
 }
 
-std::optional<LineReader> LineReader::open(const QString &path)
+bool replaceFileBytes(const QString &path, const QByteArray &data, QString *error)
 {
-    auto lines = readTextLines(path);
+    QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+    QString reason;
+    if (!f.open())
+        reason = f.errorString();
+    else if (reason = writeWhole(f, data); reason.isEmpty()) {
+        f.close();
+        // Readable as any new file of the user's would be.
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+        // rename() puts the new file in the old one's place in one step.
+        if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) == 0) {
+            f.setAutoRemove(false);
+            return true;
+        }
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (error)
+        *error = reason;
+    return false;
+}
+
+bool writeTextLines(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray data;
+    for (const QString &l : lines) {
+        data += l.toLatin1();
+        data += "\r\n";
+    }
+    return writeFileBytes(path, data, error);
+}
+
+std::optional<LineReader> LineReader::open(const QString &path, qint64 maxBytes)
+{
+    auto lines = readTextLines(path, maxBytes);
     if (!lines)
         return std::nullopt;
     return LineReader(std::move(*lines));

@@ -174,8 +174,7 @@ bool FormReport::Command4_Click()
         painter.drawPicture(QPoint(), pagina);
     });
     if (!out.printed) {
-        messageBox(QStringLiteral("The page could not be printed. Check the printer with Print Setup and try again."),
-                   MsgButtons::Ok, MsgIcon::Critical);
+        tellPrintFailure(out);
         return false;
     }
     tellPrintedFile(out);

@@ -96,8 +96,7 @@ bool FormStampa::Command1_Click()
         dipingiPagina(painter, std::min(1.0, adatta / naturale));
     });
     if (!out.printed) {
-        messageBox(QStringLiteral("The report could not be printed. Check the printer with Print Setup and try again."),
-                   MsgButtons::Ok, MsgIcon::Critical);
+        tellPrintFailure(out);
         return false;
     }
     Command1->setFocus();

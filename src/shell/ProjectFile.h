@@ -8,12 +8,18 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/TextFile.h"
+
 namespace qlx::progetto {
 
 inline constexpr int kVoci = 73;          // entries 0..72
 inline constexpr int kVociVecchie = 63;   // older files stop after entry 62
 inline constexpr int kPrimaRiga = 39;     // splay rows k = 1..16 are entries 38 + k
 inline constexpr int kRighe = 16;
+// The most a project file can hold: its 146 lines, each counted as long as a
+// box's text can be plus CR LF (tag lines are far shorter, so this is about
+// twice the real most). A larger file is no project and is not read.
+inline constexpr qint64 kMaxByte = 2 * kVoci * (kLongestBoxText + 2);
 
 // Entry names as the tag lines carry them ("FormVenue.TextFL_lenght.Text").
 QString nomeVoce(int indice);

@@ -3,9 +3,13 @@
 
 #include "app/FormProjectInfo.h"
 #include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "support/SmallFilesystem.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <optional>
+#include <vector>
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -100,6 +104,80 @@ TEST_F(ProjectWindow, AFailedSaveKeepsTheOldFileCaptionAndPath)
     QFile::setPermissions(path("keep.qlx"), QFileDevice::ReadOwner);
     enter(venue->TextFL_lenght, "50");
     EXPECT_EQ(readAll(path("keep.qlx")), vecchio);
+}
+
+// A save that does not fit on the disk is reported with the file and the
+// reason and is not taken as done; the project saved there before keeps
+// every byte. On a real full file system where one can be mounted, and on
+// any machine with the stand-in full disk that lets part of it through.
+TEST_F(ProjectWindow, ASaveThatDoesNotFitIsReportedAndKeepsTheSavedProject)
+{
+    FullDisks pieni(path("PROJECT"), {100});
+    int n = 0;
+    for (const auto &c : pieni.disks()) {
+        const QString file = QDir(c.folder).filePath(QStringLiteral("keep.qlx"));
+        ASSERT_TRUE(mw->saveProjectFile(file)) << c.name;
+        const QByteArray vecchio = readAll(file);
+        const QString caption = mw->windowTitle();
+        // A change the failed save must not take.
+        enter(venue->TextFL_lenght, QString::number(50 + 10 * n++));
+        ASSERT_TRUE(mw->progettoModificato()) << c.name;
+        pieni.makeFull(c);
+        recorder.clear();
+        EXPECT_FALSE(mw->saveProjectFile(file)) << c.name;
+        EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("The project could not be saved to %1: No space left on "
+                                                               "device. The file there, if any, is unchanged.")
+                                                    .arg(QDir::toNativeSeparators(file))})
+            << c.name;
+        EXPECT_EQ(readAll(file), vecchio) << c.name;
+        EXPECT_EQ(mw->windowTitle(), caption) << c.name;
+        EXPECT_TRUE(mw->progettoModificato()) << c.name << ": a failed save is not taken as saved";
+        const QStringList resti = QDir(c.folder).entryList({QStringLiteral("keep*")}, QDir::Files);
+        EXPECT_EQ(resti, QStringList{QStringLiteral("keep.qlx")}) << c.name;
+        pieni.makeRoom();
+    }
+}
+
+// A project file is at most 146 lines of a box's longest text; anything
+// larger is refused unread, naming the file, and nothing changes.
+TEST_F(ProjectWindow, AFileLargerThanAProjectCanBeIsRefusedUnread)
+{
+    const QByteArray gut = readAll(path("PROJECT/start.qlx"));
+    struct Caso {
+        const char *nome;
+        qint64 byte;
+        bool aperto;
+    };
+    const Caso casi[] = {
+        {"a good file padded to the bound", kMaxByte, true},
+        {"one byte more", kMaxByte + 1, false},
+        {"100 MB", qint64(100) << 20, false},
+    };
+    for (const Caso &c : casi) {
+        const QString file = path(QStringLiteral("big %1.qlx").arg(c.byte));
+        const QString prima = mw->state().pagine.percorsoProgetto;
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(gut);
+            ASSERT_TRUE(f.resize(c.byte)); // the rest reads as zero bytes
+        }
+        recorder.clear();
+        open(file);
+        if (c.aperto) {
+            EXPECT_TRUE(recorder.texts().isEmpty()) << c.nome << ": " << recorder.texts().join('|').toStdString();
+            EXPECT_EQ(mw->state().pagine.percorsoProgetto, file) << c.nome;
+            continue;
+        }
+        EXPECT_EQ(recorder.texts(),
+                  QStringList{QStringLiteral("The file %1 cannot be a project file: it holds %2 bytes, more than the %3 "
+                                             "bytes such a file can hold. It was not opened.")
+                                  .arg(QDir::toNativeSeparators(file))
+                                  .arg(c.byte)
+                                  .arg(kMaxByte)})
+            << c.nome;
+        EXPECT_EQ(mw->state().pagine.percorsoProgetto, prima) << c.nome;
+    }
 }
 
 TEST_F(ProjectWindow, OpeningAMissingFileLeavesCaptionAndPath)
@@ -385,17 +463,45 @@ TEST_F(ProjectWindow, UnitSwitchOffersToSaveAModifiedProjectFirst)
     }
 }
 
+// A unit setting that cannot be written, whole or at all, is reported with
+// the file and the reason; the setting there stays and the program goes on.
+// A unit setting that cannot be written, whole or at all, is reported with
+// the file and the reason; the setting there stays and the program goes on.
 TEST_F(ProjectWindow, AUnitSettingThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 {
-    QFile::remove(path("unit.ini"));
-    QDir().mkpath(path("unit.ini"));
-    recorder.queueAnswer(MsgResult::Yes);
-    mw->secondoO_Click();
-    const QStringList t = recorder.texts();
-    ASSERT_EQ(t.size(), 2);
-    EXPECT_TRUE(t[1].startsWith("The unit setting could not be written to ")) << t[1].toStdString();
-    EXPECT_TRUE(mw->isVisible());
-    EXPECT_EQ(mw->state().unita.sistemaUnita, 1);
+    QDir().mkpath(path("disk"));
+    FullDisks pieni(path("disk"), {0});
+    std::vector<FullDisks::Disk> casi = pieni.disks();
+    casi.push_back({"a folder in its place", path("folder"), std::nullopt});
+    for (const auto &c : casi) {
+        QDir().mkpath(c.folder);
+        const QString ini = QDir(c.folder).filePath(QStringLiteral("unit.ini"));
+        writeAll(ini, "1\r\n");
+        setProgramDir(c.folder);
+        const bool cartella = c.folder == path("folder");
+        if (cartella) {
+            QFile::remove(ini);
+            QDir().mkpath(ini);
+        } else {
+            pieni.makeFull(c);
+        }
+        const QByteArray prima = readAll(ini);
+        recorder.clear();
+        recorder.queueAnswer(MsgResult::Yes);
+        mw->secondoO_Click();
+        pieni.makeRoom();
+        const QStringList t = recorder.texts();
+        ASSERT_EQ(t.size(), 2) << c.name;
+        const QString atteso =
+            QStringLiteral("The unit setting could not be written to %1: ").arg(QDir::toNativeSeparators(ini));
+        EXPECT_TRUE(t[1].startsWith(atteso)) << c.name << ": " << t[1].toStdString();
+        if (!cartella)
+            EXPECT_EQ(t[1], atteso + QStringLiteral("No space left on device. The program keeps its current unit."))
+                << c.name;
+        EXPECT_EQ(readAll(ini), prima) << c.name;
+        EXPECT_TRUE(mw->isVisible()) << c.name;
+        EXPECT_EQ(mw->state().unita.sistemaUnita, 1) << c.name;
+    }
 }
 
 TEST_F(ProjectWindow, PrintScreenPrintsThePageOnScreenAndIsOffOnSubAndReport)

@@ -392,10 +392,14 @@ TEST_F(ArrayPage, PrintWritesThePageOrSaysWhy)
     EXPECT_TRUE(recorder.texts().first().contains(QStringLiteral("array.pdf")));
     EXPECT_GT(QFile(dir.filePath("array.pdf")).size(), 0);
 
+    // A file that cannot be written is named with the reason, not taken for
+    // a missing printer.
     setPrinterPdfPath(dir.filePath("missing/folder/array.pdf"));
     page->Command4->click();
     ASSERT_EQ(recorder.texts().size(), 2);
-    EXPECT_EQ(recorder.texts().last(), QStringLiteral("There are no printers installed on PC"));
+    EXPECT_TRUE(recorder.texts().last().startsWith(QStringLiteral("The page could not be printed to the file %1: ")
+                                                       .arg(QDir::toNativeSeparators(dir.filePath("missing/folder/array.pdf")))))
+        << recorder.texts().last().toStdString();
 }
 
 TEST_F(ArrayPage, AStackedModelWithoutStabilityDataIsShownNotTested)
