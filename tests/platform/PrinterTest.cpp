@@ -214,10 +214,12 @@ TEST(Printing, TheStandInPdfGoesToAFolderThatCanTakeItAndSaysWhyOthersCouldNot)
         }
         EXPECT_TRUE(text.endsWith(QStringLiteral("The page was printed to the file\n") + native(c.file)))
             << c.name << ": " << text.toStdString();
-        if (!c.passedOver.isEmpty())
+        if (!c.passedOver.isEmpty()) {
             EXPECT_TRUE(text.startsWith(c.passedOver.join('\n') + '\n')) << c.name << ": " << text.toStdString();
-        if (QString::fromLatin1(c.name).endsWith(QLatin1String("read-only")))
+        }
+        if (QString::fromLatin1(c.name).endsWith(QLatin1String("read-only"))) {
             EXPECT_TRUE(text.contains("cannot take the print: it cannot be written")) << c.name << ": " << text.toStdString();
+        }
         EXPECT_TRUE(contents(c.file).startsWith("%PDF")) << c.name;
         EXPECT_EQ(appPrinter().outputFileName(), printerPdfPath()) << c.name;
     }
