@@ -70,19 +70,22 @@ void BM_CoherentSumFast(benchmark::State &state)
 }
 BENCHMARK(BM_CoherentSumFast)->Unit(benchmark::kMillisecond);
 
-// The kernel processors without AVX2 and FMA run.
-void BM_CoherentSumPortable(benchmark::State &state)
+// The kernel of a narrower processor than this one (the widest it offers
+// when it has none wider).
+void coherentSumOn(benchmark::State &state, SumKernel widest)
 {
     const ParametriSPL d = benchData();
     const SumInput s = sumInputOf(predictSPL(worstCase(), d), d);
-    usePortableSumKernel(true);
+    useWidestSumKernel(widest);
     for (auto _ : state) {
         auto out = coherentBandSPL(s);
         benchmark::DoNotOptimize(out[0].data());
     }
-    usePortableSumKernel(false);
+    useWidestSumKernel(SumKernel::Widest);
 }
-BENCHMARK(BM_CoherentSumPortable)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(coherentSumOn, Avx2, SumKernel::Avx2)->Unit(benchmark::kMillisecond);
+// The kernel processors without AVX2 and FMA run.
+BENCHMARK_CAPTURE(coherentSumOn, Portable, SumKernel::Portable)->Unit(benchmark::kMillisecond);
 
 // The plain per-term loop: one power of ten and six sines or cosines a term.
 void BM_CoherentSumReference(benchmark::State &state)

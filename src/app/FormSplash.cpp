@@ -3,7 +3,6 @@
 #include "shell/AppInfo.h"
 #include "shell/Artwork.h"
 #include "shell/ShellWidgets.h"
-#include "platform/Memory.h"
 #include "platform/Twips.h"
 
 #include <QGuiApplication>
@@ -53,8 +52,6 @@ FormSplash::FormSplash(QWidget *parent)
     m_clock->setInterval(1000);
     connect(m_clock, &QTimer::timeout, this, &FormSplash::clockTick);
     m_clock->start();
-    // The countdown's idle time readies the heap the main window will need.
-    QTimer::singleShot(0, this, [] { reserveStartupHeap(); });
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect r = frameGeometry();

@@ -2,26 +2,107 @@
 
 #include "app/FormMDIControllo.h"
 #include "app/FormSplash.h"
+#include "app/StartupProbe.h"
+#include "platform/Dialogs.h"
+#include "platform/Memory.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPointer>
 #include <QScreen>
 
 namespace qlx {
 
-FormSplash *startProgram()
+namespace {
+
+// Set only by a start-up measurement: the program then reports its paint
+// passes on standard output and enters as soon as the main window is ready,
+// instead of after the countdown. What is shown is the same.
+bool probing()
 {
-    auto *splash = new FormSplash;
-    QObject::connect(splash, &FormSplash::entered, splash, [splash] {
+    static const bool on = qEnvironmentVariableIsSet("QLX_START_PROBE");
+    return on;
+}
+
+// The main window is built, loaded and laid out while the splash counts
+// down, out of sight, so that entering the program only shows it.
+class Avvio : public QObject {
+public:
+    explicit Avvio(FormSplash *splash) : QObject(splash), m_splash(splash)
+    {
+        connect(splash, &FormSplash::entered, this, &Avvio::entra);
+        // Once the splash is on screen its idle seconds are free.
+        new probe::AfterPaint(splash, [this] { prepara(); }, true);
+        if (probing())
+            probe::reportPaints(splash, "splash");
+    }
+
+private:
+    void prepara()
+    {
+        if (m_main)
+            return;
         auto *main = new FormMDIControllo;
         main->setAttribute(Qt::WA_DeleteOnClose);
         // Without a window manager a maximise request is not honoured; covering
         // the screen first gives the same picture either way.
         if (QScreen *screen = QGuiApplication::primaryScreen())
             main->setGeometry(screen->availableGeometry());
+        // The venue page's load shows its window: off screen, that lays out
+        // and polishes every widget now without showing anything before the
+        // countdown ends. Its messages wait for the window too.
+        main->setAttribute(Qt::WA_DontShowOnScreen);
+        const MessageResponder previous = setMessageResponder([this](const MessageRequest &m) {
+            m_messages << m;
+            return MsgResult::Ok; // the page's load only informs
+        });
+        main->loadVenuePage();
+        // One paint now loads the artwork and fills the caches the first
+        // paint on screen would wait for.
+        {
+            QImage warm(main->size() * main->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+            warm.setDevicePixelRatio(main->devicePixelRatio());
+            main->render(&warm);
+        }
+        setMessageResponder(previous);
+        main->hide();
+        main->setAttribute(Qt::WA_DontShowOnScreen, false);
+        m_main = main;
+        if (probing())
+            QTimer::singleShot(0, m_splash, [splash = m_splash] {
+                probe::report("enter");
+                splash->enterProgram();
+            });
+    }
+
+    void entra()
+    {
+        prepara();
+        FormMDIControllo *main = m_main;
+        if (probing())
+            probe::reportPaints(main, "main");
         main->showMaximized();
+        for (const MessageRequest &m : std::as_const(m_messages))
+            messageBox(m.text, m.buttons, m.icon, m.title);
+        m_messages.clear();
         main->runLoad();
-        splash->deleteLater();
-    });
+        if (probing() && main->projectInfo())
+            probe::reportPaints(main->projectInfo(), "info");
+        m_splash->deleteLater();
+    }
+
+    FormSplash *m_splash;
+    QPointer<FormMDIControllo> m_main;
+    QList<MessageRequest> m_messages;
+};
+
+} // namespace
+
+FormSplash *startProgram()
+{
+    keepFreedHeap();
+    auto *splash = new FormSplash;
+    new Avvio(splash);
     splash->show();
     return splash;
 }

@@ -146,8 +146,11 @@ struct SumInput {
 // Band levels [band][column]; -100 where the three sums vanish.
 std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in);
 std::array<std::vector<double>, kBands> coherentBandSPLReference(const SumInput &in);
-// Tests only: make coherentBandSPL take its portable path even where the
-// processor offers the wide one.
+// Tests and benchmarks only: the widest instruction set coherentBandSPL may
+// use, where the processor offers a wider one. Portable is the build's
+// baseline, which every x86-64 processor runs.
+enum class SumKernel { Portable, Sse4, Avx2, Avx512, Widest };
+void useWidestSumKernel(SumKernel widest);
 void usePortableSumKernel(bool portable);
 
 // The part of a box axis the site view draws: from the front centre (x1, y1)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <cstdint>
 #if defined(__x86_64__)
 #include <emmintrin.h>
@@ -22,6 +23,9 @@ namespace qlx::spl::sum {
 
 constexpr int kBlock = 16; // listener points per block
 constexpr double kShifter = 6755399441055744.0; // 1.5 * 2^52: rounds to an integer in the low bits
+
+// The widest instruction set the kernel may use (tests and benchmarks).
+inline SumKernel g_widest = SumKernel::Widest;
 
 struct Prepared {
     int S = 0, C = 0, Cpad = 0;
@@ -281,30 +285,66 @@ HWY_AFTER_NAMESPACE();
 namespace qlx::spl {
 
 namespace sum {
-HWY_EXPORT(sumOctaves);
-HWY_EXPORT(sumAnyBands);
 
-bool g_portableOnly = false;
+using Kernel = void (*)(const Prepared &, const double *, const double *, double *);
+struct Kernels {
+    Kernel octaves;
+    Kernel anyBands;
+};
 
-// The widest target the processor runs, or the build's baseline one.
+// The widest target the processor runs. Chosen here rather than by the
+// vector library's own dispatch: that lives in its shared library, whose
+// loading costs every start of the program a few milliseconds.
+Kernels widest()
+{
+    __builtin_cpu_init();
+    const auto has = [](std::initializer_list<bool> features) {
+        return std::all_of(features.begin(), features.end(), [](bool f) { return f; });
+    };
+    const bool sse4 = has({__builtin_cpu_supports("ssse3") != 0, __builtin_cpu_supports("sse4.1") != 0,
+                           __builtin_cpu_supports("sse4.2") != 0, __builtin_cpu_supports("pclmul") != 0,
+                           __builtin_cpu_supports("aes") != 0});
+    const bool avx2 = sse4 && has({__builtin_cpu_supports("avx") != 0, __builtin_cpu_supports("avx2") != 0,
+                                   __builtin_cpu_supports("bmi") != 0, __builtin_cpu_supports("bmi2") != 0,
+                                   __builtin_cpu_supports("fma") != 0, __builtin_cpu_supports("f16c") != 0});
+    const bool avx3 = avx2 && has({__builtin_cpu_supports("avx512f") != 0, __builtin_cpu_supports("avx512vl") != 0,
+                                   __builtin_cpu_supports("avx512dq") != 0, __builtin_cpu_supports("avx512bw") != 0});
+    (void)avx3;
+#if HWY_TARGETS & HWY_AVX3
+    if (avx3 && g_widest >= SumKernel::Avx512)
+        return {N_AVX3::sumOctaves, N_AVX3::sumAnyBands};
+#endif
+#if HWY_TARGETS & HWY_AVX2
+    if (avx2 && g_widest >= SumKernel::Avx2)
+        return {N_AVX2::sumOctaves, N_AVX2::sumAnyBands};
+#endif
+#if HWY_TARGETS & HWY_SSE4
+    if (sse4 && g_widest >= SumKernel::Sse4)
+        return {N_SSE4::sumOctaves, N_SSE4::sumAnyBands};
+#endif
+    return {HWY_STATIC_DISPATCH(sumOctaves), HWY_STATIC_DISPATCH(sumAnyBands)};
+}
+
 void run(const Prepared &p, const double *sx, const double *sy, double *amplitude)
 {
-    if (g_portableOnly) {
-        if (p.octaves)
-            HWY_STATIC_DISPATCH(sumOctaves)(p, sx, sy, amplitude);
-        else
-            HWY_STATIC_DISPATCH(sumAnyBands)(p, sx, sy, amplitude);
-    } else if (p.octaves) {
-        HWY_DYNAMIC_DISPATCH(sumOctaves)(p, sx, sy, amplitude);
-    } else {
-        HWY_DYNAMIC_DISPATCH(sumAnyBands)(p, sx, sy, amplitude);
+    static Kernels chosen = widest();
+    static SumKernel chosenFor = g_widest;
+    if (chosenFor != g_widest) {
+        chosen = widest();
+        chosenFor = g_widest;
     }
+    (p.octaves ? chosen.octaves : chosen.anyBands)(p, sx, sy, amplitude);
 }
 } // namespace sum
 
+void useWidestSumKernel(SumKernel widest)
+{
+    sum::g_widest = widest;
+}
+
 void usePortableSumKernel(bool portable)
 {
-    sum::g_portableOnly = portable;
+    useWidestSumKernel(portable ? SumKernel::Portable : SumKernel::Widest);
 }
 
 std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)

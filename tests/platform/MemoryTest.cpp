@@ -16,34 +16,37 @@ namespace {
     return r.ru_minflt;
 }
 
+// Allocates and touches what a window's paint asks for: small blocks and
+// pictures of a few hundred kilobytes to a few megabytes.
+std::vector<void *> touchBlocks()
+{
+    std::vector<void *> blocks;
+    for (size_t size : {size_t(200), size_t(4096), size_t(600 * 1024), size_t(3 << 20), size_t(64)})
+        for (int i = 0; i < 4; ++i) {
+            void *p = std::malloc(size);
+            std::memset(p, 1, size);
+            blocks.push_back(p);
+        }
+    return blocks;
+}
+
 } // namespace
 
-// What start-up allocates after the reserve, small blocks and pictures of a
-// few hundred kilobytes alike, finds its pages already touched.
-TEST(StartupHeap, LaterAllocationsReuseTheReservedPages)
+// What a paint frees, pictures included, the next paint finds already touched.
+TEST(StartupHeap, FreedPicturesAreReusedWithoutFreshPages)
 {
 #if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
     GTEST_SKIP() << "the allocator in use is not the C library's";
 #else
-    qlx::reserveStartupHeap(16);
-    qlx::reserveStartupHeap(16); // a second call reserves nothing more
-
-    const long before = minorFaults();
-    std::vector<void *> blocks;
-    size_t total = 0;
-    for (size_t size : {size_t(200), size_t(4096), size_t(600 * 1024), size_t(64)}) {
-        for (int i = 0; i < 8 && total < (size_t(8) << 20); ++i) {
-            void *p = std::malloc(size);
-            ASSERT_NE(p, nullptr);
-            std::memset(p, 1, size);
-            blocks.push_back(p);
-            total += size;
-        }
-    }
-    const long faults = minorFaults() - before;
-    for (void *p : blocks)
+    qlx::keepFreedHeap();
+    for (void *p : touchBlocks())
         std::free(p);
-    // Without the reserve these ~5 MB would fault in over a thousand pages.
-    EXPECT_LT(faults, 100) << total << " bytes";
+    const long before = minorFaults();
+    const std::vector<void *> again = touchBlocks();
+    const long faults = minorFaults() - before;
+    for (void *p : again)
+        std::free(p);
+    // Fresh pages for these ~15 MB would be nearly four thousand faults.
+    EXPECT_LT(faults, 100);
 #endif
 }

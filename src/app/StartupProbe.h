@@ -1,0 +1,68 @@
+#pragma once
+// Hooks on a window's paint passes, and what a whole-process start-up
+// measurement reads from a running program: one line on standard output,
+// "<event> <monotonic ns>", each time a watched window has been painted and
+// its picture handed to the screen. The program writes these only when
+// QLX_START_PROBE is set in its environment; the benchmark's yardstick window
+// writes them always. Header only, so the yardstick links nothing of the
+// program.
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <utility>
+
+namespace qlx::probe {
+
+inline long long monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+inline void report(const char *event)
+{
+    std::printf("%s %lld\n", event, monotonicNs());
+    std::fflush(stdout);
+}
+
+// Runs `then` after each paint pass of the window `w` (or after the first
+// only): the paint of the window itself comes first in a pass, its
+// children's and the hand-over to the screen follow in the same pass, so
+// `then` is queued behind them.
+class AfterPaint : public QObject {
+public:
+    AfterPaint(QWidget *w, std::function<void()> then, bool once = false)
+        : QObject(w), m_then(std::move(then)), m_once(once)
+    {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && watched == parent() && !m_fired) {
+            m_fired = m_once;
+            QTimer::singleShot(0, this, m_then);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+    bool m_once;
+    bool m_fired = false;
+};
+
+// Reports `event` after each paint pass of `w`.
+inline void reportPaints(QWidget *w, const char *event)
+{
+    new AfterPaint(w, [event] { report(event); });
+}
+
+} // namespace qlx::probe
