@@ -22,7 +22,6 @@ void BM_VenuePagePrintToPdf(benchmark::State &state)
     }
     qlx::ScopedMessageRecorder messages;
     qlx::bench::VenuePage venue;
-    qlx::ProjectState &project = venue.project;
     qlx::FormVenue &page = venue.page;
     QApplication::processEvents();
     const QString pdf = venue.data.file(QStringLiteral("page.pdf"));

@@ -207,7 +207,7 @@ double puntohcb(const ProjectState &s, const PaginaMira &p)
 {
     if (!s.venue.flagSospeso)
         return s.venue.altezzaStack;
-    return altezzaTop(s, p) - s.venue.numeroCasse * s.modello.altezzaCassa / 100.0;
+    return altezzaTop(s, p) - s.modello.altezzaColonnaMetri(s.venue.numeroCasse);
 }
 
 double targetAngle(Mira &m)

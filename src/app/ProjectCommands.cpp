@@ -111,16 +111,6 @@ QString testoDiControllo(const QWidget *w)
     return w ? w->property("text").toString() : QString();
 }
 
-void scriviTesto(QWidget *w, const QString &t)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(t);
-    else if (auto *c = qobject_cast<QComboBox *>(w))
-        setComboText(c, t);
-    else if (w)
-        w->setProperty("text", t);
-}
-
 // A value as a message can show it: unprintable characters as "?", long
 // values cut.
 QString stampabile(const QString &t)
@@ -354,7 +344,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
             rifiuta(i, QStringLiteral("missing: the file ends before it"));
     // Numbers outside their field's range, read as the field would read them.
     if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
-        const double f = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
+        const double fattore = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
         for (const auto &c : testiVenue()) {
             if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
                 continue;
@@ -363,7 +353,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
             if (!leggiRange(range))
                 continue;
             const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
-            if (n && !entroRange(*n, range, f))
+            if (n && !entroRange(*n, range, fattore))
                 rifiuta(c.indice, QStringLiteral("%1 is outside the field's range").arg(voci[c.indice]));
         }
     }

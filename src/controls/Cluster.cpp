@@ -73,10 +73,10 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
     m_SUBClustered->setLineWidth(1);
     m_SUBClustered->setAutoFillBackground(true);
     {
-        QPalette pal = m_SUBClustered->palette();
-        pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-        pal.setColor(QPalette::Window, Qt::white);
-        m_SUBClustered->setPalette(pal);
+        QPalette tinta = m_SUBClustered->palette();
+        tinta.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+        tinta.setColor(QPalette::Window, Qt::white);
+        m_SUBClustered->setPalette(tinta);
     }
     m_SUBClustered->hide();
 }

@@ -161,9 +161,9 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_SUBClustered->setFrameShadow(QFrame::Plain);
     m_SUBClustered->setLineWidth(1);
     {
-        QPalette pal = m_SUBClustered->palette();
-        pal.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-        m_SUBClustered->setPalette(pal);
+        QPalette tinta = m_SUBClustered->palette();
+        tinta.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
+        m_SUBClustered->setPalette(tinta);
     }
 
     m_ShapeS10 = makePicture(m_Scoreboard, QStringLiteral("ShapeS10"), artwork::subSymbol(QSize(31, 27)), QPoint());
@@ -176,9 +176,9 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_LabelS10N = makeLabel(m_Scoreboard, QStringLiteral("LabelS10N"), QString());
     m_LabelS10N2 = makeLabel(m_Scoreboard, QStringLiteral("LabelS10N2"), QString());
     {
-        QPalette pal = m_LabelS10N2->palette();
-        pal.setColor(QPalette::WindowText, Qt::white);
-        m_LabelS10N2->setPalette(pal);
+        QPalette tinta = m_LabelS10N2->palette();
+        tinta.setColor(QPalette::WindowText, Qt::white);
+        m_LabelS10N2->setPalette(tinta);
     }
     m_LabelS20 = makeLabel(m_Scoreboard, QStringLiteral("LabelS20"), QString());
     m_LabelS20N = makeLabel(m_Scoreboard, QStringLiteral("LabelS20N"), QString());

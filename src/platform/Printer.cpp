@@ -111,8 +111,23 @@ QString printerPdfPath()
     return place.path;
 }
 
+namespace {
+QPrinter *&printerInUse()
+{
+    static QPrinter *p = nullptr;
+    return p;
+}
+} // namespace
+
+void setAppPrinter(QPrinter *printer)
+{
+    printerInUse() = printer;
+}
+
 QPrinter &appPrinter()
 {
+    if (QPrinter *given = printerInUse())
+        return *given;
     static std::unique_ptr<QPrinter> printer;
     if (!printer) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -269,7 +284,7 @@ PrintOutcome printWidget(QWidget &w)
     const QPageLayout::Orientation before = printer.pageLayout().orientation();
     const QSize size = w.size();
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const PrintOutcome out = printWithPainter([&](QPainter &painter, QPrinter &printer) {
+    const PrintOutcome out = printWithPainter([&](QPainter &painter, QPrinter &target) {
         const QRect area = painter.viewport();
         if (size.width() <= 0 || size.height() <= 0)
             return;
@@ -284,7 +299,7 @@ PrintOutcome printWidget(QWidget &w)
         QPainter recorder(&commands);
         w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
         recorder.end();
-        const double playback = double(printer.logicalDpiX()) / commands.logicalDpiX();
+        const double playback = double(target.logicalDpiX()) / commands.logicalDpiX();
         painter.scale(scale / playback, scale / playback);
         painter.drawPicture(0, 0, commands);
     });

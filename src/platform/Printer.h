@@ -13,6 +13,11 @@ namespace qlx {
 // (printerPdfPath()), so every print path works on any machine.
 QPrinter &appPrinter();
 
+// Makes `printer` the application's printer until nullptr gives the own one
+// back: a test prints to a PDF printer of its own, so every print path is
+// checked on a machine with a system printer too. The caller keeps ownership.
+void setAppPrinter(QPrinter *printer);
+
 // Where the PDF that stands in for a printer goes: "qlx-print.pdf" in the
 // first of the Documents folder, the home folder and the temporary folder
 // that can be written (never the root of the file system), looked for

@@ -86,14 +86,6 @@ QLineEdit *uscita(QWidget *parent, const QString &name, const QString &text, dou
     return e;
 }
 
-void testo(QWidget *w, const QString &t)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->setText(t);
-    else if (auto *l = qobject_cast<QLabel *>(w))
-        l->setText(t);
-}
-
 } // namespace
 
 FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent, AnteprimaStampa *anteprime)
@@ -168,15 +160,15 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
-    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &printer) {
+    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &target) {
         // Recorded first, so texts reach the printer as texts; scaled down
         // only when the page is larger than the printable area.
         QPicture pagina;
         QPainter registra(&pagina);
         render(&registra, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         registra.end();
-        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-        const double naturale = printer.resolution() / 96.0;
+        const QRectF area = target.pageRect(QPrinter::DevicePixel);
+        const double naturale = target.resolution() / 96.0;
         const double scala = std::min({1.0, area.width() / naturale / width(), area.height() / naturale / height()});
         painter.scale(scala, scala);
         painter.drawPicture(QPoint(), pagina);

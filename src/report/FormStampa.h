@@ -144,9 +144,6 @@ public:
     QLabel *SUBFreeFloor = nullptr, *delay = nullptr, *SubSuspSTACKED = nullptr;
     report::Figura *Picture12 = nullptr, *MZR502Processor = nullptr, *KAR705processor = nullptr;
 
-    // Designed width of FlyPos_1p in pixels (its tag keeps it once stored).
-    int larghezzaFlyPos() const { return m_larghezzaFlyPos; }
-
 private:
     void costruisciStriscia();
     void costruisciMetaSuperiore();
@@ -156,7 +153,6 @@ private:
 
     ProjectState &m_state;
     QWidget *m_main = nullptr;
-    int m_larghezzaFlyPos = 0;
 };
 
 // The program's one print preview: loaded hidden on first use, and again

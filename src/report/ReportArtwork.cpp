@@ -16,7 +16,7 @@ namespace {
 // Every picture is drawn in tenths of a millimetre of its printed size and
 // scaled into the rectangle it is given.
 struct Tela {
-    Tela(QPainter &p, const QRectF &r, double wCm, double hCm) : p(p)
+    Tela(QPainter &painter, const QRectF &r, double wCm, double hCm) : p(painter)
     {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);

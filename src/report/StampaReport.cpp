@@ -84,12 +84,12 @@ bool FormStampa::Command1_Click()
     ristabilisciSchema();
     // Portrait whatever Print Setup chose: the page is laid out upright.
     printer.setPageOrientation(QPageLayout::Portrait);
-    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &printer) {
+    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &target) {
         // Natural size when it fits, otherwise scaled down into the
         // printable area with its proportions kept.
-        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        const QRectF area = target.pageRect(QPrinter::DevicePixel);
         const QSize pagina = dimensionePagina();
-        const double naturale = printer.resolution() / 96.0;
+        const double naturale = target.resolution() / 96.0;
         const double adatta = std::min(area.width() / pagina.width(), area.height() / pagina.height());
         // The recorded page already comes out at its natural size on the
         // printer; it is only ever scaled down.

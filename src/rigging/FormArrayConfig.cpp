@@ -648,7 +648,6 @@ void FormArrayConfig::Form_Load()
         return;
     m_loaded = true;
     caricaAngoli();
-    caricaAngoliCalc();
 }
 
 void FormArrayConfig::caricaAngoli()

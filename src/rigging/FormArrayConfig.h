@@ -61,7 +61,6 @@ public:
     // --- load ---
     void Form_Load();
     void caricaAngoli();
-    void caricaAngoliCalc() {}
 
     // --- splay lists, modes and picks ---
     void setComboValue();

@@ -42,6 +42,15 @@ QLabel *etichetta(QWidget *parent, const QString &testo, const QString &nome = Q
     return l;
 }
 
+// Titles and the KAR705-A figures in bold.
+QLabel *neretto(QLabel *l)
+{
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
 QLineEdit *casella(QWidget *parent, const QString &nome)
 {
     auto *e = new QLineEdit(parent);
@@ -92,7 +101,17 @@ FormMeccanica::FormMeccanica(ProjectState &state, QWidget *parent) : QWidget(par
 void FormMeccanica::buildUi()
 {
     auto *root = new QVBoxLayout(this);
+    root->addLayout(buildComandi());
+    auto *corpo = new QHBoxLayout;
+    root->addLayout(corpo, 1);
+    corpo->addWidget(buildSpecifiche(), 1);
+    corpo->addWidget(buildFattori(), 1);
+    root->addLayout(buildLegenda());
+    root->addWidget(buildStack());
+}
 
+QHBoxLayout *FormMeccanica::buildComandi()
+{
     auto *cima = new QHBoxLayout;
     cima->addStretch(1);
     Command4 = new QPushButton(QStringLiteral("Print"), this);
@@ -100,20 +119,16 @@ void FormMeccanica::buildUi()
     Command4->setToolTip(QStringLiteral("Print"));
     connect(Command4, &QPushButton::clicked, this, [this] { stampa(); });
     cima->addWidget(Command4);
-    root->addLayout(cima);
+    return cima;
+}
 
-    auto *corpo = new QHBoxLayout;
-    root->addLayout(corpo, 1);
-
-    // Cluster specifications.
+// Cluster specifications.
+QFrame *FormMeccanica::buildSpecifiche()
+{
     auto *specifiche = new QFrame(this);
     specifiche->setFrameShape(QFrame::Box);
     auto *gs = new QGridLayout(specifiche);
-    auto *titolo = etichetta(specifiche, QStringLiteral(" CLUSTER SPECIFICATIONS"));
-    QFont ft = titolo->font();
-    ft.setBold(true);
-    titolo->setFont(ft);
-    gs->addWidget(titolo, 0, 0, 1, 2);
+    gs->addWidget(neretto(etichetta(specifiche, QStringLiteral(" CLUSTER SPECIFICATIONS"))), 0, 0, 1, 2);
     for (int i = 0; i <= 30; ++i)
         ClusterSpecOut[i] = casella(this, QStringLiteral("ClusterSpecOut_%1").arg(i));
     static const char *const didascalie[] = {
@@ -139,18 +154,25 @@ void FormMeccanica::buildUi()
     gs->addWidget(TextREARHost, riga, 0);
     gs->addWidget(ClusterSpecOut[13], riga++, 1);
     gs->setRowStretch(riga, 1);
-    corpo->addWidget(specifiche, 1);
+    return specifiche;
+}
 
-    // Safety factors: the component table, covered by the KAR705-A panel.
+// Safety factors: the component table, covered by the KAR705-A panel.
+QFrame *FormMeccanica::buildFattori()
+{
     auto *fattori = new QFrame(this);
     fattori->setFrameShape(QFrame::Box);
     auto *vf = new QVBoxLayout(fattori);
-    auto *titoloSF = etichetta(fattori, QStringLiteral(" SAFETY FACTOR"));
-    titoloSF->setFont(ft);
-    vf->addWidget(titoloSF);
+    vf->addWidget(neretto(etichetta(fattori, QStringLiteral(" SAFETY FACTOR"))));
     m_copertura = new QStackedWidget(fattori);
     vf->addWidget(m_copertura, 1);
+    m_copertura->addWidget(buildTabellaComponenti());
+    m_copertura->addWidget(buildPannello705());
+    return fattori;
+}
 
+QWidget *FormMeccanica::buildTabellaComponenti()
+{
     tabellaComponenti = new QWidget(m_copertura);
     auto *gt = new QGridLayout(tabellaComponenti);
     struct Gruppo {
@@ -167,53 +189,56 @@ void FormMeccanica::buildUi()
         "Applied Shear Load  [N]",   "Allowed Shear Load [N]",    "Safety Factor - Shear Load ",
         "Applied Tensile Load  [N]", "Allowed Tensile Load  [N]", "Safety Factor - Tensile Load",
         "Safety Factor-Combined Load[kg]"};
-    riga = 0;
+    int riga = 0;
     for (const Gruppo &g : gruppi) {
         auto *nomi = new QWidget(tabellaComponenti);
         auto *vn = new QVBoxLayout(nomi);
         vn->setContentsMargins(0, 0, 0, 0);
-        for (const QString &n : g.nome) {
-            auto *l = etichetta(nomi, n);
-            l->setFont(ft);
-            vn->addWidget(l);
-        }
+        for (const QString &n : g.nome)
+            vn->addWidget(neretto(etichetta(nomi, n)));
         gt->addWidget(nomi, riga, 0, g.a - g.da + 1, 1);
         for (int i = g.da; i <= g.a; ++i, ++riga) {
             gt->addWidget(etichetta(tabellaComponenti, QString::fromLatin1(didascalieSF[i - 14])), riga, 1);
             gt->addWidget(ClusterSpecOut[i], riga, 2);
         }
     }
-    auto *minimo = etichetta(tabellaComponenti, QStringLiteral("CLUSTER MINIMUM SAFETY FACTOR"));
-    minimo->setFont(ft);
-    gt->addWidget(minimo, riga, 0, 1, 2);
+    gt->addWidget(neretto(etichetta(tabellaComponenti, QStringLiteral("CLUSTER MINIMUM SAFETY FACTOR"))), riga, 0, 1, 2);
     gt->addWidget(ClusterSpecOut[30], riga++, 2);
     gt->setRowStretch(riga, 1);
-    m_copertura->addWidget(tabellaComponenti);
+    return tabellaComponenti;
+}
 
-    // KAR705-A panel.
+QFrame *FormMeccanica::buildPannello705()
+{
     warningMecKAR705 = new QFrame(m_copertura);
     warningMecKAR705->setObjectName(QStringLiteral("warningMecKAR705"));
     auto *gk = new QGridLayout(warningMecKAR705);
-    auto *titolo705 = etichetta(warningMecKAR705, QStringLiteral("  SAFETY FACTOR"));
-    titolo705->setFont(ft);
-    gk->addWidget(titolo705, 0, 0);
+    gk->addWidget(neretto(etichetta(warningMecKAR705, QStringLiteral("  SAFETY FACTOR"))), 0, 0);
     gk->addWidget(etichetta(warningMecKAR705, QStringLiteral("KAR705-A")), 0, 1);
     static const char *const didascalie705[] = {" Shoulder screws",       " Quick lock pin",
                                                 " Rear support bracket",  " Rear side bracket",
                                                 " Front support bracket", " Front side bracket",
                                                 " SF min",                " Flybar support bracket"};
     static const int ordine705[] = {0, 1, 2, 3, 4, 5, 7, 6}; // SF min last
-    riga = 1;
+    int riga = 1;
     for (int i = 0; i < 8; ++i)
         SpecOut705[i] = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("SpecOut705_%1").arg(i));
     for (int k : ordine705) {
         gk->addWidget(etichetta(warningMecKAR705, QString::fromLatin1(didascalie705[k])), riga, 0);
-        SpecOut705[k]->setFont(ft);
+        neretto(SpecOut705[k]);
         colori(SpecOut705[k], palette().color(QPalette::Window), kBlu);
         gk->addWidget(SpecOut705[k], riga++, 1);
     }
-    // The flybar line drawing: a bar with its 22 bracket places (index 0 the
-    // rightmost); the bracket in use stands on its place.
+    gk->addWidget(buildBarra705(), riga++, 0, 1, 2);
+    gk->addLayout(buildPin705(), riga++, 0, 1, 2);
+    gk->setRowStretch(riga, 1);
+    return warningMecKAR705;
+}
+
+// The flybar line drawing: a bar with its 22 bracket places (index 0 the
+// rightmost); the bracket in use stands on its place.
+QLabel *FormMeccanica::buildBarra705()
+{
     constexpr int passo = 18, margine = 10;
     auto *disegno = new QLabel(warningMecKAR705);
     disegno->setObjectName(QStringLiteral("KAR705_lineart"));
@@ -234,7 +259,11 @@ void FormMeccanica::buildUi()
         Staffa705[i]->setGeometry(margine + (21 - i) * passo + 2, 4, 14, 18);
         Staffa705[i]->hide();
     }
-    gk->addWidget(disegno, riga++, 0, 1, 2);
+    return disegno;
+}
+
+QHBoxLayout *FormMeccanica::buildPin705()
+{
     protoFrontLarge = etichetta(warningMecKAR705, QString(), QStringLiteral("protoFrontLarge"));
     protoFrontLarge->setPixmap(staffa(true, 48, 60));
     protoRetroLarge = etichetta(warningMecKAR705, QString(), QStringLiteral("protoRetroLarge"));
@@ -256,36 +285,35 @@ void FormMeccanica::buildUi()
     rearfront705 = etichetta(warningMecKAR705, QStringLiteral("--"), QStringLiteral("rearfront705"));
     pins->addWidget(rearfront705);
     pins->addStretch(1);
-    gk->addLayout(pins, riga++, 0, 1, 2);
-    gk->setRowStretch(riga, 1);
-    m_copertura->addWidget(warningMecKAR705);
-    corpo->addWidget(fattori, 1);
+    return pins;
+}
 
-    // Legend.
+QHBoxLayout *FormMeccanica::buildLegenda()
+{
     auto *legenda = new QHBoxLayout;
-    const std::pair<const char *, QColor> voci[] = {{" OK   (SF>=7)", QColor(0, 255, 0)},
-                                                    {" OK   (4<=SF<7)", QColor(255, 255, 0)},
-                                                    {" OK  (1.5<=SF<4)", QColor(255, 160, 0)},
-                                                    {" NO  (SF<1.5)", QColor(255, 0, 0)}};
-    for (const auto &[t, c] : voci) {
-        auto *l = etichetta(this, QString::fromLatin1(t));
-        colori(l, c, Qt::black);
-        legenda->addWidget(l);
-    }
+    const auto voci = [&](std::initializer_list<std::pair<const char *, QColor>> testi) {
+        for (const auto &[t, c] : testi) {
+            auto *l = etichetta(this, QString::fromLatin1(t));
+            colori(l, c, Qt::black);
+            legenda->addWidget(l);
+        }
+    };
+    voci({{" OK   (SF>=7)", QColor(0, 255, 0)},
+          {" OK   (4<=SF<7)", QColor(255, 255, 0)},
+          {" OK  (1.5<=SF<4)", QColor(255, 160, 0)},
+          {" NO  (SF<1.5)", QColor(255, 0, 0)}});
     legenda->addSpacing(20);
-    const std::pair<const char *, QColor> brevi[] = {{"SF >=7", QColor(0, 255, 0)},
-                                                     {"4 <=SF< 7", QColor(255, 255, 0)},
-                                                     {"1.5 <= SF < 4", QColor(255, 160, 0)},
-                                                     {"SF<1.5", QColor(255, 0, 0)}};
-    for (const auto &[t, c] : brevi) {
-        auto *l = etichetta(this, QString::fromLatin1(t));
-        colori(l, c, Qt::black);
-        legenda->addWidget(l);
-    }
+    voci({{"SF >=7", QColor(0, 255, 0)},
+          {"4 <=SF< 7", QColor(255, 255, 0)},
+          {"1.5 <= SF < 4", QColor(255, 160, 0)},
+          {"SF<1.5", QColor(255, 0, 0)}});
     legenda->addStretch(1);
-    root->addLayout(legenda);
+    return legenda;
+}
 
-    // Stacked-stability sheet, filled by the stability test and kept hidden.
+// Stacked-stability sheet, filled by the stability test and kept hidden.
+QFrame *FormMeccanica::buildStack()
+{
     StackFrame = new QFrame(this);
     StackFrame->setObjectName(QStringLiteral("StackFrame"));
     auto *vs = new QVBoxLayout(StackFrame);
@@ -309,7 +337,7 @@ void FormMeccanica::buildUi()
     SUBstkdoppio->hide();
     bianco->hide();
     StackFrame->hide();
-    root->addWidget(StackFrame);
+    return StackFrame;
 }
 
 void FormMeccanica::riempiCampi()

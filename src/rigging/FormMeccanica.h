@@ -13,6 +13,7 @@
 #include <functional>
 
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,7 +58,17 @@ public:
     QPushButton *Command4 = nullptr; // objectName Command4_4
 
 private:
+    // The page by region, top to bottom and left to right.
     void buildUi();
+    QHBoxLayout *buildComandi();
+    QFrame *buildSpecifiche();
+    QFrame *buildFattori();
+    QWidget *buildTabellaComponenti();
+    QFrame *buildPannello705();
+    QLabel *buildBarra705();
+    QHBoxLayout *buildPin705();
+    QHBoxLayout *buildLegenda();
+    QFrame *buildStack();
     ProjectState &m_state;
     QStackedWidget *m_copertura = nullptr;
 };

@@ -81,9 +81,9 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH)
     if (v.flagSospeso)
         k.altezzaTopCluster = autoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
     else
-        k.altezzaTopCluster = N * s.modello.altezzaCassa / 100 + s.mira.altezzaHcb;
+        k.altezzaTopCluster = s.modello.altezzaColonnaMetri(N) + s.mira.altezzaHcb;
     k.box[6] = dec(k.altezzaTopCluster, 2);
-    k.box[7] = dec(N * roundHalfEven(s.modello.altezzaCassa / 100, 2) + s.modello.offsetFlybar, 1);
+    k.box[7] = dec(N * roundHalfEven(s.modello.altezzaCassaMetri(), 2) + s.modello.offsetFlybar, 1);
     k.box[8] = dec(s.mira.altezzaHcb, 2);
     k.box[9] = QStringLiteral("(") + dec(t.cogX / 1000, 2) + QStringLiteral(" ; ") + dec(t.cogY / 1000, 2)
                + QStringLiteral(")");

@@ -201,7 +201,7 @@ std::optional<double> puntoSospAbbassato(const ProjectState &s)
     const Modello &m = modello(s.venue.codiceModello);
     const double subCm = S > 0 ? (m.sy0 + (S - 1) * m.syStep) / 10.0 : 0.0;
     // Equality passes; a few ulps of the subtraction must not refuse it.
-    if ((nuovo - s.modello.offsetFlybar) * 100 - 50 - subCm >= s.venue.numeroCasse * s.modello.altezzaCassa - 1e-9)
+    if ((nuovo - s.modello.offsetFlybar) * 100 - 50 - subCm >= s.venue.numeroCasse * s.modello.altezzaCassaCm - 1e-9)
         return nuovo;
     return std::nullopt;
 }
@@ -236,11 +236,7 @@ std::optional<IngressoRigging> ingressoDaTesti(const ProjectState &s, const QStr
     return in;
 }
 
-namespace {
-
 // The seven KAR705-A components from the chain forces.
-} // namespace
-
 void componenti705(const Forze &f, int n, std::array<double, 8> &sf)
 {
     const double e1 = 156.3, e2 = 133.55, t1 = 61.4, t2 = 100;

@@ -5,9 +5,9 @@
 // touched; every result comes back as a record plus the texts to show.
 //
 // Usage (array page, after a splay pick or a FRONT/REAR / pick-point click):
-//     rig::IngressoRigging in = rig::ingressoDaStato(state, topAngle, splayTexts);
+//     std::optional<rig::IngressoRigging> in = rig::ingressoDaTesti(state, topText, comboTexts);
 //     // (or fill in.codiceModello, numeroCasse, ... yourself)
-//     rig::EsitoRigging e = rig::calcolaRigging(state.meccanica, in);
+//     rig::EsitoRigging e = rig::calcolaRigging(state.meccanica, *in);
 //     if (!e.eseguito) { show e.avviso if not empty; keep the boxes; }
 //     e.messaggioNegativo  -> OK box "Mechanical Test Result : NEGATIVE"
 //     e.verdetto           -> the verdict picture (models 1..3)
@@ -19,7 +19,7 @@
 // Stacked array:
 //     rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(state));
 //     state.meccanica.tag = st.tag; show st.codice / st.avviso / st.label13_9 ...
-//     rig::testoMassaStack(state) -> mass_stack text.
+//     rig::testoMassaStack(codiceModello, n, numSubStack, pesoSubStack) -> mass_stack text.
 #include "state/ProjectState.h"
 
 #include <QString>

@@ -427,28 +427,25 @@ std::array<std::vector<double>, kBands> coherentBandSPLReference(const SumInput 
     return out;
 }
 
-SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
+namespace {
+
+// Why the inputs cannot be predicted, or an empty text when they can.
+QString invalidInputs(const SplInputs &in, const ParametriSPL &par)
 {
-    SplResult res;
-    auto invalid = [&](const QString &why) {
-        res.status = SplStatus::Invalid;
-        res.error = why;
-        return res;
-    };
     if (par.bandFreq.size() < kBands + 1)
-        return invalid(QStringLiteral("The SPL prediction needs seven band frequencies; %1 were given.")
-                           .arg(std::max<qsizetype>(0, par.bandFreq.size() - 1)));
+        return QStringLiteral("The SPL prediction needs seven band frequencies; %1 were given.")
+            .arg(std::max<qsizetype>(0, par.bandFreq.size() - 1));
     if (!(par.soundSpeed > 0.0) || !(par.piValue > 0.0) || !(par.eValue > 0.0))
-        return invalid(QStringLiteral("The SPL data are not loaded."));
+        return QStringLiteral("The SPL data are not loaded.");
     if (!(in.P > 0.0))
-        return invalid(QStringLiteral("The SPL prediction needs a positive air pressure."));
+        return QStringLiteral("The SPL prediction needs a positive air pressure.");
     if (!(in.Tc > -273.16))
-        return invalid(QStringLiteral("The SPL prediction needs an air temperature above absolute zero."));
+        return QStringLiteral("The SPL prediction needs an air temperature above absolute zero.");
     if (!(in.Hr >= 0.0))
-        return invalid(QStringLiteral("The SPL prediction needs a relative humidity of 0 % or more."));
+        return QStringLiteral("The SPL prediction needs a relative humidity of 0 % or more.");
     const double sRounded = roundHalfEven(in.nPointsBox);
     if (!(sRounded >= 1.0 && sRounded <= kMaxPointsPerBox))
-        return invalid(QStringLiteral("The SPL prediction needs 1 to %1 point sources per box.").arg(kMaxPointsPerBox));
+        return QStringLiteral("The SPL prediction needs 1 to %1 point sources per box.").arg(kMaxPointsPerBox);
 
     const std::pair<const char *, double> scalars[] = {
         {"TopBoxSplayAngle", in.TopBoxSplayAngle}, {"TopClusterHeight", in.TopClusterHeight},
@@ -456,18 +453,18 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
         {"Tc", in.Tc}, {"P", in.P}, {"Hr", in.Hr}};
     for (const auto &[name, v] : scalars)
         if (!std::isfinite(v))
-            return invalid(QStringLiteral("The SPL prediction needs a number for %1.").arg(QLatin1String(name)));
+            return QStringLiteral("The SPL prediction needs a number for %1.").arg(QLatin1String(name));
     for (const double a : in.relativeBoxInclination)
         if (!std::isfinite(a))
-            return invalid(QStringLiteral("The SPL prediction needs a number for every box inclination."));
+            return QStringLiteral("The SPL prediction needs a number for every box inclination.");
     // Heights and cabinet sizes beyond any venue would put the sources where
     // the sum's phases and run time have no bound.
     for (const double h : {in.TopClusterHeight, in.BottomStakedHeight, in.Delta, in.HFlyBar})
         if (!(std::fabs(h) <= kMaxVenueMetres))
-            return invalid(QStringLiteral("The SPL prediction needs the array within %1 m.").arg(kMaxVenueMetres));
+            return QStringLiteral("The SPL prediction needs the array within %1 m.").arg(kMaxVenueMetres);
     if (in.boxType.size() > kMaxBoxes)
-        return invalid(QStringLiteral("The SPL prediction takes at most %1 boxes; %2 were given.")
-                           .arg(kMaxBoxes).arg(in.boxType.size()));
+        return QStringLiteral("The SPL prediction takes at most %1 boxes; %2 were given.")
+            .arg(kMaxBoxes).arg(in.boxType.size());
     for (int n = 0; n < 3; ++n) {
         const SplLine &l = in.lines[n];
         if (!isOn(l))
@@ -477,15 +474,15 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
         for (const double v : ends)
             inside = inside && std::fabs(v) <= kMaxVenueMetres;
         if (!inside || !(lineLength(l) <= kMaxVenueMetres))
-            return invalid(QStringLiteral("The SPL prediction needs listener line %1 within %2 m.")
-                               .arg(n + 1).arg(kMaxVenueMetres));
+            return QStringLiteral("The SPL prediction needs listener line %1 within %2 m.")
+                .arg(n + 1).arg(kMaxVenueMetres);
     }
+    return QString();
+}
 
-    double waveNumber[kBands];
-    for (int b = 1; b <= kBands; ++b)
-        waveNumber[b - 1] = 2.0 * par.piValue * par.bandFreq[b] / par.soundSpeed;
-    const double bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-
+// The listener points of each line, and of the lines switched on end to end.
+void placeListeners(const SplInputs &in, SplResult &res)
+{
     for (int n = 0; n < 3; ++n)
         res.lines[n] = listenerPoints(in.lines[n]);
     for (int n = 0; n < 3; ++n) {
@@ -494,29 +491,13 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
         res.allLineX.insert(res.allLineX.end(), res.lines[n].x.begin(), res.lines[n].x.end());
         res.allLineZ.insert(res.allLineZ.end(), res.lines[n].z.begin(), res.lines[n].z.end());
     }
+}
 
-    const AirAbsorption air = airAbsorption(in.Tc, in.P, in.Hr, par.bandFreq, par.eValue);
-    for (int b = 1; b <= kBands; ++b)
-        res.airDbPer100m[b] = air.dbPer100m[b];
-
-    res.census = modelCensus(in.boxType);
-    if (res.census.mainType == 0) {
-        res.status = SplStatus::NoModel;
-        return res;
-    }
-    if (in.Flyon != 1 && res.census.NType1 > 4) {
-        // Hung 10 km below the venue the prediction means nothing: only the
-        // warning is shown.
-        res.census.NType1 = 4;
-        res.chain.stackedLimit = true;
-        res.status = SplStatus::StackedLimit;
-        return res;
-    }
-
-    res.chain = buildChain(in, par, res.census);
+// Level terms of every placed box, by the model the chain gave it, and the
+// point sources the sum adds up.
+void placeSources(const SplInputs &in, const ParametriSPL &par, SplResult &res, SumInput &sum)
+{
     const int nBoxes = int(res.chain.boxes.size());
-
-    // Level terms of every placed box, by the model the chain gave it.
     const Census &c = res.census;
     auto countOf = [&](int model) { return model == 1 ? c.count705 : model == 2 ? c.count703 : c.count701; };
     auto bandLevelOf = [&](int model, int b) {
@@ -534,7 +515,6 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
     res.axes.resize(nBoxes);
     res.boxLevelTerms.resize(nBoxes);
     res.boxPointLevel.resize(nBoxes);
-    SumInput sum;
     for (int i = 0; i < nBoxes; ++i) {
         const BoxGeometry &bx = res.chain.boxes[i];
         const AxisHit hit = axisHit(bx.centreX, bx.centreY, bx.angle, in.lines, par.piValue);
@@ -562,13 +542,18 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
     }
     sum.sourceX = res.sourceX;
     sum.sourceY = res.sourceY;
+}
+
+// The bands summed at every listener point, then combined into one level.
+void sumLevels(const ParametriSPL &par, SplResult &res, SumInput &sum)
+{
     sum.listenerX = res.allLineX;
     sum.listenerZ = res.allLineZ;
     for (int b = 0; b < kBands; ++b) {
-        sum.waveNumber[b] = waveNumber[b];
+        sum.waveNumber[b] = 2.0 * par.piValue * par.bandFreq[b + 1] / par.soundSpeed;
         sum.airDbPer100m[b] = res.airDbPer100m[b + 1];
     }
-    sum.bandEdgeFactor = bandEdgeFactor;
+    sum.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
     res.bandSPL = coherentBandSPL(sum);
 
     const int C = res.columns();
@@ -579,6 +564,42 @@ SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
             lv[b] = res.bandSPL[b][j];
         res.combinedSPL[j] = combineBands(lv);
     }
+}
+
+} // namespace
+
+SplResult predictSPL(const SplInputs &in, const ParametriSPL &par)
+{
+    SplResult res;
+    if (const QString why = invalidInputs(in, par); !why.isEmpty()) {
+        res.status = SplStatus::Invalid;
+        res.error = why;
+        return res;
+    }
+    placeListeners(in, res);
+
+    const AirAbsorption air = airAbsorption(in.Tc, in.P, in.Hr, par.bandFreq, par.eValue);
+    for (int b = 1; b <= kBands; ++b)
+        res.airDbPer100m[b] = air.dbPer100m[b];
+
+    res.census = modelCensus(in.boxType);
+    if (res.census.mainType == 0) {
+        res.status = SplStatus::NoModel;
+        return res;
+    }
+    if (in.Flyon != 1 && res.census.NType1 > 4) {
+        // Hung 10 km below the venue the prediction means nothing: only the
+        // warning is shown.
+        res.census.NType1 = 4;
+        res.chain.stackedLimit = true;
+        res.status = SplStatus::StackedLimit;
+        return res;
+    }
+
+    res.chain = buildChain(in, par, res.census);
+    SumInput sum;
+    placeSources(in, par, res, sum);
+    sumLevels(par, res, sum);
     res.status = SplStatus::Ok;
     return res;
 }

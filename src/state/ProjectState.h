@@ -3,6 +3,8 @@
 // gathered in one object that the main window owns and hands to every page.
 // Lengths are metres, angles degrees, masses kilograms unless a member says
 // otherwise; nothing here ever holds feet or pounds.
+#include "state/Misure.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -62,8 +64,12 @@ struct DatiVenue {
 struct ValoriModello {
     int limiteAngoloMin = 0;
     int limiteAngoloMax = 0;
-    double altezzaCassa = 0.0;       // centimetres
+    double altezzaCassaCm = 0.0;
     double offsetFlybar = 0.0;       // metres
+
+    double altezzaCassaMetri() const { return metriDaCentimetri(altezzaCassaCm); }
+    // `n` cabinets one above the other.
+    double altezzaColonnaMetri(int n) const { return metriDaCentimetri(n * altezzaCassaCm); }
 };
 
 // One aiming-table set. Row 0 and column 0 are never filled and read 0.

@@ -60,7 +60,6 @@ struct CampoVenue {
     bool rifiutaZero;                   // "0" typed into the empty box is refused
 
     double valore(const DatiVenue &v) const { return lunghezza ? v.*lunghezza : 0.0; }
-    bool converte() const { return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza; }
 };
 
 // Every entry, in project-file order (which is also the capture order).

@@ -1,15 +1,16 @@
 #include "venue/SectionFeed.h"
 
 #include "platform/NumberText.h"
+#include "state/Misure.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qlx {
 
-double campoLontano(int numeroCasse, double altezzaCassa, double fattore)
+double campoLontano(int numeroCasse, double altezzaCassaCm, double fattore)
 {
-    const double h = numeroCasse * altezzaCassa / 100;
+    const double h = metriDaCentimetri(numeroCasse * altezzaCassaCm);
     return fattore * 0.006 * h * h;
 }
 
@@ -100,8 +101,8 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     if (v.flagSospeso)
         f.HCs = v.flagAutoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
     else // the stack's own cabinets, whatever the model
-        f.HCs = v.numeroCasse * s.modello.altezzaCassa / 100 + s.mira.altezzaHcb;
-    f.campoLontano = campoLontano(v.numeroCasse, s.modello.altezzaCassa, pagina ? 1100 : 1000);
+        f.HCs = s.modello.altezzaColonnaMetri(v.numeroCasse) + s.mira.altezzaHcb;
+    f.campoLontano = campoLontano(v.numeroCasse, s.modello.altezzaCassaCm, pagina ? 1100 : 1000);
     f.SPL = pagina;
 
     // The rays end on the floor line drawn at the floor's angle.

@@ -55,8 +55,8 @@ struct FeedSezione {
     float c2 = 0, c3 = 0;
 };
 
-// Far-field distance of an array of N cabinets `altezzaCassa` cm tall.
-double campoLontano(int numeroCasse, double altezzaCassa, double fattore);
+// Far-field distance of an array of N cabinets `altezzaCassaCm` tall.
+double campoLontano(int numeroCasse, double altezzaCassaCm, double fattore);
 
 // Cumulative tilts of a flown array, top slot first, summed in single
 // precision: the top aim with its sign turned, `sub` slots of flown

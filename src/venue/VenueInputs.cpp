@@ -657,7 +657,7 @@ bool VenueInputs::verificaAltezzaSospensione(double P)
 {
     bool ok = false;
     const int n = static_cast<int>(roundHalfEven(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0), 0));
-    if (qlx::verificaAltezzaSospensione(P, n, m_s.modello.altezzaCassa, m_s.modello.offsetFlybar))
+    if (qlx::verificaAltezzaSospensione(P, n, m_s.modello.altezzaCassaCm, m_s.modello.offsetFlybar))
         ok = true;
     else
         messageBox(QStringLiteral("Array's height too low: try increasing height or decreasing box number."));
@@ -672,7 +672,7 @@ bool VenueInputs::verificaAltezzaArray(const QString &numero)
     d.puntoSospMax = m_s.venue.puntoSospMax;
     d.altezzaSospensione = m_s.venue.altezzaSospensione;
     d.offsetFlybar = m_s.modello.offsetFlybar;
-    d.altezzaCassa = m_s.modello.altezzaCassa;
+    d.altezzaCassaCm = m_s.modello.altezzaCassaCm;
     d.altezzaHcb = m_s.mira.altezzaHcb;
     const int n = static_cast<int>(roundHalfEven(parseNumber(numero).value_or(0.0), 0));
     const EsitoAltezzaArray e = qlx::verificaAltezzaArray(d, n);
@@ -887,7 +887,7 @@ void VenueInputs::branch701()
     lasciaKar705();
     abilitaSubStack(true);
     m_s.venue.codiceModello = m.codice;
-    m_s.modello.altezzaCassa = m.altezzaCassa;
+    m_s.modello.altezzaCassaCm = m.altezzaCassaCm;
     numeriModello(m);
     impostaCodiceModello(m);
     liste();
@@ -906,7 +906,7 @@ void VenueInputs::branch703()
     lasciaKar705();
     abilitaSubStack(true);
     impostaCodiceModello(m);
-    m_s.modello.altezzaCassa = m.altezzaCassa;
+    m_s.modello.altezzaCassaCm = m.altezzaCassaCm;
     numeriModello(m);
     liste();
     subReset(m_p.SubFLG_outD);
@@ -927,7 +927,7 @@ void VenueInputs::branch502()
     m_p.ArrayFLG_STACK->setEnabled(true);
     imposta(m_p.Check2, true);
     impostaCodiceModello(m);
-    m_s.modello.altezzaCassa = m.altezzaCassa;
+    m_s.modello.altezzaCassaCm = m.altezzaCassaCm;
     comboClear(m_p.ComboArrayNumber);
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
     comboAddItems(m_p.ComboArrayNumber, numeriDa(1, m.ultimoSosp));
@@ -967,7 +967,7 @@ void VenueInputs::branch705()
     azzeraSubStack();
     subReset(m_p.SubFLG_outD);
     m_s.modello.offsetFlybar = m.offsetFlybar;
-    m_s.modello.altezzaCassa = m.altezzaCassa;
+    m_s.modello.altezzaCassaCm = m.altezzaCassaCm;
     m_s.venue.codiceModello = m.codice;
     fineCambioModello(m);
 }

@@ -74,7 +74,6 @@ public:
     bool confermato(const QLineEdit *field) const;
 
     // The text TextSP_H1 last accepted.
-    QString memoriaPalco() const { return m_memoriaPalco; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "venue/VenueRules.h"
 
 #include "platform/NumberText.h"
+#include "state/Misure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,19 +291,19 @@ EsitoAltezzaArray verificaAltezzaArray(const DatiAltezza &d, int n)
 {
     EsitoAltezzaArray e;
     if (!d.sospeso) {
-        e.top = n * d.altezzaCassa / 100.0 + d.altezzaHcb;
+        e.top = metriDaCentimetri(n * d.altezzaCassaCm) + d.altezzaHcb;
         e.ok = true;
         return e;
     }
     e.top = d.autoH ? d.puntoSospMax - d.offsetFlybar : d.altezzaSospensione;
-    e.ok = e.top * 100.0 - 50.0 >= n * d.altezzaCassa - kEps;
+    e.ok = e.top * 100.0 - 50.0 >= n * d.altezzaCassaCm - kEps;
     return e;
 }
 
-bool verificaAltezzaSospensione(double P, int n, double altezzaCassa, double offsetFlybar)
+bool verificaAltezzaSospensione(double P, int n, double altezzaCassaCm, double offsetFlybar)
 {
     const double cm = P * 100.0;
-    const double appeso = n * altezzaCassa + offsetFlybar * 100.0;
+    const double appeso = n * altezzaCassaCm + offsetFlybar * 100.0;
     return cm >= appeso - kEps && cm - appeso > 50.0;
 }
 

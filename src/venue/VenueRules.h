@@ -98,7 +98,7 @@ EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const
 struct ModelloArray {
     QString nome;            // "KAR703-A"
     QString codice;          // "1"
-    double altezzaCassa;     // cm
+    double altezzaCassaCm;
     double offsetFlybar;     // m
     int limiteAngoloMin;
     int limiteAngoloMax;
@@ -153,7 +153,7 @@ struct DatiAltezza {
     double puntoSospMax = 0.0;      // m
     double altezzaSospensione = 0.0;
     double offsetFlybar = 0.0;
-    double altezzaCassa = 0.0;      // cm
+    double altezzaCassaCm = 0.0;
     double altezzaHcb = 0.0;        // m
 };
 
@@ -171,7 +171,7 @@ EsitoAltezzaArray verificaAltezzaArray(const DatiAltezza &d, int numeroCasse);
 
 // Does a flown array of N cabinets hung from the proposed top P (metres) keep
 // its flybar and more than 50 cm below it?
-bool verificaAltezzaSospensione(double P, int numeroCasse, double altezzaCassa, double offsetFlybar);
+bool verificaAltezzaSospensione(double P, int numeroCasse, double altezzaCassaCm, double offsetFlybar);
 
 struct TotaleStack {
     double totale = 0.0;     // display units

@@ -108,7 +108,7 @@ void FormVenue::inizializzaVenue()
     s.meccanica.flag1PP = true;
     s.modello.limiteAngoloMin = -8;
     s.modello.limiteAngoloMax = 11;
-    s.modello.altezzaCassa = 29.17;
+    s.modello.altezzaCassaCm = 29.17;
 
     leggiArrayCfg();
     leggiArray705();

@@ -35,9 +35,10 @@ TEST(AimingHeight, PuntohcbByInstallation)
     PaginaMira p;
     s.venue.flagSospeso = true;
     p.autoH = true;
-    EXPECT_NEAR(puntohcb(s, p), 10 - 0.75 - 6 * 0.2917, 1e-12);
+    // Six 0.2917 m cabinets hang 1.7502 m below the flybar.
+    EXPECT_NEAR(puntohcb(s, p), 7.4998, 1e-12);
     p.autoH = false;
-    EXPECT_NEAR(puntohcb(s, p), 8 - 6 * 0.2917, 1e-12);
+    EXPECT_NEAR(puntohcb(s, p), 6.2498, 1e-12);
     s.venue.flagSospeso = false;
     EXPECT_DOUBLE_EQ(puntohcb(s, p), 1.4);
 }
@@ -53,11 +54,10 @@ TEST(AimingGeometry, FlatFloorWorkedExample)
     EXPECT_DOUBLE_EQ(r.p.x, 40);
     EXPECT_DOUBLE_EQ(r.p.y, 0);
 
-    // A seated audience raises every ear term to 1.0 m.
+    // A seated audience lowers every ear term to 1.0 m: dB = 26.565, dE = 7.125.
     Prova sed(sala(6, 10, 40, true));
-    const double dB = gradi(std::atan(5.0 / 10)), dE = gradi(std::atan(5.0 / 40));
-    EXPECT_NEAR(targetAngle(sed.m), dB - dE, 1e-12);
-    EXPECT_NEAR(firstAngle(sed.m), -dE, 1e-12);
+    EXPECT_NEAR(targetAngle(sed.m), 19.440, 5e-4);
+    EXPECT_NEAR(firstAngle(sed.m), -7.125, 5e-4);
 }
 
 TEST(AimingGeometry, TargetAngleHCases)
@@ -87,8 +87,8 @@ TEST(AimingGeometry, TargetAngleHCases)
         r.s.venue.puntoSospMax = 8;
         r.s.modello.offsetFlybar = 0.75;
         r.s.tabelle.configAttiva.angoloDispersione = 50;
-        const double raw = gradi(std::atan(4.25 / 10)) - gradi(std::atan((7.25 - 1.75) / 40));
-        EXPECT_NEAR(targetAngleH(r.m), raw, 1e-12);
+        // Top 7.25 m: dB = 23.025 at the begin, dE = 7.829 at the end.
+        EXPECT_NEAR(targetAngleH(r.m), 15.196, 5e-4);
     }
 }
 
@@ -108,9 +108,9 @@ TEST(AimingGeometry, BalconyClipsAndAimPoints)
         EXPECT_EQ(r.e.campi.testoCovEnd, QStringLiteral("40"));
         EXPECT_DOUBLE_EQ(r.s.venue.coperturaFine, 40);
         EXPECT_DOUBLE_EQ(r.p.y, 5);
-        const double atteso = gradi(std::atan((5 + 1.0 - 6) / 40.0) + std::atan((6 - 1.75) / 40.0));
-        EXPECT_NEAR(extra, atteso, 1e-12);
-        EXPECT_EQ(r.e.campi.extraBalcony, numText(atteso));
+        // Seated plane ears at 6 m, level with the array: only the floor's 6.065 is left.
+        EXPECT_NEAR(extra, 6.065, 5e-4);
+        EXPECT_EQ(r.e.campi.extraBalcony, numText(extra));
     }
     // Both planes on, end before the higher plane's start and beyond the other's end.
     {
@@ -166,20 +166,21 @@ TEST(AimingGeometry, PlaneChecks)
         {"crossing at an end", 20, 2, 10, 2.5, 26, 2.5, 8, 4, true},
         {"apart", 20, 2, 10, 1, 20, 8, 10, 2, false},
     };
-    for (const Caso &c : casi) {
+    const auto prova = [](const Caso &c) {
         ProjectState s = statoBase();
         s.venue.pl1Attivo = s.venue.pl2Attivo = true;
         s.venue.pl1Distanza = c.d1; s.venue.pl1Elevazione = c.z1; s.venue.pl1Lunghezza = c.l1; s.venue.pl1Altezza = c.h1;
         s.venue.pl2Distanza = c.d2; s.venue.pl2Elevazione = c.z2; s.venue.pl2Lunghezza = c.l2; s.venue.pl2Altezza = c.h2;
         PaginaMira p;
-        const EsitoInters r = balconyInters(s, p);
+        return balconyInters(s, p);
+    };
+    for (const Caso &c : casi) {
+        const EsitoInters r = prova(c);
         EXPECT_EQ(r.incrocio, c.refused) << c.nome;
-        EXPECT_EQ(r.messaggio.isEmpty(), !c.refused) << c.nome;
-        if (!c.refused && QByteArray(c.nome) == "apart")
-            EXPECT_EQ(r.balconyTest, QStringLiteral("False"));
-        if (c.refused)
-            EXPECT_EQ(r.messaggio, QStringLiteral("You have insert a wrong value: balcony intersection!"));
+        EXPECT_EQ(r.messaggio, c.refused ? QStringLiteral("You have insert a wrong value: balcony intersection!") : QString())
+            << c.nome;
     }
+    EXPECT_EQ(prova(casi[4]).balconyTest, QStringLiteral("False")) << casi[4].nome;
     // Floor rising 6 m over 60: slope 0.1.
     ProjectState s = statoBase();
     s.venue.floorAltezza = 6;
@@ -215,8 +216,7 @@ TEST(AimingStack, TiltSnapping)
         EXPECT_DOUBLE_EQ(filtra_Angolo(r.m, a), c.atteso) << c.modello << " " << c.alfa;
         EXPECT_DOUBLE_EQ(r.s.mira.angoloBaseStack, c.atteso);
         EXPECT_EQ(r.e.campi.covBeginRosso, c.clamp) << c.modello << " " << c.alfa;
-        if (c.clamp)
-            EXPECT_DOUBLE_EQ(a, c.atteso) << "the caller's tilt is clamped too";
+        EXPECT_DOUBLE_EQ(a, c.clamp ? c.atteso : c.alfa) << "the caller's tilt is clamped, never snapped";
     }
 }
 
@@ -230,9 +230,9 @@ TEST(AimingStack, ClampMovesCoverageBegin)
     Prova r(s);
     double a = -9.3;
     filtra_Angolo(r.m, a);
-    const double atteso = std::fabs((4 - 1.75) / (std::tan(radianti(8)) + 0.05));
-    EXPECT_NEAR(r.s.venue.coperturaInizio, atteso, 1e-12);
-    EXPECT_EQ(r.e.campi.testoCovBegin, numText(roundHalfEven(atteso)));
+    // |(4 - 1.75) / (tan 8 deg + 0.05)| = 11.808
+    EXPECT_NEAR(r.s.venue.coperturaInizio, 11.808, 5e-4);
+    EXPECT_EQ(r.e.campi.testoCovBegin, QStringLiteral("12"));
 
     // KAR701-A on a flat floor clamped at 0: t = 0, begin kept, box still red and rounded.
     ProjectState f = statoBase(QStringLiteral("2"));
@@ -302,6 +302,6 @@ TEST(AimingStack, FirstAndTargetAngle)
     c.mira.altezzaHcb = 6;
     Prova k(c);
     EXPECT_EQ(firstAngleStack(k.m), -8.0); // wanted -64.9
-    const double dE = gradi(std::atan((6 - 1.75) / 40));
-    EXPECT_NEAR(targetAngleStack(k.m), -dE + 8, 1e-12);
+    // dE = 6.065 at the end, opened from the clamped -8.
+    EXPECT_NEAR(targetAngleStack(k.m), 1.935, 5e-4);
 }

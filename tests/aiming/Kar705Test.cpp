@@ -65,8 +65,8 @@ TEST(Kar705, FloorHeightAtTheEndRoundsItsExactHalfToEven)
     struct Caso { bool plane; double top; };
     // With a plane on that starts beyond the end, the far height is not rounded.
     const Caso casi[] = {
-        {false, -roundHalfEven(gradi(std::atan((8.25 - 0.385 - 1.42) / 17)), 1)},
-        {true, -roundHalfEven(gradi(std::atan((8.25 - 0.385 - (1.0 / 40 * 17 + 0.001 + 1.0)) / 17)), 1)},
+        {false, -20.8}, // ears at 0.42 + 1.0
+        {true, -20.7},  // ears at 0.425 + 0.001 + 1.0
     };
     for (const Caso &c : casi) {
         Prova r = sala705({4, 40, 1, 5, 17, 8.25, false});
@@ -75,7 +75,6 @@ TEST(Kar705, FloorHeightAtTheEndRoundsItsExactHalfToEven)
         newAlg4(r.m);
         EXPECT_DOUBLE_EQ(r.s.angoli.angoliCalc[1], c.top) << c.plane;
     }
-    EXPECT_DOUBLE_EQ(casi[0].top, -20.8);
 }
 
 TEST(Kar705, TargetAndDispersionDoNotMatter)
@@ -101,8 +100,7 @@ TEST(Kar705, PlaneAtTheFarEndUsesBoxY)
     plane.p.y = 3;
     newAlg4(plane.m);
     // The top angle is fixed by H - HE alone: HE = 3.001 + 1.0 (seated floor).
-    EXPECT_DOUBLE_EQ(plane.s.angoli.angoliCalc[1],
-                     -roundHalfEven(gradi(std::atan((12 - 0.385 - 4.001) / 40)), 1));
+    EXPECT_DOUBLE_EQ(plane.s.angoli.angoliCalc[1], -10.8); // 10.777 degrees
 
     // Both planes on: the nearer start decides; an end before it stays on the floor.
     Prova before = sala705({8, 60, 0, 6, 25, 12, false});
@@ -111,8 +109,7 @@ TEST(Kar705, PlaneAtTheFarEndUsesBoxY)
     before.s.venue.pl2Distanza = 30;
     before.p.y = 50; // would be absurd if it were used
     newAlg4(before.m);
-    EXPECT_DOUBLE_EQ(before.s.angoli.angoliCalc[1],
-                     -roundHalfEven(gradi(std::atan((12 - 0.385 - 1.001) / 25)), 1));
+    EXPECT_DOUBLE_EQ(before.s.angoli.angoliCalc[1], -23.0); // 23.004 degrees, H - HE = 10.614
 }
 
 TEST(Kar705, BeginNotBeforeEndGivesNoSplays)

@@ -58,10 +58,9 @@ TEST(Pipeline, ImpossibleTopTargetSwitchesToTheBottomVariantForGood)
                             {QString::fromLatin1(testi::kTargetIrraggiungibile), ProceduraBanner::AggiungiWarningVenue, true}}));
     EXPECT_EQ(splay(s.angoli.angoliOut, 4), (V{0, 0, 0}));
     // Top variant for the first angle, bottom target: A = dB - dE(hcb).
-    const double hcb = 6 - 4 * 0.2917;
-    const double A = gradi(std::atan((hcb - 1.75) / 10)) - gradi(std::atan((hcb - 1.75) / 12));
-    EXPECT_EQ(e.campi.betaTotale, numText(A));
-    EXPECT_EQ(e.campi.text5, numText(roundHalfEven(-gradi(std::atan(4.25 / 12)), 2)) + "susp");
+    // hcb = 4.8332 m: 17.134 degrees to the begin, 14.408 to the end.
+    EXPECT_NEAR(parseNumber(e.campi.betaTotale.value_or(QString())).value_or(0), 2.72606, 5e-6);
+    EXPECT_EQ(e.campi.text5, QStringLiteral("-19.5susp"));
 
     // A later, possible geometry now aims from the bottom and switches nothing.
     s.venue.coperturaFine = 40;
@@ -84,9 +83,8 @@ TEST(Pipeline, CoverageBelowTwoDegreesGivesZeroSplaysSilently)
     for (double voluto : {1.99, 2.01}) {
         ProjectState s = sospeso(6, 10, 6, 45);
         PaginaMira p = manuale();
-        const double hcb = 10 - 6 * 0.2917;
-        const double raw = gradi(std::atan((hcb - 1.75) / 6)) - gradi(std::atan((10 - 1.75) / 45));
-        s.tabelle.configAttiva.angoloDispersione = raw - voluto;
+        // hcb = 8.2498 m: 47.294 degrees to the begin, 10.388 to the end.
+        s.tabelle.configAttiva.angoloDispersione = 36.9008735552 - voluto;
         EsitoCalcolo e = calcolaArray(s, p);
         EXPECT_TRUE(e.avvisi.isEmpty()) << voluto;
         EXPECT_EQ(s.mira.flagWarning1, voluto < 2) << voluto;

@@ -57,7 +57,7 @@ TEST(SwitchArrayTables, StartUpSequenceEndsOnTheStandardSet)
 
 TEST(SwitchArrayTables, AnyOtherSelectorChangesNothing)
 {
-    for (const QString sel : {QString(), QStringLiteral("std"), QStringLiteral("KAR705")}) {
+    for (const QString &sel : {QString(), QStringLiteral("std"), QStringLiteral("KAR705")}) {
         TabelleMira t = filledTables();
         t.configAttiva.angoloDispersione = 3;
         t.tabellaAttiva = sel;

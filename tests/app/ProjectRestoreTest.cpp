@@ -495,9 +495,10 @@ TEST_F(ProjectWindow, AUnitSettingThatCannotBeWrittenIsReportedAndTheProgramGoes
         const QString atteso =
             QStringLiteral("The unit setting could not be written to %1: ").arg(QDir::toNativeSeparators(ini));
         EXPECT_TRUE(t[1].startsWith(atteso)) << c.name << ": " << t[1].toStdString();
-        if (!cartella)
+        if (!cartella) {
             EXPECT_EQ(t[1], atteso + QStringLiteral("No space left on device. The program keeps its current unit."))
                 << c.name;
+        }
         EXPECT_EQ(readAll(ini), prima) << c.name;
         EXPECT_TRUE(mw->isVisible()) << c.name;
         EXPECT_EQ(mw->state().unita.sistemaUnita, 1) << c.name;

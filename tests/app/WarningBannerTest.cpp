@@ -1,7 +1,7 @@
 #include "shell/WarningBanner.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QProperty>
 #include <QLabel>
 #include <QTimerEvent>
 #include <QTimer>
@@ -88,15 +88,16 @@ TEST_F(BannerFixture, RepeatedMessageLeavesArrowAndTimerAlone)
 TEST_F(BannerFixture, ANewMessageLeavesARunningBlinkInStep)
 {
     aggiungiWarningVenue(banner, "first");
-    // Part of a period passes with no event served, so no tick can land.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 150) {
-    }
+    // Starting a timer that already runs stops it and starts a new period;
+    // every stop and start tells the timer's active-state observers.
+    int restarts = 0;
+    const QPropertyNotifier watch = banner.timer()->bindableActive().addNotifier([&] { ++restarts; });
     aggiungiWarningVenue(banner, "second");
     EXPECT_TRUE(banner.isBlinking());
-    // Switching on a timer that already runs does not start its period again.
-    EXPECT_LE(banner.timer()->remainingTime(), 300);
+    EXPECT_EQ(restarts, 0) << "the blink keeps its period";
+    // The watch itself sees a restart.
+    banner.timer()->start();
+    EXPECT_GT(restarts, 0);
 }
 
 TEST_F(BannerFixture, TickTurnsArrowOverAndClearResetsEverything)

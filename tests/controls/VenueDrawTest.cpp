@@ -333,17 +333,21 @@ TEST(VenueDraw, StageAngleBadgeOnlyForAnAngle)
     v.Draw();
     EXPECT_TRUE(badge->isHidden());
 
-    struct Step { int angle; bool shown; const char *text; };
-    for (const Step &s : {Step{5, true, "Stage/floor angle:5\u00B0"}, Step{0, false, nullptr},
-                          Step{-3, true, "Stage/floor angle:-3\u00B0"}}) {
-        SCOPED_TRACE(s.angle);
+    const auto draw = [&](int angle) {
         v.setProperty("Lenght1", 60.0f);
-        v.setProperty("inclinazione", s.angle);
+        v.setProperty("inclinazione", angle);
         v.Draw();
-        EXPECT_EQ(!badge->isHidden(), s.shown);
-        if (s.text)
-            EXPECT_EQ(caption->text(), QString::fromUtf8(s.text));
-    }
+    };
+    // A tilted stage shows its angle; a level one hides the badge, and it
+    // comes back with the next tilt.
+    draw(5);
+    EXPECT_FALSE(badge->isHidden());
+    EXPECT_EQ(caption->text(), QString::fromUtf8("Stage/floor angle:5\u00B0"));
+    draw(0);
+    EXPECT_TRUE(badge->isHidden());
+    draw(-3);
+    EXPECT_FALSE(badge->isHidden());
+    EXPECT_EQ(caption->text(), QString::fromUtf8("Stage/floor angle:-3\u00B0"));
     // The badge leaves the top of a flown array in view.
     const SectionFrame f = sectionFrame(inputOf(v), v.scoreboard()->width(), v.scoreboard()->height());
     const QRect arrayTop(QPoint(int(f.x(0)) - 40, int(f.y(v.HCs())) - 2), QSize(44, 40));

@@ -4,6 +4,7 @@
 #include "pages/PresetGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "support/PdfPrinter.h"
 
 #include <QFile>
 #include <QLabel>
@@ -129,8 +130,7 @@ TEST_F(Pagina, ModelPicturesFollowTheModel)
 
 TEST_F(Pagina, PrintButtonPrintsThePage)
 {
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer is installed";
+    test::PdfPrinter printer;
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("processor.pdf"));
     setPrinterPdfPath(pdf);

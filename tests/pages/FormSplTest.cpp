@@ -170,7 +170,7 @@ TEST_F(SplPage, SpiralModelShowsTheSectionWithThisDesignsLevels)
 {
     state.venue.codiceModello = QStringLiteral("3");
     state.venue.numeroCasse = 8;
-    state.modello.altezzaCassa = 34.63;
+    state.modello.altezzaCassaCm = 34.63;
     angoliDaMira();
     spl->aggiornaocx2();
     EXPECT_TRUE(g().SPL());

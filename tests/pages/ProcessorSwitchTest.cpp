@@ -130,8 +130,9 @@ TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
                 const bool mzr = QLatin1String(m.codice) == QLatin1String("3");
                 EXPECT_EQ(page->MZRSerigrafia->isVisibleTo(page), mzr);
                 EXPECT_EQ(page->MZRPanel->isVisibleTo(page), mzr);
-                if (flown)
+                if (flown) {
                     EXPECT_EQ(page->KAR705_Serigrafia->isVisibleTo(page), QLatin1String(m.codice) == "4");
+                }
                 // The lowest cluster point went to the array page's two boxes.
                 FormArrayConfig *arr = mw.arrayPage();
                 EXPECT_FALSE(arr->Text_LCP1->text().isEmpty());

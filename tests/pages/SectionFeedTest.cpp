@@ -22,7 +22,7 @@ ProjectState sezioneBase()
     v.puntoSospMax = 12;
     v.codiceModello = QStringLiteral("1");
     v.numeroCasse = 3;
-    s.modello.altezzaCassa = 34.63;
+    s.modello.altezzaCassaCm = 34.63;
     s.modello.offsetFlybar = 0.4;
     s.mira.altezzaHcb = 8.5;
     return s;

@@ -9,7 +9,7 @@
 
 namespace {
 
-long minorFaults()
+[[maybe_unused]] long minorFaults()
 {
     rusage r{};
     getrusage(RUSAGE_SELF, &r);

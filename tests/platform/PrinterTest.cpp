@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "support/SmallFilesystem.h"
+#include "support/PdfPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,8 +67,7 @@ private:
 // PDF file the user picked in Print Setup is written where the user said.
 TEST(Printing, StandInPrintsGetFilesOfTheirOwnAPickedFileIsWrittenOver)
 {
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the pages";
+    test::PdfPrinter printer;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QWidget page;
@@ -96,8 +96,7 @@ TEST(Printing, StandInPrintsGetFilesOfTheirOwnAPickedFileIsWrittenOver)
 // on any machine with the stand-in full disk that lets part of it through.
 TEST(Printing, APdfThatDoesNotFitIsAFailureNamingTheFile)
 {
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the pages";
+    test::PdfPrinter printer;
     QTemporaryDir plain;
     ASSERT_TRUE(plain.isValid());
     qlx::testing::FullDisks full(plain.path(), {1000});
@@ -138,8 +137,7 @@ TEST(Printing, APdfThatDoesNotFitIsAFailureNamingTheFile)
 // of the file system is never used.
 TEST(Printing, TheStandInPdfGoesToAFolderThatCanTakeItAndSaysWhyOthersCouldNot)
 {
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the pages";
+    test::PdfPrinter printer;
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
     const auto at = [&](const QString &rel) { return QDir(base.path()).filePath(rel); };
@@ -216,10 +214,12 @@ TEST(Printing, TheStandInPdfGoesToAFolderThatCanTakeItAndSaysWhyOthersCouldNot)
         }
         EXPECT_TRUE(text.endsWith(QStringLiteral("The page was printed to the file\n") + native(c.file)))
             << c.name << ": " << text.toStdString();
-        if (!c.passedOver.isEmpty())
+        if (!c.passedOver.isEmpty()) {
             EXPECT_TRUE(text.startsWith(c.passedOver.join('\n') + '\n')) << c.name << ": " << text.toStdString();
-        if (QString::fromLatin1(c.name).endsWith(QLatin1String("read-only")))
+        }
+        if (QString::fromLatin1(c.name).endsWith(QLatin1String("read-only"))) {
             EXPECT_TRUE(text.contains("cannot take the print: it cannot be written")) << c.name << ": " << text.toStdString();
+        }
         EXPECT_TRUE(contents(c.file).startsWith("%PDF")) << c.name;
         EXPECT_EQ(appPrinter().outputFileName(), printerPdfPath()) << c.name;
     }

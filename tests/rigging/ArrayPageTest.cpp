@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
+#include "support/PdfPrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,16 @@ protected:
 
     void model(const QString &name) { pick(venue->ComboArrayModel, name); }
     void cabinets(int n) { pick(venue->ComboArrayNumber, QString::number(n)); }
-    void stacked() { venue->ArrayFLG_STACK->click(); }
+
+    // A flown array of `n` cabinets of `nome`, the array page open.
+    void flown(const char *nome, int n)
+    {
+        if (mw.state().pagine.formAttivo == "ARRAY")
+            mw.commandSwitch(nav::Pagina::Venue);
+        model(QString::fromLatin1(nome));
+        cabinets(n);
+        openArray();
+    }
 
     void openArray()
     {
@@ -67,7 +77,7 @@ protected:
 
 } // namespace
 
-TEST_F(ArrayPage, EachModelFlownOpensWithTheComputedSplaysAndRefusesADiscontinuousPick)
+TEST_F(ArrayPage, EachModelFlownOpensWithTheComputedSplays)
 {
     const struct {
         const char *nome;
@@ -75,11 +85,7 @@ TEST_F(ArrayPage, EachModelFlownOpensWithTheComputedSplaysAndRefusesADiscontinuo
     } modelli[] = {{"KAR703-A", 8}, {"KAR701-A", 6}, {"MZR502-A", 6}, {"KAR705-A", 8}};
     for (const auto &m : modelli) {
         SCOPED_TRACE(m.nome);
-        if (mw.state().pagine.formAttivo == "ARRAY")
-            mw.commandSwitch(nav::Pagina::Venue);
-        model(m.nome);
-        cabinets(m.n);
-        openArray();
+        flown(m.nome, m.n);
         ProjectState &s = mw.state();
         const int N = s.venue.numeroCasse;
         ASSERT_EQ(N, m.n);
@@ -98,41 +104,59 @@ TEST_F(ArrayPage, EachModelFlownOpensWithTheComputedSplaysAndRefusesADiscontinuo
         EXPECT_FALSE(shown(page->ComboBX[1]));
         EXPECT_EQ(text(page->TEXTtarget), text(page->TEXTSUM));
         shot(QStringLiteral("flown_%1").arg(m.nome));
+    }
+}
 
-        // Row 2 jumps to the largest splay: only the KAR705-A has no continuity rule.
+// Row 2 jumps to the largest splay: refused by the continuity rule until the
+// safety is switched off, then taken and drawn.
+TEST_F(ArrayPage, AJumpToTheLargestSplayIsRefusedUntilTheSafetyIsOff)
+{
+    for (const char *nome : {"KAR703-A", "KAR701-A", "MZR502-A"}) {
+        SCOPED_TRACE(nome);
+        flown(nome, nome == QLatin1String("KAR703-A") ? 8 : 6);
+        manual();
+        ProjectState &s = mw.state();
         QComboBox *c = page->ComboBX[2];
         const QString prima = c->currentText();
+        const QString ultimo = c->itemText(c->count() - 1);
+        ASSERT_NE(prima, ultimo) << "the computed splay is not the largest";
         const float angoloPrima = [&] { page->Cluster1->setIdx(1); return page->Cluster1->Angle(); }();
         recorder.clear();
-        pick(c, c->itemText(c->count() - 1));
-        const bool kar705 = QString(m.nome) == "KAR705-A";
-        if (kar705 || prima == c->itemText(c->count() - 1)) {
-            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
-        } else {
-            ASSERT_EQ(recorder.texts().size(), 1);
-            EXPECT_TRUE(recorder.texts()[0].startsWith("You can't enter ")) << recorder.texts()[0].toStdString();
-            EXPECT_TRUE(recorder.texts()[0].endsWith("angle value for #2 cab. You have to use a nearest value! "));
-            // The refused text does not stay, and nothing downstream sees it.
-            EXPECT_EQ(c->currentText(), prima);
-            EXPECT_EQ(s.editor.combo[2], prima);
-            page->Cluster1->setIdx(1);
-            EXPECT_EQ(page->Cluster1->Angle(), angoloPrima);
-        }
+        pick(c, ultimo);
+        ASSERT_EQ(recorder.texts().size(), 1);
+        EXPECT_TRUE(recorder.texts()[0].startsWith("You can't enter ")) << recorder.texts()[0].toStdString();
+        EXPECT_TRUE(recorder.texts()[0].endsWith("angle value for #2 cab. You have to use a nearest value! "));
+        // The refused text does not stay, and nothing downstream sees it.
+        EXPECT_EQ(c->currentText(), prima);
+        EXPECT_EQ(s.editor.combo[2], prima);
+        page->Cluster1->setIdx(1);
+        EXPECT_EQ(page->Cluster1->Angle(), angoloPrima);
+
         // Safety off: the same pick goes through and redraws the view.
-        if (!kar705) {
-            recorder.queueAnswer(MsgResult::Ok);
-            page->flgMan_saf->click();
-            recorder.clear();
-            pick(c, c->itemText(c->count() - 1));
-            EXPECT_TRUE(recorder.texts().isEmpty());
-            EXPECT_EQ(s.editor.combo[2], c->itemText(c->count() - 1));
-            page->Cluster1->setIdx(1);
-            page->Cluster1->setIdx(0);
-            const float top = page->Cluster1->Angle();
-            page->Cluster1->setIdx(1);
-            EXPECT_FLOAT_EQ(page->Cluster1->Angle(), top + parseNumber(c->itemText(c->count() - 1)).value());
-        }
+        recorder.queueAnswer(MsgResult::Ok);
+        page->flgMan_saf->click();
+        recorder.clear();
+        pick(c, ultimo);
+        EXPECT_TRUE(recorder.texts().isEmpty());
+        EXPECT_EQ(s.editor.combo[2], ultimo);
+        page->Cluster1->setIdx(0);
+        const float top = page->Cluster1->Angle();
+        page->Cluster1->setIdx(1);
+        EXPECT_FLOAT_EQ(page->Cluster1->Angle(), top + parseNumber(ultimo).value());
     }
+}
+
+// The KAR705-A has no continuity rule: any splay is taken at once.
+TEST_F(ArrayPage, TheKAR705TakesAJumpToTheLargestSplay)
+{
+    flown("KAR705-A", 8);
+    manual();
+    QComboBox *c = page->ComboBX[2];
+    const QString ultimo = c->itemText(c->count() - 1);
+    recorder.clear();
+    pick(c, ultimo);
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_EQ(mw.state().editor.combo[2], ultimo);
 }
 
 TEST_F(ArrayPage, CombosFollowTheFlownSubwooferRows)
@@ -325,22 +349,14 @@ TEST_F(ArrayPage, ImperialUnitsScaleMassesAndLoads)
 
 TEST_F(ArrayPage, StackedArraysShowTheirMassAndStabilityVerdict)
 {
-    const struct {
-        const char *nome;
-        bool testato;
-    } modelli[] = {{"KAR703-A", true}, {"KAR701-A", true}, {"MZR502-A", true}, {"KAR705-A", false}};
-    for (const auto &m : modelli) {
-        SCOPED_TRACE(m.nome);
+    for (const char *nome : {"KAR703-A", "KAR701-A", "MZR502-A"}) {
+        SCOPED_TRACE(nome);
         if (mw.state().pagine.formAttivo == "ARRAY")
             mw.commandSwitch(nav::Pagina::Venue);
-        mw.state().meccanica.tag = "OK";
-        model(m.nome);
-        if (venue->ArrayFLG_STACK->isEnabled() && !venue->ArrayFLG_STACK->isChecked())
-            stacked();
-        if (!venue->ArrayFLG_STACK->isChecked())
-            continue; // a model that cannot be stacked
+        model(QString::fromLatin1(nome));
+        ASSERT_TRUE(venue->ArrayFLG_STACK->isEnabled());
+        venue->ArrayFLG_STACK->setChecked(true);
         openArray();
-        ProjectState &s = mw.state();
         EXPECT_TRUE(shown(page->StackFrame));
         EXPECT_FALSE(text(page->mass_stack).isEmpty());
         EXPECT_TRUE(shown(page->LabelStkTEST));
@@ -349,13 +365,16 @@ TEST_F(ArrayPage, StackedArraysShowTheirMassAndStabilityVerdict)
             balance += (i <= 2 && shown(page->stackSTABILE[i]));
             tilt += (i > 2 && shown(page->stackSTABILE[i]));
         }
-        EXPECT_EQ(balance, m.testato ? 1 : 0);
-        EXPECT_EQ(tilt, m.testato ? 1 : 0);
-        EXPECT_EQ(shown(page->stackNonTestato), !m.testato);
-        if (!m.testato)
-            EXPECT_NE(s.meccanica.tag, "OK"); // a stale OK never passes it as tested
-        shot(QStringLiteral("stacked_%1").arg(m.nome));
+        EXPECT_EQ(balance, 1);
+        EXPECT_EQ(tilt, 1);
+        EXPECT_FALSE(shown(page->stackNonTestato));
+        shot(QStringLiteral("stacked_%1").arg(QLatin1String(nome)));
     }
+    // The KAR705-A is flown only.
+    mw.commandSwitch(nav::Pagina::Venue);
+    model(QStringLiteral("KAR705-A"));
+    EXPECT_FALSE(venue->ArrayFLG_STACK->isEnabled());
+    EXPECT_FALSE(venue->ArrayFLG_STACK->isChecked());
 }
 
 TEST_F(ArrayPage, PrintWritesThePageOrSaysWhy)
@@ -364,8 +383,7 @@ TEST_F(ArrayPage, PrintWritesThePageOrSaysWhy)
     ASSERT_TRUE(dir.isValid());
     model("KAR703-A");
     openArray();
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer is installed";
+    test::PdfPrinter printer;
     setPrinterPdfPath(dir.filePath("array.pdf"));
     recorder.clear();
     page->Command4->click();
@@ -495,8 +513,7 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         for (const auto &g : page->marcatori)
             for (const auto &m : g.second)
                 visibili += !m.second->isHidden();
-        if (c.marcatori.empty())
-            EXPECT_EQ(visibili, 0);
+        EXPECT_EQ(visibili == 0, c.marcatori.empty()) << visibili;
         for (const auto &[g, i] : c.marcatori)
             EXPECT_TRUE(marker(g, i)) << g << "_" << i;
         EXPECT_EQ(page->LabelPina->text(), c.pinA);
@@ -504,12 +521,15 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         EXPECT_EQ(page->rearfront705->text(), c.direzione);
         for (int i = 0; i <= 21; ++i)
             EXPECT_EQ(!page->Staffa705[i]->isHidden(), i == c.staffa) << "bracket " << i;
-        if (c.staffa >= 0)
+        if (c.staffa >= 0) { // a bracket in place names its pins
             EXPECT_EQ(text(page->FlyPos_1p), QStringLiteral("Pin A: %1  Pin B: %2").arg(c.pinA, c.pinB));
-        if (!c.banner.isEmpty())
+        }
+        if (!c.banner.isEmpty()) { // out of range: no load is shown
             EXPECT_EQ(text(page->boxFLL_1p), "--");
-        if (c.banner.isEmpty() && QString(c.modello) != "4")
+        }
+        if (c.banner.isEmpty() && QString(c.modello) != "4") { // hole 17 shows on the MZR502-A only
             EXPECT_EQ(page->Hide17->isHidden(), QString(c.modello) == "3");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "support/PdfPrinter.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -25,7 +26,7 @@ ProjectState kar703()
     s.venue.flagSospeso = true;
     s.venue.codiceModello = QStringLiteral("1");
     s.venue.numeroCasse = 8;
-    s.modello.altezzaCassa = 29.17;
+    s.modello.altezzaCassaCm = 29.17;
     s.modello.offsetFlybar = 0.75;
     s.venue.puntoSospMax = 10;
     s.venue.altezzaSospensione = 8.5;
@@ -227,8 +228,7 @@ TEST_F(MechanicsPage, FillsColoursAndStops)
 
 TEST_F(MechanicsPage, PrintButtonPrintsThePage)
 {
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the page";
+    test::PdfPrinter printer;
     ProjectState s = kar703();
     FormMeccanica page(s);
     page.resize(1100, 700);

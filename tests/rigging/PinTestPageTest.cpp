@@ -96,13 +96,12 @@ TEST(PinTest, LoweringKeepsHalfAMetreAboveTheFloor)
     for (const Caso &c : casi) {
         ProjectState s = volato("2", 8, 0);
         s.modello.offsetFlybar = 0.75;
-        s.modello.altezzaCassa = 20;
+        s.modello.altezzaCassaCm = 20;
         s.venue.puntoSospMax = c.h;
         s.venue.numSubSospesi = c.sub;
         const auto nuovo = rig::puntoSospAbbassato(s);
         EXPECT_EQ(nuovo.has_value(), c.stanza) << c.h << " " << c.sub;
-        if (nuovo)
-            EXPECT_NEAR(*nuovo, c.h - 0.5, 1e-12);
+        EXPECT_NEAR(nuovo.value_or(c.h - 0.5), c.h - 0.5, 1e-12) << "half a metre lower when it fits";
         EXPECT_EQ(s.venue.puntoSospMax, c.h) << "only tried, not taken";
     }
 }

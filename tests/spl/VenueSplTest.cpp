@@ -221,7 +221,7 @@ TEST(VenueSpl, PenStateLeftBehind)
     const Case cases[] = {
         {"predicted", 8, true, false, false, 1, 2, 2, 0},
         {"nothing predicted (stacked over four)", 6, false, false, false, 1, 2, 2, 0},
-        {"no site view", 8, true, true, false, 2, -1, 2, 0},
+        {"no site view", 8, true, true, false, 2, 0, 2, 0}, // the style set before stays
         {"no SPL plot", 8, true, false, true, 1, 2, 0, frame},
     };
     for (const Case &c : cases) {
@@ -233,8 +233,7 @@ TEST(VenueSpl, PenStateLeftBehind)
         v.SPLNEW(true);
         EXPECT_EQ(v.ScoreBoardActive, 2) << c.what;
         EXPECT_EQ(v.scoreboard()->drawWidth(), c.siteWidth) << c.what;
-        if (c.siteStyle >= 0)
-            EXPECT_EQ(v.scoreboard()->drawStyle(), c.siteStyle) << c.what;
+        EXPECT_EQ(v.scoreboard()->drawStyle(), c.siteStyle) << c.what;
         EXPECT_EQ(v.scoreboard2()->drawWidth(), 1) << c.what;
         EXPECT_EQ(v.scoreboard2()->drawStyle(), c.plotStyle) << c.what;
         EXPECT_EQ(v.scoreboard2()->foreColor(), c.plotColour) << c.what;

@@ -53,9 +53,9 @@ TEST(ConfigFiles, ShippedTablesAreWellFormedUnderBothSeparators)
                 for (int k = 1; k <= 3; ++k) {
                     EXPECT_GE(c->tabellaJ[n][k], 0) << n;
                     EXPECT_LT(c->tabellaJ[n][k], n) << n;
-                    if (k > 1)
-                        EXPECT_GE(c->tabellaJ[n][k], c->tabellaJ[n][k - 1]) << "grows with the class";
                 }
+                for (int k = 2; k <= 3; ++k)
+                    EXPECT_GE(c->tabellaJ[n][k], c->tabellaJ[n][k - 1]) << "grows with the class";
             }
             EXPECT_EQ(c->tabellaJ[0], (std::array<double, 4>{0, 0, 0, 0}));
         }
@@ -119,8 +119,8 @@ TEST(ConfigFiles, BadValuesKeepThePreviousOnesAndAreReportedOnce)
     EXPECT_EQ(r.mostraAlgOptions, true);
     ASSERT_EQ(r.messaggi.size(), 1);
     const QString m = r.messaggi[0];
-    for (const char *riga : {"line 2:", "line 4:", "line 8:", "line 10:", "line 12:", "line 14:", "line 42:"})
-        EXPECT_TRUE(m.contains(QLatin1String(riga))) << riga << "\n" << m.toStdString();
+    for (const char *linea : {"line 2:", "line 4:", "line 8:", "line 10:", "line 12:", "line 14:", "line 42:"})
+        EXPECT_TRUE(m.contains(QLatin1String(linea))) << linea << "\n" << m.toStdString();
     EXPECT_FALSE(m.contains("line 16:")) << m.toStdString();
 }
 

@@ -188,8 +188,9 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
     };
     for (const Case &c : cases) {
         page->tracciaModifica(c.control, c.property, c.value);
-        if (QLatin1String(c.property) == QLatin1String("Tag"))
+        if (QLatin1String(c.property) == QLatin1String("Tag")) {
             ASSERT_EQ(page->ultimaModifica.modTestoTag, c.tagText);
+        }
         const int before = reruns;
         page->ripristinaModifica();
         c.check();

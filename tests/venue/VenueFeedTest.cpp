@@ -7,6 +7,7 @@
 #include "platform/NumberText.h"
 #include "platform/Printer.h"
 #include "venue/VenueFeed.h"
+#include "support/PdfPrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ TEST_F(VenueFeed, FarFieldDistance)
 {
     load();
     state.venue.numeroCasse = 6;
-    state.modello.altezzaCassa = 29.17;
+    state.modello.altezzaCassaCm = 29.17;
     AggiornaOCX(*page);
     const double L = 6 * 29.17 / 100;
     const double F = 1000 * (L * (L * 0.006));
@@ -111,13 +112,13 @@ TEST_F(VenueFeed, CabinetTilts)
     EXPECT_EQ(tilts(6), (std::vector<float>{-32, -22, -14, -8, -4, -2}));
     EXPECT_EQ(g().property("ClusterType").toString(), QStringLiteral("Stacked"));
     // The stack's top: its own cabinets' height, not 0.3 m a cabinet.
-    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 6 * state.modello.altezzaCassa / 100 + state.mira.altezzaHcb);
+    EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 6 * state.modello.altezzaCassaCm / 100 + state.mira.altezzaHcb);
 }
 
 TEST_F(VenueFeed, TopHeightAndStageAngle)
 {
     load();
-    state.modello.altezzaCassa = 29.17;
+    state.modello.altezzaCassaCm = 29.17;
     struct Row { bool flown, autoHeight; double stageAngle; double hcs; int inclinazione; };
     const Row rows[] = {
         {true, true, 0, 10 - 0.4, 0},  // automatic: highest point less the flybar offset
@@ -155,7 +156,7 @@ TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
     state.venue.flagSospeso = false;
     state.venue.numeroCasse = 8;
     state.mira.altezzaHcb = 1;
-    state.modello.altezzaCassa = 34.63;
+    state.modello.altezzaCassaCm = 34.63;
     g().venueMode = false;
     AggiornaOCX(*page);
     EXPECT_TRUE(g().SPLdrawOFF);
@@ -222,8 +223,7 @@ TEST_F(VenueFeed, PrintButtonPrintsThePage)
     load();
     page->resize(1100, 700);
     const QString pdf = path(QStringLiteral("page.pdf"));
-    if (hasSystemPrinter())
-        GTEST_SKIP() << "a system printer would receive the page";
+    test::PdfPrinter printer;
     setPrinterPdfPath(pdf);
     page->Command4->click();
     page->Command4->click();

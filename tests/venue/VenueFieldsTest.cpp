@@ -34,8 +34,9 @@ TEST_F(VenueFields, EveryEntryIsAControlOfItsKindWithItsStartingValues)
             EXPECT_EQ(tagOf(e), QString::fromLatin1(c.range)) << c.nome;
             const double def = QString::fromLatin1(c.predefinito).toDouble();
             EXPECT_EQ(parseNumber(e->text()), def) << c.nome;
-            if (*c.range)
+            if (*c.range) {
                 EXPECT_TRUE(entroRange(def, QString::fromLatin1(c.range), 1.0)) << c.nome;
+            }
             break;
         }
         case TipoCampo::Spunta:

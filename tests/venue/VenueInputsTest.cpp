@@ -122,7 +122,7 @@ TEST_F(VenueInputsTest, EachModelBringsItsValuesListsAndTables)
         pick(page->ComboArrayModel, c.name);
         EXPECT_EQ(state.venue.codiceModello, c.code);
         EXPECT_EQ(tagOf(page->ComboArrayModel), c.code);
-        EXPECT_DOUBLE_EQ(state.modello.altezzaCassa, c.height);
+        EXPECT_DOUBLE_EQ(state.modello.altezzaCassaCm, c.height);
         EXPECT_DOUBLE_EQ(state.modello.offsetFlybar, c.offset);
         EXPECT_EQ(state.modello.limiteAngoloMin, c.lmin);
         EXPECT_EQ(state.modello.limiteAngoloMax, c.lmax);

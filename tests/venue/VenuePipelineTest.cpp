@@ -55,6 +55,7 @@ TEST_F(VenuePipeline, RejectedCountIsPutBackAndTheNestedRerunRestoresTheAngles)
     page->show();
     QApplication::setActiveWindow(page.get());
     page->TextCOV_end->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page->TextCOV_end);
     const QStringList before = column(page->Text11);
     const QStringList beforeCalc = column(page->Text10);
     int redraws = 0, pinTests = 0;
@@ -80,8 +81,7 @@ TEST_F(VenuePipeline, RejectedCountIsPutBackAndTheNestedRerunRestoresTheAngles)
     EXPECT_EQ(redraws, 1) << "only the outermost run redraws";
     EXPECT_EQ(pinTests, 2) << "the nested rerun ends with its own checks";
     EXPECT_EQ(page->elaborazioneControllo, 0);
-    if (QApplication::focusWidget())
-        EXPECT_EQ(QApplication::focusWidget(), page->TextFL_lenght) << "a count undo moves the focus";
+    EXPECT_EQ(QApplication::focusWidget(), page->TextFL_lenght) << "a count undo moves the focus";
 }
 
 // The restored input does not cure the failure: without a bound the undo
@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 3, 6, 9, 0, 0}, {0, 3.25, 6.25, 9.25, 0, 0},
              {"9", "6", "3", "2", "0", "0"}, {"9.25", "6.25", "3.25", "2", "0", "0"}},
         Rows{"flown, one cabinet", true, 1, 0, 0, -3, {}, {}, {"-3"}, {"-3"}}),
-    [](const ::testing::TestParamInfo<Rows> &info) {
-        std::string n = info.param.what;
+    [](const ::testing::TestParamInfo<Rows> &caso) {
+        std::string n = caso.param.what;
         for (char &c : n)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';

@@ -157,7 +157,7 @@ TEST(VenueRules, ModelTable)
         const ModelloArray *m = modelloPerNome(QString::fromLatin1(c.nome));
         ASSERT_TRUE(m);
         EXPECT_EQ(m, modelloPerCodice(QString::fromLatin1(c.codice)));
-        EXPECT_DOUBLE_EQ(m->altezzaCassa, c.h);
+        EXPECT_DOUBLE_EQ(m->altezzaCassaCm, c.h);
         EXPECT_DOUBLE_EQ(m->offsetFlybar, c.off);
         EXPECT_EQ(m->limiteAngoloMin, c.lmin);
         EXPECT_EQ(m->limiteAngoloMax, c.lmax);
@@ -207,7 +207,7 @@ TEST(VenueRules, HeightChecks)
     DatiAltezza d;
     d.puntoSospMax = 10;
     d.offsetFlybar = 0.75;
-    d.altezzaCassa = 29.17;
+    d.altezzaCassaCm = 29.17;
     EXPECT_TRUE(verificaAltezzaArray(d, 29).ok);
     EXPECT_FALSE(verificaAltezzaArray(d, 30).ok);
     EXPECT_DOUBLE_EQ(verificaAltezzaArray(d, 6).top, 9.25);

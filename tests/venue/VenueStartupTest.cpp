@@ -139,7 +139,7 @@ TEST_F(VenueStartup, ImperialStartShowsWholeFeetAndStoresMetres)
 
 TEST_F(VenueStartup, ImperialLabelsOfTheArrayPageAreRequestedOnlyInFeet)
 {
-    for (const QByteArray unit : {QByteArray("1\r\n"), QByteArray("2\r\n")}) {
+    for (const QByteArray &unit : {QByteArray("1\r\n"), QByteArray("2\r\n")}) {
         writeFile("unit.ini", unit);
         ProjectState s;
         FormVenue p(s, dir.path());
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingFile{"arraycfg.ini", {"error: arraycfg.ini not present contact qlx!"}},
                       MissingFile{"array705.ini", {"error: arra705.ini not present contact qlx!"}},
                       MissingFile{"PROJECT/QLX_opt.inf", {"Error reading QLX_opt.inf file"}}),
-    [](const ::testing::TestParamInfo<MissingFile> &info) {
-        std::string n = info.param.file;
+    [](const ::testing::TestParamInfo<MissingFile> &caso) {
+        std::string n = caso.param.file;
         for (char &c : n)
             if (!isalnum(static_cast<unsigned char>(c)))
                 c = '_';
