@@ -100,7 +100,7 @@ TEST(PageTexts, EveryPageShowsItsTextsWhole)
             // The lowered suspension height is written with all its digits
             // into a box the user types metres into; it scrolls like any
             // typed text.
-            cuts.removeIf([](const test::CutText &c) { return c.widget == QLatin1String("TextMS_P"); });
+            cuts.removeIf([](const test::CutText &t) { return t.widget == QLatin1String("TextMS_P"); });
             EXPECT_TRUE(cuts.isEmpty()) << page->objectName().toStdString() << ":\n"
                                         << test::describe(cuts).toStdString();
             EXPECT_TRUE(facceEstranee(page).isEmpty()) << facceEstranee(page).join(", ").toStdString();

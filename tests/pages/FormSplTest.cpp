@@ -196,17 +196,17 @@ TEST_F(SplPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
 {
     if (hasSystemPrinter())
         GTEST_SKIP() << "a system printer is installed";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir pdfDir;
+    ASSERT_TRUE(pdfDir.isValid());
     spl->valorizzaSpl();
-    setPrinterPdfPath(dir.filePath("spl.pdf"));
+    setPrinterPdfPath(pdfDir.filePath("spl.pdf"));
     recorder.clear();
     spl->Command4->click();
     spl->Command4->click();
     ASSERT_EQ(recorder.texts().size(), 2);
     EXPECT_TRUE(recorder.texts()[0].endsWith("spl.pdf")) << recorder.texts()[0].toStdString();
     EXPECT_TRUE(recorder.texts()[1].endsWith("spl (2).pdf")) << recorder.texts()[1].toStdString();
-    const test::PdfContent pdf = test::readPdf(dir.filePath("spl (2).pdf"));
+    const test::PdfContent pdf = test::readPdf(pdfDir.filePath("spl (2).pdf"));
     EXPECT_TRUE(test::isOneA4Page(pdf));
     EXPECT_FALSE(test::hasPageRaster(pdf));
     EXPECT_LT(pdf.bytes, 1 << 20);

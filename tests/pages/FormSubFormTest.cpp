@@ -287,7 +287,7 @@ TEST_F(SubPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     setPrinterPdfPath(dir.filePath("sub.pdf"));
-    ScopedMessageRecorder recorder;
+    recorder.clear();
     sub->Command4->click();
     sub->Command4->click();
     ASSERT_EQ(recorder.texts().size(), 2);
