@@ -133,8 +133,9 @@ TEST_F(VenueRandomUse, ThousandsOfRandomEventsLeaveAFiniteAcceptedState)
 
     const DatiVenue &v = state.venue;
     for (const CampoVenue &c : campiVenue())
-        if (c.lunghezza)
+        if (c.lunghezza) {
             EXPECT_TRUE(std::isfinite(v.*c.lunghezza)) << c.nome;
+        }
     EXPECT_GE(v.numeroCasse, 1);
     EXPECT_LE(v.numeroCasse, 20);
     EXPECT_GE(v.floorLunghezza, 10.0);
