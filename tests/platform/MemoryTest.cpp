@@ -18,7 +18,7 @@ namespace {
 
 // Allocates and touches what a window's paint asks for: small blocks and
 // pictures of a few hundred kilobytes to a few megabytes.
-std::vector<void *> touchBlocks()
+[[maybe_unused]] std::vector<void *> touchBlocks()
 {
     std::vector<void *> blocks;
     for (size_t size : {size_t(200), size_t(4096), size_t(600 * 1024), size_t(3 << 20), size_t(64)})

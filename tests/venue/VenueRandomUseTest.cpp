@@ -132,11 +132,10 @@ TEST_F(VenueRandomUse, ThousandsOfRandomEventsLeaveAFiniteAcceptedState)
         step();
 
     const DatiVenue &v = state.venue;
-    for (const CampoVenue &c : campiVenue()) {
+    for (const CampoVenue &c : campiVenue())
         if (c.lunghezza) {
             EXPECT_TRUE(std::isfinite(v.*c.lunghezza)) << c.nome;
         }
-    }
     EXPECT_GE(v.numeroCasse, 1);
     EXPECT_LE(v.numeroCasse, 20);
     EXPECT_GE(v.floorLunghezza, 10.0);
