@@ -206,11 +206,7 @@ TEST_F(SplPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
     ASSERT_EQ(recorder.texts().size(), 2);
     EXPECT_TRUE(recorder.texts()[0].endsWith("spl.pdf")) << recorder.texts()[0].toStdString();
     EXPECT_TRUE(recorder.texts()[1].endsWith("spl (2).pdf")) << recorder.texts()[1].toStdString();
-    const test::PdfContent pdf = test::readPdf(pdfDir.filePath("spl (2).pdf"));
-    EXPECT_TRUE(test::isOneA4Page(pdf));
-    EXPECT_FALSE(test::hasPageRaster(pdf));
-    EXPECT_LT(pdf.bytes, 1 << 20);
-    EXPECT_TRUE(pdf.text.contains("dB layers")) << pdf.text.toStdString();
+    test::expectOneVectorPage(pdfDir.filePath("spl (2).pdf"), QStringLiteral("dB layers"));
 }
 
 } // namespace

@@ -293,11 +293,7 @@ TEST_F(SubPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
     ASSERT_EQ(recorder.texts().size(), 2);
     EXPECT_TRUE(recorder.texts()[0].endsWith("sub.pdf")) << recorder.texts()[0].toStdString();
     EXPECT_TRUE(recorder.texts()[1].endsWith("sub (2).pdf")) << recorder.texts()[1].toStdString();
-    const test::PdfContent pdf = test::readPdf(dir.filePath("sub (2).pdf"));
-    EXPECT_TRUE(test::isOneA4Page(pdf));
-    EXPECT_FALSE(test::hasPageRaster(pdf));
-    EXPECT_LT(pdf.bytes, 1 << 20);
-    EXPECT_TRUE(pdf.text.contains("SUB TYPE:")) << pdf.text.toStdString();
+    test::expectOneVectorPage(dir.filePath("sub (2).pdf"), QStringLiteral("SUB TYPE:"));
 }
 
 } // namespace

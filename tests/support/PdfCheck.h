@@ -2,6 +2,8 @@
 // What a printed PDF holds, read with the poppler tools: its pages and their
 // size, its selectable text and its pictures, so a test can tell a vector
 // print from a page-size raster.
+#include <gtest/gtest.h>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -69,6 +71,17 @@ inline bool hasPageRaster(const PdfContent &c)
         if (p.width * p.height > 3000 * 2000)
             return true;
     return false;
+}
+
+// A page print as it must reach paper: one A4 page of lines and selectable
+// text (showing `text`), no page-size picture, under 1 MB.
+inline void expectOneVectorPage(const QString &file, const QString &text)
+{
+    const PdfContent pdf = readPdf(file);
+    EXPECT_TRUE(isOneA4Page(pdf));
+    EXPECT_FALSE(hasPageRaster(pdf));
+    EXPECT_LT(pdf.bytes, 1 << 20);
+    EXPECT_TRUE(pdf.text.contains(text)) << pdf.text.toStdString();
 }
 
 } // namespace qlx::test
