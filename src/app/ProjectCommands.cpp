@@ -174,9 +174,9 @@ QStringList FormMDIControllo::raccogliVoci() const
     for (const auto &c : testiVenue())
         v[c.indice] = testoDiControllo(venue->findChild<QWidget *>(QLatin1String(c.nome)));
     // With the classic theatre the box shows a token length; the real one
-    // waits in the option's Tag and is what the file keeps.
+    // waits in the state and is what the file keeps.
     if (venue->Check_theater->isChecked())
-        v[9] = tagOf(venue->Check_theater);
+        v[9] = s.ingressiVenue.lunghezzaTeatro;
     for (const auto &c : caselleVenue())
         v[c.indice] = casella(venue->findChild<QCheckBox *>(QLatin1String(c.nome)));
     v[29] = comboText(venue->ComboArrayModel);
@@ -349,7 +349,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
             if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
                 continue;
             auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
-            const QString range = box ? tagOf(box) : QString();
+            const QString range = box ? m_state.ingressiVenue.range(QLatin1String(c.nome)) : QString();
             if (!leggiRange(range))
                 continue;
             const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
