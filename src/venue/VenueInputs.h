@@ -88,6 +88,7 @@ private:
     void focusUscito(QWidget *w);
 
     // Field helpers.
+    QString rangeDi(const QLineEdit *field) const; // the range in force, from the state
     double fattore() const;
     bool controllaCampo(QLineEdit *field);
     void riempi(QLineEdit *field, double metri);
