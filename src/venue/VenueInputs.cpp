@@ -69,7 +69,7 @@ VenueInputs::VenueInputs(FormVenue &page)
     for (const CampoVenue &c : campiVenue())
         if (c.tipo == TipoCampo::Numero && *c.range)
             if (auto *field = qobject_cast<QLineEdit *>(m_p.control(QString::fromLatin1(c.nome))))
-                attachField(field, c.rifiutaZero);
+                attachField(field);
     // Read-only: only code writes them.
     for (QLineEdit *ro : {m_p.TextSP_H, m_p.HsubTot}) {
         ro->setReadOnly(true);
@@ -126,9 +126,8 @@ VenueInputs::VenueInputs(FormVenue &page)
 // ---------------------------------------------------------------------------
 // Widget plumbing
 
-void VenueInputs::attachField(QLineEdit *field, bool refuseZero)
+void VenueInputs::attachField(QLineEdit *field)
 {
-    field->setProperty("rifiutaZero", refuseZero);
     field->installEventFilter(this);
 
     // Drops and other input paths that bypass key events still cannot bring
@@ -241,7 +240,7 @@ bool VenueInputs::carattereAmmesso(QLineEdit *field, QChar c)
 {
     if (!carattereNumericoAmmesso(c, decimalSeparator()))
         return false;
-    if (c == QLatin1Char('0') && field->text().isEmpty() && field->property("rifiutaZero").toBool()) {
+    if (c == QLatin1Char('0') && field->text().isEmpty() && rifiutaZero(field)) {
         messageBox(QStringLiteral("Insert a value different from 0!"));
         return false;
     }
@@ -268,7 +267,7 @@ void VenueInputs::incolla(QLineEdit *field)
         return;
     }
     const bool vuoto = field->text().isEmpty() || field->selectedText() == field->text();
-    if (vuoto && in.startsWith(QLatin1Char('0')) && field->property("rifiutaZero").toBool()) {
+    if (vuoto && in.startsWith(QLatin1Char('0')) && rifiutaZero(field)) {
         messageBox(QStringLiteral("Insert a value different from 0!"));
         return;
     }
@@ -322,6 +321,12 @@ void VenueInputs::focusUscito(QWidget *w)
 QString VenueInputs::rangeDi(const QLineEdit *field) const
 {
     return m_s.ingressiVenue.range(field->objectName());
+}
+
+bool VenueInputs::rifiutaZero(const QLineEdit *field)
+{
+    const CampoVenue *c = campoVenue(field->objectName().toLatin1().constData());
+    return c && c->rifiutaZero;
 }
 
 double VenueInputs::fattore() const
