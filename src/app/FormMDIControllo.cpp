@@ -686,7 +686,9 @@ void FormMDIControllo::switchProcessor(const QString &)
     applicaAbilitazioni(nav::Pagina::Processor);
     proc->preparaPagina();
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
+    // The model's artwork follows the design now, whichever page led here.
     proc->mostraMzr(m_state.venue.codiceModello == QLatin1String("3"));
+    proc->mostra705(m_state.venue.codiceModello == QLatin1String("4"));
 }
 
 void FormMDIControllo::formSetting()
@@ -707,7 +709,6 @@ void FormMDIControllo::formSetting()
     const bool duePuntiVietati = mzr;
     if (duePuntiVietati && !arr->ArrayFlg_1P->isChecked())
         arr->ArrayFlg_1P->setChecked(true);
-    processorPage()->mostra705(k705);
     arr->KAR705_lineart->setVisible(k705);
     arr->masheraSafety705->setVisible(k705);
     if (!k705)

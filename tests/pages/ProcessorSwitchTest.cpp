@@ -140,6 +140,23 @@ TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
     }
 }
 
+// The processor page shows the artwork of the design in hand, also when the
+// way there skips the array page: a KAR705-A's gone after a stacked design.
+TEST_F(ProcessorSwitch, TheModelsArtworkFollowsTheDesignOnEveryRoad)
+{
+    ASSERT_TRUE(design("KAR705-A", 8, true, false));
+    openArray();
+    mw.state().pagine.formAttivo = "FormMeccanica"; // past the mechanics stage
+    mw.aggiornaPulsanti();
+    openProcessor();
+    FormProcessor *page = mw.processorPage();
+    EXPECT_TRUE(page->KAR705_Serigrafia->isVisibleTo(page));
+    ASSERT_TRUE(design("KAR703-A", 4, false, false));
+    openProcessor();
+    EXPECT_FALSE(page->KAR705_Serigrafia->isVisibleTo(page));
+    EXPECT_FALSE(page->MZRSerigrafia->isVisibleTo(page));
+}
+
 // The processor's run writes nothing into the array page: that page works
 // out the lowest cluster point of the design itself when it is shown.
 TEST_F(ProcessorSwitch, TheArrayPageShowsItsOwnFiguresAfterTheProcessor)
@@ -147,6 +164,7 @@ TEST_F(ProcessorSwitch, TheArrayPageShowsItsOwnFiguresAfterTheProcessor)
     ASSERT_TRUE(design("KAR703-A", 4, false, false)); // stacked: straight from the venue page
     openProcessor();
     EXPECT_EQ(mw.page(QStringLiteral("FormArrayConfig")), nullptr) << "the processor built the array page";
+    EXPECT_FALSE(mw.processorPage()->KAR705_Serigrafia->isVisibleTo(mw.processorPage()));
     mw.commandSwitch(nav::Pagina::Array);
     ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY");
     ProjectState copia = mw.state();
