@@ -8,6 +8,8 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
@@ -68,12 +70,37 @@ private:
         setMessageResponder(previous);
         main->hide();
         main->setAttribute(Qt::WA_DontShowOnScreen, false);
+        preparaSuperficie(main);
         m_main = main;
         if (probing())
             QTimer::singleShot(0, m_splash, [splash = m_splash] {
                 probe::report("enter");
                 splash->enterProgram();
             });
+    }
+
+    // Under X the window's surface is memory shared with the server, made
+    // when the window first paints, and the first write to each of its pages
+    // costs a fault: made and written once now, unseen (nothing is handed to
+    // the screen), the first paint on screen finds it ready. Elsewhere the
+    // surface is remade when the window is maximised, so this would only
+    // add work.
+    static void preparaSuperficie(QWidget *main)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        main->winId();
+        QBackingStore *store = main->backingStore();
+        if (!store)
+            return;
+        const QRect all(QPoint(), main->size());
+        store->resize(all.size());
+        store->beginPaint(all);
+        if (QPaintDevice *device = store->paintDevice()) {
+            QPainter painter(device);
+            painter.fillRect(all, main->palette().window());
+        }
+        store->endPaint();
     }
 
     void entra()
