@@ -160,19 +160,9 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
-    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &target) {
-        // Recorded first, so texts reach the printer as texts; scaled down
-        // only when the page is larger than the printable area.
-        QPicture pagina;
-        QPainter registra(&pagina);
-        render(&registra, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        registra.end();
-        const QRectF area = target.pageRect(QPrinter::DevicePixel);
-        const double naturale = target.resolution() / 96.0;
-        const double scala = std::min({1.0, area.width() / naturale / width(), area.height() / naturale / height()});
-        painter.scale(scala, scala);
-        painter.drawPicture(QPoint(), pagina);
-    });
+    // The page as it stands, through the one print step every page print
+    // takes: scaled to fit, on a landscape sheet for this wide page.
+    const PrintOutcome out = printWidget(*this);
     if (!out.printed) {
         tellPrintFailure(out);
         return false;
