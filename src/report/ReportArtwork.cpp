@@ -87,12 +87,14 @@ void flybar(QPainter &p, const QRectF &barra, int fori)
         p.drawEllipse(QPointF(barra.left() + i * passo, barra.center().y()), raggio, raggio);
 }
 
-// The hoist's chain from the top edge down to its shackle on the bar.
+// The hoist's chain from near the top edge down to its shackle on the bar;
+// it starts a millimetre down, so a schema laid a little lower over another
+// hides the one beneath whole.
 void grillo(QPainter &p, QPointF punto)
 {
     p.setPen(QPen(Qt::black, 8));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(punto.x(), 0), punto - QPointF(0, 18));
+    p.drawLine(QPointF(punto.x(), 10), punto - QPointF(0, 18));
     p.drawEllipse(punto - QPointF(0, 10), 9, 9);
 }
 
