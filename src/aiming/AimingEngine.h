@@ -9,10 +9,10 @@
 //     if (!ricalcoloAuto) LoadVenueDATA();          // capture, page side
 //     EsitoCalcolo e = mira::calcolaArray(state, pagina);
 //     apply e.campi to the boxes; e.avvisi to the banner, in order;
-//     if (e.conteggioRifiutato) { ComboArrayNumber Tag := *e.tagComboNumero;
+//     if (e.conteggioRifiutato) { ingressiVenue.numeroCasse := *e.tagComboNumero;
 //                                 ripristinaModifica() at most once per
 //                                 outermost recompute; }
-//     if (e.newALGSpento) { newALG.Tag = "no"; newALG unchecked; }
+//     if (e.newALGSpento) { ingressiVenue.newALGSpento = true; newALG unchecked; }
 //     e.messaggi as OK message boxes;
 //     if (e.caricaOutAng) caricaOutAng();            // columns from righeColonna()
 //     if (e.attivaSpirale) Check2 checked (its handler reruns ricalcola).
@@ -80,8 +80,8 @@ struct EsitoCalcolo {
     QStringList messaggi;           // OK-only message boxes, in order
     bool conteggioRifiutato = false;// flown count rejected: numeroCasse is already back to
                                     // numeroCassePrec; the page restores the last change
-    std::optional<QString> tagComboNumero; // new Tag of ComboArrayNumber on a rejection
-    bool newALGSpento = false;      // the run cleared pagina.newALG: set its Tag "no", uncheck it
+    std::optional<QString> tagComboNumero; // ComboArrayNumber's new accepted count on a rejection
+    bool newALGSpento = false;      // the run cleared pagina.newALG: mark it so, uncheck it
     bool attivaSpirale = false;     // J shape asked for an MZR502-A: check Check2 after the columns
     bool caricaOutAng = false;      // the run reached the display: write every angle column
     CampiMira campi;

@@ -174,9 +174,9 @@ QStringList FormMDIControllo::raccogliVoci() const
     for (const auto &c : testiVenue())
         v[c.indice] = testoDiControllo(venue->findChild<QWidget *>(QLatin1String(c.nome)));
     // With the classic theatre the box shows a token length; the real one
-    // waits in the option's Tag and is what the file keeps.
+    // waits in the state and is what the file keeps.
     if (venue->Check_theater->isChecked())
-        v[9] = tagOf(venue->Check_theater);
+        v[9] = s.ingressiVenue.lunghezzaTeatro;
     for (const auto &c : caselleVenue())
         v[c.indice] = casella(venue->findChild<QCheckBox *>(QLatin1String(c.nome)));
     v[29] = comboText(venue->ComboArrayModel);
@@ -349,7 +349,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
             if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
                 continue;
             auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
-            const QString range = box ? tagOf(box) : QString();
+            const QString range = box ? m_state.ingressiVenue.range(QLatin1String(c.nome)) : QString();
             if (!leggiRange(range))
                 continue;
             const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
@@ -374,16 +374,21 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     VenueInputs *in = venue->inputs;
     ProjectState &s = m_state;
     s.pagine.flagApertura = QStringLiteral("apertura");
-    // A theatre option left on would not run again for the new project and
-    // keep the old plane length in its Tag: switch it off first.
-    venue->ricalcoloSospeso = true;
-    if (venue->Check_theater->isChecked())
-        venue->Check_theater->setChecked(false);
     s.pagine.separatoreFile = voci[0];
     const QString sepM = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
                                                                 : s.pagine.separatoreDecimale;
     auto conv = [&](const QString &t) { return convertiSeparatore(t, sepM, s.pagine.separatoreFile); };
     auto intero = [](const QString &t) { return t == QLatin1String("1"); };
+    auto booleano = [](QString t) {
+        if (t == QLatin1String("Falso"))
+            t = QStringLiteral("False");
+        return t == QLatin1String("True");
+    };
+    // Entries an older file does not hold read as their start-up values.
+    auto oppure = [&](int i, const QString &predefinito, bool numero) {
+        return mancante(voci[i]) ? predefinito : (numero ? conv(voci[i]) : voci[i]);
+    };
+    const QString noSub = QStringLiteral("- no sub -");
 
     // Every recompute a handler asks for waits for the one run at the end,
     // and a refusal there keeps the restored values.
@@ -391,17 +396,71 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     venue->ricalcoloRinviato = false;
     venue->undoMuto = true;
 
+    // The restore runs in three steps, so that no handler runs after a value
+    // it would reset has been written:
+    //  1. the numbers, which the choices' handlers read but never write;
+    //  2. the choices that lay the page out (installation, model, count,
+    //     subwoofer models), each handler once, in the order they depend on;
+    //  3. every other value, written once, its handler applying only it.
+
+    // A theatre option left on would, when switched off below, put the
+    // previous design's plane length back over the file's.
+    if (venue->Check_theater->isChecked())
+        venue->Check_theater->setChecked(false);
     for (const auto &c : testiVenue())
         venue->findChild<QLineEdit *>(QLatin1String(c.nome))->setText(conv(voci[c.indice]));
-    for (const auto &c : caselleVenue())
-        venue->findChild<QCheckBox *>(QLatin1String(c.nome))->setChecked(intero(voci[c.indice]));
+    venue->TextSP_H1->setText(oppure(72, QStringLiteral("1"), true));
 
+    // Step 2. The installation first: its handler fills the count and
+    // subwoofer lists that the model's handler then narrows.
+    venue->ArrayFLG_SUSP->setChecked(intero(voci[22]));
+    venue->ArrayFLG_STACK->setChecked(intero(voci[23]));
     setComboText(venue->ComboArrayModel, voci[29]);
     in->ComboArrayModel_Click();
     setComboText(venue->ComboArrayNumber, conv(voci[30]));
-    setComboText(venue->ComboSubModel, voci[31]);
+    // A subwoofer the model's lists do not offer would switch on what the
+    // page hides for that model: say so and keep none.
+    auto sceltaSub = [&](QComboBox *combo, int i) {
+        const QString t = oppure(i, noSub, false);
+        if (t != noSub && !comboItems(combo).contains(t)) {
+            problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(t)});
+            return noSub;
+        }
+        return t;
+    };
+    const QString subLibero = sceltaSub(venue->ComboSubModel, 31);
+    const QString subArray = sceltaSub(venue->ComboSubModel2, 69);
+    setComboText(venue->ComboSubModel, subLibero);
+    if (subLibero != noSub)
+        in->ComboSubModel_Click();
+    setComboText(venue->ComboSubModel2, subArray);
+    if (subArray != noSub)
+        in->ComboSubModel2_Click();
+
+    // Step 3. The check boxes, in entry order; each handler applies its own
+    // value (and its partner's) only.
+    for (const auto &c : caselleVenue())
+        if (c.indice != 22 && c.indice != 23)
+            venue->findChild<QCheckBox *>(QLatin1String(c.nome))->setChecked(intero(voci[c.indice]));
     venue->SubFLG_inD->setChecked(intero(voci[32]));
     venue->SubFLG_outD->setChecked(intero(voci[33]));
+    // The flown subwoofers' switch: the file keeps whether each half may be
+    // used and which one is on.
+    venue->SuspSUBYes->setEnabled(booleano(voci[63]));
+    venue->SuspSUBNo->setEnabled(!mancante(voci[65]) && booleano(voci[65]));
+    venue->SuspSUBYes->setChecked(!mancante(voci[64]) && intero(voci[64]));
+    venue->SuspSUBNo->setChecked(mancante(voci[66]) || intero(voci[66]));
+    // The subwoofer counts, each applied by its own handler.
+    const bool subNMancante = mancante(voci[67]);
+    const int subN = subNMancante ? 0 : int(parseNumber(conv(voci[67])).value_or(0));
+    setComboText(venue->ComboSubN, subNMancante ? QStringLiteral("1") : QString::number(subN));
+    in->ComboSubN_Click();
+    setComboText(venue->ComboSubNumber, oppure(70, QStringLiteral("1"), true));
+    in->ComboSubNumber_Click();
+    venue->Check_theater->setChecked(!mancante(voci[68]) && intero(voci[68]));
+    setComboText(venue->ComboTextStageAngle, oppure(71, QStringLiteral("0"), true));
+    in->ComboTextStageAngle_Click();
+    in->invio(venue->TextSP_H1);
 
     // Array page: check boxes ignore their clicks while the project opens,
     // and the splay rows stay as read until the page is next opened.
@@ -460,70 +519,6 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     s.info.nomeProgetto = voci[60];
     s.info.dataProgetto = voci[61] == QLatin1String("init") ? todayShortDate() : voci[61];
     s.info.noteProgetto = voci[62];
-
-    auto booleano = [](QString t) {
-        if (t == QLatin1String("Falso"))
-            t = QStringLiteral("False");
-        return t == QLatin1String("True");
-    };
-    auto abilitaSubSospesi = [&] {
-        venue->SuspSUBYes->setEnabled(booleano(voci[63]));
-        venue->SuspSUBNo->setEnabled(!mancante(voci[65]) && booleano(voci[65]));
-    };
-    abilitaSubSospesi();
-    venue->SuspSUBYes->setChecked(!mancante(voci[64]) && intero(voci[64]));
-    venue->SuspSUBNo->setChecked(mancante(voci[66]) || intero(voci[66]));
-    const bool subNMancante = mancante(voci[67]);
-    const int subN = subNMancante ? 0 : int(parseNumber(conv(voci[67])).value_or(0));
-    if (subNMancante) {
-        setComboText(venue->ComboSubN, QStringLiteral("1"));
-        s.venue.numSubSospesi = 0;
-    } else if (!venue->SuspSUBNo->isChecked()) {
-        setComboText(venue->ComboSubN, QString::number(subN));
-        s.venue.numSubSospesi = subN;
-    }
-    venue->Check_theater->setChecked(!mancante(voci[68]) && intero(voci[68]));
-    auto scegli = [&](QComboBox *combo, int i, const QString &predefinito, bool numero) {
-        QString t = mancante(voci[i]) ? predefinito : (numero ? conv(voci[i]) : voci[i]);
-        setComboText(combo, t);
-    };
-    scegli(venue->ComboSubModel2, 69, QStringLiteral("- no sub -"), false);
-    scegli(venue->ComboSubNumber, 70, QStringLiteral("1"), true);
-    scegli(venue->ComboTextStageAngle, 71, QStringLiteral("0"), true);
-    venue->TextSP_H1->setText(mancante(voci[72]) ? QStringLiteral("1") : conv(voci[72]));
-
-    // A subwoofer the model's lists do not offer would switch on what the
-    // page hides for that model: say so and keep none.
-    const QString noSub = QStringLiteral("- no sub -");
-    for (auto [combo, i] : {std::pair{venue->ComboSubModel2, 69}, std::pair{venue->ComboSubModel, 31}}) {
-        if (comboText(combo) != noSub && !comboItems(combo).contains(comboText(combo))) {
-            problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(comboText(combo))});
-            setComboText(combo, noSub);
-        }
-    }
-
-    if (comboText(venue->ComboSubModel2) != noSub)
-        in->ComboSubModel2_Click();
-    if (comboText(venue->ComboSubModel) != noSub) {
-        in->ComboSubModel_Click();
-        // The model handler starts a picked model at one subwoofer; the
-        // project's count comes back.
-        scegli(venue->ComboSubNumber, 70, QStringLiteral("1"), true);
-    }
-    if (subNMancante) {
-        setComboText(venue->ComboSubN, QStringLiteral("1"));
-        s.venue.numSubSospesi = 0;
-    } else {
-        setComboText(venue->ComboSubN, QString::number(subN));
-        (venue->SuspSUBNo->isChecked() ? s.sub.numSubStack : s.venue.numSubSospesi) = subN;
-    }
-    // The free-standing model's handler switches the flown-subwoofer boxes
-    // for its own model; the project's states come back.
-    abilitaSubSospesi();
-    in->ComboSubN_Click();
-    in->ComboSubNumber_Click();
-    in->ComboTextStageAngle_Click();
-    in->invio(venue->TextSP_H1);
 
     venue->ricalcoloSospeso = false;
     venue->ricalcola();

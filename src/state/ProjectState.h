@@ -5,6 +5,7 @@
 // otherwise; nothing here ever holds feet or pounds.
 #include "state/Misure.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -220,6 +221,36 @@ struct IngressiSub {
     double caricato = 0.0;       // ms, the delay the page last loaded or reset
 };
 
+// What the venue page's handlers last accepted, beside what its boxes show: a
+// refused pick goes back to its combo's accepted choice, a pick equal to it
+// does nothing, and a typed number is checked against its field's range in
+// force, which moves with the venue (the coverage ends follow the floor and
+// the planes, the planes' distances are pushed by the coverage begin).
+struct IngressiVenue {
+    QString modello = QStringLiteral("1");      // ComboArrayModel: code of the model in force
+    QString numeroCasse = QStringLiteral("6");  // ComboArrayNumber: the last accepted count
+    QString subLiberi = QStringLiteral("1");    // ComboSubNumber: the last free-standing count handled
+    QString subModello;                         // ComboSubModel2: the last model handled (none yet)
+    QString subNumero = QStringLiteral("1");    // ComboSubN: the last accepted count
+    QString angoloStage;                        // ComboTextStageAngle: the last accepted angle (none yet)
+    // The first plane's length as typed, while the classic theatre puts a
+    // token length in its box.
+    QString lunghezzaTeatro;
+    // The aiming switched newALG off itself: its handler starts no recompute.
+    bool newALGSpento = false;
+    // The flown switch clears the stacked box and recomputes at its own end:
+    // the stacked box's handler skips its recompute once.
+    bool stackSenzaRicalcolo = false;
+
+    // A numeric field's range in force, by objectName: the one a handler set
+    // last, else the venue field table's starting range ("" for none).
+    QString range(const QString &campo) const;
+    void impostaRange(const QString &campo, const QString &range);
+
+private:
+    QMap<QString, QString> m_rangeMossi;
+};
+
 struct ProjectState {
     UnitaMisura unita;
     InfoProgetto info;
@@ -236,6 +267,7 @@ struct ProjectState {
     TestMeccanico meccanica;
     double ritardoSub = 0.0; // milliseconds, the SUB page's delay
     IngressiSub ingressiSub;
+    IngressiVenue ingressiVenue;
     EditorSplay editor;
     EsitoStackArray stack;
 };

@@ -96,6 +96,19 @@ const CampoVenue *campoVenue(const char *nome)
     return trovato;
 }
 
+QString IngressiVenue::range(const QString &campo) const
+{
+    if (const auto it = m_rangeMossi.constFind(campo); it != m_rangeMossi.cend())
+        return *it;
+    const CampoVenue *c = campoVenue(campo.toLatin1().constData());
+    return c ? QString::fromLatin1(c->range) : QString();
+}
+
+void IngressiVenue::impostaRange(const QString &campo, const QString &range)
+{
+    m_rangeMossi.insert(campo, range);
+}
+
 double fattoreVisualizzato(const UnitaMisura &u)
 {
     return u.fattoreLunghezza > 0 ? u.fattoreLunghezza : 1.0;

@@ -30,25 +30,24 @@ namespace qlx {
 
 namespace {
 
-QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text,
-                   const QString &tag = QString(), int width = 52)
+QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, int width = 52)
 {
     auto *e = new QLineEdit(text, parent);
     e->setObjectName(name);
-    setTag(e, tag);
     e->setFixedWidth(width);
     e->setAlignment(Qt::AlignRight);
     return e;
 }
 
-// A numeric input of the page, named, filled and ranged from the input table.
+// A numeric input of the page, named and filled from the input table; its
+// range is the state's (IngressiVenue::range).
 QLineEdit *makeField(QWidget *parent, const QString &name)
 {
     const CampoVenue *c = campoVenue(name.toLatin1().constData());
     if (!c)
         return makeBox(parent, name, QString());
     const QString def = QString::fromLatin1(c->predefinito);
-    return makeBox(parent, name, numText(def.toDouble()), QString::fromLatin1(c->range));
+    return makeBox(parent, name, numText(def.toDouble()));
 }
 
 QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption, bool checked)
@@ -56,7 +55,6 @@ QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &captio
     auto *c = new QCheckBox(caption, parent);
     c->setObjectName(name);
     c->setChecked(checked);
-    setTag(c, QString());
     return c;
 }
 
@@ -346,11 +344,9 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         auto *row1 = new QHBoxLayout;
         ComboArrayModel = makePickCombo(FrameArray, QStringLiteral("ComboArrayModel"));
         setComboText(ComboArrayModel, QStringLiteral("KAR703-A"));
-        setTag(ComboArrayModel, QStringLiteral("1"));
         ComboArrayModel->setFixedWidth(110);
         ComboArrayNumber = makePickCombo(FrameArray, QStringLiteral("ComboArrayNumber"));
         setComboText(ComboArrayNumber, QStringLiteral("6"));
-        setTag(ComboArrayNumber, QStringLiteral("6"));
         ComboArrayNumber->setFixedWidth(60);
         row1->addWidget(captionedField(FrameArray, 16, QStringLiteral("Array model"), ComboArrayModel));
         row1->addWidget(captionedField(FrameArray, 17, QStringLiteral("Box number"), ComboArrayNumber));
@@ -472,7 +468,6 @@ QGroupBox *FormVenue::buildSubFrame(QWidget *left)
         ComboSubModel->setFixedWidth(140);
         ComboSubNumber = makePickCombo(FrameSub, QStringLiteral("ComboSubNumber"));
         setComboText(ComboSubNumber, QStringLiteral("1"));
-        setTag(ComboSubNumber, QStringLiteral("1"));
         ComboSubNumber->setEnabled(false);
         ComboSubNumber->setFixedWidth(60);
         g->addWidget(VenueLabel[18], 0, 0);
@@ -485,7 +480,6 @@ QGroupBox *FormVenue::buildSubFrame(QWidget *left)
         VenueLabel[19]->setVisible(false);
         ComboSubN = makePickCombo(FrameSub, QStringLiteral("ComboSubN"));
         setComboText(ComboSubN, QStringLiteral("1"));
-        setTag(ComboSubN, QStringLiteral("1"));
         ComboSubN->setVisible(false);
         ComboSubN->setFixedWidth(60);
         g->addWidget(LabelStackSusp, 1, 0);
@@ -540,7 +534,7 @@ QWidget *FormVenue::buildAnglesColumn()
         auto *gl = new QGridLayout(page);
         gl->setVerticalSpacing(1);
         for (int i = 1; i <= 20; ++i) {
-            column[i] = makeBox(page, QStringLiteral("%1_%2").arg(prefix).arg(i), QString(), QString(), 60);
+            column[i] = makeBox(page, QStringLiteral("%1_%2").arg(prefix).arg(i), QString(), 60);
             gl->addWidget(new QLabel(QString::number(i), page), i - 1, 0);
             gl->addWidget(column[i], i - 1, 1);
         }
@@ -553,7 +547,7 @@ QWidget *FormVenue::buildAnglesColumn()
         auto *page = new QWidget;
         auto *gl = new QGridLayout(page);
         auto add = [&](int row, QLineEdit *&box, const QString &name, const QString &caption) {
-            box = makeBox(page, name, QString(), QString(), 90);
+            box = makeBox(page, name, QString(), 90);
             gl->addWidget(new QLabel(caption, page), row, 0);
             gl->addWidget(box, row, 1);
         };
@@ -582,7 +576,7 @@ QWidget *FormVenue::buildAnglesColumn()
         for (int i = 1; i <= 20; ++i) {
             const QString caption = i == 1 ? QStringLiteral("Box 1 + grid") : QStringLiteral("Box %1").arg(i);
             LabelBox[i] = makeLabel(angles, QStringLiteral("LabelBox_%1").arg(i), caption);
-            Text11[i] = makeBox(angles, QStringLiteral("Text11_%1").arg(i), QString(), QString(), 56);
+            Text11[i] = makeBox(angles, QStringLiteral("Text11_%1").arg(i), QString(), 56);
             gridLabel[i - 1] = makeLabel(angles, QStringLiteral("gridLabel_%1").arg(i - 1), QStringLiteral("+grid"));
             gridLabel[i - 1]->setVisible(i == 1);
             gl->addWidget(LabelBox[i], i, 0);

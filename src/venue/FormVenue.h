@@ -39,7 +39,9 @@ class VenueInputs;
 // The one-step undo slot: the last input the capture found changed.
 struct UltimaModifica {
     QPointer<QObject> modOggetto;  // control of the venue page
-    QString modProprieta;          // "Text", "Caption", "Value" or "Tag"
+    // "Text", "Caption", "Value" or "Tag" (a combo's accepted choice, kept
+    // in the state's IngressiVenue)
+    QString modProprieta;
     QString modValRipristino;      // previous value; a flag as "True"/"False"
     QString modTestoTag;           // for "Tag": the text shown when recorded
     QString modOrigine;            // "LoadVenueDATA" once anything was recorded
@@ -89,6 +91,9 @@ public:
     // --- input capture and one-step undo ---
     void LoadVenueDATA();
     void tracciaModifica(QObject *obj, const QString &prop, const QString &valRipristino);
+    // The state's accepted choice of one of the page's combos; null for any
+    // other control.
+    QString *sceltaAccettata(const QObject *combo);
     void ripristinaModifica();
     UltimaModifica ultimaModifica;
     // The coverage end back in black with its "adjusted" warning hidden.

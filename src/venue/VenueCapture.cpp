@@ -51,6 +51,19 @@ void FormVenue::tracciaModifica(QObject *obj, const QString &prop, const QString
     m_recordIniziale = !m_primaCatturaFatta;
 }
 
+QString *FormVenue::sceltaAccettata(const QObject *combo)
+{
+    IngressiVenue &a = m_state.ingressiVenue;
+    const std::pair<const QObject *, QString *> scelte[] = {
+        {ComboArrayModel, &a.modello},  {ComboArrayNumber, &a.numeroCasse}, {ComboSubNumber, &a.subLiberi},
+        {ComboSubModel2, &a.subModello}, {ComboSubN, &a.subNumero},         {ComboTextStageAngle, &a.angoloStage},
+    };
+    for (const auto &[c, membro] : scelte)
+        if (c == combo)
+            return membro;
+    return nullptr;
+}
+
 void FormVenue::togliAvvisoCopertura()
 {
     setTextColour(TextCOV_end, QPalette::Text, Qt::black);
@@ -91,7 +104,7 @@ void FormVenue::captureFlag(QCheckBox *box, bool &flag)
 void FormVenue::captureModel()
 {
     DatiVenue &v = m_state.venue;
-    const QString codice = tagOf(ComboArrayModel);
+    const QString codice = m_state.ingressiVenue.modello;
     if (codice != v.codiceModello) {
         tracciaModifica(ComboArrayModel, QStringLiteral("Tag"), v.codiceModello);
         v.codiceModello = codice;
@@ -215,7 +228,8 @@ void FormVenue::ripristinaModifica()
         } else if (u.modProprieta == QLatin1String("Caption")) {
             writeText(obj, u.modValRipristino);
         } else if (u.modProprieta == QLatin1String("Tag")) {
-            setTag(obj, u.modValRipristino);
+            if (QString *accettata = sceltaAccettata(obj))
+                *accettata = u.modValRipristino;
             writeText(obj, u.modTestoTag);
         }
     }

@@ -69,7 +69,7 @@ VenueInputs::VenueInputs(FormVenue &page)
     for (const CampoVenue &c : campiVenue())
         if (c.tipo == TipoCampo::Numero && *c.range)
             if (auto *field = qobject_cast<QLineEdit *>(m_p.control(QString::fromLatin1(c.nome))))
-                attachField(field, c.rifiutaZero);
+                attachField(field);
     // Read-only: only code writes them.
     for (QLineEdit *ro : {m_p.TextSP_H, m_p.HsubTot}) {
         ro->setReadOnly(true);
@@ -113,8 +113,8 @@ VenueInputs::VenueInputs(FormVenue &page)
         connect(b, &QCheckBox::toggled, this, [this, a = a, b = b] { FlgSeated_Click(b, a); });
     }
     connect(m_p.newALG, &QCheckBox::toggled, this, [this] {
-        if (tagOf(m_p.newALG) == QLatin1String("no"))
-            setTag(m_p.newALG, QString());
+        if (m_s.ingressiVenue.newALGSpento)
+            m_s.ingressiVenue.newALGSpento = false;
         else
             m_p.ricalcola();
     });
@@ -126,9 +126,8 @@ VenueInputs::VenueInputs(FormVenue &page)
 // ---------------------------------------------------------------------------
 // Widget plumbing
 
-void VenueInputs::attachField(QLineEdit *field, bool refuseZero)
+void VenueInputs::attachField(QLineEdit *field)
 {
-    field->setProperty("rifiutaZero", refuseZero);
     field->installEventFilter(this);
 
     // Drops and other input paths that bypass key events still cannot bring
@@ -241,7 +240,7 @@ bool VenueInputs::carattereAmmesso(QLineEdit *field, QChar c)
 {
     if (!carattereNumericoAmmesso(c, decimalSeparator()))
         return false;
-    if (c == QLatin1Char('0') && field->text().isEmpty() && field->property("rifiutaZero").toBool()) {
+    if (c == QLatin1Char('0') && field->text().isEmpty() && rifiutaZero(field)) {
         messageBox(QStringLiteral("Insert a value different from 0!"));
         return false;
     }
@@ -263,12 +262,12 @@ void VenueInputs::incolla(QLineEdit *field)
     else
         dopo.insert(field->cursorPosition(), in);
     if (!ammesso || !parseNumber(dopo)) {
-        const QString m = qlx::controllaRange(QStringLiteral("?"), tagOf(field), fattore()).messaggio;
+        const QString m = qlx::controllaRange(QStringLiteral("?"), rangeDi(field), fattore()).messaggio;
         messageBox(m.isEmpty() ? QStringLiteral("Insert a correct value!") : m);
         return;
     }
     const bool vuoto = field->text().isEmpty() || field->selectedText() == field->text();
-    if (vuoto && in.startsWith(QLatin1Char('0')) && field->property("rifiutaZero").toBool()) {
+    if (vuoto && in.startsWith(QLatin1Char('0')) && rifiutaZero(field)) {
         messageBox(QStringLiteral("Insert a value different from 0!"));
         return;
     }
@@ -294,10 +293,11 @@ void VenueInputs::focusEntrato(QWidget *w)
     }
     if (w == m_p.ComboSubModel || w == m_p.ComboSubModel2) {
         // Back on show: the count the last pick accepted.
+        const QString &accettato = m_s.ingressiVenue.numeroCasse;
         bool ok = false;
-        const int n = tagOf(m_p.ComboArrayNumber).toInt(&ok);
+        const int n = accettato.toInt(&ok);
         if (ok && n >= 1 && n <= 16)
-            setComboText(m_p.ComboArrayNumber, tagOf(m_p.ComboArrayNumber));
+            setComboText(m_p.ComboArrayNumber, accettato);
     }
 }
 
@@ -317,6 +317,17 @@ void VenueInputs::focusUscito(QWidget *w)
 
 // ---------------------------------------------------------------------------
 // Field helpers
+
+QString VenueInputs::rangeDi(const QLineEdit *field) const
+{
+    return m_s.ingressiVenue.range(field->objectName());
+}
+
+bool VenueInputs::rifiutaZero(const QLineEdit *field)
+{
+    const CampoVenue *c = campoVenue(field->objectName().toLatin1().constData());
+    return c && c->rifiutaZero;
+}
 
 double VenueInputs::fattore() const
 {
@@ -340,7 +351,7 @@ bool VenueInputs::controllaRange(const QString &val, const QString &range)
 
 bool VenueInputs::controllaCampo(QLineEdit *field)
 {
-    const EsitoRange r = qlx::controllaRange(field->text(), tagOf(field), fattore());
+    const EsitoRange r = qlx::controllaRange(field->text(), rangeDi(field), fattore());
     if (!r.messaggio.isEmpty())
         messageBox(r.messaggio);
     return r.ok;
@@ -386,7 +397,7 @@ int VenueInputs::numeroCasseScelto() const
     // The count the user's last pick accepted; the project state holds the
     // count of the last recompute, which a pick has not reached yet.
     bool ok = false;
-    const int n = tagOf(m_p.ComboArrayNumber).toInt(&ok);
+    const int n = m_s.ingressiVenue.numeroCasse.toInt(&ok);
     return ok ? n : m_s.venue.numeroCasse;
 }
 
@@ -537,8 +548,8 @@ void VenueInputs::invioCOVBegin()
         return;
     }
     for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {
-        const EsitoSpintaPiano s = spingiPiano(b, valore(d), tagOf(d), fattore());
-        setTag(d, s.range);
+        const EsitoSpintaPiano s = spingiPiano(b, valore(d), rangeDi(d), fattore());
+        m_s.ingressiVenue.impostaRange(d->objectName(), s.range);
         if (s.distanza)
             scriviNumero(d, *s.distanza);
     }
@@ -559,10 +570,10 @@ void VenueInputs::invioCOVEnd()
         riempi(f, m_s.venue.coperturaFine);
         return;
     }
-    if (const auto a = allungaPavimento(valore(f), valore(m_p.TextFL_lenght), tagOf(f),
-                                        tagOf(m_p.TextFL_lenght), fattore())) {
+    if (const auto a = allungaPavimento(valore(f), valore(m_p.TextFL_lenght), rangeDi(f),
+                                        rangeDi(m_p.TextFL_lenght), fattore())) {
         scriviNumero(m_p.TextFL_lenght, a->pavimento);
-        setTag(f, a->rangeFine);
+        m_s.ingressiVenue.impostaRange(f->objectName(), a->rangeFine);
     }
     m_p.ricalcola();
     // The classic theatre's coverage ends at the balcony's front; with no
@@ -585,9 +596,9 @@ void VenueInputs::aggiornaRangeCopertura()
     const PianoCampi p1{m_s.venue.pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
     const PianoCampi p2{m_s.venue.pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
     const EsitoCopertura e = qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
-                                                         tagOf(m_p.TextCOV_end), fattore());
-    setTag(m_p.TextCOV_end, e.rangeFine);
-    setTag(m_p.TextCOV_begin, e.rangeInizio);
+                                                         rangeDi(m_p.TextCOV_end), fattore());
+    m_s.ingressiVenue.impostaRange(m_p.TextCOV_end->objectName(), e.rangeFine);
+    m_s.ingressiVenue.impostaRange(m_p.TextCOV_begin->objectName(), e.rangeInizio);
     if (e.fineTagliata) {
         scriviNumero(m_p.TextCOV_end, *e.fineTagliata);
         if (m_p.collegamenti.aggiornaOCX)
@@ -727,7 +738,7 @@ void VenueInputs::ComboArrayModel_Click()
 {
     const auto corre = [this](const char *nome, const char *codice) {
         return comboText(m_p.ComboArrayModel) == QLatin1String(nome)
-            && tagOf(m_p.ComboArrayModel).toInt() != QString::fromLatin1(codice).toInt();
+            && m_s.ingressiVenue.modello.toInt() != QString::fromLatin1(codice).toInt();
     };
     bool ran705 = false;
     if (corre("KAR701-A", "2"))
@@ -750,7 +761,7 @@ void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
 {
     comboAddItems(m_p.ComboArrayNumber, numeriDa(primo, ultimo));
     setComboText(m_p.ComboArrayNumber, testo);
-    setTag(m_p.ComboArrayNumber, testo);
+    m_s.ingressiVenue.numeroCasse = testo;
 }
 
 void VenueInputs::subReset(QCheckBox *disposizione)
@@ -806,7 +817,7 @@ void VenueInputs::azzeraSubLiberi()
 {
     const bool cera = m_s.sub.numSubFree != 0;
     m_s.sub.numSubFree = 0;
-    setTag(m_p.ComboSubNumber, QStringLiteral("1"));
+    m_s.ingressiVenue.subLiberi = QStringLiteral("1");
     m_p.ComboSubNumber->setEnabled(false);
     reportSenzaSubLiberi();
     if (cera || commandSubVisibile())
@@ -817,8 +828,8 @@ void VenueInputs::azzeraSubStack()
 {
     m_s.sub.numSubStack = 0;
     m_s.sub.tipoSubStack = 0;
-    setTag(m_p.ComboSubModel2, kNoSub);
-    setTag(m_p.ComboSubN, QStringLiteral("1"));
+    m_s.ingressiVenue.subModello = kNoSub;
+    m_s.ingressiVenue.subNumero = QStringLiteral("1");
     m_p.HsubTot->setText(QStringLiteral("0"));
     aggiornaTotaleStack(true);
     paginaArray({.hideSubVisible = true});
@@ -840,10 +851,10 @@ void VenueInputs::lasciaKar705()
 
 void VenueInputs::impostaCodiceModello(const ModelloArray &m)
 {
-    // The code goes with the Tag: a recompute between them would record the
-    // Tag as a change, and its undo would leave the new model's name with the
-    // old model's code.
-    setTag(m_p.ComboArrayModel, m.codice);
+    // The two codes go together: a recompute between them would record the
+    // accepted code as a change, and its undo would leave the new model's
+    // name with the old model's code.
+    m_s.ingressiVenue.modello = m.codice;
     m_s.venue.codiceModello = m.codice;
 }
 
@@ -863,7 +874,7 @@ void VenueInputs::numeriModello(const ModelloArray &m)
     else
         listaNumeri(1, m.ultimoStack, QStringLiteral("4"));
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
-    setTag(m_p.ComboArrayNumber, m.defaultSosp);
+    m_s.ingressiVenue.numeroCasse = m.defaultSosp;
 }
 
 void VenueInputs::fineCambioModello(const ModelloArray &m)
@@ -959,7 +970,7 @@ void VenueInputs::branch705()
     comboClear(m_p.ComboArrayNumber);
     comboAddItems(m_p.ComboArrayNumber, numeriDa(m.primoSosp, m.ultimoSosp));
     setComboText(m_p.ComboArrayNumber, m.defaultSosp);
-    setTag(m_p.ComboArrayNumber, m.defaultSosp);
+    m_s.ingressiVenue.numeroCasse = m.defaultSosp;
     listaSub(m_p.ComboSubModel, m.subLiberi);
     ComboSubModel_Click();
     listaSub(m_p.ComboSubModel2, m.subSospesi);
@@ -991,18 +1002,19 @@ void VenueInputs::mostraGrid(int riga)
 
 void VenueInputs::ComboArrayNumber_Click()
 {
+    QString &accettato = m_s.ingressiVenue.numeroCasse;
     const QString testo = comboText(m_p.ComboArrayNumber);
-    if (testo == tagOf(m_p.ComboArrayNumber))
+    if (testo == accettato)
         return;
     if (!verificaAltezzaArray(testo)) {
         messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
         // Left on show, the refused count would be captured by the next
         // recompute of any other edit and bypass this check.
-        if (m_p.ComboArrayNumber->findText(tagOf(m_p.ComboArrayNumber)) >= 0)
-            setComboText(m_p.ComboArrayNumber, tagOf(m_p.ComboArrayNumber));
+        if (m_p.ComboArrayNumber->findText(accettato) >= 0)
+            setComboText(m_p.ComboArrayNumber, accettato);
         return;
     }
-    setTag(m_p.ComboArrayNumber, testo);
+    accettato = testo;
     ComboSubModel2_Click();
     if (!m_p.ComboSubN->isHidden())
         ComboSubN_Click();
@@ -1039,7 +1051,7 @@ void VenueInputs::caricaNumeriStack()
     comboClear(m_p.ComboArrayNumber);
     comboAddItems(m_p.ComboArrayNumber, numeriDa(1, 8));
     setComboText(m_p.ComboArrayNumber, QStringLiteral("4"));
-    setTag(m_p.ComboArrayNumber, QStringLiteral("4"));
+    m_s.ingressiVenue.numeroCasse = QStringLiteral("4");
 }
 
 void VenueInputs::modoInstallazione(bool sospeso)
@@ -1060,7 +1072,7 @@ QLabel *VenueInputs::etichettaNumeroSub() const
 void VenueInputs::ArrayFLG_SUSP_Click()
 {
     if (m_p.ArrayFLG_SUSP->isChecked()) {
-        setTag(m_p.ArrayFLG_STACK, QStringLiteral("noElab"));
+        m_s.ingressiVenue.stackSenzaRicalcolo = true;
         imposta(m_p.ArrayFLG_STACK, false);
         modoInstallazione(true);
         m_p.suspOptions->show();
@@ -1068,7 +1080,7 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         m_p.autoOptions->setVisible(autoH);
         m_p.manualOptions->setVisible(!autoH);
         caricaNumeriSusp();
-        setTag(m_p.ComboArrayNumber, comboText(m_p.ComboArrayNumber)); // see ArrayFLG_STACK_Click
+        m_s.ingressiVenue.numeroCasse = comboText(m_p.ComboArrayNumber); // see ArrayFLG_STACK_Click
         m_s.venue.numeroCasse = 6;
         m_p.LabelStackSusp->setText(QStringLiteral("SUSPENDED >>"));
         m_s.sub.tipoSubStack = 0;
@@ -1102,10 +1114,10 @@ void VenueInputs::ArrayFLG_STACK_Click()
         if (QLabel *l = etichettaNumeroSub())
             l->show();
         m_p.ComboSubN->show();
-        // The stage is flat again; with the old angle left in the Tag, a
-        // pick of that angle would change nothing.
+        // The stage is flat again; with the old angle left accepted, a pick
+        // of that angle would change nothing.
         setComboText(m_p.ComboTextStageAngle, QStringLiteral("0"));
-        setTag(m_p.ComboTextStageAngle, QStringLiteral("0"));
+        m_s.ingressiVenue.angoloStage = QStringLiteral("0");
         m_p.FrameStageAngle->show();
         m_p.TextStageAngle->setText(QStringLiteral("0"));
         m_s.venue.angoloStage = 0;
@@ -1126,12 +1138,12 @@ void VenueInputs::ArrayFLG_STACK_Click()
     ComboArrayModel_Click();
     // The accepted count is the one on show: the stacked list shows "4", the
     // flown one its default, which the recompute below (or the flown
-    // switch's) captures; a Tag of "4" there would ignore a pick of 4.
-    setTag(m_p.ComboArrayNumber, m_s.venue.flagSospeso ? comboText(m_p.ComboArrayNumber) : QStringLiteral("4"));
-    if (tagOf(m_p.ArrayFLG_STACK) != QLatin1String("noElab"))
+    // switch's) captures; an accepted "4" there would ignore a pick of 4.
+    m_s.ingressiVenue.numeroCasse = m_s.venue.flagSospeso ? comboText(m_p.ComboArrayNumber) : QStringLiteral("4");
+    if (!m_s.ingressiVenue.stackSenzaRicalcolo)
         m_p.ricalcola();
     else
-        setTag(m_p.ArrayFLG_STACK, QStringLiteral("Elab"));
+        m_s.ingressiVenue.stackSenzaRicalcolo = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -1174,13 +1186,13 @@ void VenueInputs::ComboSubNumber_Click()
         reportSenzaSubLiberi();
     }
     m_p.ricalcola();
-    setTag(m_p.ComboSubNumber, testo);
+    m_s.ingressiVenue.subLiberi = testo;
 }
 
 void VenueInputs::ComboSubModel2_Click()
 {
     const QString testo = comboText(m_p.ComboSubModel2);
-    if (testo == tagOf(m_p.ComboSubModel2))
+    if (testo == m_s.ingressiVenue.subModello)
         return;
     paginaArray({.hideSubVisible = true});
     if (m_s.venue.flagSospeso) {
@@ -1225,7 +1237,7 @@ void VenueInputs::ComboSubModel2_Click()
             ComboSubN_Click();
         m_p.ricalcola();
     }
-    setTag(m_p.ComboSubModel2, comboText(m_p.ComboSubModel2));
+    m_s.ingressiVenue.subModello = comboText(m_p.ComboSubModel2);
 }
 
 void VenueInputs::spegniSubSospesi()
@@ -1259,7 +1271,7 @@ void VenueInputs::ComboSubN_Click()
             setComboText(m_p.ComboSubN, QStringLiteral("--"));
             setComboText(m_p.ComboSubModel2, kNoSub);
             // The choice is gone: a later pick of the same model must act again.
-            setTag(m_p.ComboSubModel2, kNoSub);
+            m_s.ingressiVenue.subModello = kNoSub;
             spegniSubSospesi();
             m_s.venue.numSubSospesi = 0;
             Text1Combo_GotFocus();
@@ -1267,13 +1279,13 @@ void VenueInputs::ComboSubN_Click()
         }
         m_s.venue.numSubSospesi = n;
         if (verificaAltezzaArray(comboText(m_p.ComboArrayNumber))) {
-            setTag(m_p.ComboSubN, testo);
+            m_s.ingressiVenue.subNumero = testo;
             impostaNSub(m_s.venue.numSubSospesi);
             m_p.ricalcola();
             reportSubSospesi(QStringLiteral("KAR709-AS"), QString::number(m_s.venue.numSubSospesi));
         } else {
             messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
-            m_s.venue.numSubSospesi = static_cast<int>(parseNumber(tagOf(m_p.ComboSubN)).value_or(0.0));
+            m_s.venue.numSubSospesi = static_cast<int>(parseNumber(m_s.ingressiVenue.subNumero).value_or(0.0));
         }
         return;
     }
@@ -1291,7 +1303,7 @@ void VenueInputs::ComboSubN_Click()
     }
     scriviInizio(m_p.HsubTot, numText(m_s.sub.numSubStack * h * fattore()));
     aggiornaTotaleStack(true);
-    setTag(m_p.ComboSubN, testo);
+    m_s.ingressiVenue.subNumero = testo;
     m_p.ricalcola();
 }
 
@@ -1332,9 +1344,9 @@ void VenueInputs::SuspSUBYes_Click()
 
 void VenueInputs::Text1Combo_GotFocus()
 {
-    const QString tag = tagOf(m_p.ComboSubN);
-    if (tag == QLatin1String("1") || tag == QLatin1String("2") || tag == QLatin1String("3") || tag == QLatin1String("4"))
-        setComboText(m_p.ComboSubN, tag);
+    const QString &n = m_s.ingressiVenue.subNumero;
+    if (n == QLatin1String("1") || n == QLatin1String("2") || n == QLatin1String("3") || n == QLatin1String("4"))
+        setComboText(m_p.ComboSubN, n);
     messageBox(messaggioLimiteSub(numeroCasseScelto()));
 }
 
@@ -1406,7 +1418,7 @@ void VenueInputs::Check_theater_Click()
     if (m_p.Check_theater->isChecked()) {
         imposta(m_p.FlagPlane2, false);
         m_p.TextPL1_lenght->hide();
-        setTag(m_p.Check_theater, m_p.TextPL1_lenght->text());
+        m_s.ingressiVenue.lunghezzaTeatro = m_p.TextPL1_lenght->text();
         m_p.TextPL1_lenght->setText(numText(0.1));
         if (m_p.LabelPL1_lenght)
             m_p.LabelPL1_lenght->hide();
@@ -1417,7 +1429,7 @@ void VenueInputs::Check_theater_Click()
         }
     } else {
         m_p.TextPL1_lenght->show();
-        m_p.TextPL1_lenght->setText(tagOf(m_p.Check_theater));
+        m_p.TextPL1_lenght->setText(m_s.ingressiVenue.lunghezzaTeatro);
         if (m_p.LabelPL1_lenght)
             m_p.LabelPL1_lenght->show();
     }
@@ -1426,19 +1438,20 @@ void VenueInputs::Check_theater_Click()
 
 void VenueInputs::ComboTextStageAngle_Click()
 {
+    QString &accettato = m_s.ingressiVenue.angoloStage;
     const QString testo = comboText(m_p.ComboTextStageAngle);
-    if (testo == tagOf(m_p.ComboTextStageAngle))
+    if (testo == accettato)
         return;
     // Checked like a typed field: a text from a project file may be anything.
     const auto a = parseNumber(testo);
     if (!a || *a < -15 || *a > 15) {
         messageBox(QStringLiteral("Value must be in range: [-15,15]"));
-        setComboText(m_p.ComboTextStageAngle, tagOf(m_p.ComboTextStageAngle));
+        setComboText(m_p.ComboTextStageAngle, accettato);
         return;
     }
     m_s.venue.angoloStage = *a;
     m_p.ricalcola();
-    setTag(m_p.ComboTextStageAngle, testo);
+    accettato = testo;
 }
 
 // ---------------------------------------------------------------------------

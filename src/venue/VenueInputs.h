@@ -79,7 +79,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void attachField(QLineEdit *field, bool refuseZero);
+    void attachField(QLineEdit *field);
     void attachCombo(QComboBox *combo);
     bool filtraTasto(QLineEdit *field, QKeyEvent *ke);
     bool carattereAmmesso(QLineEdit *field, QChar c); // the zero refusal shows its message
@@ -88,6 +88,8 @@ private:
     void focusUscito(QWidget *w);
 
     // Field helpers.
+    QString rangeDi(const QLineEdit *field) const; // the range in force, from the state
+    static bool rifiutaZero(const QLineEdit *field); // the table's zero refusal
     double fattore() const;
     bool controllaCampo(QLineEdit *field);
     void riempi(QLineEdit *field, double metri);

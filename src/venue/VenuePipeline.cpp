@@ -96,10 +96,10 @@ void FormVenue::CalcolaArray()
 
 void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
 {
-    // The variant switch happens first in the run: its handler sees Tag "no"
-    // and only empties the Tag.
+    // The variant switch happens first in the run: its handler sees the mark
+    // and only clears it.
     if (e.newALGSpento) {
-        setTag(newALG, QStringLiteral("no"));
+        m_state.ingressiVenue.newALGSpento = true;
         newALG->setChecked(false);
     }
 
@@ -144,7 +144,7 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
 
     if (e.conteggioRifiutato) {
         if (e.tagComboNumero)
-            setTag(ComboArrayNumber, *e.tagComboNumero);
+            m_state.ingressiVenue.numeroCasse = *e.tagComboNumero;
         ripristinaModifica();
         return;
     }

@@ -7,17 +7,6 @@
 
 namespace qlx {
 
-QString tagOf(const QObject *control)
-{
-    return control ? control->property("Tag").toString() : QString();
-}
-
-void setTag(QObject *control, const QString &tag)
-{
-    if (control)
-        control->setProperty("Tag", tag);
-}
-
 QComboBox *makePickCombo(QWidget *parent, const QString &name)
 {
     auto *c = new QComboBox(parent);
@@ -26,7 +15,6 @@ QComboBox *makePickCombo(QWidget *parent, const QString &name)
     c->setInsertPolicy(QComboBox::NoInsert);
     c->lineEdit()->setReadOnly(true);
     c->setMaxVisibleItems(20);
-    setTag(c, QString());
     return c;
 }
 
@@ -59,7 +47,7 @@ void comboAddItems(QComboBox *combo, const QStringList &items)
     const QString shown = combo->currentText();
     combo->addItems(items);
     // Adding to an empty list selects its first item; the shown text must stay,
-    // since handlers compare it with the Tag.
+    // since handlers compare it with the accepted choice.
     if (combo->currentText() != shown)
         setComboText(combo, shown);
 }

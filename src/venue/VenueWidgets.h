@@ -1,20 +1,16 @@
 #pragma once
-// Small conventions the venue page's controls share: the Tag kept beside a
-// control, and combo boxes whose shown text code may set to anything (also a
-// text outside the list) without running a handler.
+// Small conventions the venue page's controls share: combo boxes whose shown
+// text code may set to anything (also a text outside the list) without
+// running a handler. What a handler accepted lives in the project state
+// (IngressiVenue), not on the control.
 #include <QPalette>
 #include <QString>
 #include <QStringList>
 
 class QComboBox;
-class QObject;
 class QWidget;
 
 namespace qlx {
-
-// A control's Tag: a dynamic property "Tag" on the control itself.
-QString tagOf(const QObject *control);
-void setTag(QObject *control, const QString &tag);
 
 // A pick-only combo: editable with a read-only line edit, so code can show a
 // text that is not in its list; the user can only pick from the list.

@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "rigging/FormArrayConfig.h"
 #include "shell/ArrayTables.h"
+#include "state/ArrayFields.h"
 
 #include <QAction>
 #include <QPalette>
@@ -249,6 +250,13 @@ TEST_F(OpenedProject, EveryEntryComesBackThroughSaveNewAndOpen)
 {
     const QStringList predefinite = mw->raccogliVoci();
     QSet<int> mosse;
+    struct Salvato {
+        QString file;
+        QStringList voci;
+        QByteArray byte;
+        QLocale locale;
+    };
+    QList<Salvato> salvati;
     auto giro = [&](const char *nome) {
         const QStringList prima = mw->raccogliVoci();
         for (int i = 0; i < kVoci; ++i)
@@ -266,6 +274,7 @@ TEST_F(OpenedProject, EveryEntryComesBackThroughSaveNewAndOpen)
             EXPECT_EQ(dopo[i], prima[i]) << nome << " entry " << i << " " << nomeVoce(i).toStdString();
         ASSERT_TRUE(mw->saveProjectFile(path(QString::fromLatin1(nome) + "2.qlx")));
         EXPECT_EQ(readAll(path(QString::fromLatin1(nome) + "2.qlx")), salvato) << nome;
+        salvati.append({path(QString::fromLatin1(nome) + ".qlx"), prima, salvato, QLocale()});
     };
 
     // Flown.
@@ -338,10 +347,108 @@ TEST_F(OpenedProject, EveryEntryComesBackThroughSaveNewAndOpen)
     recorder.clear();
     giro("rear");
 
+    // Each design opened over each other one: what the page held before
+    // must not leak into what the file says.
+    for (const Salvato &da : salvati) {
+        for (const Salvato &su : salvati) {
+            if (da.file == su.file)
+                continue;
+            QLocale::setDefault(su.locale);
+            start();
+            open(da.file);
+            recorder.clear();
+            open(su.file);
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+            const QStringList dopo = mw->raccogliVoci();
+            for (int i = 0; i < kVoci; ++i)
+                EXPECT_EQ(dopo[i], su.voci[i]) << da.file.toStdString() << " then " << su.file.toStdString()
+                                              << " entry " << i << " " << nomeVoce(i).toStdString();
+        }
+    }
+
+    // The same designs through files cut before an entry: the file opens as
+    // the whole file would with the start-up project's values in place of
+    // what was lost, and the one message names the first entry lost.
+    const QByteArray avvio = readAll(mw->startProjectPath());
+    for (const Salvato &d : salvati) {
+        for (const int taglio : {20, 34, 50}) {
+            QLocale::setDefault(d.locale);
+            const QByteArray marca = "[elem:#_" + QByteArray::number(taglio) + "]";
+            // The project's information is not the start-up project's: lost, it stays empty.
+            const QByteArray fine = "[elem:#_59]";
+            const QByteArray tagliato = d.byte.left(d.byte.indexOf(marca));
+            const int da = avvio.indexOf(marca);
+            start();
+            writeAll(path("whole.qlx"), tagliato + avvio.mid(da, avvio.indexOf(fine) - da));
+            open(path("whole.qlx"));
+            const QStringList attese = mw->raccogliVoci();
+            start();
+            writeAll(path("cut.qlx"), tagliato);
+            open(path("cut.qlx"));
+            const QStringList t = recorder.texts();
+            ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+            EXPECT_TRUE(t[0].contains(QStringLiteral("entry %1 (").arg(taglio))) << t[0].toStdString();
+            const QStringList dopo = mw->raccogliVoci();
+            for (int i = 0; i < kVoci; ++i)
+                EXPECT_EQ(dopo[i], attese[i]) << d.file.toStdString() << " cut at " << taglio << " entry " << i
+                                              << " " << nomeVoce(i).toStdString();
+            // What the file still held is the design's, where the start-up
+            // values of the rest leave it unchanged.
+            for (int i = 1; i < 20; ++i)
+                EXPECT_EQ(dopo[i], d.voci[i]) << d.file.toStdString() << " cut at " << taglio << " entry " << i;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+
     // The hidden floor inclination has no control a user can reach.
     QStringList ferme;
     for (int i = 0; i < kVoci; ++i)
         if (i != 5 && !mosse.contains(i))
             ferme << QString::number(i);
     EXPECT_TRUE(ferme.isEmpty()) << "entries never moved: " << ferme.join(' ').toStdString();
+}
+
+// New starts every design from the same page: whatever model, mounting or
+// subwoofers the last design used, the start-up project computes as it does
+// in a freshly started program. The one thing New keeps is the aiming
+// variant: once the top-height target has been found unreachable, the
+// bottom-height variant stays for the rest of the run.
+TEST_F(OpenedProject, NewAfterAnyDesignComputesAsAFreshStartButKeepsTheAimingVariantAsWritten)
+{
+    const QStringList vociFresche = mw->raccogliVoci();
+    const AngoliPuntamento angoliFreschi = mw->state().angoli;
+    const QString tabellaFresca = mw->state().tabelle.tabellaAttiva;
+    ASSERT_TRUE(venue->newALG->isChecked());
+    struct Caso {
+        const char *modello;
+        const char *numero;
+        bool stack;
+        bool variante; // the design turns the top-height variant off
+    };
+    const Caso casi[] = {{"KAR701-A", "8", true, false},
+                         {"MZR502-A", "8", false, false},
+                         {"KAR703-A", "4", true, false},
+                         {"KAR705-A", "12", false, true}};
+    for (const Caso &c : casi) {
+        start();
+        pickModel(c.modello);
+        pickCount(c.numero);
+        if (c.stack)
+            venue->ArrayFLG_STACK->click();
+        mw->commandSwitch(nav::Pagina::Array);
+        mw->commandSwitch(nav::Pagina::Venue);
+        newProject();
+        // The project's information is asked for anew; every other entry is the start-up one.
+        const QStringList voci = mw->raccogliVoci();
+        for (int i = 0; i < kVoci; ++i)
+            if (i < 59 || i > 62) {
+                EXPECT_EQ(voci[i], vociFresche[i]) << c.modello << " entry " << i << " " << nomeVoce(i).toStdString();
+            }
+        EXPECT_EQ(mw->state().tabelle.tabellaAttiva, tabellaFresca) << c.modello;
+        EXPECT_EQ(venue->newALG->isChecked(), !c.variante) << c.modello;
+        if (c.variante)
+            continue;
+        EXPECT_EQ(mw->state().angoli.angoliCalc, angoliFreschi.angoliCalc) << c.modello;
+        EXPECT_EQ(mw->state().angoli.angoliOut, angoliFreschi.angoliOut) << c.modello;
+    }
 }

@@ -72,7 +72,7 @@ TEST_F(VenueCapture, SlotKeepsTheLastChangeInCaptureOrder)
          [](FormVenue &p) { setComboText(p.ComboArrayNumber, "7"); p.TextMT_H->setText("2"); },
          "ComboArrayNumber", "Text", "6"},
         {"model tag after the suspension point",
-         [](FormVenue &p) { setTag(p.ComboArrayModel, "2"); p.TextMS_P->setText("12"); },
+         [](FormVenue &p) { p.stato().ingressiVenue.modello = "2"; p.TextMS_P->setText("12"); },
          "ComboArrayModel", "Tag", "1"},
         {"manual height read instead of the automatic boxes",
          [](FormVenue &p) {
@@ -106,7 +106,7 @@ TEST_F(VenueCapture, SlotKeepsTheLastChangeInCaptureOrder)
 TEST_F(VenueCapture, ModelTagRecordRemembersTheShownText)
 {
     load();
-    setTag(page->ComboArrayModel, "2");
+    state.ingressiVenue.modello = "2";
     setComboText(page->ComboArrayModel, "KAR701-A");
     page->LoadVenueDATA();
     EXPECT_EQ(state.venue.codiceModello, "2");
@@ -182,7 +182,7 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
         {page->cov_warning, "Caption", "restored caption", "",
          [&] { EXPECT_EQ(page->cov_warning->text(), "restored caption"); }},
         {page->ComboArrayModel, "Tag", "2", "KAR703-A", [&] {
-             EXPECT_EQ(tagOf(page->ComboArrayModel), "2");
+             EXPECT_EQ(state.ingressiVenue.modello, "2");
              EXPECT_EQ(comboText(page->ComboArrayModel), "KAR703-A");
          }},
     };

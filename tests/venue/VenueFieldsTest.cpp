@@ -6,7 +6,6 @@
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"
 #include "venue/VenueRules.h"
-#include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +30,7 @@ TEST_F(VenueFields, EveryEntryIsAControlOfItsKindWithItsStartingValues)
         case TipoCampo::Numero: {
             auto *e = qobject_cast<QLineEdit *>(w);
             ASSERT_TRUE(e) << c.nome;
-            EXPECT_EQ(tagOf(e), QString::fromLatin1(c.range)) << c.nome;
+            EXPECT_EQ(state.ingressiVenue.range(e->objectName()), QString::fromLatin1(c.range)) << c.nome;
             const double def = QString::fromLatin1(c.predefinito).toDouble();
             EXPECT_EQ(parseNumber(e->text()), def) << c.nome;
             if (*c.range) {

@@ -121,7 +121,7 @@ TEST_F(VenueInputsTest, EachModelBringsItsValuesListsAndTables)
         SCOPED_TRACE(c.name);
         pick(page->ComboArrayModel, c.name);
         EXPECT_EQ(state.venue.codiceModello, c.code);
-        EXPECT_EQ(tagOf(page->ComboArrayModel), c.code);
+        EXPECT_EQ(state.ingressiVenue.modello, c.code);
         EXPECT_DOUBLE_EQ(state.modello.altezzaCassaCm, c.height);
         EXPECT_DOUBLE_EQ(state.modello.offsetFlybar, c.offset);
         EXPECT_EQ(state.modello.limiteAngoloMin, c.lmin);
@@ -219,7 +219,7 @@ TEST_F(VenueInputsTest, CabinetCountMustFitUnderTheArrayTop)
     pick(page->ComboArrayNumber, "12");
     EXPECT_EQ(recorder.texts(), QStringList{kRefit});
     EXPECT_EQ(comboText(page->ComboArrayNumber), "11"); // the accepted count is back on show
-    EXPECT_EQ(tagOf(page->ComboArrayNumber), "11");
+    EXPECT_EQ(state.ingressiVenue.numeroCasse, "11");
     EXPECT_EQ(state.venue.numeroCasse, 11);
     EXPECT_EQ(angles(), before);
     // The next edit elsewhere captures the accepted count, never the refused one.
@@ -244,7 +244,7 @@ TEST_F(VenueInputsTest, CountTooLowForTheCoverageIsPutBackWithABanner)
     EXPECT_TRUE(page->WarningLabel->isVisible());
     EXPECT_TRUE(page->WarningLabel->text().contains("( low cabs' number warning )"));
     EXPECT_EQ(comboText(page->ComboArrayNumber), "6");
-    EXPECT_EQ(tagOf(page->ComboArrayNumber), "6");
+    EXPECT_EQ(state.ingressiVenue.numeroCasse, "6");
     EXPECT_EQ(state.venue.numeroCasse, 6);
     EXPECT_EQ(angles(), before);
     // The next accepted change clears the banner.
@@ -665,7 +665,7 @@ TEST_F(VenueInputsTest, CoverageEndLengthensTheFloorUpToItsMaximum)
     type(page->TextCOV_end, "56");
     EXPECT_EQ(page->TextFL_lenght->text(), "70");
     EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 70.0);
-    EXPECT_EQ(tagOf(page->TextCOV_end), "  8- 70");
+    EXPECT_EQ(state.ingressiVenue.range("TextCOV_end"), "  8- 70");
     type(page->TextCOV_end, "70");
     EXPECT_EQ(page->TextFL_lenght->text(), "80");
     for (const char *e : {"80", "90", "100", "110", "120", "130", "140", "150"})
@@ -685,18 +685,18 @@ TEST_F(VenueInputsTest, CoverageBeginMovesThePlanesAndKeepsTheirRangesUsable)
     ASSERT_TRUE(page->TextPL1_DIST->isEnabled());
     type(page->TextCOV_begin, "35");
     EXPECT_EQ(page->TextPL1_DIST->text(), "36");
-    EXPECT_EQ(tagOf(page->TextPL1_DIST), " 36- 80");
-    EXPECT_EQ(tagOf(page->TextPL2_DIST), " 36- 80"); // also while plane 2 is off
+    EXPECT_EQ(state.ingressiVenue.range("TextPL1_DIST"), " 36- 80");
+    EXPECT_EQ(state.ingressiVenue.range("TextPL2_DIST"), " 36- 80"); // also while plane 2 is off
     EXPECT_DOUBLE_EQ(state.venue.pl1Distanza, 36.0);
 
     // The floor entry widens the begin's range to 90; a begin of 85 then
     // still leaves a distance the planes can take.
     type(page->TextFL_lenght, "120");
-    EXPECT_EQ(tagOf(page->TextCOV_begin), "  3- 90");
+    EXPECT_EQ(state.ingressiVenue.range("TextCOV_begin"), "  3- 90");
     type(page->TextCOV_end, "100");
     type(page->TextCOV_begin, "85");
     EXPECT_EQ(page->TextPL1_DIST->text(), "86");
-    EXPECT_EQ(tagOf(page->TextPL1_DIST), " 86- 86");
+    EXPECT_EQ(state.ingressiVenue.range("TextPL1_DIST"), " 86- 86");
     recorder.clear();
     type(page->TextPL1_DIST, "86");
     EXPECT_FALSE(recorder.texts().contains(range(86, 80)));
@@ -719,7 +719,7 @@ TEST_F(VenueInputsTest, PlaneFieldsSwitchAndSeatedPairs)
     EXPECT_DOUBLE_EQ(state.venue.pl1Elevazione, 0.0);
     // A plane that would end past the floor extends the coverage range.
     type(page->TextPL1_lenght, "40");
-    EXPECT_EQ(tagOf(page->TextCOV_end), "  8- 70");
+    EXPECT_EQ(state.ingressiVenue.range("TextCOV_end"), "  8- 70");
 
     const int before = recomputes;
     click(page->FLOORFlgStanding); // checked -> unchecked: seated
@@ -838,7 +838,7 @@ TEST_F(VenueInputsTest, UnreadableTextOfAnotherFieldStandsForItsStoredValue)
     // The coverage range rebuilt over a floor of "0" would end with the plane.
     page->TextFL_lenght->setText(kBroken);
     type(page->TextPL1_DIST, "5"); // the plane now ends at 15
-    EXPECT_EQ(tagOf(page->TextCOV_end), "  8- 60");
+    EXPECT_EQ(state.ingressiVenue.range("TextCOV_end"), "  8- 60");
     page->TextFL_lenght->setText("60");
     type(page->TextPL1_DIST, "30");
 
@@ -929,6 +929,68 @@ TEST_F(VenueInputsTest, ClassicTheatreFollowsTheFirstBalcony)
     EXPECT_FALSE(page->cov_warning->isVisibleTo(page.get()));
     click(page->Check_theater);
     EXPECT_EQ(page->TextPL1_lenght->text(), "10");
+}
+
+// ---------------------------------------------------------------------------
+// What the handlers accepted is kept in the project state
+
+TEST_F(VenueInputsTest, MovedRangeIsTheStatesAndOutlivesThePage)
+{
+    start();
+    type(page->TextCOV_end, "56"); // the floor grows to 70, and the end's range with it
+    ASSERT_EQ(state.ingressiVenue.range("TextCOV_end"), "  8- 70");
+
+    // A page built again shows its start-up texts; over the same state it
+    // checks against the moved range, over a new state against the table's.
+    struct Case {
+        const char *what;
+        bool newState;
+        QStringList messages;
+        double end;
+    };
+    const Case cases[] = {
+        {"same state", false, {}, 65.0},
+        {"new state", true, {range(8, 60)}, 45.0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        page.reset();
+        if (c.newState)
+            state = ProjectState{};
+        start();
+        ASSERT_EQ(page->TextCOV_end->text(), "45");
+        type(page->TextCOV_end, "65");
+        EXPECT_EQ(recorder.texts(), c.messages);
+        EXPECT_DOUBLE_EQ(state.venue.coperturaFine, c.end);
+    }
+}
+
+TEST_F(VenueInputsTest, RefusedPickGoesBackToTheStatesAcceptedChoice)
+{
+    start();
+    // Manual height 4 m: 12 cabinets do not fit.
+    click(page->SuspFLG_Manual);
+    type(page->TEXT_manualH, "4");
+    state.ingressiVenue.numeroCasse = QStringLiteral("10");
+    recorder.clear();
+    pick(page->ComboArrayNumber, "12");
+    EXPECT_EQ(recorder.texts(), QStringList{kRefit});
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "10");
+    EXPECT_EQ(state.ingressiVenue.numeroCasse, "10");
+    // A pick of the accepted choice is no change: nothing is checked or run.
+    recorder.clear();
+    const int before = recomputes;
+    pick(page->ComboArrayNumber, "10");
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_EQ(recomputes, before);
+
+    click(page->ArrayFLG_STACK);
+    state.ingressiVenue.angoloStage = QStringLiteral("7");
+    recorder.clear();
+    setComboText(page->ComboTextStageAngle, QStringLiteral("20"));
+    inputs->ComboTextStageAngle_Click();
+    EXPECT_EQ(recorder.texts(), QStringList{range(-15, 15)});
+    EXPECT_EQ(comboText(page->ComboTextStageAngle), "7");
 }
 
 // ---------------------------------------------------------------------------
@@ -1069,12 +1131,12 @@ TEST_F(VenueInputsTest, ModelPickUndoneKeepsNameCodeAndTablesTogether)
 {
     start();
     pick(page->ComboArrayModel, "KAR705-A");
-    ASSERT_EQ(tagOf(page->ComboArrayModel), "4");
+    ASSERT_EQ(state.ingressiVenue.modello, "4");
     // The model never went through the capture, so an undo cannot split it.
     EXPECT_NE(page->ultimaModifica.modOggetto.data(), page->ComboArrayModel);
     page->ripristinaModifica();
     EXPECT_EQ(comboText(page->ComboArrayModel), "KAR705-A");
-    EXPECT_EQ(tagOf(page->ComboArrayModel), "4");
+    EXPECT_EQ(state.ingressiVenue.modello, "4");
     EXPECT_EQ(state.venue.codiceModello, "4");
     EXPECT_EQ(state.tabelle.tabellaAttiva, "705");
 }

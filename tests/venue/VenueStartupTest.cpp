@@ -67,13 +67,13 @@ TEST_F(VenueStartup, MetricStartShowsTheDesignDefaultsAndComputesTheDefaultArray
         {"TextMT_H", "  1- 40"}, {"TextMS_P", "  2- 40"}, {"TEXT_manualH", "  3- 40"}, {"TextSP_H1", "  0-  4"},
     };
     for (const auto &[name, range] : ranges)
-        EXPECT_EQ(tagOf(page->control(QString::fromLatin1(name))), QString::fromLatin1(range)) << name;
+        EXPECT_EQ(state.ingressiVenue.range(QString::fromLatin1(name)), QString::fromLatin1(range)) << name;
 
     EXPECT_EQ(comboItems(page->ComboArrayNumber), numbers(1, 16));
     EXPECT_EQ(comboItems(page->ComboTextStageAngle), numbers(-15, 15));
     EXPECT_EQ(comboItems(page->ComboArrayModel),
               (QStringList{"KAR701-A", "KAR703-A", "MZR502-A", "KAR705-A"}));
-    EXPECT_EQ(tagOf(page->ComboArrayModel), "1");
+    EXPECT_EQ(state.ingressiVenue.modello, "1");
     EXPECT_EQ(comboItems(page->ComboSubNumber), numbers(1, 20));
     EXPECT_EQ(comboItems(page->ComboSubN), numbers(1, 4));
     EXPECT_FALSE(page->PL1_OFF->isHidden());
@@ -128,7 +128,7 @@ TEST_F(VenueStartup, ImperialStartShowsWholeFeetAndStoresMetres)
     };
     for (const auto &[name, expected] : fields)
         EXPECT_EQ(text(*page, name), QString::fromLatin1(expected)) << name;
-    EXPECT_EQ(tagOf(page->TextFL_lenght), " 10-150") << "range strings are not converted";
+    EXPECT_EQ(state.ingressiVenue.range("TextFL_lenght"), " 10-150") << "range strings are not converted";
     EXPECT_EQ(state.unita.sistemaUnita, 2);
     EXPECT_DOUBLE_EQ(state.unita.fattoreLunghezza, 3.28083);
     EXPECT_DOUBLE_EQ(state.unita.fattoreMassa, 2.20462);
