@@ -30,7 +30,7 @@ inline SumKernel g_widest = SumKernel::Widest;
 struct Prepared {
     int S = 0, C = 0, Cpad = 0;
     std::vector<double> lx, lz;      // padded listener points
-    std::vector<double> gain;        // S x 7 linear gains (10^(level/20))
+    const int *box = nullptr;        // box of each source
     double beta[kBands] = {};        // air absorption, nepers of amplitude per metre
     double k[3][kBands] = {};        // centre, upper, lower wavenumbers
     // How far each band's exponent r * beta can reach in this venue: low
@@ -40,7 +40,13 @@ struct Prepared {
     // only exponents beyond that take the full reduced exponential.
     static constexpr int kWide = 9;
     int halvings[kBands] = {};       // m in 0..8, or kWide
-    double betaScaled[kBands] = {};  // beta / 2^m
+    // Per box and band, the series of a box's gain times its air loss as a
+    // polynomial in r itself: the k-th coefficient is g^(1/2^m) (beta/2^m)^k
+    // / k!, so one set of powers of r serves all seven bands and the gain
+    // comes out of the m squarings. Under kWide only the gain g, first.
+    static constexpr int kTerms = 8;
+    static constexpr double kSeriesReach = 0.03; // |x| the series to x^7 / 7! gives to rounding
+    std::vector<double> coef;        // boxes x 7 x kTerms
     bool octaves = false;
 };
 
@@ -170,27 +176,21 @@ HWY_INLINE V expV(D d, V x)
     return pow2Scale(d, p, t);
 }
 
-// e^x for |x| <= 0.03 to rounding: the Taylor terms to x^7 / 7!.
-HWY_INLINE V expTinyV(D d, V x)
-{
-    const V x2 = Mul(x, x);
-    const V x4 = Mul(x2, x2);
-    const V p01 = MulAdd(x, Set(d, 1.0), Set(d, 1.0));
-    const V p23 = MulAdd(x, Set(d, 1.0 / 6.0), Set(d, 0.5));
-    const V p45 = MulAdd(x, Set(d, 1.0 / 120.0), Set(d, 1.0 / 24.0));
-    const V p67 = MulAdd(x, Set(d, 1.0 / 5040.0), Set(d, 1.0 / 720.0));
-    return MulAdd(x4, MulAdd(x2, p67, p45), MulAdd(x2, p23, p01));
-}
-
 // sin and cos of 0 <= x < 2^20 * pi / 2.
 HWY_INLINE void sinCosV(D d, V x, V &sOut, V &cOut)
 {
     const V sh = Set(d, kShifter);
     const V t = MulAdd(x, Set(d, 6.36619772367581382433e-01), sh);
     const V n = Sub(t, sh);
+#if HWY_NATIVE_FMA
+    // A fused product of n and pi/2 loses nothing: two parts of pi/2 do.
+    V y = NegMulAdd(n, Set(d, 1.57079632679489655800e+00), x);
+    y = NegMulAdd(n, Set(d, 6.12323399573676603587e-17), y);
+#else
     V y = NegMulAdd(n, Set(d, 1.57079632673412561417e+00), x);
     y = NegMulAdd(n, Set(d, 6.07710050630396597660e-11), y);
     y = NegMulAdd(n, Set(d, 2.02226624879595063154e-21), y);
+#endif
     const V z = Mul(y, y);
     V sp = Set(d, 1.58969099521155010221e-10);
     sp = MulAdd(sp, z, Set(d, -2.50507602534068634195e-08));
@@ -216,49 +216,89 @@ HWY_INLINE void sumBlocks(const Prepared &p, const double *HWY_RESTRICT sx, cons
     const D d{};
     const int N = Lanes(d);
     HWY_ALIGN double acc[kBands][6][kBlock];
+    // One source against a block, in three passes over the block: each
+    // vector's chain of dependent steps (square root, sine and cosine, air
+    // loss squarings, octave doublings) is long, and a pass holds several
+    // vectors' independent chains at once where one vector's whole work
+    // would leave the processor waiting on its own chain.
+    HWY_ALIGN double dist[4][kBlock];        // r, r^2, r^4, 1 / r (octaves: 1 / 2r)
+    // Octaves: twice the lowest band's cos and sin of the three frequencies,
+    // and half the amplitudes, so that one operation takes each to the next
+    // octave; the products are the same.
+    HWY_ALIGN double seed[6][kBlock];
+    HWY_ALIGN double amp[kBands][kBlock];    // each band's gain, air loss and spreading
     const V rMin = Set(d, kMinDistance);
     const V oneV = Set(d, 1.0);
-    const V twoV = Set(d, 2.0);
+    const V halfV = Set(d, 0.5);
+    const V minusTwoV = Set(d, -2.0);
     for (int j0 = 0; j0 < p.Cpad; j0 += kBlock) {
         std::fill(&acc[0][0][0], &acc[0][0][0] + kBands * 6 * kBlock, 0.0);
         for (int s = 0; s < p.S; ++s) {
             const V px = Set(d, sx[s]), py = Set(d, sy[s]);
-            const double *g = p.gain.data() + size_t(s) * kBands;
             for (int q = 0; q < kBlock; q += N) {
                 const V dx = Sub(LoadU(d, p.lx.data() + j0 + q), px);
                 const V dz = Sub(LoadU(d, p.lz.data() + j0 + q), py);
                 const V r = Max(Sqrt(MulAdd(dz, dz, Mul(dx, dx))), rMin);
-                const V inv = Div(oneV, r);
+                const V r2 = Mul(r, r);
+                Store(r, d, dist[0] + q);
+                Store(r2, d, dist[1] + q);
+                Store(Mul(r2, r2), d, dist[2] + q);
+                Store(Div(Octaves ? halfV : oneV, r), d, dist[3] + q);
+            }
+            if constexpr (Octaves)
+                for (int v = 0; v < 3; ++v)
+                    for (int q = 0; q < kBlock; q += N) {
+                        V sn, cs;
+                        sinCosV(d, Mul(Set(d, p.k[v][0]), Load(d, dist[0] + q)), sn, cs);
+                        Store(Add(cs, cs), d, seed[2 * v] + q);
+                        Store(Add(sn, sn), d, seed[2 * v + 1] + q);
+                    }
+            const double *c = p.coef.data() + size_t(p.box[s]) * kBands * Prepared::kTerms;
+            for (int b = 0; b < kBands; ++b) {
+                const double *cb = c + b * Prepared::kTerms;
+                const int m = p.halvings[b];
+                // The squarings of the block's vectors side by side.
+                V e[kBlock / 2];
+                for (int i = 0; i * N < kBlock; ++i) {
+                    const V r = Load(d, dist[0] + i * N);
+                    if (m == Prepared::kWide) {
+                        e[i] = Mul(Set(d, cb[0]), expV(d, Mul(r, Set(d, p.beta[b]))));
+                        continue;
+                    }
+                    const V r2 = Load(d, dist[1] + i * N), r4 = Load(d, dist[2] + i * N);
+                    const V p01 = MulAdd(Set(d, cb[1]), r, Set(d, cb[0]));
+                    const V p23 = MulAdd(Set(d, cb[3]), r, Set(d, cb[2]));
+                    const V p45 = MulAdd(Set(d, cb[5]), r, Set(d, cb[4]));
+                    const V p67 = MulAdd(Set(d, cb[7]), r, Set(d, cb[6]));
+                    e[i] = MulAdd(r4, MulAdd(r2, p67, p45), MulAdd(r2, p23, p01));
+                }
+                for (int k = 0; k < m && m != Prepared::kWide; ++k)
+                    for (int i = 0; i * N < kBlock; ++i)
+                        e[i] = Mul(e[i], e[i]);
+                for (int i = 0; i * N < kBlock; ++i)
+                    Store(Mul(e[i], Load(d, dist[3] + i * N)), d, amp[b] + i * N);
+            }
+            for (int q = 0; q < kBlock; q += N) {
                 V cs[3], sn[3];
                 if constexpr (Octaves)
-                    for (int v = 0; v < 3; ++v)
-                        sinCosV(d, Mul(Set(d, p.k[v][0]), r), sn[v], cs[v]);
-                V att[kBands];
-                for (int b = 0; b < kBands; ++b) {
-                    const int m = p.halvings[b];
-                    const V x = Mul(r, Set(d, p.betaScaled[b]));
-                    if (m == Prepared::kWide) {
-                        att[b] = expV(d, x);
-                    } else {
-                        V e = expTinyV(d, x);
-                        for (int i = 0; i < m; ++i)
-                            e = Mul(e, e);
-                        att[b] = e;
+                    for (int v = 0; v < 3; ++v) {
+                        cs[v] = Load(d, seed[2 * v] + q);
+                        sn[v] = Load(d, seed[2 * v + 1] + q);
                     }
-                }
                 for (int b = 0; b < kBands; ++b) {
-                    const V a = Mul(Mul(Set(d, g[b]), att[b]), inv);
+                    const V a = Load(d, amp[b] + q);
                     for (int v = 0; v < 3; ++v) {
                         if constexpr (!Octaves)
-                            sinCosV(d, Mul(Set(d, p.k[v][b]), r), sn[v], cs[v]);
+                            sinCosV(d, Mul(Set(d, p.k[v][b]), Load(d, dist[0] + q)), sn[v], cs[v]);
                         double *re = &acc[b][2 * v][q];
                         double *im = &acc[b][2 * v + 1][q];
                         Store(MulAdd(a, cs[v], Load(d, re)), d, re);
                         Store(MulAdd(a, sn[v], Load(d, im)), d, im);
                         if (Octaves && b + 1 < kBands) {
-                            const V c2 = Mul(Sub(cs[v], sn[v]), Add(cs[v], sn[v]));
-                            sn[v] = Mul(twoV, Mul(sn[v], cs[v]));
-                            cs[v] = c2;
+                            // The next octave's phase is twice this one:
+                            // 2 cos 2x = (2 cos x)^2 - 2, 2 sin 2x = 2 cos x 2 sin x.
+                            sn[v] = Mul(cs[v], sn[v]);
+                            cs[v] = MulAdd(cs[v], cs[v], minusTwoV);
                         }
                     }
                 }
@@ -363,10 +403,7 @@ std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
     p.lz = in.listenerZ;
     p.lx.resize(p.Cpad, in.listenerX.back());
     p.lz.resize(p.Cpad, in.listenerZ.back());
-    p.gain.resize(size_t(p.S) * kBands);
-    for (int s = 0; s < p.S; ++s)
-        for (int b = 0; b < kBands; ++b)
-            p.gain[size_t(s) * kBands + b] = std::pow(10.0, in.boxLevel[in.sourceBox[s]][b] / 20.0);
+    p.box = in.sourceBox.data();
     const double ln10 = std::log(10.0);
     p.octaves = true;
     for (int b = 0; b < kBands; ++b) {
@@ -401,11 +438,25 @@ std::array<std::vector<double>, kBands> coherentBandSPL(const SumInput &in)
     for (int b = 0; b < kBands; ++b) {
         const double x = std::fabs(p.beta[b]) * rReach;
         int m = 0;
-        while (m < Prepared::kWide && !(std::ldexp(x, -m) <= 0.03))
+        while (m < Prepared::kWide && !(std::ldexp(x, -m) <= Prepared::kSeriesReach))
             ++m;
         p.halvings[b] = m;
-        p.betaScaled[b] = m == Prepared::kWide ? p.beta[b] : std::ldexp(p.beta[b], -m);
     }
+    const size_t boxes = in.boxLevel.size();
+    p.coef.assign(boxes * kBands * Prepared::kTerms, 0.0);
+    for (size_t i = 0; i < boxes; ++i)
+        for (int b = 0; b < kBands; ++b) {
+            double *c = p.coef.data() + (i * kBands + b) * Prepared::kTerms;
+            const int m = p.halvings[b];
+            if (m == Prepared::kWide) {
+                c[0] = std::pow(10.0, in.boxLevel[i][b] / 20.0);
+                continue;
+            }
+            const double scaled = std::ldexp(p.beta[b], -m);
+            c[0] = std::pow(10.0, std::ldexp(in.boxLevel[i][b] / 20.0, -m));
+            for (int t = 1; t < Prepared::kTerms; ++t)
+                c[t] = c[t - 1] * scaled / t;
+        }
 
     std::vector<double> amplitude(size_t(kBands) * p.C, 0.0);
     sum::run(p, in.sourceX.data(), in.sourceY.data(), amplitude.data());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace qlx::spl;
@@ -16,6 +17,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 const QVector<int16_t> kBandsHz = {0, 125, 250, 500, 1000, 2000, 4000, 8000};
+// Every instruction set the sum is built for, each capped at what this
+// processor runs.
+const std::pair<SumKernel, const char *> kKernels[] = {
+    {SumKernel::Portable, "portable"}, {SumKernel::Sse4, "SSE4"}, {SumKernel::Avx2, "AVX2"}, {SumKernel::Widest, "widest"}};
 
 // Data with round numbers: 705 boxes 0.4 m high, 703/701 0.3 m, all levels
 // and corrections 0 unless a test sets them.
@@ -529,15 +534,15 @@ TEST(SplSum, AirLossExactFromStillAirToHeavyAbsorption)
         s.airDbPer100m[b] = lossDbPer100m[b];
     }
     s.bandEdgeFactor = std::pow(2.0, 1.0 / 6.0);
-    for (bool portable : {false, true}) {
-        usePortableSumKernel(portable);
+    for (const auto &[kernel, name] : kKernels) {
+        useWidestSumKernel(kernel);
         const auto out = coherentBandSPL(s);
-        usePortableSumKernel(false);
+        useWidestSumKernel(SumKernel::Widest);
         for (int b = 0; b < kBands; ++b)
             for (size_t j = 0; j < s.listenerX.size(); ++j) {
                 const double r = s.listenerX[j];
                 EXPECT_NEAR(out[b][j], 100 - 20 * std::log10(r) + lossDbPer100m[b] * r / 100, 1e-9)
-                    << "band " << b << " at " << r << " m" << (portable ? " portable" : " wide");
+                    << "band " << b << " at " << r << " m, " << name;
             }
     }
 }
@@ -715,7 +720,7 @@ TEST(SplPredict, ColumnsFollowTheEnabledLines)
     EXPECT_NE(cut.bandSPL[6][15], cut.bandSPL[6][16]);
 }
 
-// The fast kernels (wide and portable, octave bands and others) give the
+// The fast kernels (every instruction set, octave bands and others) give the
 // plain per-term loop's levels.
 TEST(SplPredict, FastSumMatchesThePlainLoop)
 {
@@ -746,17 +751,17 @@ TEST(SplPredict, FastSumMatchesThePlainLoop)
         }
     for (const SplInputs &in : {hall, arena})
     for (const auto &bands : bandSets)
-        for (bool portable : {false, true}) {
+        for (const auto &[kernel, name] : kKernels) {
             d.bandFreq = bands;
-            usePortableSumKernel(portable);
+            useWidestSumKernel(kernel);
             const SplResult r = predictSPL(in, d);
-            usePortableSumKernel(false);
+            useWidestSumKernel(SumKernel::Widest);
             ASSERT_EQ(r.status, SplStatus::Ok);
             const auto ref = coherentBandSPLReference(sumInputOf(r, d));
             for (int b = 0; b < kBands; ++b)
                 for (int j = 0; j < r.columns(); ++j)
                     ASSERT_NEAR(r.bandSPL[b][j], ref[b][j], 1e-9)
-                        << "band " << b << " column " << j << (portable ? " portable" : " wide") << " f1 " << bands[1];
+                        << "band " << b << " column " << j << ", " << name << ", f1 " << bands[1];
         }
 }
 
