@@ -840,6 +840,14 @@ void resetAngoli(ProjectState &s)
 
 namespace {
 
+// A run that computes no splay has no coverage angle either: the last
+// design's must not stay on the page or feed the autosplay check.
+void nessunaCopertura(Mira &m)
+{
+    m.p.coperturaAngolare = 0.0;
+    m.esito.campi.senzaCopertura = true;
+}
+
 // No usable table, or no coverage begin to aim at: no splay, the first angle
 // cleared, and the reason on the banner instead of a value from 0 or from / 0.
 void senzaSplay(Mira &m, const char *testo, bool sospeso)
@@ -854,6 +862,7 @@ void senzaSplay(Mira &m, const char *testo, bool sospeso)
         azzeraSplay(s, nCasse(s));
     }
     s.angoli.angoliCalc[1] = 0.0;
+    nessunaCopertura(m);
     m.esito.caricaOutAng = true;
 }
 
@@ -903,6 +912,8 @@ void ramoSospeso(Mira &m)
     if (s.venue.numeroCasse > 1 && !s.mira.flagWarning1) {
         double a = A;
         alg2(m, a);
+    } else {
+        nessunaCopertura(m);
     }
     if (s.mira.algJAttivo)
         curvaturaJ(m);
@@ -938,6 +949,7 @@ void ramoStack(Mira &m)
         alg2(m, a);
     } else {
         azzeraSplay(s, n);
+        nessunaCopertura(m);
     }
     s.venue.numeroCassePrec = s.venue.numeroCasse;
     m.esito.caricaOutAng = true;

@@ -67,6 +67,7 @@ struct CampiMira {
     std::optional<QString> text5, text6, text7, text8;   // "Alfa°", "Beta°", "hcb", "Venue°"
     std::optional<QString> betaPrimo, betaTotale, extraBalcony;
     std::optional<double> coverageAngle;                 // degrees, rounded for the label coverageAngle
+    bool senzaCopertura = false;          // no splay computed: the label shows no angle
     std::optional<QString> testoCovEnd;   // TextCOV_end text (display units), last write wins
     bool covEndAccorciata = false;        // TextCOV_end fore colour red and cov_warning shown
     std::optional<QString> testoCovBegin; // TextCOV_begin text (whole display units)

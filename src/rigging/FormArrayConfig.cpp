@@ -1109,6 +1109,9 @@ void FormArrayConfig::aggiornaGeometria()
 void FormArrayConfig::calcolaRigging()
 {
     if (!m_state.venue.flagSospeso) {
+        rig::azzeraRiggingVolato(m_state.meccanica);
+        for (QLineEdit *e : {mass_1p, mass_2p, boxFLL_1p, boxFLL_2p, boxRLL_1p, boxRLL_2p, p_a_ant, p_a_post, FlyPos_1p})
+            e->clear();
         verificaStabilitaStack();
         return;
     }

@@ -171,11 +171,23 @@ Pin705 pin705(int L)
     return p;
 }
 
+void azzeraRiggingVolato(TestMeccanico &t)
+{
+    TestMeccanico vuoto;
+    vuoto.flagFront = t.flagFront;
+    vuoto.flag1PP = t.flag1PP;
+    vuoto.tag = t.tag;
+    t = vuoto;
+}
+
 EsitoPinTest pinTest(ProjectState &s)
 {
     EsitoPinTest e;
-    if (!s.venue.flagSospeso)
+    if (!s.venue.flagSospeso) {
+        // Whatever an earlier flown design left is no figure of this one.
+        azzeraRiggingVolato(s.meccanica);
         return e;
+    }
     TestMeccanico &t = s.meccanica;
     const int N = s.venue.numeroCasse;
     t.angoloFlybar = -s.angoli.angoliCalc[1];

@@ -101,12 +101,15 @@ Pin705 pin705(int posizione);
 
 // The venue page's pin test on the aiming result: writes angoloFlybar,
 // massaTotale and foroFlybar (and judges the mechanics tag) of a flown array
-// from angoliCalc(1) and angoliOut(2..N). Nothing for a stacked array.
+// from angoliCalc(1) and angoliOut(2..N). A stacked array clears them.
 struct EsitoPinTest {
     bool eseguito = false;
     EsitoForo foro;
 };
 EsitoPinTest pinTest(ProjectState &s);
+// A stacked array hangs from nothing: the flown rigging results go back to
+// none, keeping the user's pick-point choices and the Processor verdict.
+void azzeraRiggingVolato(TestMeccanico &t);
 
 // Auto H: the maximum suspension point 0.5 m lower, when the array's lowest
 // point (flown subwoofers included) still stays 0.5 m above the floor there.

@@ -117,6 +117,8 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
     put(extraBalcony, c.extraBalcony);
     if (c.coverageAngle)
         coverageAngle->setText(QStringLiteral("cov.Angle=") + numText(*c.coverageAngle) + QChar(0xB0));
+    else if (c.senzaCopertura)
+        coverageAngle->setText(QStringLiteral("cov.Angle"));
     put(TextCOV_end, c.testoCovEnd);
     if (c.covEndAccorciata) {
         setTextColour(TextCOV_end, QPalette::Text, Qt::red);

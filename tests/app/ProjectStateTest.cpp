@@ -8,7 +8,11 @@
 #include "state/ArrayFields.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMap>
 #include <QPalette>
+
+#include <functional>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -237,6 +241,8 @@ namespace {
 template <typename Handler>
 void scegli(QComboBox *c, const QString &testo, Handler &&handler)
 {
+    // Only what the list offers: a user cannot pick anything else.
+    ASSERT_TRUE(comboItems(c).contains(testo)) << c->objectName().toStdString() << " " << testo.toStdString();
     setComboText(c, testo);
     handler();
 }
@@ -450,5 +456,124 @@ TEST_F(OpenedProject, NewAfterAnyDesignComputesAsAFreshStartButKeepsTheAimingVar
             continue;
         EXPECT_EQ(mw->state().angoli.angoliCalc, angoliFreschi.angoliCalc) << c.modello;
         EXPECT_EQ(mw->state().angoli.angoliOut, angoliFreschi.angoliOut) << c.modello;
+    }
+}
+
+namespace {
+
+// Every text a page shows: its visible boxes, captions and combos, by name.
+QMap<QString, QString> figurePagina(const QWidget *pagina)
+{
+    QMap<QString, QString> out;
+    if (!pagina)
+        return out;
+    for (const QWidget *w : pagina->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        QString t;
+        if (auto *e = qobject_cast<const QLineEdit *>(w))
+            t = e->text();
+        else if (auto *l = qobject_cast<const QLabel *>(w))
+            t = l->text();
+        else if (auto *c = qobject_cast<const QComboBox *>(w))
+            t = comboText(c);
+        else if (auto *b = qobject_cast<const QCheckBox *>(w))
+            t = b->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]");
+        else
+            continue;
+        // A box that shows nothing shows no figure, hidden or not.
+        if (!t.isEmpty())
+            out.insert(w->objectName(), t);
+    }
+    return out;
+}
+
+} // namespace
+
+// As a user checks a design: every figure on every page, shown before saving,
+// is shown again after New and Open.
+TEST_F(OpenedProject, EveryFigureOnEveryPageComesBackThroughSaveNewAndOpen)
+{
+    const QString nomi[] = {QStringLiteral("FormVenue"),   QStringLiteral("FormArrayConfig"),
+                            QStringLiteral("FormMeccanica"), QStringLiteral("FormProcessor"),
+                            QStringLiteral("FormSpl"),     QStringLiteral("FormSubForm"),
+                            QStringLiteral("FormReport")};
+    auto giro = [&] {
+        QMap<QString, QMap<QString, QString>> tutte;
+        for (size_t k = 0; k < std::size(nav::kPagine); ++k) {
+            mw->commandSwitch(nav::kPagine[k]);
+            if (mw->state().pagine.formAttivo == nav::nomeAttivo(nav::kPagine[k]))
+                tutte.insert(nomi[k], figurePagina(mw->page(nomi[k])));
+        }
+        mw->commandSwitch(nav::Pagina::Venue);
+        return tutte;
+    };
+    struct Caso {
+        const char *nome;
+        std::function<void()> progetta;
+    };
+    const Caso casi[] = {
+        {"kar705", [&] {
+             pickModel("KAR705-A");
+             pickCount("12");
+         }},
+        {"kar701subs", [&] {
+             pickModel("KAR701-A");
+             pickCount("6");
+             scegli(venue->ComboSubModel2, "KAR709-AS", [&] { venue->inputs->ComboSubModel2_Click(); });
+             scegli(venue->ComboSubN, "2", [&] { venue->inputs->ComboSubN_Click(); });
+             scegli(venue->ComboSubModel, "KAB408-A", [&] { venue->inputs->ComboSubModel_Click(); });
+             scegli(venue->ComboSubNumber, "2", [&] { venue->inputs->ComboSubNumber_Click(); });
+         }},
+        {"kar701stack", [&] {
+             pickModel("KAR701-A");
+             venue->ArrayFLG_STACK->click();
+             pickCount("5");
+             scegli(venue->ComboSubModel2, "KAR709-AS", [&] { venue->inputs->ComboSubModel2_Click(); });
+             scegli(venue->ComboSubN, "2", [&] { venue->inputs->ComboSubN_Click(); });
+         }},
+        {"kar703free", [&] {
+             venue->FlagPlane1->click();
+             enter(venue->TextFL_lenght, "50");
+             scegli(venue->ComboSubModel, "KAB406-A", [&] { venue->inputs->ComboSubModel_Click(); });
+             scegli(venue->ComboSubNumber, "4", [&] { venue->inputs->ComboSubNumber_Click(); });
+             mw->commandSwitch(nav::Pagina::Array);
+             mw->arrayPage()->ArrayFlgREAR->click();
+             mw->commandSwitch(nav::Pagina::Venue);
+         }},
+        {"mzr502", [&] {
+             pickModel("MZR502-A");
+             pickCount("7");
+             venue->SuspFLG_Manual->click();
+             enter(venue->TEXT_manualH, "8");
+         }},
+    };
+    // The banner's note of a height the program lowered tells what a run
+    // did, not what the design is: the opened file starts from that height.
+    const QString abbassata = QStringLiteral("Flybar pin not available with original max system height");
+    auto senzaNota = [&](QMap<QString, QMap<QString, QString>> tutte) {
+        auto &pagina = tutte[QStringLiteral("FormVenue")];
+        const QString b = pagina.value(QStringLiteral("WarningLabel"));
+        if (b.startsWith(abbassata))
+            pagina.insert(QStringLiteral("WarningLabel"), b.mid(b.indexOf(QStringLiteral(" - ")) + 3));
+        return tutte;
+    };
+    for (const Caso &c : casi) {
+        start();
+        c.progetta();
+        recorder.clear();
+        const auto prima = senzaNota(giro());
+        ASSERT_TRUE(saveAs(path(QString::fromLatin1(c.nome)))) << c.nome;
+        newProject();
+        giro();
+        open(path(QString::fromLatin1(c.nome) + ".qlx"));
+        const auto dopo = giro();
+
+        EXPECT_EQ(dopo.keys(), prima.keys()) << c.nome;
+        for (auto p = prima.begin(); p != prima.end(); ++p)
+            for (auto f = p.value().begin(); f != p.value().end(); ++f)
+                EXPECT_EQ(dopo.value(p.key()).value(f.key(), QStringLiteral("<not shown>")).toStdString(),
+                          f.value().toStdString())
+                    << c.nome << " " << p.key().toStdString() << "." << f.key().toStdString();
     }
 }

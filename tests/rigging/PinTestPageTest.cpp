@@ -65,13 +65,21 @@ TEST(PinTest, FieldsFromTheAimingResult)
     EXPECT_EQ(rig::pinTest(su).foro.messaggi, QStringList{QString::fromLatin1(rig::kPinFuori)});
     EXPECT_DOUBLE_EQ(giu.meccanica.angoloFlybar, 20);
 
-    // A stacked array: nothing written.
+    // A stacked array: no pin, and no flown figure of an earlier design left
+    // over; the pick-point choices and the verdict stay.
     ProjectState pila = volato("1", 8, 0);
     pila.venue.flagSospeso = false;
     pila.meccanica.massaTotale = 5;
+    pila.meccanica.foroFlybar = 9;
+    pila.meccanica.rearPickLoad = 120;
+    pila.meccanica.flagFront = true;
     pila.meccanica.tag = QStringLiteral("STOP");
     EXPECT_FALSE(rig::pinTest(pila).eseguito);
-    EXPECT_EQ(pila.meccanica.massaTotale, 5);
+    EXPECT_EQ(pila.meccanica.massaTotale, 0);
+    EXPECT_EQ(pila.meccanica.foroFlybar, 0);
+    EXPECT_EQ(pila.meccanica.rearPickLoad, 0);
+    EXPECT_TRUE(pila.meccanica.flag1PP);
+    EXPECT_TRUE(pila.meccanica.flagFront);
     EXPECT_EQ(pila.meccanica.tag, QStringLiteral("STOP"));
 
     // Flown again: a stale stacked verdict does not outlive the pin test.
