@@ -343,18 +343,20 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
         for (int i = *lettura.primaMancante; i < kVociVecchie; ++i)
             rifiuta(i, QStringLiteral("missing: the file ends before it"));
     // Numbers outside their field's range, read as the field would read them.
-    if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
-        const double fattore = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
-        for (const auto &c : testiVenue()) {
-            if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
+    // The range is the field table's: the one in force on the page follows the
+    // design on screen, which the file is about to replace.
+    {
+        const double fattore = fattoreVisualizzato(m_state.unita);
+        for (const CampoVenue &c : campiVenue()) {
+            const int i = c.voceProgetto;
+            if (c.tipo != TipoCampo::Numero || i < 0 || i >= kVociVecchie || gia.contains(i) || i == 20 || i == 21)
                 continue;
-            auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
-            const QString range = box ? m_state.ingressiVenue.range(QLatin1String(c.nome)) : QString();
+            const QString range = QLatin1String(c.range);
             if (!leggiRange(range))
                 continue;
-            const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
+            const auto n = parseNumber(convertiSeparatore(voci[i], sepM, voci[0]));
             if (n && !entroRange(*n, range, fattore))
-                rifiuta(c.indice, QStringLiteral("%1 is outside the field's range").arg(voci[c.indice]));
+                rifiuta(i, QStringLiteral("%1 is outside the field's range").arg(voci[i]));
         }
     }
     applicaVoci(path, voci, &problemi);
@@ -403,6 +405,7 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     //     subwoofer models), each handler once, in the order they depend on;
     //  3. every other value, written once, its handler applying only it.
 
+    s.ingressiVenue.azzeraRange();
     // A theatre option left on would, when switched off below, put the
     // previous design's plane length back over the file's.
     if (venue->Check_theater->isChecked())
