@@ -1,8 +1,8 @@
 // The processor page's computation for 20 cabinets and both audience planes:
 // angles to front-face chain, throw distances and every cabinet's presets.
 // Target: under 20 microseconds per run.
-#include "pages/CabinetGeometry.h"
-#include "pages/PresetClasses.h"
+#include "presets/CabinetGeometry.h"
+#include "presets/PresetClasses.h"
 
 #include <benchmark/benchmark.h>
 

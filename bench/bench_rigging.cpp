@@ -1,6 +1,6 @@
 // One full flown rigging run (chain forces, checks, pick loads) for 16
 // cabinets of every model, and one stacked stability test.
-#include "rigging/RiggingEngine.h"
+#include "mechanics/RiggingEngine.h"
 
 #include <benchmark/benchmark.h>
 

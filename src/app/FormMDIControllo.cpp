@@ -1,6 +1,6 @@
 #include "app/FormMDIControllo.h"
 #include "venue/SectionFeedWriter.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 
 #include "shell/AppInfo.h"
 #include "shell/Artwork.h"
@@ -13,7 +13,7 @@
 #include "pages/FormProcessor.h"
 #include "pages/FormSpl.h"
 #include "controls/Venue.h"
-#include "pages/ProcessorGuard.h"
+#include "presets/ProcessorGuard.h"
 #include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"

@@ -12,10 +12,10 @@
 #include "rigging/FormArrayConfig.h"
 #include "state/ArrayFields.h"
 #include "state/VenueFields.h"
-#include "pages/SubDelay.h"
+#include "presets/SubDelay.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueInputs.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 #include "venue/VenueWidgets.h"
 
 #include <QAction>

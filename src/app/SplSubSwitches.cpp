@@ -1,5 +1,5 @@
 #include "app/SplSubSwitches.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 
 #include "app/FormMDIControllo.h"
 #include "controls/Venue.h"

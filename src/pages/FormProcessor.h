@@ -9,8 +9,8 @@
 //     processor->setFonti({righeArrayPage, applicaLcpEScale, indoorBox, modelName});
 //     processor->preparaPagina();   // caricaAngoliDEF .. caricaFlex
 //     processor->mostraMzr(state.venue.codiceModello == "3");
-#include "pages/CabinetGeometry.h"
-#include "pages/PresetClasses.h"
+#include "presets/CabinetGeometry.h"
+#include "presets/PresetClasses.h"
 
 #include <QWidget>
 #include <functional>

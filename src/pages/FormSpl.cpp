@@ -3,12 +3,12 @@
 #include "controls/Venue.h"
 #include "pages/PageHelpers.h"
 #include "venue/SectionFeedWriter.h"
-#include "venue/SplFeed.h"
+#include "feeds/SplFeed.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "venue/FeedWrites.h"
 #include "venue/FormVenue.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 
 #include <QFrame>
 #include <QGridLayout>

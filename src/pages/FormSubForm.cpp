@@ -1,10 +1,10 @@
 #include "pages/FormSubForm.h"
 #include "state/SubFields.h"
-#include "pages/PresetClasses.h"
+#include "presets/PresetClasses.h"
 
 #include "shell/ShellWidgets.h"
 #include "pages/PageHelpers.h"
-#include "pages/SubDelay.h"
+#include "presets/SubDelay.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"

@@ -8,7 +8,7 @@
 //     ...
 //     // the SPL command, each time it opens the SPL page:
 //     grid->caricaFlex2(qlx::preset::ingressi(state, indoor, modelName), state.geometria);
-#include "pages/PresetClasses.h"
+#include "presets/PresetClasses.h"
 
 #include <QTableWidget>
 

@@ -4,11 +4,11 @@
 #include "controls/Venue.h"
 #include "venue/SectionFeedWriter.h"
 #include "state/VenueFields.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
-#include "report/ReportRules.h"
+#include "reportrules/ReportRules.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -5,7 +5,7 @@
 // the report page fills it, it only lays out, scrolls and prints.
 #include "report/ReportArtwork.h"
 #include "state/ProjectState.h"
-#include "venue/SectionFeed.h"
+#include "feeds/SectionFeed.h"
 
 #include <QPointer>
 #include <functional>

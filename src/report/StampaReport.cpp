@@ -4,7 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
-#include "report/ReportRules.h"
+#include "reportrules/ReportRules.h"
 
 #include <QLabel>
 #include <QPainter>

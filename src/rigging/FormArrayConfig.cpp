@@ -2,14 +2,14 @@
 
 #include "controls/Cluster.h"
 #include "controls/LazyPicture.h"
-#include "pages/CabinetGeometry.h"
+#include "presets/CabinetGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "rigging/ArrayArtwork.h"
-#include "rigging/RiggingEngine.h"
-#include "rigging/SplayEditor.h"
+#include "mechanics/RiggingEngine.h"
+#include "aiming/SplayEditor.h"
 #include "state/VenueFields.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 // and the cluster feed read the state.
 #include "shell/ProgramShell.h"
 #include "shell/WarningBanner.h"
-#include "rigging/RiggingEngine.h"
+#include "mechanics/RiggingEngine.h"
 #include "state/ProjectState.h"
 
 #include <QLabel>

@@ -4,8 +4,8 @@
 // allowed load with its coloured safety factor, the KAR705-A component panel
 // and a print button. It computes nothing: riempiCampi copies the last
 // rigging results from the project state.
-#include "rigging/MechanicsSheet.h"
-#include "rigging/RiggingEngine.h"
+#include "mechanics/MechanicsSheet.h"
+#include "mechanics/RiggingEngine.h"
 #include "state/ProjectState.h"
 
 #include <QWidget>

@@ -3,8 +3,8 @@
 // Venue control. The venue page draws its section with it, the print preview
 // calls aggiornaocx3 on its GraficoS; the SPL page calls aggiornaocx2 on its
 // Grafico for the spiral model.
-#include "venue/SectionFeed.h"
-#include "venue/SplFeed.h"
+#include "feeds/SectionFeed.h"
+#include "feeds/SplFeed.h"
 
 namespace qlx {
 

@@ -8,7 +8,7 @@
 #include "state/VenueFields.h"
 #include "shell/ProgramShell.h"
 #include "venue/FormVenue.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 #include "venue/VenueWidgets.h"
 
 #include <QApplication>

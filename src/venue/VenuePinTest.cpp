@@ -3,7 +3,7 @@
 #include "venue/FormVenue.h"
 
 #include "platform/NumberText.h"
-#include "rigging/RiggingEngine.h"
+#include "mechanics/RiggingEngine.h"
 #include "state/VenueFields.h"
 #include "venue/VenueWidgets.h"
 

@@ -6,7 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"
-#include "venue/ConfigFiles.h"
+#include "inputs/ConfigFiles.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>

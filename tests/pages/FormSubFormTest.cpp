@@ -3,7 +3,7 @@
 #include "pages/FormSubForm.h"
 #include "shell/ShellWidgets.h"
 #include "pages/PageHelpers.h"
-#include "pages/SubDelay.h"
+#include "presets/SubDelay.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"

@@ -1,5 +1,5 @@
 #include "ReportFixture.h"
-#include "rigging/RiggingEngine.h"
+#include "mechanics/RiggingEngine.h"
 
 #include "controls/Cluster.h"
 #include "controls/Venue.h"

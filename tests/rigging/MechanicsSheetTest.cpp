@@ -1,7 +1,7 @@
 // The Detailed Mechanics sheet: texts, colours and the hoist verdict from the
 // rigging record; and the page itself filled, coloured and printed.
 #include "rigging/FormMeccanica.h"
-#include "rigging/MechanicsSheet.h"
+#include "mechanics/MechanicsSheet.h"
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"

@@ -5,7 +5,7 @@
 
 #include "aiming/AimingEngine.h"
 #include "platform/NumberText.h"
-#include "rigging/RiggingEngine.h"
+#include "mechanics/RiggingEngine.h"
 #include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 

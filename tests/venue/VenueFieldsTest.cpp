@@ -5,7 +5,7 @@
 
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 
 #include "platform/NumberText.h"
 #include "venue/VenueInputs.h"
-#include "venue/VenueRules.h"
+#include "inputs/VenueRules.h"
 #include "venue/VenueWidgets.h"
 #include "support/BoxTakesFocus.h"
 

@@ -2,7 +2,7 @@
 
 #include "shell/ProjectFile.h"
 #include "spl/SplData.h"
-#include "venue/ConfigFiles.h"
+#include "inputs/ConfigFiles.h"
 
 #include <QByteArray>
 #include <cmath>

@@ -1,0 +1,137 @@
+#include "mechanics/MechanicsSheet.h"
+
+#include "platform/NumberText.h"
+#include "mechanics/RiggingEngine.h"
+
+#include <cmath>
+
+namespace qlx::rig {
+
+namespace {
+
+QString dec(double v, int d) { return numText(roundHalfEven(v, d)); }
+
+QString fattoreTesto(double sf) { return sf == SCARICO ? QStringLiteral("unloaded") : dec(sf, 1); }
+
+} // namespace
+
+QColor coloreClasse(double sf)
+{
+    switch (classeSF(sf)) {
+    case ClasseSF::Verde:
+        return QColor(0, 255, 0);
+    case ClasseSF::Giallo:
+        return QColor(255, 255, 0);
+    case ClasseSF::Arancio:
+        return QColor(255, 160, 0);
+    case ClasseSF::Rosso:
+        break;
+    }
+    return QColor(255, 0, 0);
+}
+
+Scheda schedaMeccanica(const ProjectState &s, bool autoH)
+{
+    Scheda k;
+    const TestMeccanico &t = s.meccanica;
+    const DatiVenue &v = s.venue;
+    const int modello = codiceNumerico(v.codiceModello);
+    const QString nome = nomeModello(v.codiceModello);
+    const int N = v.numeroCasse;
+    k.kar705 = modello == 4;
+
+    if (k.kar705) {
+        for (int i = 0; i < 6; ++i)
+            k.specOut705[i] = dec(t.sfComponenti705[i + 1], 1);
+        k.specOut705[6] = dec(t.sfMinimo705, 1);
+        k.specOut705[7] = dec(t.sfComponenti705[7], 1);
+    }
+
+    k.box[0] = nome + QLatin1Char(' ') + (v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+    k.box[1] = QString::number(N);
+    k.box[2] = nome;
+    k.box[3] = t.flagFront ? QStringLiteral("FRONT") : QStringLiteral("REAR");
+
+    // KAR705-A bracket, as the array page shows it.
+    const bool inRange = !verificaForo(v.codiceModello, t.foroFlybar).fuoriRange;
+    if (k.kar705 && inRange) {
+        if (!t.flag1PP) {
+            k.dueStaffe = true;
+        } else {
+            const Pin705 p = pin705(t.foroFlybar);
+            k.foroN705 = QString::number(t.foroFlybar);
+            k.rearfront705 = p.direzione;
+            k.pinA = QString::number(p.pinA);
+            k.pinB = QString::number(p.pinB);
+            k.staffa = p.staffa;
+            k.staffaFronte = p.fronte;
+        }
+    } else if (k.kar705 && !t.flag1PP) {
+        k.dueStaffe = true;
+    }
+
+    if (!t.flag1PP)
+        k.box[4] = QStringLiteral("--");
+    else if (k.kar705)
+        k.box[4] = QStringLiteral("Pin A: ") + k.pinA + QStringLiteral("  Pin B: ") + k.pinB;
+    else
+        k.box[4] = QString::number(t.foroFlybar);
+
+    k.box[5] = dec(-t.angoloFlybar, 2);
+    if (v.flagSospeso)
+        k.altezzaTopCluster = autoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
+    else
+        k.altezzaTopCluster = s.modello.altezzaColonnaMetri(N) + s.mira.altezzaHcb;
+    k.box[6] = dec(k.altezzaTopCluster, 2);
+    k.box[7] = dec(N * roundHalfEven(s.modello.altezzaCassaMetri(), 2) + s.modello.offsetFlybar, 1);
+    k.box[8] = dec(s.mira.altezzaHcb, 2);
+    k.box[9] = QStringLiteral("(") + dec(t.cogX / 1000, 2) + QStringLiteral(" ; ") + dec(t.cogY / 1000, 2)
+               + QStringLiteral(")");
+    k.box[10] = numText(t.massaTotale);
+    k.box[11] = numText(t.massaTotale);
+
+    k.dueTiri = !t.flag1PP;
+    if (k.dueTiri) {
+        k.box[12] = dec(t.frontPickLoad, 1);
+        k.box[13] = dec(t.rearPickLoad, 1);
+        k.frontePositivo = t.frontPickLoad > 0;
+        k.retroPositivo = t.rearPickLoad > 0;
+        k.stop = !k.frontePositivo || !k.retroPositivo;
+    } else {
+        k.box[12] = k.box[13] = QStringLiteral("--");
+    }
+
+    // The rear bracket shows the direction whose factor governs.
+    const DirezioneRear r = direzioneRear(t);
+    k.box[14] = dec(r.carico / 2, 0);
+    k.box[15] = dec(r.ammesso / 2, 0);
+    k.box[16] = fattoreTesto(t.sfRearBracket);
+    k.box[17] = dec(t.flybarShearLoad / 2, 0);
+    k.box[18] = dec(t.flybarAllowedShear / 2, 0);
+    k.box[19] = fattoreTesto(t.sfFlybarShear);
+    k.box[20] = dec(t.flybarTensileLoad / 2, 0);
+    k.box[21] = dec((t.flybarTensileLoad >= 0 ? t.flybarAllowedTensilePos : t.flybarAllowedTensileNeg) / 2, 0);
+    k.box[22] = fattoreTesto(t.sfFlybarTensile);
+    k.box[23] = dec(t.linkShearLoad / 2, 0);
+    k.box[24] = dec(t.linkAllowedShear / 2, 0);
+    k.box[25] = fattoreTesto(t.sfLinkShear);
+    k.box[26] = dec(t.linkTensileLoad / 2, 0);
+    k.box[27] = dec(t.linkAllowedTensile / 2, 0);
+    k.box[28] = fattoreTesto(t.sfLinkTensile);
+    k.box[29] = fattoreTesto(t.sfCombined);
+    const double minimo = k.kar705 ? t.sfMinimo705 : t.clusterMinSFCalc;
+    k.box[30] = dec(minimo, 1);
+
+    const std::pair<int, double> fattori[] = {{16, t.sfRearBracket}, {19, t.sfFlybarShear}, {22, t.sfFlybarTensile},
+                                              {25, t.sfLinkShear},   {28, t.sfLinkTensile}, {29, t.sfCombined},
+                                              {30, minimo}};
+    for (const auto &[i, sf] : fattori) {
+        ColoreSF c;
+        c.scarico = k.box[i] == QLatin1String("unloaded");
+        c.sfondo = c.scarico ? QColor(0, 0, 0) : coloreClasse(sf);
+        k.coloreSF[i] = c;
+    }
+    return k;
+}
+
+} // namespace qlx::rig

@@ -1,0 +1,228 @@
+#include "presets/PresetClasses.h"
+
+#include "platform/NumberText.h"
+
+namespace qlx::preset {
+
+namespace {
+
+int codice(const QString &modello)
+{
+    bool ok = false;
+    const int c = modello.trimmed().toInt(&ok);
+    return ok ? c : 0;
+}
+
+QString boxNumero(int k) { return QStringLiteral("Box # ") + QString::number(k); }
+
+QString gradi(double v) { return numText(v) + QStringLiteral("°"); }
+
+} // namespace
+
+ClasseHF classeHF(const QString &modello, double d)
+{
+    const int c = codice(modello);
+    if (c < 1 || c > 4 || !(d > 0.0))
+        return ClasseHF::Nessuna;
+    if (c == 3)
+        return d < 20.0 ? ClasseHF::Linear : ClasseHF::Array;
+    if (d < 20.0)
+        return ClasseHF::Near;
+    if (d < 40.0)
+        return ClasseHF::Mid;
+    if (d < 60.0)
+        return c == 4 ? ClasseHF::MidFar : ClasseHF::Far;
+    return ClasseHF::Far;
+}
+
+QStringList scalaCluster(const QString &modello)
+{
+    switch (codice(modello)) {
+    case 1:
+    case 2:
+        return {QStringLiteral("2-3"), QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10+")};
+    case 3:
+        return {QStringLiteral("1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-8")};
+    case 4:
+        return {QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10-12"), QStringLiteral("13-20")};
+    default:
+        return {};
+    }
+}
+
+std::optional<QString> classeCluster(const QString &modello, int n, bool indoor, bool sospeso)
+{
+    const int c = codice(modello);
+    // Upper bound of every step of the ladder, lowest first; below the
+    // first step's start or above the last bound the array has no class.
+    int inizio = 0;
+    std::array<int, 4> limiti{};
+    switch (c) {
+    case 1:
+    case 2: inizio = 2; limiti = {3, 6, 9, 16}; break;
+    case 3: inizio = 1; limiti = {1, 3, 5, 8}; break;
+    case 4: inizio = 4; limiti = {6, 9, 12, 20}; break;
+    default: return std::nullopt;
+    }
+    if (n < inizio || n > limiti[3])
+        return std::nullopt;
+    int passo = 0;
+    while (n > limiti[passo])
+        ++passo;
+    if (!sospeso && c != 4)
+        ++passo;
+    if (indoor)
+        ++passo;
+    if (passo > 3)
+        passo = 3;
+    return scalaCluster(modello).at(passo);
+}
+
+QString etichettaHF(const QString &modello, ClasseHF cl)
+{
+    const int c = codice(modello);
+    if (c == 4) {
+        switch (cl) {
+        case ClasseHF::Near: return QStringLiteral("NEAR");
+        case ClasseHF::Mid: return QStringLiteral("MID");
+        case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
+        case ClasseHF::Far: return QStringLiteral("FAR");
+        default: return {};
+        }
+    }
+    switch (cl) {
+    case ClasseHF::Near: return QStringLiteral("   NEAR");
+    case ClasseHF::Mid: return QStringLiteral("   MID");
+    case ClasseHF::Far: return QStringLiteral("   FAR");
+    case ClasseHF::Linear: return QStringLiteral("  LINEAR");
+    case ClasseHF::Array: return QStringLiteral("  ARRAY");
+    default: return {};
+    }
+}
+
+QString etichettaClusterP(const QString &passo) { return QStringLiteral("   ") + passo; }
+
+QString etichettaClusterR(const QString &passo)
+{
+    return passo == QLatin1String("10-12") ? QStringLiteral("  10-12") : QStringLiteral("   ") + passo;
+}
+
+QString nomeSubLibero(int tipo)
+{
+    static const char *const nomi[] = {"KAB406-A", "KAB408-A", "KAR709-AS", "MZB604-A", "MZB607-A", "KAB409-A"};
+    return tipo >= 1 && tipo <= 6 ? QLatin1String(nomi[tipo - 1]) : QString();
+}
+
+QString tipoSubStackTesto(int tipo)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("KAB406-A");
+    case 2: return QStringLiteral("KAB408-A");
+    case 3: return QStringLiteral("KAR709-AS");
+    case 4: return QStringLiteral("MZB604");
+    case 5: return QStringLiteral("MZB607");
+    default: return {};
+    }
+}
+
+IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello)
+{
+    IngressiPreset in;
+    in.n = s.venue.numeroCasse;
+    in.modello = s.venue.codiceModello;
+    in.nomeModello = nomeModello;
+    in.sospeso = s.venue.flagSospeso;
+    in.indoor = indoor;
+    in.subSospesi = s.venue.numSubSospesi;
+    in.subStack = s.sub.numSubStack;
+    in.tipoSubStack = s.sub.tipoSubStack;
+    return in;
+}
+
+namespace {
+
+// Rows 1..20 are the only ones the geometry holds.
+int casseValide(const IngressiPreset &in) { return in.n < 0 ? 0 : (in.n > 20 ? 20 : in.n); }
+int nonNegativo(int v) { return v < 0 ? 0 : v; }
+
+} // namespace
+
+QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse &geo)
+{
+    const int n = casseValide(in);
+    const int sf = nonNegativo(in.subSospesi);
+    const int ss = nonNegativo(in.subStack);
+    const bool mzr = codice(in.modello) == 3;
+    QVector<QStringList> t;
+    t.reserve(n + sf + ss + 1);
+    t.append({QStringLiteral("Number"), QStringLiteral("Type"),
+              mzr ? QStringLiteral("  HF BOOST") : QStringLiteral("  High Frequency Correction"),
+              mzr ? QStringLiteral(" LF SHAPE") : QStringLiteral(" Cluster size"), QString()});
+    const QString dashes = QStringLiteral("--");
+    for (int k = 1; k <= sf; ++k)
+        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), dashes, dashes, QString()});
+    const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
+    const QString clusterTesto = cl ? etichettaClusterP(*cl) : QString();
+    for (int i = 1; i <= n; ++i)
+        t.append({boxNumero(sf + i), in.nomeModello,
+                  etichettaHF(in.modello, classeHF(in.modello, geo.distanzeCasse[i][4])), clusterTesto, QString()});
+    // Numbered after the flown subwoofers and the cabinets, so both kinds of
+    // subwoofer keep rows of their own.
+    for (int k = 1; k <= ss; ++k)
+        t.append({boxNumero(sf + n + k), tipoSubStackTesto(in.tipoSubStack), dashes, dashes, QString()});
+    return t;
+}
+
+QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse &geo)
+{
+    const int n = casseValide(in);
+    const int sf = nonNegativo(in.subSospesi);
+    const int ss = nonNegativo(in.subStack);
+    const int c = codice(in.modello);
+    QStringList header{QStringLiteral("Number"), QStringLiteral("Type"), QStringLiteral("Relative Angle")};
+    if (c == 3)
+        header << QStringLiteral(" LF SHAPE") << QStringLiteral("  HF BOOST");
+    else if (c == 4)
+        header << QStringLiteral("  Cluster size") << QStringLiteral(" High Frequency Correction");
+    else
+        header << QStringLiteral(" Cluster size") << QStringLiteral("  High Frequency Correction");
+    header << QString() << QString();
+
+    QVector<QStringList> t;
+    t.reserve(n + sf + ss + 1);
+    t.append(header);
+    const QString dash = QStringLiteral(" --");
+    for (int k = 1; k <= sf; ++k)
+        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), numText(geo.angoliCasse[1]), QString(), dash,
+                  QString(), QString()});
+    const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
+    double somma = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        somma += geo.angoliCasse[i];
+        t.append({boxNumero(sf + i), in.nomeModello, gradi(geo.angoliCasse[i]),
+                  cl ? etichettaClusterR(*cl) : gradi(somma),
+                  etichettaHF(in.modello, classeHF(in.modello, geo.distanzeCasse[i][4])), QString(), QString()});
+    }
+    for (int k = 1; k <= ss; ++k)
+        t.append({boxNumero(sf + n + k), tipoSubStackTesto(in.tipoSubStack), QStringLiteral("0°"), dash, dash,
+                  QString(), QString()});
+    return t;
+}
+
+std::array<int, 5> larghezzeGridP(double w)
+{
+    const double k = (2.0 * w / 9.0 - 150.0) / 4.0;
+    return {int(roundHalfEven(w / 9.0 - 50.0 + k)), int(roundHalfEven(2.0 * w / 9.0 - 120.0 + k)),
+            int(roundHalfEven(2.0 * w / 9.0 + 550.0 + k)), int(roundHalfEven(2.0 * w / 9.0 - 300.0 + k)), 0};
+}
+
+std::array<int, 7> larghezzeGridR(double w)
+{
+    const double wp = w - 500.0;
+    const double k = 4.0 * wp / 126.0;
+    const int stretta = int(roundHalfEven(1.5 * wp / 21.0 + k));
+    const int media = int(roundHalfEven(2.0 * wp / 21.0 + k));
+    return {stretta, stretta, media, media, int(roundHalfEven(10.0 * wp / 21.0 + 2.0 * k)), 0, 0};
+}
+
+} // namespace qlx::preset

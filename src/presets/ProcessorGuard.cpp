@@ -1,0 +1,33 @@
+#include "presets/ProcessorGuard.h"
+
+namespace qlx::proc {
+
+GiudizioMeccanica giudicaMeccanica(ProjectState &s, const geo::RigheAngoli &righe)
+{
+    GiudizioMeccanica g;
+    if (s.venue.flagSospeso) {
+        if (const auto ang = geo::caricaAngoliDEF(righe, s.venue)) {
+            rig::IngressoRigging in;
+            in.codiceModello = s.venue.codiceModello;
+            in.numeroCasse = s.venue.numeroCasse;
+            in.numSubSospesi = s.venue.numSubSospesi;
+            in.flagFront = s.meccanica.flagFront;
+            in.flag1PP = s.meccanica.flag1PP;
+            in.angoloTop = (*ang)[1];
+            for (int i = 2; i <= 20; ++i)
+                in.splay[i] = (*ang)[i];
+            TestMeccanico prova = s.meccanica;
+            if (rig::calcolaRigging(prova, in).eseguito)
+                s.meccanica.tag = rig::tagVolato(prova);
+        }
+    } else {
+        g.stack = rig::verificaStabilitaStack(rig::ingressoStack(s));
+        if (!g.stack->tag.isEmpty())
+            s.meccanica.tag = g.stack->tag;
+    }
+    if (s.meccanica.tag == QLatin1String(rig::kTagSTOP))
+        g.messaggio = s.venue.flagSospeso ? MSG_DUE_TIRI : MSG_SBILANCIATO;
+    return g;
+}
+
+} // namespace qlx::proc

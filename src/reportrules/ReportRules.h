@@ -1,0 +1,80 @@
+#pragma once
+// What the one-page report shows, worked out from the project state: which
+// rigging schema, the KAR705-A pins, the verdict badge, the delay line, the
+// close-up's angles, the preset grid's columns and the value texts. No widgets.
+#include "presets/PresetClasses.h"
+#include "state/ProjectState.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace qlx::report {
+
+// The rigging schema pictures: `base` is the flybar or base drawing chosen by
+// the installation and options; MZR502-A and KAR705-A lay picture 8 over it,
+// the KAR705-A also its pin overlay.
+struct SceltaSchema {
+    int base = 0;
+    bool sopra8 = false;
+    bool overlay705 = false;
+    // The picture that goes onto the printed page.
+    int stampato() const { return sopra8 ? 8 : base; }
+};
+SceltaSchema scegliSchema(const QString &codiceModello, bool flagSospeso, bool flag1PP, bool flagFront,
+                          int numSubStack);
+
+// The KAR705-A overlay: pin label texts (unset ones keep what they hold,
+// covered by their white patch) and which bracket detail is covered. The
+// pins of a position are those the array page shows for it.
+struct Overlay705 {
+    std::optional<QString> pinA, pinB, pinC, pinD;
+    bool hideAB = false;
+    bool hideCD = false;
+};
+Overlay705 overlay705(bool duePickPoint, int posizione);
+
+enum class Badge { Nessuno, Verde, Giallo, Arancio, Rosso };
+Badge classeSicurezza(double fattoreMinimo);
+// The preview's verdict: none until the rigging has run for the current
+// design; the KAR705-A is judged by its own component minimum.
+Badge badgeReport(const QString &codiceModello, const TestMeccanico &m);
+
+QString testoRitardo(double ritardoMs);
+
+// Cumulative tilt of each cabinet for the close-up, top cabinet first
+// (degrees, positive downwards, summed in single precision).
+std::vector<float> angoliCluster(bool flagSospeso, int numeroCasse, const GeometriaCasse &g,
+                                 const AngoliPuntamento &a);
+
+// Column widths of the preview's preset grid (twips) for a grid `larghezza` twips wide.
+std::array<int, 7> larghezzeGriglia(double larghezza);
+
+// Cell texts of the preview's preset grid, row 0 the header, seven columns:
+// flown subwoofers, cabinets, stacked subwoofers.
+QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, const GeometriaCasse &geo);
+
+// A mass or load in display units, rounded to whole units, as text.
+QString testoMassa(double kg, double fattoreMassa);
+
+// The preview's subwoofer lines, as the design holds them; "--" where it
+// holds none. Free-standing: the model and its number. Flown or stacked:
+// the flown KAR709-AS, or the stacked model as the stability test names it.
+QString testoSubLiberi(const ProjectState &s);
+QString testoSubSospesi(const ProjectState &s);
+
+// The front and rear link loads the preview prints, display mass units:
+// models 1 to 3 from the rigging results, the KAR705-A from the engine's
+// record of the design (its loads are not kept in the results); none when
+// the rigging has not run for the design.
+struct CarichiLink {
+    QString fronte, retro;
+};
+CarichiLink carichiLink(const ProjectState &s);
+
+// The flybar-position box: hole number, or for the KAR705-A the array page's pins.
+QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA,
+                             const QString &pinB);
+
+} // namespace qlx::report

@@ -1,0 +1,121 @@
+// Stack masses and the stacked stability verdicts.
+#include "mechanics/RiggingEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace qlx;
+using namespace qlx::rig;
+
+namespace {
+
+IngressoStack pila(const char *modello, int n, double stage = 0, int tipoSub = 0, int numSub = 0)
+{
+    IngressoStack in;
+    in.codiceModello = QString::fromLatin1(modello);
+    in.numeroCasse = n;
+    in.angoloStage = stage;
+    in.tipoSubStack = tipoSub;
+    in.numSubStack = numSub;
+    return in;
+}
+
+} // namespace
+
+TEST(StackMass, PanelTotals)
+{
+    struct Caso {
+        const char *modello;
+        int n, num, peso;
+        const char *testo;
+    } casi[] = {{"1", 6, 2, 73, "393"}, {"1", 6, 0, 73, "247"}, {"2", 6, 3, 28, "242"},
+                {"3", 5, 2, 53, "266.2"}, {"2", 6, 0, 0, "158"},  {"3", 5, 0, 0, "160.2"}};
+    for (const Caso &c : casi)
+        EXPECT_EQ(testoMassaStack(c.modello, c.n, c.num, c.peso), QString::fromLatin1(c.testo)) << c.testo;
+}
+
+TEST(StackStability, WorkedVerdicts)
+{
+    struct Caso {
+        double stage;
+        int tipoSub, numSub;
+        const char *codice, *tag;
+        double massa;
+    } casi[] = {
+        {0, 0, 0, "13", "OK", 233.8},  {5, 0, 0, "14", "STOP", 233.8},   {15, 0, 0, "24", "STOP", 233.8},
+        {-15, 0, 0, "13", "OK", 233.8}, {0, 2, 2, "14", "STOP", 389.8},
+    };
+    for (const Caso &c : casi) {
+        const EsitoStack e = verificaStabilitaStack(pila("1", 6, c.stage, c.tipoSub, c.numSub));
+        EXPECT_EQ(e.codice, QString::fromLatin1(c.codice)) << c.stage << " " << c.numSub;
+        EXPECT_EQ(e.tag, QString::fromLatin1(c.tag));
+        EXPECT_NEAR(e.M, c.massa, 1e-9);
+        EXPECT_EQ(e.procedura, QStringLiteral("stack_ka"));
+    }
+    const EsitoStack e = verificaStabilitaStack(pila("1", 6));
+    EXPECT_EQ(e.label13_9, QStringLiteral("Xg = 20.89 Yg = 84.47"));
+    EXPECT_EQ(e.label13_2, QStringLiteral("233.8"));
+    EXPECT_EQ(e.avviso, QStringLiteral("MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK"));
+    EXPECT_EQ(e.coloreAvviso, 0x339900u);
+    EXPECT_TRUE(e.bianco);
+}
+
+TEST(StackStability, CentreOfGravityBehindTheOriginIsUnbalanced)
+{
+    // A column whose centre of gravity sits behind the support edge.
+    CostantiStack k{30, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -200, 0, 600};
+    const EsitoStack dietro = stackCalcolo(k, pila("1", 4), 0, false);
+    EXPECT_LT(dietro.X, 0);
+    EXPECT_EQ(dietro.codice.left(1), QStringLiteral("2"));
+    // Straight above the edge: a defined verdict, no division by zero.
+    k.shiftX = 0;
+    const EsitoStack sopra = stackCalcolo(k, pila("1", 4), 0, false);
+    EXPECT_EQ(sopra.X, 0);
+    EXPECT_EQ(sopra.codice.size(), 2);
+    EXPECT_EQ(sopra.codice.right(1), QStringLiteral("4"));
+}
+
+TEST(StackStability, DispatchAndCaptions)
+{
+    struct Caso {
+        const char *modello;
+        int tipo, num;
+        bool collegati;
+        const char *procedura, *didascalia;
+        double massa;
+    } casi[] = {
+        {"1", 1, 2, false, "stack_ka", "stacked KAB406-A num: 2", 233.8 + 2 * 57},
+        {"2", 3, 3, false, "stack_ka701", "stacked KAR709-AS num: 3", 35 * 3 + 35 * 6},
+        {"3", 4, 3, true, "stack_mzr32", "stacked MZB604 linked num: 3", 53.2 * 3 + 29.7 * 6},
+        // Unlinked subwoofers count as one column of one.
+        {"3", 5, 3, false, "stack_mzr32", "stacked MZB607 unlinked num: 3", 60.5 + 29.7 * 6},
+        {"2", 0, 0, false, "stack_ka701", "", 35 * 6},
+    };
+    for (const Caso &c : casi) {
+        IngressoStack in = pila(c.modello, 6, 0, c.tipo, c.num);
+        in.subCollegati = c.collegati;
+        const EsitoStack e = verificaStabilitaStack(in);
+        EXPECT_EQ(e.procedura, QString::fromLatin1(c.procedura)) << c.didascalia;
+        EXPECT_EQ(e.didascaliaSub, QString::fromUtf8(c.didascalia));
+        EXPECT_NEAR(e.M, c.massa, 1e-9) << c.didascalia;
+        EXPECT_EQ(e.codice.size(), 2);
+    }
+}
+
+TEST(StackStability, Kar705IsExplicitlyNotTested)
+{
+    for (int tipo : {0, 2}) {
+        const EsitoStack e = verificaStabilitaStack(pila("4", 6, 0, tipo, tipo ? 2 : 0));
+        EXPECT_TRUE(e.nonTestato);
+        EXPECT_TRUE(e.codice.isEmpty());
+        EXPECT_EQ(e.tag, QString::fromLatin1(kTagNonTestato));
+        EXPECT_FALSE(e.avviso.isEmpty());
+    }
+    // A flown array without stacked subwoofers runs nothing and changes nothing.
+    IngressoStack volato = pila("1", 6);
+    volato.flagSospeso = true;
+    const EsitoStack e = verificaStabilitaStack(volato);
+    EXPECT_TRUE(e.codice.isEmpty());
+    EXPECT_TRUE(e.tag.isEmpty());
+}

@@ -1,0 +1,231 @@
+#include "presets/PresetClasses.h"
+
+#include "presets/CabinetGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+using namespace qlx;
+using namespace qlx::preset;
+
+namespace {
+
+TEST(HfClass, BoundsByModel)
+{
+    struct Caso {
+        double d;
+        ClasseHF kar703, mzr502, kar705;
+    };
+    using C = ClasseHF;
+    const Caso casi[] = {
+        {0.0, C::Nessuna, C::Nessuna, C::Nessuna},
+        {-1.0, C::Nessuna, C::Nessuna, C::Nessuna},
+        {0.01, C::Near, C::Linear, C::Near},
+        {19.99, C::Near, C::Linear, C::Near},
+        {20.0, C::Mid, C::Array, C::Mid},
+        {39.99, C::Mid, C::Array, C::Mid},
+        {40.0, C::Far, C::Array, C::MidFar},
+        {59.99, C::Far, C::Array, C::MidFar},
+        {60.0, C::Far, C::Array, C::Far},
+        {geo::DISTANZA_INFINITA, C::Far, C::Array, C::Far},
+    };
+    for (const Caso &c : casi) {
+        EXPECT_EQ(classeHF("1", c.d), c.kar703) << c.d;
+        EXPECT_EQ(classeHF("2", c.d), c.kar703) << c.d;
+        EXPECT_EQ(classeHF("3", c.d), c.mzr502) << c.d;
+        EXPECT_EQ(classeHF("4", c.d), c.kar705) << c.d;
+    }
+    EXPECT_EQ(classeHF("", 30.0), C::Nessuna);
+}
+
+// Every model's ladder for every count, as four columns: outdoor flown,
+// outdoor stacked, indoor flown, indoor stacked ("" = no class).
+TEST(ClusterClass, LaddersWithStackedAndIndoorSteps)
+{
+    struct Fascia {
+        const char *modello;
+        int da, a;
+        const char *passi[4];
+    };
+    const Fascia fasce[] = {
+        {"1", 0, 1, {"", "", "", ""}},
+        {"1", 2, 3, {"2-3", "4-6", "4-6", "7-9"}},
+        {"1", 4, 6, {"4-6", "7-9", "7-9", "10+"}},
+        {"1", 7, 9, {"7-9", "10+", "10+", "10+"}},
+        {"1", 10, 16, {"10+", "10+", "10+", "10+"}},
+        {"1", 17, 20, {"", "", "", ""}},
+        {"2", 1, 1, {"", "", "", ""}},
+        {"2", 2, 3, {"2-3", "4-6", "4-6", "7-9"}},
+        {"2", 10, 16, {"10+", "10+", "10+", "10+"}},
+        {"2", 17, 17, {"", "", "", ""}},
+        {"3", 1, 1, {"1", "2-3", "2-3", "4-5"}},
+        {"3", 2, 3, {"2-3", "4-5", "4-5", "6-8"}},
+        {"3", 4, 5, {"4-5", "6-8", "6-8", "6-8"}},
+        {"3", 6, 8, {"6-8", "6-8", "6-8", "6-8"}},
+        {"3", 9, 20, {"", "", "", ""}},
+        {"4", 1, 3, {"", "", "", ""}},
+        {"4", 4, 6, {"4-6", "4-6", "7-9", "7-9"}},
+        {"4", 7, 9, {"7-9", "7-9", "10-12", "10-12"}},
+        {"4", 10, 12, {"10-12", "10-12", "13-20", "13-20"}},
+        {"4", 13, 20, {"13-20", "13-20", "13-20", "13-20"}},
+    };
+    for (const Fascia &f : fasce) {
+        for (int n = f.da; n <= f.a; ++n) {
+            for (int col = 0; col < 4; ++col) {
+                const bool indoor = col >= 2;
+                const bool sospeso = col % 2 == 0;
+                const auto cl = classeCluster(f.modello, n, indoor, sospeso);
+                EXPECT_EQ(cl.value_or(QString()), QString::fromLatin1(f.passi[col]))
+                    << "model " << f.modello << " N " << n << " indoor " << indoor << " flown " << sospeso;
+            }
+        }
+    }
+}
+
+TEST(Labels, LeadingBlanksPerGrid)
+{
+    struct Caso {
+        const char *modello;
+        ClasseHF c;
+        const char *testo;
+    };
+    const Caso casi[] = {
+        {"1", ClasseHF::Near, "   NEAR"}, {"2", ClasseHF::Mid, "   MID"},    {"1", ClasseHF::Far, "   FAR"},
+        {"3", ClasseHF::Linear, "  LINEAR"}, {"3", ClasseHF::Array, "  ARRAY"}, {"4", ClasseHF::Near, "NEAR"},
+        {"4", ClasseHF::Mid, "MID"},      {"4", ClasseHF::MidFar, "MID-FAR"}, {"4", ClasseHF::Far, "FAR"},
+        {"1", ClasseHF::Nessuna, ""},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(etichettaHF(c.modello, c.c), QString::fromLatin1(c.testo));
+    EXPECT_EQ(etichettaClusterP("10-12"), QStringLiteral("   10-12"));
+    EXPECT_EQ(etichettaClusterR("10-12"), QStringLiteral("  10-12"));
+    EXPECT_EQ(etichettaClusterR("13-20"), QStringLiteral("   13-20"));
+    EXPECT_EQ(etichettaClusterR("10+"), QStringLiteral("   10+"));
+}
+
+TEST(GridWidths, DesignWidths)
+{
+    EXPECT_EQ(larghezzeGridP(8595), (std::array<int, 5>{1345, 2230, 2900, 2050, 0}));
+    EXPECT_EQ(larghezzeGridR(13995), (std::array<int, 7>{1392, 1392, 1714, 1714, 7283, 0, 0}));
+}
+
+struct Griglie : ::testing::Test {
+    IngressiPreset in;
+    GeometriaCasse g;
+    void SetUp() override
+    {
+        in.n = 6;
+        in.modello = QStringLiteral("1");
+        in.nomeModello = QStringLiteral("KAR703-A");
+        in.sospeso = true;
+        const double d[7] = {0, 70, 45, 30, 25, 12, 5};
+        const double a[7] = {0, -2.5, 1, 2, 3, 4, 5};
+        for (int i = 1; i <= 6; ++i) {
+            g.distanzeCasse[i][4] = d[i];
+            g.angoliCasse[i] = a[i];
+        }
+    }
+};
+
+TEST_F(Griglie, ProcessorGridRowsForFlownSubwoofersAndCabinets)
+{
+    in.subSospesi = 2;
+    const auto t = tabellaGridP(in, g);
+    ASSERT_EQ(t.size(), 9);
+    EXPECT_EQ(t[0], (QStringList{"Number", "Type", "  High Frequency Correction", " Cluster size", ""}));
+    EXPECT_EQ(t[1], (QStringList{"Box # 1", "KAR709-AS", "--", "--", ""}));
+    EXPECT_EQ(t[2], (QStringList{"Box # 2", "KAR709-AS", "--", "--", ""}));
+    EXPECT_EQ(t[3], (QStringList{"Box # 3", "KAR703-A", "   FAR", "   4-6", ""}));
+    EXPECT_EQ(t[5][2], QStringLiteral("   MID"));
+    EXPECT_EQ(t[8], (QStringList{"Box # 8", "KAR703-A", "   NEAR", "   4-6", ""}));
+}
+
+TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
+{
+    in.subSospesi = 1;
+    in.subStack = 2;
+    in.tipoSubStack = 4;
+    for (const auto &t : {tabellaGridP(in, g), tabellaGridR(in, g)}) {
+        ASSERT_EQ(t.size(), 10);
+        for (int r = 1; r < t.size(); ++r)
+            EXPECT_EQ(t[r][0], QStringLiteral("Box # %1").arg(r));
+        EXPECT_EQ(t[7][1], QStringLiteral("KAR703-A")); // last cabinet kept
+        EXPECT_EQ(t[8][1], QStringLiteral("MZB604"));
+        EXPECT_EQ(t[9][1], QStringLiteral("MZB604"));
+    }
+    in.tipoSubStack = 6;
+    EXPECT_EQ(tabellaGridP(in, g)[9][1], QString());
+}
+
+TEST_F(Griglie, MzrHeadersAndLabels)
+{
+    in.modello = QStringLiteral("3");
+    in.nomeModello = QStringLiteral("MZR502-A");
+    const auto p = tabellaGridP(in, g);
+    EXPECT_EQ(p[0][2], QStringLiteral("  HF BOOST"));
+    EXPECT_EQ(p[0][3], QStringLiteral(" LF SHAPE"));
+    EXPECT_EQ(p[1][2], QStringLiteral("  ARRAY"));
+    EXPECT_EQ(p[6][2], QStringLiteral("  LINEAR"));
+    EXPECT_EQ(p[1][3], QStringLiteral("   6-8"));
+    const auto r = tabellaGridR(in, g);
+    EXPECT_EQ(r[0], (QStringList{"Number", "Type", "Relative Angle", " LF SHAPE", "  HF BOOST", "", ""}));
+    EXPECT_EQ(r[6][4], QStringLiteral("  LINEAR"));
+}
+
+TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
+{
+    in.subSospesi = 1;
+    in.subStack = 1;
+    in.tipoSubStack = 1;
+    const auto r = tabellaGridR(in, g);
+    EXPECT_EQ(r[0], (QStringList{"Number", "Type", "Relative Angle", " Cluster size", "  High Frequency Correction",
+                                 "", ""}));
+    EXPECT_EQ(r[1], (QStringList{"Box # 1", "KAR709-AS", "-2.5", "", " --", "", ""}));
+    EXPECT_EQ(r[2], (QStringList{"Box # 2", "KAR703-A", "-2.5°", "   4-6", "   FAR", "", ""}));
+    EXPECT_EQ(r[8], (QStringList{"Box # 8", "KAB406-A", "0°", " --", " --", "", ""}));
+
+    // No cluster class: the running sum of the relative angles stays.
+    in = {};
+    in.n = 3;
+    in.modello = QStringLiteral("4");
+    in.nomeModello = QStringLiteral("KAR705-A");
+    in.sospeso = false;
+    const auto s = tabellaGridR(in, g);
+    EXPECT_EQ(s[0][3], QStringLiteral("  Cluster size"));
+    EXPECT_EQ(s[0][4], QStringLiteral(" High Frequency Correction"));
+    EXPECT_EQ(s[1][3], QStringLiteral("-2.5°"));
+    EXPECT_EQ(s[2][3], QStringLiteral("-1.5°"));
+    EXPECT_EQ(s[3][3], QStringLiteral("0.5°"));
+    EXPECT_EQ(s[1][4], QStringLiteral("FAR"));
+
+    // A single KAR703-A shows its angle in both angle columns, in the
+    // machine's number format.
+    in.n = 1;
+    in.modello = QStringLiteral("1");
+    QLocale::setDefault(QLocale(QLocale::Italian));
+    const auto u = tabellaGridR(in, g);
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(u[1][2], QStringLiteral("-2,5°"));
+    EXPECT_EQ(u[1][3], QStringLiteral("-2,5°"));
+}
+
+TEST_F(Griglie, ClusterLabelOfTheTwoGrids)
+{
+    in.modello = QStringLiteral("4");
+    in.nomeModello = QStringLiteral("KAR705-A");
+    struct Caso {
+        int n;
+        bool indoor;
+        const char *p, *r;
+    };
+    for (const Caso &c : {Caso{11, false, "   10-12", "  10-12"}, Caso{11, true, "   13-20", "   13-20"},
+                          Caso{10, true, "   13-20", "   13-20"}}) {
+        in.n = c.n;
+        in.indoor = c.indoor;
+        EXPECT_EQ(tabellaGridP(in, g)[1][3], QString::fromLatin1(c.p)) << c.n << c.indoor;
+        EXPECT_EQ(tabellaGridR(in, g)[1][3], QString::fromLatin1(c.r)) << c.n << c.indoor;
+    }
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+#include "reportrules/ReportRules.h"
+#include "mechanics/RiggingEngine.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using namespace qlx::report;
+
+namespace {
+
+struct CasoSchema {
+    const char *modello;
+    bool sospeso, unoPP, fronte;
+    int subStack;
+    int base;
+    int stampato;
+    bool overlay;
+};
+
+TEST(ReportSchema, PictureFollowsModelInstallationAndOptions)
+{
+    const CasoSchema casi[] = {
+        {"1", true, true, true, 0, 0, 0, false},   // one pick point, FRONT
+        {"1", true, true, false, 0, 1, 1, false},  // one pick point, REAR
+        {"1", true, false, false, 0, 2, 2, false}, // two pick points, REAR
+        {"1", true, false, true, 0, 3, 3, false},  // two pick points, FRONT
+        {"2", true, true, false, 0, 5, 5, false},  // KAR701-A ignores FRONT/REAR
+        {"2", true, false, true, 0, 6, 6, false},
+        {"1", false, true, true, 0, 4, 4, false}, // stacked on its base
+        {"2", false, false, true, 2, 7, 7, false}, // stacked on subwoofers
+        {"3", true, false, true, 0, 3, 8, false},  // MZR502-A: picture 8 over the options' one
+        {"4", true, true, true, 0, 0, 8, true},    // KAR705-A: picture 8 and the pin overlay
+        {"4", false, true, true, 1, 7, 8, true},
+    };
+    for (const CasoSchema &c : casi) {
+        const SceltaSchema s = scegliSchema(QString::fromLatin1(c.modello), c.sospeso, c.unoPP, c.fronte, c.subStack);
+        SCOPED_TRACE(testing::Message() << c.modello << " flown " << c.sospeso << " 1pp " << c.unoPP << " front "
+                                        << c.fronte << " subs " << c.subStack);
+        EXPECT_EQ(s.base, c.base);
+        EXPECT_EQ(s.stampato(), c.stampato);
+        EXPECT_EQ(s.overlay705, c.overlay);
+    }
+}
+
+TEST(ReportPins705, OverlayUsesTheArrayPagePins)
+{
+    struct Caso {
+        bool dueP;
+        int posizione;
+        const char *a, *b, *c, *d; // nullptr: left as it was
+        bool hideAB, hideCD;
+    };
+    const Caso casi[] = {
+        {true, 17, "23", "22", "2", "1", false, false},
+        {false, 8, "5", "4", nullptr, nullptr, false, true},
+        {false, 7, nullptr, nullptr, "5", "4", true, false},
+        {false, 3, nullptr, nullptr, "3", "2", true, false},
+        // Position 1 hangs from pins 2 and 1, as the array page shows it.
+        {false, 1, nullptr, nullptr, "2", "1", true, false},
+        {false, 44, "23", "22", nullptr, nullptr, false, true},
+    };
+    auto testo = [](const std::optional<QString> &o) { return o ? o->toStdString() : std::string("<kept>"); };
+    auto atteso = [](const char *s) { return s ? std::string(s) : std::string("<kept>"); };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << "two " << c.dueP << " position " << c.posizione);
+        const Overlay705 o = overlay705(c.dueP, c.posizione);
+        EXPECT_EQ(testo(o.pinA), atteso(c.a));
+        EXPECT_EQ(testo(o.pinB), atteso(c.b));
+        EXPECT_EQ(testo(o.pinC), atteso(c.c));
+        EXPECT_EQ(testo(o.pinD), atteso(c.d));
+        EXPECT_EQ(o.hideAB, c.hideAB);
+        EXPECT_EQ(o.hideCD, c.hideCD);
+    }
+    // Every one-pick-point position shows on the overlay the pins the array page names.
+    for (int l = 1; l <= 44; ++l) {
+        const rig::Pin705 p = rig::pin705(l);
+        const Overlay705 o = overlay705(false, l);
+        const QString a = l % 2 == 0 ? *o.pinA : *o.pinC;
+        const QString b = l % 2 == 0 ? *o.pinB : *o.pinD;
+        EXPECT_EQ(a, QString::number(p.pinA)) << l;
+        EXPECT_EQ(b, QString::number(p.pinB)) << l;
+    }
+}
+
+TEST(ReportBadge, ClassBoundsAndNoVerdictBeforeRigging)
+{
+    const std::pair<double, Badge> casi[] = {
+        {7, Badge::Verde}, {6.99, Badge::Giallo}, {4, Badge::Giallo}, {1.5, Badge::Arancio},
+        {1.49, Badge::Rosso}, {0, Badge::Rosso},  {99998, Badge::Verde},
+    };
+    TestMeccanico m;
+    m.riggingEseguito = true;
+    for (const auto &[sf, badge] : casi) {
+        m.clusterMinSF = sf;
+        EXPECT_EQ(badgeReport(QStringLiteral("1"), m), badge) << sf;
+    }
+
+    TestMeccanico mai; // clusterMinSF 0 from start-up
+    EXPECT_EQ(badgeReport(QStringLiteral("1"), mai), Badge::Nessuno);
+
+    // The KAR705-A is judged by its own components, not a field left by another model.
+    TestMeccanico k;
+    k.riggingEseguito = true;
+    k.clusterMinSF = 10;
+    k.sfMinimo705 = 3;
+    EXPECT_EQ(badgeReport(QStringLiteral("4"), k), Badge::Arancio);
+    k.sfMinimo705 = 12;
+    k.clusterMinSF = 0;
+    EXPECT_EQ(badgeReport(QStringLiteral("4"), k), Badge::Verde);
+}
+
+TEST(ReportDelay, CaptionInBothSeparators)
+{
+    EXPECT_EQ(testoRitardo(0), QStringLiteral("No digital delay"));
+    EXPECT_EQ(testoRitardo(12.5), QStringLiteral("delay = 12.5 [ms]"));
+    EXPECT_EQ(testoRitardo(-3.25), QStringLiteral("delay = -3.25 [ms]"));
+    EXPECT_EQ(testoRitardo(std::nan("")), QStringLiteral("No digital delay"));
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    EXPECT_EQ(testoRitardo(12.5), QStringLiteral("delay = 12,5 [ms]"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(ReportClusterAngles, FlownAndStackedChains)
+{
+    GeometriaCasse g;
+    AngoliPuntamento a;
+    g.angoliCasse[1] = -5;
+    g.angoliCasse[2] = 2;
+    g.angoliCasse[3] = 4;
+    EXPECT_EQ(angoliCluster(true, 3, g, a), (std::vector<float>{5, 7, 11}));
+    EXPECT_EQ(angoliCluster(true, 1, g, a), (std::vector<float>{5}));
+
+    a.angoliCalc[1] = 3;
+    a.angoliOut[2] = 2;
+    a.angoliOut[3] = 4;
+    EXPECT_EQ(angoliCluster(false, 3, g, a), (std::vector<float>{-9, -5, -3}));
+    EXPECT_EQ(angoliCluster(false, 1, g, a), (std::vector<float>{-3}));
+
+    AngoliPuntamento b;
+    b.angoliCalc[1] = 2;
+    b.angoliOut[2] = 4;
+    b.angoliOut[3] = 2;
+    b.angoliOut[4] = 0;
+    EXPECT_EQ(angoliCluster(false, 4, g, b), (std::vector<float>{-8, -8, -6, -2}));
+
+    // A count outside the arrays gives nothing rather than reading past them.
+    EXPECT_TRUE(angoliCluster(true, 0, g, a).empty());
+    EXPECT_TRUE(angoliCluster(false, 21, g, a).empty());
+}
+
+TEST(ReportGrid, ColumnWidthsAtDesignWidth)
+{
+    const std::array<int, 7> w = larghezzeGriglia(5820);
+    EXPECT_EQ(w, (std::array<int, 7>{929, 1182, 929, 929, 1801, 0, 0}));
+    EXPECT_EQ(w[0] + w[1] + w[2] + w[3] + w[4], 5820 - 50);
+}
+
+TEST(ReportTexts, LoadsMassesAndLines)
+{
+    // Half loads rounded before they are combined; the rear keeps its sign.
+    auto carichi = [](double shear, double tensile, double max, double min) {
+        TestMeccanico t;
+        t.flybarShearLoad = shear;
+        t.flybarTensileLoad = tensile;
+        t.rearBracketLoadMax = max;
+        t.rearBracketLoadMin = min;
+        return std::pair{rig::caricoLinkAnteriore(t), rig::caricoLinkPosteriore(t)};
+    };
+    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).first, 500);
+    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).second, -450);
+    EXPECT_DOUBLE_EQ(carichi(0, 0, 500, -500).second, 250);
+    EXPECT_DOUBLE_EQ(carichi(0, 0, 5, 1).second, 2); // 2.5 to the even neighbour
+
+    EXPECT_EQ(testoMassa(100, 2.20462), QStringLiteral("220"));
+    EXPECT_EQ(testoMassa(412.5, 1), QStringLiteral("412"));
+
+    EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("1"), 12, {}, {}), QStringLiteral("12"));
+    EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("4"), 8, QStringLiteral("5"), QStringLiteral("4")),
+              QStringLiteral("Pin A: 5Pin B: 4"));
+}
+
+// The subwoofer lines state what the design holds, whatever the venue
+// page's combos were last left showing.
+TEST(ReportTexts, SubwooferLinesPrintTheDesign)
+{
+    struct Caso {
+        const char *modello;
+        bool sospeso;
+        int sospesi, stack, tipoStack;
+        bool collegati;
+        int liberi, tipoLibero;
+        const char *sospesiAtteso, *liberiAtteso;
+    };
+    const Caso casi[] = {
+        // A KAR705-A flown without subwoofers: nothing flown, nothing free.
+        {"4", true, 0, 0, 0, false, 0, 0, "--", "--"},
+        {"2", true, 2, 0, 0, false, 0, 0, "susp. KAR709-AS num: 2", "--"},
+        {"1", false, 0, 2, 1, false, 3, 2, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
+        {"3", false, 0, 1, 4, true, 0, 6, "stacked MZB604 linked num: 1", "--"},
+        {"3", false, 0, 2, 5, false, 1, 6, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
+        // A stack count left from a stacked design does not follow it into the air.
+        {"1", true, 0, 2, 1, false, 0, 0, "--", "--"},
+        {"1", false, 0, 0, 1, false, 0, 0, "--", "--"},
+    };
+    for (const Caso &c : casi) {
+        ProjectState s;
+        s.venue.codiceModello = QLatin1String(c.modello);
+        s.venue.flagSospeso = c.sospeso;
+        s.venue.numSubSospesi = c.sospesi;
+        s.venue.subCollegati = c.collegati;
+        s.sub.numSubStack = c.stack;
+        s.sub.tipoSubStack = c.tipoStack;
+        s.sub.numSubFree = c.liberi;
+        s.sub.tipoSubFree = c.tipoLibero;
+        EXPECT_EQ(testoSubSospesi(s), QLatin1String(c.sospesiAtteso)) << c.modello << " " << c.sospeso;
+        EXPECT_EQ(testoSubLiberi(s), QLatin1String(c.liberiAtteso)) << c.modello << " " << c.liberi;
+    }
+}
+
+} // namespace
+
+namespace {
+
+preset::IngressiPreset ingressiGriglia(const char *modello, const char *nome, int n, bool indoor, int subSospesi = 0)
+{
+    preset::IngressiPreset in;
+    in.n = n;
+    in.modello = QLatin1String(modello);
+    in.nomeModello = QLatin1String(nome);
+    in.sospeso = true;
+    in.indoor = indoor;
+    in.subSospesi = subSospesi;
+    return in;
+}
+
+TEST(ReportGrid, LabelsHeadersAndRows)
+{
+    GeometriaCasse g;
+    for (int i = 1; i <= 8; ++i) {
+        g.angoliCasse[size_t(i)] = i == 1 ? -2.5 : 1;
+        g.distanzeCasse[size_t(i)][4] = 25;
+    }
+    g.distanzeCasse[1][4] = 10;
+
+    const QVector<QStringList> k703 = tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 1, false, 2), g);
+    EXPECT_EQ(k703[0], (QStringList{"Number", "Type", "Rel.Angle", " Cluster size", "High Frequency Correction", "", ""}));
+    EXPECT_EQ(k703[1], (QStringList{"Box # 1", "KAR709-AS", "0°", "--", " --", "", ""}));
+    // One KAR703-A has no cluster-size class: the running sum stays.
+    EXPECT_EQ(k703[3], (QStringList{"Box# 3", "KAR703-A", "-2.5°", "-2.5°", " NEAR", "", ""}));
+
+    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 2, false), g);
+    EXPECT_EQ(k703b[2][4], QStringLiteral(" MID"));
+    EXPECT_EQ(k703b[2][3], QStringLiteral("   2-3"));
+
+    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia("4", "KAR705-A", 8, true), g);
+    EXPECT_EQ(k705[1][4], QStringLiteral("NEAR"));
+    EXPECT_EQ(k705[2][4], QStringLiteral("MID"));
+    EXPECT_EQ(k705[8][3], QStringLiteral("   10-12"));
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia("4", "KAR705-A", 8, false), g)[8][3], QStringLiteral("   7-9"));
+
+    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia("3", "MZR502-A", 2, false), g);
+    EXPECT_EQ(mzr[0][3], QStringLiteral(" LF SHAPE"));
+    EXPECT_EQ(mzr[0][4], QStringLiteral(" HF BOOST"));
+    EXPECT_EQ(mzr[1][4], QStringLiteral(" LINEAR"));
+    EXPECT_EQ(mzr[2][4], QStringLiteral(" ARRAY"));
+
+    preset::IngressiPreset stack = ingressiGriglia("1", "KAR703-A", 2, false);
+    stack.subStack = 1;
+    stack.tipoSubStack = 1;
+    const QVector<QStringList> s = tabellaGrigliaStampa(stack, g);
+    ASSERT_EQ(s.size(), 4);
+    EXPECT_EQ(s[3], (QStringList{"Box # 3", "KAB406-A", "0°", "--", " --", "", ""}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportBadge, VerdictFollowsTheLastRiggingRun)
+{
+    TestMeccanico t;
+    rig::IngressoRigging in;
+    in.codiceModello = QStringLiteral("1");
+    in.numeroCasse = 4;
+    in.angoloTop = -2;
+    for (int i = 2; i <= 4; ++i)
+        in.splay[size_t(i)] = 2;
+    ASSERT_TRUE(rig::calcolaRigging(t, in).eseguito);
+    EXPECT_NE(badgeReport(QStringLiteral("1"), t), Badge::Nessuno);
+
+    // A run that stops at a guard leaves no verdict standing from before.
+    in.numeroCasse = 0;
+    EXPECT_FALSE(rig::calcolaRigging(t, in).eseguito);
+    EXPECT_EQ(badgeReport(QStringLiteral("1"), t), Badge::Nessuno);
+}
+
+} // namespace
