@@ -343,18 +343,20 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
         for (int i = *lettura.primaMancante; i < kVociVecchie; ++i)
             rifiuta(i, QStringLiteral("missing: the file ends before it"));
     // Numbers outside their field's range, read as the field would read them.
-    if (auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")))) {
-        const double fattore = m_state.unita.fattoreLunghezza > 0 ? m_state.unita.fattoreLunghezza : 1.0;
-        for (const auto &c : testiVenue()) {
-            if (gia.contains(c.indice) || c.indice == 20 || c.indice == 21)
+    // The range is the field table's: the one in force on the page follows the
+    // design on screen, which the file is about to replace.
+    {
+        const double fattore = fattoreVisualizzato(m_state.unita);
+        for (const CampoVenue &c : campiVenue()) {
+            const int i = c.voceProgetto;
+            if (c.tipo != TipoCampo::Numero || i < 0 || i >= kVociVecchie || gia.contains(i) || i == 20 || i == 21)
                 continue;
-            auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
-            const QString range = box ? m_state.ingressiVenue.range(QLatin1String(c.nome)) : QString();
+            const QString range = QLatin1String(c.range);
             if (!leggiRange(range))
                 continue;
-            const auto n = parseNumber(convertiSeparatore(voci[c.indice], sepM, voci[0]));
+            const auto n = parseNumber(convertiSeparatore(voci[i], sepM, voci[0]));
             if (n && !entroRange(*n, range, fattore))
-                rifiuta(c.indice, QStringLiteral("%1 is outside the field's range").arg(voci[c.indice]));
+                rifiuta(i, QStringLiteral("%1 is outside the field's range").arg(voci[i]));
         }
     }
     applicaVoci(path, voci, &problemi);
@@ -364,149 +366,145 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     return true;
 }
 
-void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<VoceRifiutata> *problemi)
+namespace {
+
+// The entries of a read file as the restore steps take them: numbers in the
+// user's own decimal separator, older files' missing entries as defaults.
+struct VociLette {
+    const QStringList &voci;
+    QString sepUtente;
+    QString sepFile;
+
+    QString numero(int i) const { return convertiSeparatore(voci[i], sepUtente, sepFile); }
+    bool uno(int i) const { return voci[i] == QLatin1String("1"); }
+    bool vero(int i) const { return voci[i] == QLatin1String("True"); }
+    bool manca(int i) const { return mancante(voci[i]); }
+    QString oppure(int i, const QString &predefinito, bool comeNumero) const
+    {
+        return manca(i) ? predefinito : (comeNumero ? numero(i) : voci[i]);
+    }
+};
+
+const QString &nessunSub()
 {
-    loadVenuePage();
-    // The project's array entries go onto the page, built as the design
-    // stood before this project.
-    arrayPage();
-    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
-    VenueInputs *in = venue->inputs;
-    ProjectState &s = m_state;
-    s.pagine.flagApertura = QStringLiteral("apertura");
-    s.pagine.separatoreFile = voci[0];
-    const QString sepM = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
-                                                                : s.pagine.separatoreDecimale;
-    auto conv = [&](const QString &t) { return convertiSeparatore(t, sepM, s.pagine.separatoreFile); };
-    auto intero = [](const QString &t) { return t == QLatin1String("1"); };
-    auto booleano = [](QString t) {
-        if (t == QLatin1String("Falso"))
-            t = QStringLiteral("False");
-        return t == QLatin1String("True");
-    };
-    // Entries an older file does not hold read as their start-up values.
-    auto oppure = [&](int i, const QString &predefinito, bool numero) {
-        return mancante(voci[i]) ? predefinito : (numero ? conv(voci[i]) : voci[i]);
-    };
-    const QString noSub = QStringLiteral("- no sub -");
+    static const QString n = QStringLiteral("- no sub -");
+    return n;
+}
 
-    // Every recompute a handler asks for waits for the one run at the end,
-    // and a refusal there keeps the restored values.
-    venue->ricalcoloSospeso = true;
-    venue->ricalcoloRinviato = false;
-    venue->undoMuto = true;
-
-    // The restore runs in three steps, so that no handler runs after a value
-    // it would reset has been written:
-    //  1. the numbers, which the choices' handlers read but never write;
-    //  2. the choices that lay the page out (installation, model, count,
-    //     subwoofer models), each handler once, in the order they depend on;
-    //  3. every other value, written once, its handler applying only it.
-
-    // A theatre option left on would, when switched off below, put the
-    // previous design's plane length back over the file's.
-    if (venue->Check_theater->isChecked())
-        venue->Check_theater->setChecked(false);
+// Step 1: the numbers, which the choices' handlers read but never write. A
+// theatre option left on would, when switched off, put the previous design's
+// plane length back over the file's: it goes off first.
+void ripristinaNumeri(FormVenue &venue, const VociLette &v)
+{
+    if (venue.Check_theater->isChecked())
+        venue.Check_theater->setChecked(false);
     for (const auto &c : testiVenue())
-        venue->findChild<QLineEdit *>(QLatin1String(c.nome))->setText(conv(voci[c.indice]));
-    venue->TextSP_H1->setText(oppure(72, QStringLiteral("1"), true));
+        venue.findChild<QLineEdit *>(QLatin1String(c.nome))->setText(v.numero(c.indice));
+    venue.TextSP_H1->setText(v.oppure(72, QStringLiteral("1"), true));
+}
 
-    // Step 2. The installation first: its handler fills the count and
-    // subwoofer lists that the model's handler then narrows.
-    venue->ArrayFLG_SUSP->setChecked(intero(voci[22]));
-    venue->ArrayFLG_STACK->setChecked(intero(voci[23]));
-    setComboText(venue->ComboArrayModel, voci[29]);
-    in->ComboArrayModel_Click();
-    setComboText(venue->ComboArrayNumber, conv(voci[30]));
+// Step 2: the choices that lay the page out, each handler once, in the order
+// they depend on: the installation fills the count and subwoofer lists the
+// model's handler narrows; the subwoofer models need the count.
+void ripristinaScelte(FormVenue &venue, VenueInputs &in, const VociLette &v, QList<VoceRifiutata> *problemi)
+{
+    venue.ArrayFLG_SUSP->setChecked(v.uno(22));
+    venue.ArrayFLG_STACK->setChecked(v.uno(23));
+    setComboText(venue.ComboArrayModel, v.voci[29]);
+    in.ComboArrayModel_Click();
+    setComboText(venue.ComboArrayNumber, v.numero(30));
     // A subwoofer the model's lists do not offer would switch on what the
     // page hides for that model: say so and keep none.
-    auto sceltaSub = [&](QComboBox *combo, int i) {
-        const QString t = oppure(i, noSub, false);
-        if (t != noSub && !comboItems(combo).contains(t)) {
+    auto scelta = [&](QComboBox *combo, int i) {
+        const QString t = v.oppure(i, nessunSub(), false);
+        if (t != nessunSub() && !comboItems(combo).contains(t)) {
             problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(t)});
-            return noSub;
+            return nessunSub();
         }
         return t;
     };
-    const QString subLibero = sceltaSub(venue->ComboSubModel, 31);
-    const QString subArray = sceltaSub(venue->ComboSubModel2, 69);
-    setComboText(venue->ComboSubModel, subLibero);
-    if (subLibero != noSub)
-        in->ComboSubModel_Click();
-    setComboText(venue->ComboSubModel2, subArray);
-    if (subArray != noSub)
-        in->ComboSubModel2_Click();
+    const QString libero = scelta(venue.ComboSubModel, 31);
+    const QString sospeso = scelta(venue.ComboSubModel2, 69);
+    setComboText(venue.ComboSubModel, libero);
+    if (libero != nessunSub())
+        in.ComboSubModel_Click();
+    setComboText(venue.ComboSubModel2, sospeso);
+    if (sospeso != nessunSub())
+        in.ComboSubModel2_Click();
+}
 
-    // Step 3. The check boxes, in entry order; each handler applies its own
-    // value (and its partner's) only.
+// Step 3: every other value, written once; each handler applies its own
+// value (and its partner's) only.
+void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
+{
     for (const auto &c : caselleVenue())
         if (c.indice != 22 && c.indice != 23)
-            venue->findChild<QCheckBox *>(QLatin1String(c.nome))->setChecked(intero(voci[c.indice]));
-    venue->SubFLG_inD->setChecked(intero(voci[32]));
-    venue->SubFLG_outD->setChecked(intero(voci[33]));
+            venue.findChild<QCheckBox *>(QLatin1String(c.nome))->setChecked(v.uno(c.indice));
+    venue.SubFLG_inD->setChecked(v.uno(32));
+    venue.SubFLG_outD->setChecked(v.uno(33));
     // The flown subwoofers' switch: the file keeps whether each half may be
-    // used and which one is on.
-    venue->SuspSUBYes->setEnabled(booleano(voci[63]));
-    venue->SuspSUBNo->setEnabled(!mancante(voci[65]) && booleano(voci[65]));
-    venue->SuspSUBYes->setChecked(!mancante(voci[64]) && intero(voci[64]));
-    venue->SuspSUBNo->setChecked(mancante(voci[66]) || intero(voci[66]));
-    // The subwoofer counts, each applied by its own handler.
-    const bool subNMancante = mancante(voci[67]);
-    const int subN = subNMancante ? 0 : int(parseNumber(conv(voci[67])).value_or(0));
-    setComboText(venue->ComboSubN, subNMancante ? QStringLiteral("1") : QString::number(subN));
-    in->ComboSubN_Click();
-    setComboText(venue->ComboSubNumber, oppure(70, QStringLiteral("1"), true));
-    in->ComboSubNumber_Click();
-    venue->Check_theater->setChecked(!mancante(voci[68]) && intero(voci[68]));
-    setComboText(venue->ComboTextStageAngle, oppure(71, QStringLiteral("0"), true));
-    in->ComboTextStageAngle_Click();
-    in->invio(venue->TextSP_H1);
+    // used and which one is on ("Falso" from older files reads as False).
+    venue.SuspSUBYes->setEnabled(v.vero(63));
+    venue.SuspSUBNo->setEnabled(!v.manca(65) && v.vero(65));
+    venue.SuspSUBYes->setChecked(!v.manca(64) && v.uno(64));
+    venue.SuspSUBNo->setChecked(v.manca(66) || v.uno(66));
+    const int subN = v.manca(67) ? 0 : int(parseNumber(v.numero(67)).value_or(0));
+    setComboText(venue.ComboSubN, v.manca(67) ? QStringLiteral("1") : QString::number(subN));
+    in.ComboSubN_Click();
+    setComboText(venue.ComboSubNumber, v.oppure(70, QStringLiteral("1"), true));
+    in.ComboSubNumber_Click();
+    venue.Check_theater->setChecked(!v.manca(68) && v.uno(68));
+    setComboText(venue.ComboTextStageAngle, v.oppure(71, QStringLiteral("0"), true));
+    in.ComboTextStageAngle_Click();
+    in.invio(venue.TextSP_H1);
+}
 
-    // Array page: check boxes ignore their clicks while the project opens,
-    // and the splay rows stay as read until the page is next opened.
-    QStringList vociArray = voci.mid(kPrimaVoceArray, kUltimaVoceArray - kPrimaVoceArray + 1);
-    vociArray[38 - 34] = conv(voci[38]);
+// The array page's entries: into the state through its table, and onto the
+// page, whose check boxes ignore their clicks while the project opens. The
+// splay rows stay as read until the page is next opened. True when the file
+// held splay rows.
+bool ripristinaArray(FormArrayConfig *ac, ProjectState &s, const VociLette &v)
+{
+    QStringList vociArray = v.voci.mid(kPrimaVoceArray, kUltimaVoceArray - kPrimaVoceArray + 1);
+    vociArray[kRigaGriglia - kPrimaVoceArray] = v.numero(kRigaGriglia);
     QStringList righe;
     for (int k = 0; k < kRighe; ++k) {
-        QString &r = vociArray[kPrimaRiga + k - 34];
+        QString &r = vociArray[kPrimaRiga + k - kPrimaVoceArray];
         if (!r.isEmpty() && r != QLatin1String("ComboBX"))
-            r = conv(r);
+            r = v.numero(kPrimaRiga + k);
         righe << r;
     }
-    const int somma = sommaRighe(righe, sepM);
-    bool righeLette = false;
-    if (auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")))) {
-        ac->ArrayFlgAuto->setChecked(intero(voci[34]));
-        ac->ArrayFlgManual->setChecked(intero(voci[35]));
+    const bool righeLette =
+        std::any_of(righe.begin(), righe.end(), [](const QString &r) { return !r.isEmpty() && r != QLatin1String("ComboBX"); });
+    if (ac) {
+        ac->ArrayFlgAuto->setChecked(v.uno(34));
+        ac->ArrayFlgManual->setChecked(v.uno(35));
         const bool manuale = ac->ArrayFlgManual->isChecked();
         for (QWidget *w : {static_cast<QWidget *>(ac->flgMan_saf), static_cast<QWidget *>(ac->TEXTBoxGrd_change),
                            static_cast<QWidget *>(ac->flgMan_change)})
             w->setVisible(manuale);
         if (manuale)
             ac->setComboValue();
-        ac->flgMan_saf->setChecked(intero(voci[36]));
-        ac->flgMan_change->setChecked(intero(voci[37]));
-        ac->TEXTBoxGrd_change->setText(vociArray[38 - 34]);
+        ac->flgMan_saf->setChecked(v.uno(36));
+        ac->flgMan_change->setChecked(v.uno(37));
+        ac->TEXTBoxGrd_change->setText(vociArray[kRigaGriglia - kPrimaVoceArray]);
         for (int k = 1; k <= kRighe; ++k) {
             const QString &r = righe[k - 1];
             // A row the file leaves empty is empty: the previous design's
             // angle must not stay in it.
-            if (r.isEmpty() || r == QLatin1String("ComboBX")) {
-                setComboText(ac->ComboBX[k], QString());
-                continue;
-            }
-            righeLette = true;
-            setComboText(ac->ComboBX[k], r);
-            if (manuale)
+            const bool vuota = r.isEmpty() || r == QLatin1String("ComboBX");
+            setComboText(ac->ComboBX[k], vuota ? QString() : r);
+            if (!vuota && manuale)
                 ac->ComboBX[k]->show();
         }
-        ac->TEXTtarget->setText(QString::number(somma));
-        ac->TEXTSUM->setText(QString::number(somma));
+        const QString somma = QString::number(sommaRighe(righe, v.sepUtente));
+        ac->TEXTtarget->setText(somma);
+        ac->TEXTSUM->setText(somma);
         ac->coloraSomma();
-        ac->ArrayFlgFRONT->setChecked(intero(voci[55]));
-        ac->ArrayFlgREAR->setChecked(intero(voci[56]));
-        ac->ArrayFlg_1P->setChecked(intero(voci[57]));
-        ac->ArrayFlg_2P->setChecked(intero(voci[58]));
+        ac->ArrayFlgFRONT->setChecked(v.uno(55));
+        ac->ArrayFlgREAR->setChecked(v.uno(56));
+        ac->ArrayFlg_1P->setChecked(v.uno(57));
+        ac->ArrayFlg_2P->setChecked(v.uno(58));
     }
     // The editor as read, in entry order: the rigging of the first visit and
     // the next save run on these.
@@ -514,6 +512,38 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
         const QString &t = vociArray[c.voceProgetto - kPrimaVoceArray];
         c.scrivi(s, c.tipo == TipoCampo::Scelta && t == QLatin1String("ComboBX") ? QString() : t);
     }
+    return righeLette;
+}
+
+} // namespace
+
+void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<VoceRifiutata> *problemi)
+{
+    loadVenuePage();
+    // The project's array entries go onto the page, built as the design
+    // stood before this project.
+    arrayPage();
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+    auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")));
+    ProjectState &s = m_state;
+    s.pagine.flagApertura = QStringLiteral("apertura");
+    s.pagine.separatoreFile = voci[0];
+    const VociLette v{voci,
+                      s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator()) : s.pagine.separatoreDecimale,
+                      s.pagine.separatoreFile};
+
+    // Every recompute a handler asks for waits for the one run at the end,
+    // and a refusal there keeps the restored values.
+    venue->ricalcoloSospeso = true;
+    venue->ricalcoloRinviato = false;
+    venue->undoMuto = true;
+    s.ingressiVenue.azzeraRange();
+
+    // No handler runs after a value it would reset has been written.
+    ripristinaNumeri(*venue, v);
+    ripristinaScelte(*venue, *venue->inputs, v, problemi);
+    ripristinaValori(*venue, *venue->inputs, v);
+    const bool righeLette = ripristinaArray(ac, s, v);
 
     s.info.fonicoProgetto = voci[59];
     s.info.nomeProgetto = voci[60];
@@ -523,9 +553,8 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     venue->ricalcoloSospeso = false;
     venue->ricalcola();
     // Without rows in the file the editor takes the angles just computed.
-    if (!righeLette)
-        if (auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig"))))
-            ac->setComboValue();
+    if (!righeLette && ac)
+        ac->setComboValue();
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
 

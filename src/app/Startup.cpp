@@ -8,6 +8,8 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QPainter>
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
@@ -24,6 +26,60 @@ bool probing()
     static const bool on = qEnvironmentVariableIsSet("QLX_START_PROBE");
     return on;
 }
+
+// Under X the window's surface is memory shared with the server, made when
+// the window first paints, and the first write to each of its pages costs a
+// fault: made and written once now, unseen (nothing is handed to the
+// screen), the first paint on screen finds it ready. Elsewhere the surface
+// is remade when the window is maximised, so this would only add work.
+void prepareSurface(QWidget *main)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    main->winId();
+    QBackingStore *store = main->backingStore();
+    if (!store)
+        return;
+    const QRect all(QPoint(), main->size());
+    store->resize(all.size());
+    store->beginPaint(all);
+    if (QPaintDevice *device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(all, main->palette().window());
+    }
+    store->endPaint();
+}
+
+} // namespace
+
+FormMDIControllo *prepareMainWindow()
+{
+    auto *main = new FormMDIControllo;
+    // Without a window manager a maximise request is not honoured; covering
+    // the screen first gives the same picture either way.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
+    // The venue page's load shows its window: off screen, that lays out and
+    // polishes every widget now without showing anything.
+    main->setAttribute(Qt::WA_DontShowOnScreen);
+    main->loadVenuePage();
+    // The array page is the heaviest to build: built now, its first entry
+    // only fills and shows it.
+    main->arrayPage();
+    // One paint now loads the artwork and fills the caches the first paint
+    // on screen would wait for.
+    {
+        QImage warm(main->size() * main->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        warm.setDevicePixelRatio(main->devicePixelRatio());
+        main->render(&warm);
+    }
+    main->hide();
+    main->setAttribute(Qt::WA_DontShowOnScreen, false);
+    prepareSurface(main);
+    return main;
+}
+
+namespace {
 
 // The main window is built, loaded and laid out while the splash counts
 // down, out of sight, so that entering the program only shows it.
@@ -43,31 +99,14 @@ private:
     {
         if (m_main)
             return;
-        auto *main = new FormMDIControllo;
-        main->setAttribute(Qt::WA_DeleteOnClose);
-        // Without a window manager a maximise request is not honoured; covering
-        // the screen first gives the same picture either way.
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            main->setGeometry(screen->availableGeometry());
-        // The venue page's load shows its window: off screen, that lays out
-        // and polishes every widget now without showing anything before the
-        // countdown ends. Its messages wait for the window too.
-        main->setAttribute(Qt::WA_DontShowOnScreen);
+        // The venue page's load may inform; its messages wait for the window.
         const MessageResponder previous = setMessageResponder([this](const MessageRequest &m) {
             m_messages << m;
             return MsgResult::Ok; // the page's load only informs
         });
-        main->loadVenuePage();
-        // One paint now loads the artwork and fills the caches the first
-        // paint on screen would wait for.
-        {
-            QImage warm(main->size() * main->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-            warm.setDevicePixelRatio(main->devicePixelRatio());
-            main->render(&warm);
-        }
+        FormMDIControllo *main = prepareMainWindow();
         setMessageResponder(previous);
-        main->hide();
-        main->setAttribute(Qt::WA_DontShowOnScreen, false);
+        main->setAttribute(Qt::WA_DeleteOnClose);
         m_main = main;
         if (probing())
             QTimer::singleShot(0, m_splash, [splash = m_splash] {

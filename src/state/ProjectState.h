@@ -246,6 +246,9 @@ struct IngressiVenue {
     // last, else the venue field table's starting range ("" for none).
     QString range(const QString &campo) const;
     void impostaRange(const QString &campo, const QString &range);
+    // Every field back to its table range: a new or opened project starts
+    // from its own values, not from where the last design moved the limits.
+    void azzeraRange() { m_rangeMossi.clear(); }
 
 private:
     QMap<QString, QString> m_rangeMossi;

@@ -577,3 +577,49 @@ TEST_F(OpenedProject, EveryFigureOnEveryPageComesBackThroughSaveNewAndOpen)
                     << c.nome << " " << p.key().toStdString() << "." << f.key().toStdString();
     }
 }
+
+// The ranges a design on screen has moved (a plane's distance pushed past the
+// coverage begin) are that design's: a file is checked against its fields'
+// own ranges, whatever was on screen before it.
+TEST_F(OpenedProject, AnOpenedFileIsNotCheckedAgainstTheRangesOfTheDesignOnScreen)
+{
+    venue->FlagPlane1->click();
+    enter(venue->TextPL1_DIST, "20");
+    ASSERT_TRUE(saveAs(path("near")));
+
+    start();
+    venue->FlagPlane1->click();
+    enter(venue->TextCOV_begin, "30");
+    ASSERT_EQ(venue->TextPL1_DIST->text(), "31");
+    recorder.clear();
+    open(path("near.qlx"));
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_EQ(venue->TextPL1_DIST->text(), "20");
+    EXPECT_DOUBLE_EQ(mw->state().venue.pl1Distanza, 20);
+}
+
+// The limits a design moved on screen go with it: after Open the fields check
+// what they would check had the program just started with that file.
+TEST_F(OpenedProject, OpenStartsTheFieldRangesAfreshAsAFreshProgramWould)
+{
+    venue->FlagPlane2->click();
+    ASSERT_TRUE(saveAs(path("planes")));
+    auto ranges = [&] {
+        QStringList r;
+        for (const CampoVenue &c : campiVenue())
+            if (c.tipo == TipoCampo::Numero)
+                r << mw->state().ingressiVenue.range(QLatin1String(c.nome));
+        return r;
+    };
+    start();
+    open(path("planes.qlx"));
+    const QStringList fresche = ranges();
+
+    start();
+    venue->FlagPlane1->click();
+    enter(venue->TextCOV_begin, "35");
+    enter(venue->TextCOV_end, "56");
+    ASSERT_NE(ranges(), fresche);
+    open(path("planes.qlx"));
+    EXPECT_EQ(ranges(), fresche);
+}
