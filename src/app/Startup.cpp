@@ -63,9 +63,6 @@ FormMDIControllo *prepareMainWindow()
     // polishes every widget now without showing anything.
     main->setAttribute(Qt::WA_DontShowOnScreen);
     main->loadVenuePage();
-    // The array page is the heaviest to build: built now, its first entry
-    // only fills and shows it.
-    main->arrayPage();
     // One paint now loads the artwork and fills the caches the first paint
     // on screen would wait for.
     {

@@ -6,8 +6,8 @@ namespace qlx {
 class FormMDIControllo;
 class FormSplash;
 
-// The main window built, its venue and array pages loaded, laid out and
-// painted once, all out of sight: what the splash's countdown prepares, so
+// The main window built, its venue page loaded, laid out and painted once,
+// all out of sight: what the splash's countdown prepares, so
 // that entering the program only shows it. Hidden; the caller shows it.
 FormMDIControllo *prepareMainWindow();
 

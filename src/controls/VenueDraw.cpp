@@ -151,8 +151,9 @@ void Venue::freeSubMarkers(double sx, double sy, int H)
         m_LabelS10N->show();
         m_LabelS10N2->show();
         m_LabelS10N2->raise();
+        // Above the icon: below it the caption would run into the floor line.
         if (!m_LabelFreeSUB->isHidden())
-            m_LabelFreeSUB->move(m_ShapeS10->x(), m_ShapeS10->y() + m_ShapeS10->height() + 2);
+            m_LabelFreeSUB->move(m_ShapeS10->x(), m_ShapeS10->y() - m_LabelFreeSUB->height() - 2);
     } else {
         m_LabelS10N->setText(QStringLiteral("--"));
     }

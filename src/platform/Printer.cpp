@@ -278,6 +278,30 @@ void tellPrintFailure(const PrintOutcome &outcome)
                outcome.failure.startsWith(kNoPrinters) ? MsgIcon::None : MsgIcon::Critical);
 }
 
+namespace {
+void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRect &room, QWidget::RenderFlags flags)
+{
+    const QRect own = QRect(at, w.size()) & room;
+    if (own.isEmpty())
+        return;
+    recorder.save();
+    recorder.setClipRect(own);
+    w.render(&recorder, at, QRegion(), flags);
+    recorder.restore();
+    for (QObject *o : w.children()) {
+        auto *child = qobject_cast<QWidget *>(o);
+        if (child && !child->isHidden() && !child->isWindow())
+            recordClipped(*child, recorder, at + child->pos(), own, {});
+    }
+}
+} // namespace
+
+void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground)
+{
+    recordClipped(w, recorder, at, QRect(at, w.size()),
+                  windowBackground ? QWidget::DrawWindowBackground : QWidget::RenderFlags{});
+}
+
 PrintOutcome printWidget(QWidget &w)
 {
     QPrinter &printer = appPrinter();
@@ -297,7 +321,7 @@ PrintOutcome printWidget(QWidget &w)
         // printer's, which the page's own scale takes into account.
         QPicture commands;
         QPainter recorder(&commands);
-        w.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+        recordWidget(w, recorder, QPoint(), false);
         recorder.end();
         const double playback = double(target.logicalDpiX()) / commands.logicalDpiX();
         painter.scale(scale / playback, scale / playback);

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPainter;
+class QPoint;
 class QPrinter;
 class QWidget;
 
@@ -52,6 +53,13 @@ void tellPrintedFile(const PrintOutcome &outcome);
 
 // Tells the user why a print failed (outcome.failure).
 void tellPrintFailure(const PrintOutcome &outcome);
+
+// Records `w` and its shown children as drawing commands into `recorder`
+// (a painter on a QPicture) at `at`, each cut to what its parents leave of
+// it, as on screen: a picture does not keep the cut a widget's own painting
+// gets, so a child reaching past its parent would cross frames on paper.
+// `windowBackground` fills `w`'s own background first.
+void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground);
 
 // Prints a widget as it stands on screen on the application's printer, with
 // a busy cursor: drawn through the printer's painter, so text stays text and

@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 
 namespace qlx {
@@ -55,6 +57,9 @@ private:
 
 using report::arial;
 
+constexpr double kPtUscita = 8.25;
+constexpr double kPtSubRecap = 9;
+
 QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, double x, double y, double w, double h,
                   double pt, const QColor &colore, const QColor &fondo = QColor())
 {
@@ -78,12 +83,37 @@ QLineEdit *uscita(QWidget *parent, const QString &name, const QString &text, dou
     e->setObjectName(name);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignCenter);
-    e->setFont(arial(8.25, true));
+    e->setFont(arial(kPtUscita, true));
     QPalette pal = e->palette();
     pal.setColor(QPalette::Text, winColor(winRgb(0, 0, 192)));
     e->setPalette(pal);
     placeTwips(e, x, y, w, h);
     return e;
+}
+
+// The boxes keep their places; a text wider than its room, such as a long
+// subwoofer model name, is written smaller until it fits.
+QFont carattereCheEntra(const QString &testo, int spazio, double pt)
+{
+    QFont f = arial(pt, true);
+    while (f.pointSizeF() > 5.5 && QFontMetrics(f).horizontalAdvance(testo) > spazio)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
+void adattaCarattere(QLineEdit *e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const int spazio =
+        e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins()).width() - 4;
+    e->setFont(carattereCheEntra(e->text(), spazio, kPtUscita));
+}
+
+void adattaCarattere(QLabel *l)
+{
+    l->setFont(carattereCheEntra(l->text(), l->contentsRect().width(), kPtSubRecap));
 }
 
 } // namespace
@@ -104,8 +134,8 @@ FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent
     const QColor bianco(Qt::white);
     etichetta(this, QStringLiteral("Label4"), QStringLiteral("SUB recapitulation:"), 555, 8160, 1635, 225, 8.25,
               bianco, Qt::black);
-    SubRecap = etichetta(this, QStringLiteral("SubRecap"), QStringLiteral("Free/floor num:"), 585, 8430, 2115, 285, 9,
-                         bianco);
+    SubRecap = etichetta(this, QStringLiteral("SubRecap"), QStringLiteral("Free/floor num:"), 585, 8430, 2115, 285,
+                         kPtSubRecap, bianco);
     FreeSubN = uscita(this, QStringLiteral("FreeSubN"), QStringLiteral("0"), 2760, 8430, 585, 285);
     etichetta(this, QStringLiteral("Label11"), QStringLiteral("Clustered:"), 3825, 8415, 945, 285, 9, bianco);
     SubSuspTYP = uscita(this, QStringLiteral("SubSuspTYP"), QStringLiteral("--"), 4950, 8400, 855, 285);
@@ -151,6 +181,9 @@ void FormReport::applicaNotizia(const NotiziaReport &n)
         SubSuspTYP->setText(*n.subSuspTyp);
     if (n.subSuspNum)
         SubSuspNum->setText(*n.subSuspNum);
+    adattaCarattere(SubRecap);
+    for (QLineEdit *e : {FreeSubN, SubSuspTYP, SubSuspNum})
+        adattaCarattere(e);
 }
 
 bool FormReport::Command4_Click()
@@ -160,19 +193,9 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
-    const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &target) {
-        // Recorded first, so texts reach the printer as texts; scaled down
-        // only when the page is larger than the printable area.
-        QPicture pagina;
-        QPainter registra(&pagina);
-        render(&registra, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-        registra.end();
-        const QRectF area = target.pageRect(QPrinter::DevicePixel);
-        const double naturale = target.resolution() / 96.0;
-        const double scala = std::min({1.0, area.width() / naturale / width(), area.height() / naturale / height()});
-        painter.scale(scala, scala);
-        painter.drawPicture(QPoint(), pagina);
-    });
+    // The page as it stands, through the one print step every page print
+    // takes: scaled to fit, on a landscape sheet for this wide page.
+    const PrintOutcome out = printWidget(*this);
     if (!out.printed) {
         tellPrintFailure(out);
         return false;

@@ -442,8 +442,14 @@ void FormStampa::costruisciSchemi()
         f->setVisible(i <= 3);
         Picture10[size_t(i)] = f;
     }
-    Hide17 = toppa(Picture10[1], QStringLiteral("Hide17"), 0.79, 0.29, 0.56, 0.50);
-    Hide17_2 = toppa(Picture10[0], QStringLiteral("Hide17_2"), 0.85, 0.29, 0.56, 0.50);
+    // Filled with the bar's steel: the first hole vanishes from the bar.
+    const auto patch = [](QWidget *figura, const QString &name, const report::Toppa &t) {
+        QWidget *w = toppa(figura, name, t.x, t.y, t.w, t.h);
+        sfondo(w, report::acciaioFlybar());
+        return w;
+    };
+    Hide17 = patch(Picture10[1], QStringLiteral("Hide17"), report::kToppaSchema1);
+    Hide17_2 = patch(Picture10[0], QStringLiteral("Hide17_2"), report::kToppaSchema0);
 
     Picture705 = new Figura(Disegno::Flybar705, QStringLiteral("Picture705"), Picture10[8]);
     sfondo(Picture705, Qt::white);

@@ -45,6 +45,14 @@ const QColor kCassa(60, 60, 60);
 const QColor kGriglia(120, 120, 120);
 const QColor kAcciaio(150, 160, 170);
 
+// The centre of the patch, in the tenths of a millimetre the schemas are drawn in.
+constexpr double centroX(const Toppa &t)
+{
+    return (t.x + t.w / 2) * 100;
+}
+constexpr double kPrimoForo0 = centroX(kToppaSchema0);
+constexpr double kPrimoForo1 = centroX(kToppaSchema1);
+
 // A cabinet seen from the side: a wedge with its grille at the front (left).
 void cassa(QPainter &p, QPointF alto, double largo, double alto_, double angolo)
 {
@@ -67,7 +75,7 @@ void cassa(QPainter &p, QPointF alto, double largo, double alto_, double angolo)
 }
 
 // A flybar with a row of pick holes; `fori` holes evenly along it.
-void flybar(QPainter &p, const QRectF &barra, int fori, bool coperto1 = false)
+void flybar(QPainter &p, const QRectF &barra, int fori)
 {
     p.setPen(QPen(Qt::black, 6));
     p.setBrush(kAcciaio);
@@ -75,40 +83,47 @@ void flybar(QPainter &p, const QRectF &barra, int fori, bool coperto1 = false)
     p.setBrush(Qt::white);
     const double passo = barra.width() / (fori + 1);
     const double raggio = std::min(passo * 0.3, barra.height() * 0.3);
-    for (int i = 1; i <= fori; ++i) {
-        if (coperto1 && i == 1)
-            continue;
+    for (int i = 1; i <= fori; ++i)
         p.drawEllipse(QPointF(barra.left() + i * passo, barra.center().y()), raggio, raggio);
-    }
 }
 
-void grillo(QPainter &p, QPointF punto, double altezza)
+// The hoist's chain from near the top edge down to its shackle on the bar;
+// it starts a millimetre down, so a schema laid a little lower over another
+// hides the one beneath whole.
+void grillo(QPainter &p, QPointF punto)
 {
     p.setPen(QPen(Qt::black, 8));
     p.setBrush(Qt::NoBrush);
-    p.drawLine(punto, punto - QPointF(0, altezza));
-    p.drawEllipse(punto - QPointF(0, altezza + 25), 25, 25);
+    p.drawLine(QPointF(punto.x(), 10), punto - QPointF(0, 18));
+    p.drawEllipse(punto - QPointF(0, 10), 9, 9);
 }
 
+// The flybar runs along the top of a hung schema. Where the preview lays its
+// patch over the first hole (models with a hole fewer), `primoForo` is that
+// hole's centre across the picture; elsewhere the bar is centred.
+constexpr double kForoY = (kToppaSchema0.y + kToppaSchema0.h / 2) * 100, kBarraMezza = 30, kLungoBarra = 900;
+
 void schemaSospeso(QPainter &p, const QRectF &r, double wCm, double hCm, int fori, bool duePunti,
-                   bool fronte, const QString &didascalia, bool primoForo = true)
+                   bool fronte, const QString &didascalia, double primoForo = -1)
 {
     Tela t(p, r, wCm, hCm);
     const double w = wCm * 100, h = hCm * 100;
-    const QRectF barra(w * 0.12, h * 0.30, w * 0.70, h * 0.07);
-    flybar(p, barra, fori, !primoForo);
+    const double lungo = std::min(kLungoBarra, w * 0.87);
+    const double sinistra = primoForo >= 0 ? primoForo - lungo / (fori + 1) : (w - lungo) / 2;
+    const QRectF barra(sinistra, kForoY - kBarraMezza, lungo, 2 * kBarraMezza);
     if (duePunti) {
-        grillo(p, QPointF(barra.left() + 40, barra.top()), h * 0.12);
-        grillo(p, QPointF(barra.right() - 40, barra.top()), h * 0.12);
+        grillo(p, QPointF(barra.left() + 40, barra.top()));
+        grillo(p, QPointF(barra.right() - 40, barra.top()));
     } else {
-        grillo(p, QPointF(barra.left() + barra.width() * 0.45, barra.top()), h * 0.12);
+        grillo(p, QPointF(barra.left() + barra.width() * 0.45, barra.top()));
     }
-    // The top cabinet hangs beneath, its grille on the front side.
+    flybar(p, barra, fori);
+    // The top cabinets hang beneath, grilles on the front side, short enough
+    // that the tilted lower one clears the caption.
     const double largo = barra.width() * 0.82;
     const double x = fronte ? barra.left() : barra.right() - largo;
-    // Two cabinets short enough that the tilted lower one clears the caption.
-    cassa(p, QPointF(x, barra.bottom() + 15), largo, h * 0.19, 0);
-    cassa(p, QPointF(x, barra.bottom() + 15 + h * 0.20), largo, h * 0.19, 3);
+    cassa(p, QPointF(x, barra.bottom() + 15), largo, h * 0.25, 0);
+    cassa(p, QPointF(x, barra.bottom() + 15 + h * 0.26), largo, h * 0.25, 3);
     testo(p, QRectF(0, h * 0.87, w, h * 0.12), didascalia, h * 0.07, true, kGrigio);
 }
 
@@ -327,6 +342,11 @@ void logo(QPainter &p, const QRectF &r)
 
 } // namespace
 
+QColor acciaioFlybar()
+{
+    return kAcciaio;
+}
+
 Disegno schema(int indice)
 {
     return Disegno(int(Disegno::Schema0) + std::clamp(indice, 0, 8));
@@ -339,10 +359,10 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         logo(p, r);
         break;
     case Disegno::Schema0:
-        schemaSospeso(p, r, 10.35, 4.87, 17, false, true, QStringLiteral("FRONT - 1 pick point"));
+        schemaSospeso(p, r, 10.35, 4.87, 17, false, true, QStringLiteral("FRONT - 1 pick point"), kPrimoForo0);
         break;
     case Disegno::Schema1:
-        schemaSospeso(p, r, 10.37, 4.87, 17, false, false, QStringLiteral("REAR - 1 pick point"));
+        schemaSospeso(p, r, 10.37, 4.87, 17, false, false, QStringLiteral("REAR - 1 pick point"), kPrimoForo1);
         break;
     case Disegno::Schema2:
         schemaSospeso(p, r, 8.55, 4.76, 0, true, false, QStringLiteral("REAR - 2 pick points"));

@@ -2,6 +2,7 @@
 // The report's own pictures, drawn as vectors so they stay sharp on paper:
 // the logo, the rigging schemas, the KAR705-A flybar, the verdict badges and
 // the processor panels. Each draws into the rectangle it is given.
+#include <QColor>
 #include <QFont>
 #include <QRectF>
 
@@ -20,6 +21,17 @@ enum class Disegno {
 };
 
 Disegno schema(int indice);
+
+// The preview's patches over the first flybar hole of schema pictures 0 and
+// 1 (centimetres within the picture): the drawings put that hole under them.
+struct Toppa {
+    double x, y, w, h;
+};
+inline constexpr Toppa kToppaSchema0{0.85, 0.29, 0.56, 0.50};
+inline constexpr Toppa kToppaSchema1{0.79, 0.29, 0.56, 0.50};
+// The flybar's steel, which the patches are filled with.
+QColor acciaioFlybar();
+
 // The report's face: Arial, or a face of about its width where Arial is
 // missing, so the texts stay inside the boxes laid out for it. `pt` in
 // points; `pixels` sizes it by pixel height instead.

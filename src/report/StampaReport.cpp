@@ -58,14 +58,13 @@ void FormStampa::dipingiPagina(QPainter &painter, double scala)
     // and lines as they are.
     QPicture pagina;
     QPainter p(&pagina);
-    const auto flags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
-    Picture1->render(&p, QPoint(0, 0), QRegion(), flags);
-    Picture3->render(&p, QPoint(0, Picture1->height()), QRegion(), flags);
+    recordWidget(*Picture1, p, QPoint(0, 0), true);
+    recordWidget(*Picture3, p, QPoint(0, Picture1->height()), true);
     // The schemas lie on the window over the upper half; their offset to it
     // is the same whatever the scroll position.
     for (report::Figura *f : Picture10) {
         if (!f->isHidden())
-            f->render(&p, f->pos() - Picture1->pos(), QRegion(), flags);
+            recordWidget(*f, p, f->pos() - Picture1->pos(), true);
     }
     p.end();
     painter.save();

@@ -17,6 +17,11 @@ QPixmap vuota(int w, int h, const QColor &fondo = Qt::white)
 
 } // namespace
 
+QColor acciaioFlybar()
+{
+    return QColor(150, 160, 175);
+}
+
 QPixmap semaforo(const QColor &colore)
 {
     QPixmap px(36, 36);
@@ -43,7 +48,7 @@ QPixmap flybar(const QString &titolo, int fori, bool duePunti, bool rear, int w,
     p.setBrush(QColor(70, 70, 70));
     p.drawRect(QRectF(x0 + 20, y + 26, (x1 - x0) * 0.55, h * 0.2));
     // The flybar with its holes.
-    p.setBrush(QColor(150, 160, 175));
+    p.setBrush(acciaioFlybar());
     p.drawRect(QRectF(x0, y - 10, x1 - x0, 20));
     p.setBrush(Qt::white);
     for (int i = 0; i < fori; ++i) {

@@ -8,6 +8,8 @@ namespace qlx::arrayArt {
 
 // A round traffic light of the mechanics verdict.
 QPixmap semaforo(const QColor &colore);
+// The flybar's steel: what a patch over a hole the model lacks is filled with.
+QColor acciaioFlybar();
 // A flybar seen from the side with `fori` holes, the cabinet top under it and
 // the hoist (or hoists) above; `titolo` names the model and mounting.
 QPixmap flybar(const QString &titolo, int fori, bool duePunti, bool rear, int larghezza, int altezza);

@@ -533,9 +533,11 @@ void FormArrayConfig::buildUi()
     Hide17->setObjectName(QStringLiteral("Hide17"));
     Hide17_2 = new QLabel(Picture1[2]);
     Hide17_2->setObjectName(QStringLiteral("Hide17_2"));
+    // Filled with the bar's steel, not white: the hole vanishes instead of
+    // turning into a square one.
     for (QLabel *h : {Hide17, Hide17_2}) {
         h->setAutoFillBackground(true);
-        sfondo(h, kBianco);
+        sfondo(h, arrayArt::acciaioFlybar());
         const int w = twipsToPx(9405);
         const double cx = h == Hide17 ? w - (w * 0.92 - 14) : w * 0.92 - 14;
         h->setGeometry(int(cx) - 6, int(twipsToPx(4245) * 0.45) - 6, 12, 12);

@@ -88,6 +88,15 @@ TEST(PageTexts, EveryPageShowsItsTextsWhole)
             venue->ArrayFLG_STACK->click();
         if (QString::fromLatin1(c.modello) == QLatin1String("KAR705-A"))
             test::pick(venue->ComboArrayNumber, QStringLiteral("18"));
+        // The KAR701-A takes the longest subwoofer name, free and flown or
+        // stacked, into the report's boxes.
+        const bool sub = QString::fromLatin1(c.modello) == QLatin1String("KAR701-A");
+        if (sub) {
+            test::pick(venue->ComboArrayNumber, QStringLiteral("6"));
+            test::pick(venue->ComboSubModel, QStringLiteral("KAR709-AS"));
+            test::pick(venue->ComboSubNumber, QStringLiteral("2"));
+            test::pick(venue->ComboSubModel2, QStringLiteral("KAR709-AS"));
+        }
         QStringList visti;
         auto guarda = [&] {
             const QString attivo = mw.state().pagine.formAttivo;
@@ -106,7 +115,12 @@ TEST(PageTexts, EveryPageShowsItsTextsWhole)
             EXPECT_TRUE(facceEstranee(page).isEmpty()) << facceEstranee(page).join(", ").toStdString();
         };
         guarda();
-        for (Pagina p : {Pagina::Array, Pagina::Meccanica, Pagina::Processor, Pagina::Spl, Pagina::Report, Pagina::Sub}) {
+        // With free subwoofers the report is reached through the SUB page.
+        const QList<Pagina> giro = sub ? QList<Pagina>{Pagina::Array, Pagina::Meccanica, Pagina::Processor, Pagina::Spl,
+                                                       Pagina::Sub, Pagina::Report}
+                                       : QList<Pagina>{Pagina::Array, Pagina::Meccanica, Pagina::Processor, Pagina::Spl,
+                                                       Pagina::Report, Pagina::Sub};
+        for (Pagina p : giro) {
             mw.commandSwitch(p);
             guarda();
         }

@@ -304,7 +304,10 @@ TEST(VenueDraw, HeaderCaptionsAndMarkers)
     EXPECT_EQ(label("LabelS10N2")->text(), QStringLiteral("2"));
     EXPECT_EQ(label("LabelS10")->text(), QStringLiteral("Free/floor KAB409-A:"));
     const double x0 = v.property("Xorigine").toDouble();
-    EXPECT_EQ(v.findChild<QWidget *>(QStringLiteral("ShapeS10"))->x(), int(roundEven(x0 - 45)));
+    const QRect icona = v.findChild<QWidget *>(QStringLiteral("ShapeS10"))->geometry();
+    EXPECT_EQ(icona.x(), int(roundEven(x0 - 45)));
+    // The caption clears the floor, which lies 5 px under the icon.
+    EXPECT_LT(label("LabelFreeSUB")->geometry().bottom(), icona.bottom() + 5);
 
     v.setProperty("S10freeN", 0);
     v.setProperty("inclinazione", 0);

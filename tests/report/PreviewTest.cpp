@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -283,3 +285,36 @@ TEST_F(ReportPreview, GridColumnsAtDesignWidth)
 }
 
 } // namespace
+
+// Each patch lies on the flybar over the drawing's first hole and hides it:
+// under the patch the bare drawing has a hole, with the patch the bar is
+// whole, and the bar runs on at both sides of it.
+TEST_F(ReportPreview, ThePatchesHideTheFirstFlybarHole)
+{
+    FormStampa &p = prepara();
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        report::Figura *figura = p.Picture10[size_t(k)];
+        QWidget *patch = k == 0 ? p.Hide17_2 : p.Hide17;
+        ASSERT_FALSE(patch->isHidden());
+        const QRect r = patch->geometry();
+        QImage nuda(figura->size(), QImage::Format_RGB32);
+        nuda.fill(Qt::white);
+        {
+            QPainter painter(&nuda);
+            report::disegna(painter, report::schema(k), QRectF(nuda.rect()));
+        }
+        const QImage coperta = figura->grab().toImage();
+        const QColor acciaio = report::acciaioFlybar();
+        int foro = 0, scoperti = 0;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.right(); ++x) {
+                foro += nuda.pixelColor(x, y) == QColor(Qt::white);
+                scoperti += coperta.pixelColor(x, y) != acciaio;
+            }
+        EXPECT_GT(foro, 20) << "no hole under the patch";
+        EXPECT_EQ(scoperti, 0);
+        for (int x : {r.left() - 1, r.right() + 1})
+            EXPECT_EQ(nuda.pixelColor(x, r.center().y()), acciaio) << x;
+    }
+}

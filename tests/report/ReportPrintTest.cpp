@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "controls/Venue.h"
 #include "report/ReportArtwork.h"
 
 #include <QPainter>
@@ -197,4 +198,30 @@ TEST(ProcessorPanelArtwork, RowLabelsStandOutFromTheirCells)
             dark += qGray(img.pixel(x, y)) < 80;
         EXPECT_LT(dark, rows / 8) << (d == Disegno::Processor703 ? "703" : "705");
     }
+}
+
+// A free subwoofer beside a stacked array on a long floor lies partly left
+// of the venue view; on paper, as on screen, the view's edge cuts it.
+TEST_F(ReportPrint, VenueDrawingStaysInsideItsFrameOnPaper)
+{
+    s.venue.flagSospeso = false;
+    s.venue.floorLunghezza = 200;
+    s.sub.numSubFree = 2;
+    s.sub.tipoSubFree = 1;
+    FormStampa &p = prepara();
+    const QSize size = p.dimensionePagina();
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter painter(&img);
+        p.dipingiPagina(painter, 1.0);
+    }
+    // Left of the view, between the page's and the venue frame's left lines.
+    const QRect vista = p.GraficoS->geometry();
+    int scuri = 0;
+    for (int y = vista.top(); y <= vista.bottom(); ++y)
+        for (int x = cmPx(0.11) + 2; x < vista.left(); ++x)
+            if (x != cmPx(0.21) && qGray(img.pixel(x, y)) < 128)
+                ++scuri;
+    EXPECT_EQ(scuri, 0);
 }

@@ -655,3 +655,36 @@ TEST_F(ArrayPage, TheFlybarPictureOfTheChosenMountingAndPickPointsIsOnTop)
         mw.commandSwitch(nav::Pagina::Venue);
     }
 }
+
+// The patches over hole 17 of the KAR703-A flybar pictures take the bar's
+// own colour, so the bar shows the sixteen holes the model has.
+TEST_F(ArrayPage, TheHole17PatchesHideTheHoleOnBothMountings)
+{
+    model("KAR703-A");
+    openArray();
+    for (auto &gruppo : page->marcatori)
+        for (auto &m : gruppo.second)
+            m.second->hide();
+    const auto centro = [](QWidget *w) { return w->geometry().center(); };
+    const struct {
+        QLabel *figura;
+        QWidget *patch;
+        QPoint foro17, foro16;
+    } casi[] = {
+        {page->Picture1[1], page->Hide17, centro(page->findChild<QWidget *>("Shape1_0")),
+         centro(page->findChild<QWidget *>("Shape1_36"))},
+        {page->Picture1[2], page->Hide17_2,
+         QPoint(centro(page->findChild<QWidget *>("Line16_2")).x(), centro(page->findChild<QWidget *>("Shape1_37")).y()),
+         centro(page->findChild<QWidget *>("Shape1_37"))},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.figura->objectName().toStdString());
+        ASSERT_FALSE(c.patch->isHidden());
+        const QImage img = c.figura->grab().toImage();
+        EXPECT_EQ(img.pixelColor(c.foro16), QColor(Qt::white)) << "hole 16 is drawn";
+        const QColor barra = img.pixelColor(c.foro16 + QPoint(0, 7));
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                ASSERT_EQ(img.pixelColor(c.foro17 + QPoint(dx, dy)), barra) << dx << "," << dy;
+    }
+}

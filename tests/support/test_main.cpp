@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -21,12 +21,15 @@ void screenOfTheAskedSize()
     if (wh.size() != 2 || qgetenv("QT_QPA_PLATFORM") != "offscreen")
         return;
     const QString path = QDir::temp().filePath(QStringLiteral("qlx-offscreen-%1.json").arg(QString::fromLatin1(asked)));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written aside and renamed into place: tests of one program run side
+    // by side, and none may read another's half-written file.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
         return;
     f.write("{\"screens\": [{\"name\": \"qlx\", \"x\": 0, \"y\": 0, \"width\": " + wh[0] + ", \"height\": " + wh[1] +
             ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
-    f.close();
+    if (!f.commit())
+        return;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
 }
 } // namespace
