@@ -455,10 +455,9 @@ FormArrayConfig *FormMDIControllo::arrayPage()
         p->hide();
     };
     m_arrayPage->collegamenti.mostraStabilitaMeccanica = [this](const rig::EsitoStack &e) {
-        const auto *venue = qobject_cast<const FormVenue *>(page(QStringLiteral("FormVenue")));
-        const auto testo = [](const QComboBox *c) { return c ? c->currentText() : QString(); };
-        const QString modelli = modelloVenue() + QLatin1Char('+') + testo(venue ? venue->ComboSubModel2 : nullptr);
-        QString quanti = testo(venue ? venue->ComboArrayNumber : nullptr);
+        // The design as the venue page accepted it, not what its boxes show.
+        const QString modelli = modelloVenue() + QLatin1Char('+') + m_state.ingressiVenue.subModello;
+        QString quanti = QString::number(m_state.venue.numeroCasse);
         if (m_state.sub.numSubStack != 0)
             quanti += QLatin1Char('+') + QString::number(m_state.sub.numSubStack);
         mechanicsPage()->mostraStabilita(e, modelli, quanti);
@@ -665,15 +664,9 @@ FormProcessor *FormMDIControllo::processorPage()
     if (m_processorPage)
         return m_processorPage;
     m_processorPage = new FormProcessor(m_state);
+    // The array page works out its own cluster positions from the state
+    // whenever it is shown; the processor's run leaves its boxes alone.
     FormProcessor::Fonti f;
-    f.posizioni = [this](const geo::PosizioniCluster &p) {
-        FormArrayConfig *arr = arrayPage();
-        arr->Text_LCP1->setText(p.lcpTesto);
-        arr->TextLCP2->setText(p.lcpTesto);
-        arr->Cluster1->setArrayScaleX(p.arrayScaleX);
-        arr->Cluster1->setArrayScaleY(p.arrayScaleY);
-        arr->Cluster1->setArrayXn(p.arrayXn);
-    };
     f.indoor = [this] { return m_state.venue.subIndoor; };
     f.nomeModello = [this] { return modelloVenue(); };
     m_processorPage->setFonti(std::move(f));
@@ -693,7 +686,9 @@ void FormMDIControllo::switchProcessor(const QString &)
     applicaAbilitazioni(nav::Pagina::Processor);
     proc->preparaPagina();
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
+    // The model's artwork follows the design now, whichever page led here.
     proc->mostraMzr(m_state.venue.codiceModello == QLatin1String("3"));
+    proc->mostra705(m_state.venue.codiceModello == QLatin1String("4"));
 }
 
 void FormMDIControllo::formSetting()
@@ -714,7 +709,6 @@ void FormMDIControllo::formSetting()
     const bool duePuntiVietati = mzr;
     if (duePuntiVietati && !arr->ArrayFlg_1P->isChecked())
         arr->ArrayFlg_1P->setChecked(true);
-    processorPage()->mostra705(k705);
     arr->KAR705_lineart->setVisible(k705);
     arr->masheraSafety705->setVisible(k705);
     if (!k705)

@@ -56,21 +56,14 @@ std::optional<double> passoCassa(const QString &codiceModello)
     return std::nullopt;
 }
 
-std::optional<double> RigheAngoli::numero(const QString &testo)
-{
-    return parseNumber(testo);
-}
-
 RigheAngoli righeDaEditore(const EditorSplay &ed)
 {
     RigheAngoli r;
     r.manuale = ed.manuale;
     r.grigliaAttiva = ed.grigliaAttiva;
-    r.angoloGriglia = RigheAngoli::numero(ed.griglia);
-    for (int k = 1; k <= MAX_CASSE; ++k) {
-        r.combo[k] = RigheAngoli::numero(ed.combo[k]);
-        r.calcolati[k] = RigheAngoli::numero(ed.calcolati[k]);
-    }
+    r.angoloGriglia = ed.griglia;
+    r.combo = ed.combo;
+    r.calcolati = ed.calcolati;
     return r;
 }
 

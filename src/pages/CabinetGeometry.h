@@ -18,9 +18,6 @@
 //     // processor command only:
 //     for (const QString &m : qlx::geo::distanza_cabs(state.geometria, state.venue))
 //         messageBox(m);
-//
-// RigheAngoli::numero() reads a box's text as a row (empty when the text is
-// not a number in the machine's format).
 #include "state/ProjectState.h"
 
 #include <QString>
@@ -47,10 +44,8 @@ struct RigheAngoli {
     bool manuale = false;                          // ArrayFlgManual value 1
     bool grigliaAttiva = false;                    // flgMan_change value 1
     std::optional<double> angoloGriglia;           // TEXTBoxGrd_change
-    std::array<std::optional<double>, 21> combo{}; // ComboBX(1..20)
-    std::array<std::optional<double>, 21> calcolati{}; // TEXTANG(1..20)
-
-    static std::optional<double> numero(const QString &testo); // machine separator
+    RigheSplay combo{};                            // ComboBX(1..20)
+    RigheSplay calcolati{};                        // TEXTANG(1..20)
 };
 
 // The rows as the array page's splay editor last accepted them.

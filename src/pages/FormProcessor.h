@@ -31,7 +31,7 @@ public:
     // name follows the model code.
     struct Fonti {
         std::function<geo::RigheAngoli()> righeAngoli;                  // the array page's rows
-        std::function<void(const geo::PosizioniCluster &)> posizioni;  // Text_LCP1, TextLCP2, cluster scales
+        std::function<void(const geo::PosizioniCluster &)> posizioni;  // each run's cluster positions
         std::function<bool()> indoor;                                   // the venue page's "Indoor " box
         std::function<QString()> nomeModello;                           // the venue page's model name
     };

@@ -659,18 +659,19 @@ void FormArrayConfig::caricaAngoli()
         segnaposto << QString::number(v);
     for (int k = 1; k <= 16; ++k) {
         ComboBX[size_t(k)]->addItems(segnaposto);
-        m_state.editor.combo[size_t(k)] = ComboBX[size_t(k)]->currentText();
+        m_state.editor.combo[size_t(k)] = angolo(ComboBX[size_t(k)]->currentText());
     }
 }
 
-namespace {
-
-void impostaCombo(QComboBox *c, const QString &testo)
+std::optional<double> FormArrayConfig::angolo(const QString &testo) const
 {
-    c->setEditText(testo);
+    return parseNumber(testo, sep());
 }
 
-} // namespace
+QString FormArrayConfig::testoAngolo(const std::optional<double> &v) const
+{
+    return v ? numText(*v, sep()) : QString();
+}
 
 void FormArrayConfig::setComboValue()
 {
@@ -684,14 +685,14 @@ void FormArrayConfig::setComboValue()
     if (flgMan_change->isChecked())
         TEXTBoxGrd_change->show();
     if (g != 0)
-        ed.griglia = QString::number(g);
-    TEXTBoxGrd_change->setText(ed.griglia);
+        ed.griglia = double(g);
+    TEXTBoxGrd_change->setText(testoAngolo(ed.griglia));
     // Every row starts empty and hidden; the rows of this array are shown below.
     for (int k = 1; k <= 20; ++k) {
         ComboBX[size_t(k)]->clear();
         ComboBX[size_t(k)]->setEditText(QString());
         ComboBX[size_t(k)]->hide();
-        ed.combo[size_t(k)].clear();
+        ed.svuota(size_t(k));
     }
     if (N < 1 || S + N > 20)
         return;
@@ -704,9 +705,10 @@ void FormArrayConfig::setComboValue()
 
     const bool manuale = ArrayFlgManual->isChecked();
     double somma = g;
-    auto imposta = [&](int riga, const QString &testo) {
-        impostaCombo(ComboBX[size_t(riga)], testo);
-        ed.combo[size_t(riga)] = testo;
+    // A row holds the angle its combo shows (to the shown digits).
+    auto imposta = [&](int riga, const std::optional<double> &v) {
+        ComboBX[size_t(riga)]->setEditText(testoAngolo(v));
+        ed.combo[size_t(riga)] = v ? angolo(numText(*v, sep())) : v;
         if (manuale)
             ComboBX[size_t(riga)]->show();
     };
@@ -716,7 +718,7 @@ void FormArrayConfig::setComboValue()
         gridLabel[0]->show();
         for (int i = 2; i <= N; ++i) {
             const double v = m_state.angoli.angoliOut[size_t(N - i + 2)];
-            imposta(S + i, numText(v));
+            imposta(S + i, v);
             somma = roundHalfEven(somma + v);
         }
     } else {
@@ -724,9 +726,9 @@ void FormArrayConfig::setComboValue()
             double v;
             if (i < N) {
                 v = m_state.angoli.angoliOut[size_t(N - i + 1)];
-                imposta(S + i, numText(v));
+                imposta(S + i, v);
             } else {
-                imposta(S + N, TEXTANG[size_t(N)]->text());
+                imposta(S + N, ed.calcolati[size_t(N)]);
                 v = m_state.angoli.angoliOut[1];
             }
             somma = roundHalfEven(somma + v);
@@ -736,7 +738,7 @@ void FormArrayConfig::setComboValue()
     for (int k = 1; k <= S; ++k)
         ComboBX[size_t(k)]->hide();
     if (manuale && !sospeso) {
-        imposta(1, TEXTANG[1]->text());
+        imposta(1, ed.calcolati[1]);
         ComboBX[1]->show();
         flgMan_change->setEnabled(false);
     } else {
@@ -781,15 +783,13 @@ void FormArrayConfig::aggiornaListe()
         const QStringList lista = base ? splay::listaBase(mod, sep()) : splayList;
         c->clear();
         c->addItems(lista);
-        const QString &tag = m_state.editor.combo[size_t(riga)];
+        const std::optional<double> &v = m_state.editor.combo[size_t(riga)];
         QString testo;
         if (lista.isEmpty()) {
-            testo = tag; // the KAR705-A base row has no list: it keeps its tilt
-        } else if (lista.contains(tag)) {
-            testo = tag;
-        } else if (const auto v = parseNumber(tag)) {
+            testo = testoAngolo(v); // the KAR705-A base row has no list: it keeps its tilt
+        } else if (v) {
             for (const QString &e : lista)
-                if (parseNumber(e) == v)
+                if (angolo(e) == v)
                     testo = e;
         }
         c->setEditText(testo);
@@ -886,8 +886,8 @@ void FormArrayConfig::flgMan_change_Click()
     m_state.editor.grigliaAttiva = flgMan_change->isChecked();
     if (flgMan_change->isChecked()) {
         TEXTBoxGrd_change->show();
-        TEXTBoxGrd_change->setText(TEXTANG[1]->text());
-        m_state.editor.griglia = TEXTANG[1]->text();
+        m_state.editor.griglia = m_state.editor.calcolati[1];
+        TEXTBoxGrd_change->setText(testoAngolo(m_state.editor.griglia));
         return;
     }
     TEXTBoxGrd_change->hide();
@@ -931,16 +931,15 @@ void FormArrayConfig::ComboBX_Click(int k)
     if (k < 1 || k > 20)
         return;
     QComboBox *c = ComboBX[size_t(k)];
-    const QString testo = c->currentText();
-    const std::optional<double> v = parseNumber(testo);
+    const std::optional<double> v = angolo(c->currentText());
     if (!v || !testVal(k)) {
         messageBox(QStringLiteral("You can't enter ") + numText(v.value_or(0)) + QStringLiteral("°, angle value for #")
                    + QString::number(k) + QStringLiteral(" cab. You have to use a nearest value! "));
         // The refused text never stays: the box shows the accepted value again.
-        c->setEditText(m_state.editor.combo[size_t(k)]);
+        c->setEditText(testoAngolo(m_state.editor.combo[size_t(k)]));
         return;
     }
-    m_state.editor.combo[size_t(k)] = testo;
+    m_state.editor.combo[size_t(k)] = v;
     updateAngleSum();
     if (!m_state.venue.flagSospeso)
         storeStackAngles();
@@ -980,25 +979,24 @@ void FormArrayConfig::storeStackAngles()
     if (N < 1 || S + N > 20)
         return;
     for (int i = 1; i <= N - 1; ++i)
-        m_state.angoli.angoliOut[size_t(N - i + 1)] = parseNumber(m_state.editor.combo[size_t(S + i)]).value_or(0);
-    m_state.angoli.angoliCalc[1] = parseNumber(m_state.editor.combo[size_t(S + N)]).value_or(0);
+        m_state.angoli.angoliOut[size_t(N - i + 1)] = m_state.editor.combo[size_t(S + i)].value_or(0);
+    m_state.angoli.angoliCalc[1] = m_state.editor.combo[size_t(S + N)].value_or(0);
 }
 
 void FormArrayConfig::confermaGriglia()
 {
-    QString testo = TEXTBoxGrd_change->text();
+    // An empty box, or a refused angle, brings the computed grid angle back.
+    std::optional<double> griglia = m_state.editor.calcolati[1];
+    const QString testo = TEXTBoxGrd_change->text();
     if (!testo.isEmpty()) {
         aggiornaGeometria();
-        if (!splay::angoloGriglia(testo, sep())) {
-            // Out of range or no number at all: the computed grid angle comes back.
+        if (const auto v = splay::angoloGriglia(testo, sep()))
+            griglia = v;
+        else // out of range or no number at all
             messageBox(QStringLiteral("Value range [-45°, 45]"), MsgButtons::Ok, MsgIcon::Exclamation);
-            testo = TEXTANG[1]->text();
-        }
-    } else {
-        testo = TEXTANG[1]->text();
     }
-    TEXTBoxGrd_change->setText(testo);
-    m_state.editor.griglia = testo;
+    m_state.editor.griglia = griglia;
+    TEXTBoxGrd_change->setText(testoAngolo(griglia));
     aggiornaGeometria();
     updateAngleSum();
     aggiornaCluster2();
@@ -1063,14 +1061,14 @@ void FormArrayConfig::aggiornaCluster2()
     Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
     std::array<float, 21> combo{};
     for (int k = 1; k <= 20; ++k)
-        combo[size_t(k)] = float(parseNumber(ed.combo[size_t(k)]).value_or(0));
+        combo[size_t(k)] = float(ed.combo[size_t(k)].value_or(0));
     Cluster1->setIdx(0);
     float top = Cluster1->Angle();
     if (ed.grigliaAttiva) {
-        if (const auto g = parseNumber(ed.griglia))
-            top = float(-*g);
+        if (ed.griglia)
+            top = float(-*ed.griglia);
     } else {
-        top = float(-parseNumber(ed.calcolati[1]).value_or(0));
+        top = float(-ed.calcolati[1].value_or(0));
     }
     scriviAngoli(Cluster1, splay::angoliEditati(v.flagSospeso, v.numeroCasse, s(), top, combo));
     Cluster1->setNCluster(v.numeroCasse);
@@ -1080,16 +1078,7 @@ void FormArrayConfig::aggiornaCluster2()
 
 void FormArrayConfig::aggiornaGeometria()
 {
-    const auto &ed = m_state.editor;
-    geo::RigheAngoli righe;
-    righe.manuale = ed.manuale;
-    righe.grigliaAttiva = ed.grigliaAttiva;
-    righe.angoloGriglia = geo::RigheAngoli::numero(ed.griglia);
-    for (int k = 1; k <= 20; ++k) {
-        righe.combo[size_t(k)] = geo::RigheAngoli::numero(ed.combo[size_t(k)]);
-        righe.calcolati[size_t(k)] = geo::RigheAngoli::numero(ed.calcolati[size_t(k)]);
-    }
-    const auto angoli = geo::caricaAngoliDEF(righe, m_state.venue);
+    const auto angoli = geo::caricaAngoliDEF(geo::righeDaEditore(m_state.editor), m_state.venue);
     if (!angoli)
         return;
     m_state.geometria.angoliCasse = *angoli;
@@ -1457,7 +1446,7 @@ bool FormArrayConfig::warningBlinking() const
 void FormArrayConfig::registraAngoliCalcolati(ProjectState &s, const QStringList &righe)
 {
     for (int k = 1; k <= 20; ++k)
-        s.editor.calcolati[size_t(k)] = k - 1 < righe.size() ? righe[k - 1] : QStringLiteral("--");
+        s.editor.calcolati[size_t(k)] = k - 1 < righe.size() ? parseNumber(righe[k - 1]) : std::nullopt;
 }
 
 void FormArrayConfig::scriviAngoliCalcolati(const QStringList &righe)
@@ -1469,7 +1458,10 @@ void FormArrayConfig::scriviAngoliCalcolati(const QStringList &righe)
 void FormArrayConfig::mostraAngoliCalcolati()
 {
     for (int k = 1; k <= 20; ++k)
-        TEXTANG[size_t(k)]->setText(m_state.editor.calcolati[size_t(k)]);
+    {
+        const std::optional<double> &v = m_state.editor.calcolati[size_t(k)];
+        TEXTANG[size_t(k)]->setText(v ? numText(*v, sep()) : QStringLiteral("--"));
+    }
 }
 
 void FormArrayConfig::impostaEtichetteImperiali()

@@ -191,6 +191,10 @@ private:
     int s() const;
     int n() const;
     QChar sep() const;
+    // An angle as the page's boxes write it (the user's separator), and back;
+    // no value is an empty box.
+    std::optional<double> angolo(const QString &testo) const;
+    QString testoAngolo(const std::optional<double> &v) const;
 
     ProjectState &m_state;
     bool m_loaded = false;

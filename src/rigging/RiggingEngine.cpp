@@ -220,8 +220,8 @@ std::optional<double> puntoSospAbbassato(const ProjectState &s)
 
 // ---------------------------------------------------------------------------
 
-std::optional<IngressoRigging> ingressoDaTesti(const ProjectState &s, const QString &topText,
-                                               const QStringList &comboTexts)
+std::optional<IngressoRigging> ingressoDaAngoli(const ProjectState &s, std::optional<double> top,
+                                                const RigheSplay &righe)
 {
     IngressoRigging in;
     in.codiceModello = s.venue.codiceModello;
@@ -229,19 +229,15 @@ std::optional<IngressoRigging> ingressoDaTesti(const ProjectState &s, const QStr
     in.numSubSospesi = std::max(0, s.venue.numSubSospesi);
     in.flagFront = s.meccanica.flagFront;
     in.flag1PP = s.meccanica.flag1PP;
-    const auto top = parseNumber(topText);
-    if (!top)
+    if (!top || !std::isfinite(*top))
         return std::nullopt;
     in.angoloTop = *top;
     for (int i = 2; i <= std::min(in.numeroCasse, 20); ++i) {
-        const int k = in.numSubSospesi + i - 1;
-        if (k < 0 || k >= comboTexts.size())
+        const int riga = in.numSubSospesi + i;
+        if (riga > 20)
             return std::nullopt;
-        const QString &t = comboTexts[k];
-        if (t.isEmpty() || t == QLatin1String("ComboBX"))
-            return std::nullopt;
-        const auto v = parseNumber(t);
-        if (!v)
+        const std::optional<double> &v = righe[size_t(riga)];
+        if (!v || !std::isfinite(*v))
             return std::nullopt;
         in.splay[i] = *v;
     }
@@ -518,11 +514,7 @@ double caricoLinkPosteriore(const TestMeccanico &t)
 std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s)
 {
     const EditorSplay &ed = s.editor;
-    const QString top = (ed.manuale && ed.grigliaAttiva) ? ed.griglia : ed.calcolati[1];
-    QStringList combo;
-    for (int k = 1; k <= 20; ++k)
-        combo << ed.combo[size_t(k)];
-    return ingressoDaTesti(s, top, combo);
+    return ingressoDaAngoli(s, (ed.manuale && ed.grigliaAttiva) ? ed.griglia : ed.calcolati[1], ed.combo);
 }
 
 std::optional<EsitoRigging> riggingDelProgetto(const ProjectState &s)

@@ -5,7 +5,7 @@
 // touched; every result comes back as a record plus the texts to show.
 //
 // Usage (array page, after a splay pick or a FRONT/REAR / pick-point click):
-//     std::optional<rig::IngressoRigging> in = rig::ingressoDaTesti(state, topText, comboTexts);
+//     std::optional<rig::IngressoRigging> in = rig::ingressoDaEditore(state);
 //     // (or fill in.codiceModello, numeroCasse, ... yourself)
 //     rig::EsitoRigging e = rig::calcolaRigging(state.meccanica, *in);
 //     if (!e.eseguito) { show e.avviso if not empty; keep the boxes; }
@@ -136,11 +136,11 @@ struct IngressoRigging {
     std::array<double, 21> splay{};     // 2..N, top-down
 };
 
-// Reads the angle texts the page holds: the top angle and the splay combos
-// ComboBX(S + 2 .. S + N) (comboTexts[k] is ComboBX(k + 1)). nullopt when a
-// needed text is empty, still the design text "ComboBX" or not a number.
-std::optional<IngressoRigging> ingressoDaTesti(const ProjectState &s, const QString &topText,
-                                               const QStringList &comboTexts);
+// The rigging inputs from the top angle and the splay rows ComboBX(S + 2 ..
+// S + N) of `righe` (indexed by row). nullopt when the top angle or a needed
+// row holds no angle.
+std::optional<IngressoRigging> ingressoDaAngoli(const ProjectState &s, std::optional<double> top,
+                                                const RigheSplay &righe);
 
 // Per chain position forces (1..N), for display and tests.
 struct Forze {

@@ -59,7 +59,11 @@ QStringList listaBase(const QString &m, QChar sep)
 
 int valoreIntero(const QString &testo)
 {
-    const std::optional<double> v = parseNumber(testo);
+    return valoreIntero(parseNumber(testo));
+}
+
+int valoreIntero(const std::optional<double> &v)
+{
     if (!v || !std::isfinite(*v))
         return 0;
     return int(roundHalfEven(*v));

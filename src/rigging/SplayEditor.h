@@ -23,6 +23,8 @@ QStringList listaBase(const QString &codiceModello, QChar sep);
 // A combo's value as the editor reads it: the number in its text, rounded
 // half to even; a text that is no number reads 0.
 int valoreIntero(const QString &testo);
+// The same for a row of the state: its angle rounded, 0 when it holds none.
+int valoreIntero(const std::optional<double> &angolo);
 
 // Combo k of the continuity test: index 1..20, value and visibility.
 struct Colonna {

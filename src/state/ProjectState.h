@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <optional>
 
 namespace qlx {
 
@@ -188,17 +189,31 @@ struct TestMeccanico {
     bool riggingEseguito = false;
 };
 
+// Angle rows 1..20 of the array page, degrees; a row without a value is
+// empty (a combo not filled, a computed row shown as "--").
+using RigheSplay = std::array<std::optional<double>, 21>;
+
 // The array page's splay editor as accepted: the mode, the typed grid angle
-// and each combo's last accepted text (its Tag), plus the computed angle rows
-// the aiming engine shows. The rigging and the cabinet geometry read these,
-// never the boxes.
+// and each combo's last accepted angle, plus the computed angle rows the
+// aiming engine shows. The rigging and the cabinet geometry read these, never
+// the boxes; the page turns them into text only to show them.
 struct EditorSplay {
     bool manuale = false;               // ArrayFlgManual checked
     bool sicurezza = true;              // flgMan_saf checked: each splay continues the last
     bool grigliaAttiva = false;         // flgMan_change checked
-    QString griglia;                    // TEXTBoxGrd_change's accepted text
-    std::array<QString, 21> combo{};    // ComboBX(1..20) accepted texts
-    std::array<QString, 21> calcolati{}; // TEXTANG(1..20)
+    std::optional<double> griglia;      // TEXTBoxGrd_change's accepted angle; none until typed
+    RigheSplay combo{};                 // ComboBX(1..20) accepted splays
+    RigheSplay calcolati{};             // TEXTANG(1..20)
+    // Empty rows that a project file left on the combo's design text
+    // "ComboBX": saving again writes that text, not an empty row.
+    std::array<bool, 21> comboDiProgetto{};
+
+    // Row k emptied (no angle, no design text).
+    void svuota(size_t k)
+    {
+        combo[k].reset();
+        comboDiProgetto[k] = false;
+    }
 };
 
 // A ground stack as the array page last weighed and tested it; the report

@@ -570,6 +570,12 @@ void VenueInputs::invioCOVEnd()
         riempi(f, m_s.venue.coperturaFine);
         return;
     }
+    // No zone is left between a begin and an end at or before it.
+    if (const auto m = fineEntroInizio(valore(f), valore(m_p.TextCOV_begin))) {
+        messageBox(*m);
+        riempi(f, m_s.venue.coperturaFine);
+        return;
+    }
     if (const auto a = allungaPavimento(valore(f), valore(m_p.TextFL_lenght), rangeDi(f),
                                         rangeDi(m_p.TextFL_lenght), fattore())) {
         scriviNumero(m_p.TextFL_lenght, a->pavimento);

@@ -77,6 +77,13 @@ std::optional<QString> inizioOltreFine(double inizio, double fine)
     return QStringLiteral("Value must be less than the coverage end: [%1]").arg(numText(fine));
 }
 
+std::optional<QString> fineEntroInizio(double fine, double inizio)
+{
+    if (inizio < fine)
+        return std::nullopt;
+    return QStringLiteral("Value must be greater than the coverage begin: [%1]").arg(numText(inizio));
+}
+
 EsitoRange controllaRange(const QString &val, const QString &range, double fattoreLunghezza)
 {
     EsitoRange r;

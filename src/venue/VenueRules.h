@@ -48,6 +48,9 @@ bool entroRange(double valoreVisualizzato, const QString &range, double fattoreL
 // The coverage begin's check against the coverage end (both in display
 // units): the refusal's message when the begin is not before the end.
 std::optional<QString> inizioOltreFine(double inizio, double fine);
+// The coverage end's check against the coverage begin, the same rule seen
+// from the other side: the refusal's message when the end is not after it.
+std::optional<QString> fineEntroInizio(double fine, double inizio);
 
 // Keys a numeric field lets through besides Backspace, Tab and Enter.
 bool carattereNumericoAmmesso(QChar c, QChar separatore);

@@ -118,8 +118,8 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
              s.venue.numSubSospesi = 0;
              s.meccanica.flag1PP = false;
              s.editor = {};
-             s.editor.calcolati.fill("0");
-             s.editor.calcolati[1] = "-45";
+             s.editor.calcolati.fill(0.0);
+             s.editor.calcolati[1] = -45.0;
          },
          Pagina::Processor, "TWO HOIST HANGING NOT POSSIBLE!", MsgIcon::Critical},
         {"unbalanced stack", [](ProjectState &s) {

@@ -1,6 +1,8 @@
 #include "shell/ProjectFile.h"
+#include "state/ArrayFields.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace qlx;
 using namespace qlx::progetto;
@@ -199,4 +201,60 @@ TEST(ControllaVoci, EveryUnappliableEntryIsNamedOnce)
     for (int i = 40; i < kVoci; ++i)
         v[i] = "False";
     EXPECT_TRUE(controllaVoci(v, ".", liberi, sospesi, 40).isEmpty());
+}
+
+// The splay rows and the grid angle are numbers in the state; the array
+// entries turn them into the file's text and back. What a file holds comes
+// back as it was, in the separator of the file being written; a row written
+// on a machine with the other separator still reads.
+TEST(ArrayEntries, AnglesReadIntoNumbersAndWriteBackAsTheyWere)
+{
+    const struct {
+        const char *separatore; // the project's separator (entry 0)
+        const char *letto;
+        std::optional<double> angolo;
+        const char *scritto;
+    } casi[] = {
+        {".", "", std::nullopt, ""},
+        {".", "0", 0.0, "0"},
+        {".", "-7.5", -7.5, "-7.5"},
+        {",", "-7,5", -7.5, "-7,5"},
+        {".", "2,5", 2.5, "2.5"},
+        {",", "2.5", 2.5, "2,5"},
+        {".", "12", 12.0, "12"},
+        {".", "x", std::nullopt, ""},
+    };
+    for (int voce = kRigaGriglia; voce <= kRigaGriglia + kRigheFile; ++voce) {
+        const CampoArray *c = campoArrayVoce(voce);
+        ASSERT_NE(c, nullptr);
+        const size_t k = size_t(voce - kRigaGriglia);
+        for (const auto &caso : casi) {
+            SCOPED_TRACE(testing::Message() << c->nome << " reads \"" << caso.letto << "\" with \""
+                                            << caso.separatore << '"');
+            ProjectState s;
+            s.pagine.separatoreDecimale = QString::fromLatin1(caso.separatore);
+            c->scrivi(s, QString::fromLatin1(caso.letto));
+            EXPECT_EQ(k == 0 ? s.editor.griglia : s.editor.combo[k], caso.angolo);
+            EXPECT_EQ(c->leggi(s), QString::fromLatin1(caso.scritto));
+        }
+    }
+}
+
+// A combo the page never filled keeps its design text through the file, until
+// the page fills or empties the row.
+TEST(ArrayEntries, ARowLeftOnTheDesignTextIsWrittenAgainUntilThePageTouchesIt)
+{
+    const CampoArray &c = *campoArrayVoce(kRigaGriglia + 3);
+    ProjectState s;
+    c.scrivi(s, QStringLiteral("ComboBX"));
+    EXPECT_FALSE(s.editor.combo[3]);
+    EXPECT_EQ(c.leggi(s), "ComboBX");
+    s.editor.combo[3] = 4.0;
+    EXPECT_EQ(c.leggi(s), "4");
+    s.editor.svuota(3);
+    EXPECT_EQ(c.leggi(s), "");
+    c.scrivi(s, QStringLiteral("ComboBX"));
+    c.scrivi(s, QStringLiteral("6"));
+    s.editor.combo[3].reset();
+    EXPECT_EQ(c.leggi(s), "") << "a row read again forgets the design text";
 }

@@ -242,26 +242,15 @@ TEST_F(Righe, UnfinishedGridTextFallsBackAndANonNumberSplaySkipsTheRun)
 {
     r.manuale = true;
     r.grigliaAttiva = true;
-    for (const char *testo : {"", "-", "  "}) {
-        r.angoloGriglia = RigheAngoli::numero(QString::fromLatin1(testo));
-        const auto a = caricaAngoliDEF(r, v);
-        ASSERT_TRUE(a) << '"' << testo << '"';
-        EXPECT_EQ((*a)[1], 101.0);
-    }
-    r.combo[4] = RigheAngoli::numero(QStringLiteral("ComboBX")); // still the design text
+    r.angoloGriglia.reset(); // nothing typed yet
+    const auto a = caricaAngoliDEF(r, v);
+    ASSERT_TRUE(a);
+    EXPECT_EQ((*a)[1], 101.0);
+    r.combo[4].reset(); // a combo not filled
     EXPECT_FALSE(caricaAngoliDEF(r, v));
     r.manuale = false;
     r.calcolati[1].reset();
     EXPECT_FALSE(caricaAngoliDEF(r, v));
-}
-
-TEST(RigheTesto, NumbersFollowTheMachineSeparator)
-{
-    QLocale::setDefault(QLocale(QLocale::Italian));
-    EXPECT_EQ(RigheAngoli::numero(QStringLiteral("-2,5")), -2.5);
-    QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(RigheAngoli::numero(QStringLiteral("-2.5")), -2.5);
-    EXPECT_FALSE(RigheAngoli::numero(QStringLiteral("4°")));
 }
 
 } // namespace

@@ -33,9 +33,9 @@ struct Pagina : ::testing::Test {
         v.pl1Elevazione = 1.0;
         v.pl1Lunghezza = 10.0;
         v.pl1Altezza = 5.0;
-        s.editor.calcolati[1] = QStringLiteral("-2");
-        s.editor.calcolati[2] = QStringLiteral("4");
-        s.editor.calcolati[3] = QStringLiteral("6");
+        s.editor.calcolati[1] = -2.0;
+        s.editor.calcolati[2] = 4.0;
+        s.editor.calcolati[3] = 6.0;
     }
     static QStringList riga(const PresetGrid &g, int r)
     {
@@ -86,7 +86,7 @@ TEST_F(Pagina, RowsThatAreNoNumbersLeaveOnlyTheHeader)
     ASSERT_EQ(page.GRID_P->rowCount(), 4);
 
     s.editor.manuale = true;
-    s.editor.combo.fill(QStringLiteral("ComboBX")); // not filled yet: the design text
+    s.editor.combo.fill(std::nullopt); // not filled yet
     bool posizioniChiamate = false;
     page.setFonti({{}, [&](const geo::PosizioniCluster &) { posizioniChiamate = true; }, {}, {}});
     page.preparaPagina();
@@ -101,7 +101,7 @@ TEST_F(Pagina, RightAngleShowsItsMessageAndNoStaleClass)
     page.preparaPagina();
     ASSERT_EQ(page.GRID_P->testo(1, 2), QStringLiteral("   FAR"));
 
-    s.editor.calcolati[1] = QStringLiteral("-90"); // the top cabinet aims straight down
+    s.editor.calcolati[1] = -90.0; // the top cabinet aims straight down
     ScopedMessageRecorder msgs;
     page.preparaPagina();
     EXPECT_EQ(msgs.texts(), QStringList{geo::MSG_90_GRADI});

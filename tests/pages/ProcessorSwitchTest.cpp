@@ -3,6 +3,7 @@
 #include "app/FormMDIControllo.h"
 #include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
+#include "pages/CabinetGeometry.h"
 #include "pages/FormProcessor.h"
 #include "pages/PresetClasses.h"
 #include "pages/PresetGrid.h"
@@ -133,14 +134,45 @@ TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
                 if (flown) {
                     EXPECT_EQ(page->KAR705_Serigrafia->isVisibleTo(page), QLatin1String(m.codice) == "4");
                 }
-                // The lowest cluster point went to the array page's two boxes.
-                FormArrayConfig *arr = mw.arrayPage();
-                EXPECT_FALSE(arr->Text_LCP1->text().isEmpty());
-                EXPECT_EQ(arr->Text_LCP1->text(), arr->TextLCP2->text());
                 shot(QStringLiteral("processor_%1").arg(caso).replace(QLatin1Char(' '), QLatin1Char('_')));
             }
         }
     }
+}
+
+// The processor page shows the artwork of the design in hand, also when the
+// way there skips the array page: a KAR705-A's gone after a stacked design.
+TEST_F(ProcessorSwitch, TheModelsArtworkFollowsTheDesignOnEveryRoad)
+{
+    ASSERT_TRUE(design("KAR705-A", 8, true, false));
+    openArray();
+    mw.state().pagine.formAttivo = "FormMeccanica"; // past the mechanics stage
+    mw.aggiornaPulsanti();
+    openProcessor();
+    FormProcessor *page = mw.processorPage();
+    EXPECT_TRUE(page->KAR705_Serigrafia->isVisibleTo(page));
+    ASSERT_TRUE(design("KAR703-A", 4, false, false));
+    openProcessor();
+    EXPECT_FALSE(page->KAR705_Serigrafia->isVisibleTo(page));
+    EXPECT_FALSE(page->MZRSerigrafia->isVisibleTo(page));
+}
+
+// The processor's run writes nothing into the array page: that page works
+// out the lowest cluster point of the design itself when it is shown.
+TEST_F(ProcessorSwitch, TheArrayPageShowsItsOwnFiguresAfterTheProcessor)
+{
+    ASSERT_TRUE(design("KAR703-A", 4, false, false)); // stacked: straight from the venue page
+    openProcessor();
+    EXPECT_EQ(mw.page(QStringLiteral("FormArrayConfig")), nullptr) << "the processor built the array page";
+    EXPECT_FALSE(mw.processorPage()->KAR705_Serigrafia->isVisibleTo(mw.processorPage()));
+    mw.commandSwitch(nav::Pagina::Array);
+    ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY");
+    ProjectState copia = mw.state();
+    const auto pos = geo::coordinate_cabs_centro(copia.geometria, copia.venue, copia.unita);
+    ASSERT_TRUE(pos);
+    FormArrayConfig *arr = mw.arrayPage();
+    EXPECT_EQ(arr->Text_LCP1->text(), pos->lcpTesto);
+    EXPECT_EQ(arr->TextLCP2->text(), pos->lcpTesto);
 }
 
 TEST_F(ProcessorSwitch, ComingBackAfterAChangeShowsNewPresets)

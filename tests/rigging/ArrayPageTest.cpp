@@ -128,7 +128,7 @@ TEST_F(ArrayPage, AJumpToTheLargestSplayIsRefusedUntilTheSafetyIsOff)
         EXPECT_TRUE(recorder.texts()[0].endsWith("angle value for #2 cab. You have to use a nearest value! "));
         // The refused text does not stay, and nothing downstream sees it.
         EXPECT_EQ(c->currentText(), prima);
-        EXPECT_EQ(s.editor.combo[2], prima);
+        EXPECT_EQ(s.editor.combo[2], parseNumber(prima));
         page->Cluster1->setIdx(1);
         EXPECT_EQ(page->Cluster1->Angle(), angoloPrima);
 
@@ -138,7 +138,7 @@ TEST_F(ArrayPage, AJumpToTheLargestSplayIsRefusedUntilTheSafetyIsOff)
         recorder.clear();
         pick(c, ultimo);
         EXPECT_TRUE(recorder.texts().isEmpty());
-        EXPECT_EQ(s.editor.combo[2], ultimo);
+        EXPECT_EQ(s.editor.combo[2], parseNumber(ultimo));
         page->Cluster1->setIdx(0);
         const float top = page->Cluster1->Angle();
         page->Cluster1->setIdx(1);
@@ -156,7 +156,7 @@ TEST_F(ArrayPage, TheKAR705TakesAJumpToTheLargestSplay)
     recorder.clear();
     pick(c, ultimo);
     EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
-    EXPECT_EQ(mw.state().editor.combo[2], ultimo);
+    EXPECT_EQ(mw.state().editor.combo[2], parseNumber(ultimo));
 }
 
 TEST_F(ArrayPage, CombosFollowTheFlownSubwooferRows)
@@ -215,7 +215,7 @@ TEST_F(ArrayPage, GridEntryRefusesWhatIsNoNumberOrOutOfRange)
         const QString atteso = c.rifiuta ? calcolato : QString::fromLatin1(c.atteso);
         EXPECT_EQ(recorder.texts(), c.rifiuta ? QStringList{"Value range [-45°, 45]"} : QStringList{}) << c.tasti;
         EXPECT_EQ(text(page->TEXTBoxGrd_change), atteso) << c.tasti;
-        EXPECT_EQ(mw.state().editor.griglia, atteso) << c.tasti;
+        EXPECT_EQ(mw.state().editor.griglia, parseNumber(atteso)) << c.tasti;
         page->Cluster1->setIdx(0);
         EXPECT_FLOAT_EQ(page->Cluster1->Angle(), -float(parseNumber(atteso).value())) << c.tasti;
     }
@@ -434,7 +434,7 @@ TEST_F(ArrayPage, TheRoadInAndOutKeepsOrRefillsTheEditor)
     s.pagine.formAttivo = "FormMeccanica";
     s.meccanica.massaTotale = -1;
     mw.commandSwitch(nav::Pagina::Array);
-    EXPECT_EQ(s.editor.combo[8], "0");
+    EXPECT_EQ(s.editor.combo[8], 0.0);
     EXPECT_EQ(page->ComboBX[8]->currentText(), "0");
     EXPECT_EQ(s.meccanica.massaTotale, -1);
     s.meccanica.massaTotale = massa;
@@ -458,7 +458,7 @@ TEST_F(ArrayPage, TheRoadInAndOutKeepsOrRefillsTheEditor)
 
     // And the next entry brings the computed splays back.
     openArray();
-    EXPECT_EQ(s.editor.combo[8], numText(s.angoli.angoliOut[2]));
+    EXPECT_EQ(s.editor.combo[8], s.angoli.angoliOut[2]);
 }
 
 TEST_F(ArrayPage, TheAngleColumnIsTheVenuePagesComputedColumn)
@@ -595,7 +595,7 @@ TEST_F(ArrayPage, TheKar701ComesBackFromProcessorSettingWithoutARefill)
     mw.commandSwitch(nav::Pagina::Array);
     EXPECT_EQ(s.pagine.formAttivo, "ARRAY");
     EXPECT_EQ(page->ComboBX[6]->currentText(), "0");
-    EXPECT_EQ(s.editor.combo[6], "0");
+    EXPECT_EQ(s.editor.combo[6], 0.0);
 
     // Any other model does not come back that way.
     s.venue.codiceModello = "1";

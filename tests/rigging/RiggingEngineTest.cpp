@@ -333,27 +333,25 @@ TEST(RiggingEngine, NegativeMessageOnlyWithOnePickPoint)
     EXPECT_FALSE(e.messaggioNegativo);
 }
 
-TEST(RiggingEngine, ReadsTheAngleTexts)
+TEST(RiggingEngine, ReadsTheAngleRows)
 {
     ProjectState s;
     s.venue.codiceModello = QStringLiteral("1");
     s.venue.numeroCasse = 3;
     s.venue.numSubSospesi = 2;
-    QStringList combo;
-    for (int k = 1; k <= 20; ++k)
-        combo << QStringLiteral("ComboBX");
-    combo[2] = QStringLiteral("0");
-    combo[3] = QStringLiteral("2");
-    combo[4] = QStringLiteral("4");
-    auto in = ingressoDaTesti(s, QStringLiteral("-3"), combo);
+    RigheSplay righe{}; // rows 1..20 empty: combos not filled
+    righe[3] = 0.0;     // the two flown subwoofers push the splays to rows 4 and 5
+    righe[4] = 2.0;
+    righe[5] = 4.0;
+    auto in = ingressoDaAngoli(s, -3.0, righe);
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->angoloTop, -3);
     EXPECT_EQ(in->splay[2], 2);
     EXPECT_EQ(in->splay[3], 4);
-    combo[4] = QStringLiteral("ComboBX");
-    EXPECT_FALSE(ingressoDaTesti(s, QStringLiteral("-3"), combo));
-    combo[4] = QString();
-    EXPECT_FALSE(ingressoDaTesti(s, QStringLiteral("-3"), combo));
-    combo[4] = QStringLiteral("4");
-    EXPECT_FALSE(ingressoDaTesti(s, QStringLiteral("x"), combo));
+    righe[5].reset();
+    EXPECT_FALSE(ingressoDaAngoli(s, -3.0, righe));
+    righe[5] = 4.0;
+    EXPECT_FALSE(ingressoDaAngoli(s, std::nullopt, righe));
+    s.venue.numSubSospesi = 18; // the last cabinet would sit below row 20
+    EXPECT_FALSE(ingressoDaAngoli(s, -3.0, righe));
 }

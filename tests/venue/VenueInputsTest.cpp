@@ -631,6 +631,31 @@ TEST_F(VenueInputsTest, CoverageBeginNotBeforeTheEndIsRefused)
     EXPECT_DOUBLE_EQ(state.venue.coperturaInizio, 20.0);
 }
 
+TEST_F(VenueInputsTest, CoverageEndNotAfterTheBeginIsRefused)
+{
+    start();
+    const struct {
+        const char *inizio, *fine;
+    } casi[] = {{"20", "15"}, {"20", "20"}, {"12.5", "12"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(::testing::Message() << "begin " << c.inizio << ", end " << c.fine);
+        type(page->TextCOV_begin, c.inizio);
+        const auto angoli = state.angoli.angoliOut;
+        const double fine = state.venue.coperturaFine;
+        recorder.clear();
+        type(page->TextCOV_end, c.fine);
+        EXPECT_EQ(recorder.texts(),
+                  QStringList{QStringLiteral("Value must be greater than the coverage begin: [%1]").arg(c.inizio)});
+        EXPECT_EQ(page->TextCOV_end->text(), numText(fine));
+        EXPECT_DOUBLE_EQ(state.venue.coperturaFine, fine);
+        EXPECT_EQ(state.angoli.angoliOut, angoli);
+    }
+    recorder.clear();
+    type(page->TextCOV_end, "30");
+    EXPECT_FALSE(recorder.texts().join(" ").contains("Value must")) << recorder.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 30.0);
+}
+
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
 {
     start();
