@@ -10,6 +10,7 @@
 #include "report/FormStampa.h"
 #include "shell/AppInfo.h"
 #include "support/ComboPick.h"
+#include "support/DesignStart.h"
 #include "support/TextFit.h"
 #include "venue/FormVenue.h"
 
@@ -78,14 +79,8 @@ TEST(PageTexts, EveryPageShowsItsTextsWhole)
         ASSERT_TRUE(writeTextLines(unitIni, {c.piedi ? QStringLiteral("2") : QStringLiteral("1")}));
         ScopedMessageRecorder recorder;
         FormMDIControllo mw;
-        mw.resize(1600, 1000);
-        mw.show();
-        mw.loadVenuePage();
-        auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
+        FormVenue *venue = test::iniziaProgetto(mw, c.modello, c.sospeso);
         ASSERT_NE(venue, nullptr);
-        test::pick(venue->ComboArrayModel, QLatin1String(c.modello));
-        if (!c.sospeso)
-            venue->ArrayFLG_STACK->click();
         if (QString::fromLatin1(c.modello) == QLatin1String("KAR705-A"))
             test::pick(venue->ComboArrayNumber, QStringLiteral("18"));
         // The KAR701-A takes the longest subwoofer name, free and flown or

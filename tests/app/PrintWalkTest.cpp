@@ -10,6 +10,7 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "support/ComboPick.h"
+#include "support/DesignStart.h"
 #include "support/PdfCheck.h"
 #include "support/PdfPrinter.h"
 #include "venue/FormVenue.h"
@@ -86,14 +87,8 @@ TEST(PrintWalk, EveryPrintIsOneVectorPageWithLosslessPictures)
         test::PdfPrinter stampante;
         setPrinterPdfPath(dir.filePath(QStringLiteral("print.pdf")));
         FormMDIControllo mw;
-        mw.resize(1600, 1000);
-        mw.show();
-        mw.loadVenuePage();
-        auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
+        FormVenue *venue = test::iniziaProgetto(mw, c.modello, c.sospeso);
         ASSERT_NE(venue, nullptr);
-        test::pick(venue->ComboArrayModel, QLatin1String(c.modello));
-        if (!c.sospeso)
-            venue->ArrayFLG_STACK->click();
         test::pick(venue->ComboArrayNumber, QString::fromLatin1(c.modello) == QLatin1String("KAR705-A")
                                                 ? QStringLiteral("18")
                                                 : QLatin1String(c.sospeso ? "6" : "3"));
