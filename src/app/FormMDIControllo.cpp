@@ -1,5 +1,5 @@
 #include "app/FormMDIControllo.h"
-#include "venue/SectionFeedWriter.h"
+#include "venue/VenueFeed.h"
 #include "inputs/VenueRules.h"
 
 #include "shell/AppInfo.h"

@@ -8,6 +8,7 @@
 #include "pages/PresetGrid.h"
 #include "report/FormReport.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueFeed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,7 @@ FormSpl *paginaSpl(FormMDIControllo &w)
 {
     if (auto *p = qobject_cast<FormSpl *>(w.page(QStringLiteral("FormSpl"))))
         return p;
-    auto *p = new FormSpl(w.state(), paginaVenue(w));
+    auto *p = new FormSpl(w.state(), venuePerSezione(paginaVenue(w)));
     w.adoptPage(p);
     w.applicaDisegni();
     return p;

@@ -144,7 +144,20 @@ void Cluster::Draw()
     m_board->setGeometry(0, 0, width(), height());
     m_board->setFontTransparent(false);
     const double W = roundEven(m_board->width()), H = roundEven(m_board->height());
+    mostraModelloESub();
 
+    // No cabinets or no board: nothing to scale, nothing drawn.
+    const double spanX = double(m_ArrayScaleX) + 15;
+    if (m_NCluster >= 1 && W > 0 && H > 0 && spanX != 0) {
+        impaginaCatena(W, H, spanX);
+        disegnaCatena(H);
+    }
+    m_board->flush();
+    extHwnd = handleForWidget(m_board);
+}
+
+void Cluster::mostraModelloESub()
+{
     QLabel *pics[4] = {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic};
     if (m_ArrModel >= 1 && m_ArrModel <= 4)
         for (int i = 0; i < 4; ++i)
@@ -171,20 +184,16 @@ void Cluster::Draw()
         m_SUBClustered->setText(caption);
         m_SUBClustered->show();
     }
+}
 
-    // No cabinets or no board: nothing to scale, nothing drawn.
-    const double spanX = double(m_ArrayScaleX) + 15;
-    if (m_NCluster < 1 || W <= 0 || H <= 0 || spanX == 0) {
-        m_board->flush();
-        extHwnd = handleForWidget(m_board);
-        return;
-    }
-
+void Cluster::impaginaCatena(double W, double H, double spanX)
+{
     float scale;
     if (m_ArrayScaleY / spanX <= H / W)
         scale = float((W - 120) / spanX);
     else
         scale = float((H - 120) / m_ArrayScaleY);
+    // The first cabinet's tilt decides the side the chain starts from.
     const float a0 = m_Angle[0];
     double x0;
     int font = 14;
@@ -202,71 +211,95 @@ void Cluster::Draw()
     int px0 = toInt32Saturated(x0);
     int py0 = toInt32Saturated((H - double(m_ArrayScaleY) * scale) / 2);
     const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
-    const bool flown = m_ClusterType == QLatin1String("Flown");
     m_layout = Layout{scale, x0, px0, py0, toInt32Saturated(7.5 * scale), toInt32Saturated(6.6 * scale), font, 0};
-    if (flown)
+    if (m_ClusterType == QLatin1String("Flown"))
         fitFlownChain(W, H, nSubs, scale, px0, py0);
     m_layout.drawnScale = scale;
     m_layout.drawnPx = px0;
     m_layout.drawnPy = py0;
-    const int d1 = toInt32Saturated(7.5 * scale), d2 = toInt32Saturated(6.6 * scale);
+}
 
-    PictureBox &b = *m_board;
-    QPoint p(px0, py0);
-    auto label = [&](const QString &text, double x, double y, qint64 colour) {
-        b.setForeColor(colour);
-        scriviEtichetta(b, text, x, y, font);
-    };
+void Cluster::disegnaCatena(double H)
+{
+    const float scale = m_layout.drawnScale;
+    const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
+    const bool flown = m_ClusterType == QLatin1String("Flown");
     const bool stacked = m_ClusterType == QLatin1String("Stacked");
     float stackSize = 1.5f * scale;
     if (stacked && m_NCluster > 6) {
         // A tall stack is drawn too, scaled to fit under its start point.
-        const double room = H - py0 - 10 - 41.1 * m_SubStkN;
+        const double room = H - m_layout.drawnPy - 10 - 41.1 * m_SubStkN;
         stackSize = float(std::clamp(room / (30.0 * m_NCluster), 0.05, double(stackSize)));
     }
+    QPoint p(m_layout.drawnPx, m_layout.drawnPy);
     for (int i = 0; i < m_NCluster; ++i) {
         m_Idx = short(qMin(i, 32767));
-        const float ai = angleAt(i);
-        if (flown) {
-            int cx = p.x() > 1000000 ? p.x() - 1000000 : p.x();
-            int cy = p.y() > 1000000 ? p.y() - 1000000 : p.y();
-            if (i == 0) {
-                for (int j = 1; j <= nSubs; ++j) {
-                    sbType = 1;
-                    cy = p.y();
-                    p = disegnaCassa(b, p.x(), p.y(), -a0, 1, sbType);
-                    cx = p.x();
-                    label(QStringLiteral("Box ") + QString::number(j) + QStringLiteral(" (SUB)"),
-                          cx + 2 * d1 - d2 * sin314(a0), cy, m_TextColor);
-                }
-            }
-            const QString text = QStringLiteral("Box ") + QString::number(i + 1 + nSubs);
+        if (flown)
+            p = cassaAppesa(p, i, nSubs);
+        else if (stacked)
+            p = cassaAppoggiata(p, i, stackSize);
+    }
+}
+
+void Cluster::etichettaCassa(const QString &text, double x, double y, qint64 colour)
+{
+    m_board->setForeColor(colour);
+    scriviEtichetta(*m_board, text, x, y, m_layout.font);
+}
+
+QPoint Cluster::cassaAppesa(QPoint p, int i, int nSubs)
+{
+    PictureBox &b = *m_board;
+    const float scale = m_layout.drawnScale;
+    const int d1 = toInt32Saturated(7.5 * scale), d2 = toInt32Saturated(6.6 * scale);
+    const float a0 = m_Angle[0];
+    const float ai = angleAt(i);
+    int cx = p.x() > 1000000 ? p.x() - 1000000 : p.x();
+    int cy = p.y() > 1000000 ? p.y() - 1000000 : p.y();
+    // The flown subwoofers hang above the first cabinet, at its angle.
+    if (i == 0) {
+        for (int j = 1; j <= nSubs; ++j) {
+            sbType = 1;
             cy = p.y();
-            const float size = m_NCluster > 7 ? scale : 1.0f;
-            m_layout.cabinetSize = m_NCluster > 7 ? m_layout.scale : 1.0f;
-            p = disegnaCassa(b, p.x(), p.y(), -ai, size, CassaElement);
-            label(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor());
-        } else if (stacked) {
-            b.setForeColor(m_OutLineColor);
-            b.setDrawWidth(1);
-            b.line(p.x() + 4, p.y() + d2 + 8, p.x() + 2 * d1 - 4, p.y() + d2 + 8);
-            label(QStringLiteral("Box ") + QString::number(i + 1), p.x() + 2 * d1, p.y() + d2, m_TextColor);
-            m_layout.cabinetSize = stackSize;
-            p = disegnaCassa(b, p.x(), p.y(), -ai, stackSize, CassaElement);
-            if (i == m_NCluster - 1) {
-                for (int j = 1; j <= m_SubStkN; ++j) {
-                    sbType = 1;
-                    const int cy = p.y();
-                    p = disegnaCassa(b, p.x(), p.y(), 0, 1, sbType);
-                    const int cx = p.x();
-                    label(QStringLiteral("Box") + QString::number(m_NCluster + j) + QStringLiteral(" (SUB)"),
-                          cx + 2 * d1 - d2 * sin314(angleAt(m_NCluster - 1)), cy + d2, m_TextColor);
-                }
-            }
+            p = disegnaCassa(b, p.x(), p.y(), -a0, 1, sbType);
+            cx = p.x();
+            etichettaCassa(QStringLiteral("Box ") + QString::number(j) + QStringLiteral(" (SUB)"),
+                           cx + 2 * d1 - d2 * sin314(a0), cy, m_TextColor);
         }
     }
-    b.flush();
-    extHwnd = handleForWidget(m_board);
+    const QString text = QStringLiteral("Box ") + QString::number(i + 1 + nSubs);
+    cy = p.y();
+    const float size = m_NCluster > 7 ? scale : 1.0f;
+    m_layout.cabinetSize = m_NCluster > 7 ? m_layout.scale : 1.0f;
+    p = disegnaCassa(b, p.x(), p.y(), -ai, size, CassaElement);
+    etichettaCassa(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor());
+    return p;
+}
+
+QPoint Cluster::cassaAppoggiata(QPoint p, int i, float stackSize)
+{
+    PictureBox &b = *m_board;
+    const float scale = m_layout.drawnScale;
+    const int d1 = toInt32Saturated(7.5 * scale), d2 = toInt32Saturated(6.6 * scale);
+    const float ai = angleAt(i);
+    b.setForeColor(m_OutLineColor);
+    b.setDrawWidth(1);
+    b.line(p.x() + 4, p.y() + d2 + 8, p.x() + 2 * d1 - 4, p.y() + d2 + 8);
+    etichettaCassa(QStringLiteral("Box ") + QString::number(i + 1), p.x() + 2 * d1, p.y() + d2, m_TextColor);
+    m_layout.cabinetSize = stackSize;
+    p = disegnaCassa(b, p.x(), p.y(), -ai, stackSize, CassaElement);
+    // The stacked subwoofers stand under the last cabinet.
+    if (i == m_NCluster - 1) {
+        for (int j = 1; j <= m_SubStkN; ++j) {
+            sbType = 1;
+            const int cy = p.y();
+            p = disegnaCassa(b, p.x(), p.y(), 0, 1, sbType);
+            const int cx = p.x();
+            etichettaCassa(QStringLiteral("Box") + QString::number(m_NCluster + j) + QStringLiteral(" (SUB)"),
+                           cx + 2 * d1 - d2 * sin314(angleAt(m_NCluster - 1)), cy + d2, m_TextColor);
+        }
+    }
+    return p;
 }
 
 QRectF Cluster::flownChainBounds(int x, int y, int nSubs, float scale) const

@@ -115,6 +115,14 @@ private:
     QRectF flownChainBounds(int x, int y, int nSubs, float scale) const;
     void fitFlownChain(double W, double H, int nSubs, float &scale, int &px0, int &py0) const;
     float angleAt(int i) const { return (i >= 0 && i <= 32) ? m_Angle[size_t(i)] : 0.0f; }
+    // Draw's steps: the model badge and subwoofer caption, the scale and
+    // start point (m_layout), then the chain one cabinet at a time.
+    void mostraModelloESub();
+    void impaginaCatena(double W, double H, double spanX);
+    void disegnaCatena(double H);
+    void etichettaCassa(const QString &text, double x, double y, qint64 colour);
+    QPoint cassaAppesa(QPoint p, int i, int nSubs);
+    QPoint cassaAppoggiata(QPoint p, int i, float stackSize);
 
     float m_nSub = 0, m_ArrayScaleX = 0, m_ArrayXn = 0, m_ArrayScaleY = 0;
     short m_Idx = 0;

@@ -25,6 +25,8 @@ class QPushButton;
 namespace qlx {
 
 class PropertyBag;
+struct SectionInput;
+struct SectionFrame;
 
 class QLX_CONTROLS_EXPORT Venue : public QWidget {
     Q_OBJECT
@@ -337,6 +339,27 @@ private:
     PictureBox *tavolaAttiva();
     // Floor-line positions where both plots mark the balconies' edges (those within the covered area).
     std::vector<double> marcheBalconate() const;
+    // iniSPL's steps: the pictures laid out, the frame measured, the axes
+    // drawn and the transform stored, then each scale and the balcony marks.
+    struct RiquadroSPL;
+    bool preparaTavoleSPL(bool flagX);
+    void misuraRiquadroSPL(RiquadroSPL &r);
+    void tracciaAssiSPL(RiquadroSPL &r);
+    void scalaDistanzeSPL(const RiquadroSPL &r);
+    void marcheBalconateSPL(const RiquadroSPL &r);
+    void scalaLivelliSPL(const RiquadroSPL &r, double b);
+    void scalaDecibelSPL(const RiquadroSPL &r, double b, bool flagX);
+    // Draw's steps: the pictures laid out, the section read and checked,
+    // then the floor, the planes, the level legend or height scale, the
+    // distance axis.
+    void disponiTavoleSezione();
+    SectionInput ingressoSezione() const;
+    bool sezioneDisegnabile(const SectionInput &in);
+    void disegnaPavimento(const SectionFrame &fr);
+    void segnoFine(const SectionFrame &fr, double dist);
+    void disegnaPiani(const SectionInput &in, const SectionFrame &fr);
+    void scalaAltezze(const SectionFrame &fr);
+    void asseDistanze(const SectionFrame &fr);
 
     // Stored property values.
     float m_nSub = 0;

@@ -267,7 +267,35 @@ void Venue::Draw()
         return;
 
     headerBlock();
+    disponiTavoleSezione();
+    PictureBox &sb = *m_Scoreboard;
+    const SectionInput in = ingressoSezione();
+    if (!sezioneDisegnabile(in))
+        return;
+    const SectionFrame fr = sectionFrame(in, sb.width(), sb.height());
+    if (!fr.valid)
+        return; // nothing to scale
+    m_livelloMinScala = float(fr.minScale);
 
+    disegnaPavimento(fr);
+    disegnaPiani(in, fr);
+    if (m_SPL)
+        disegnaPiano(sb, rnd(fr.x(fr.L + 5.0 / 4)), fr.H - 40, rnd(fr.x(fr.L + 5.0 / 3)), fr.H - 40,
+                     float(fr.H - 100), m_livelloMinScala, float(m_MaxdB), -1, -1);
+    else
+        scalaAltezze(fr);
+    asseDistanze(fr);
+    arrayBlock(fr.sx, fr.sy, fr.H);
+
+    sb.flush();
+    m_Scoreboard2->flush();
+    extHwnd = handleForWidget(m_Scoreboard);
+}
+
+void Venue::disponiTavoleSezione()
+{
+    // The section takes the whole control, or its upper two thirds when the
+    // SPL strip is drawn below it.
     const int Hc = height(), Wc = width();
     if (SPLdrawOFF) {
         m_Scoreboard->setGeometry(0, 0, Wc, Hc);
@@ -278,59 +306,72 @@ void Venue::Draw()
         m_Scoreboard2->setBackColor(0xFFFFFF);
     }
     m_Scoreboard->setFontTransparent(false);
-    PictureBox &sb = *m_Scoreboard;
-    const int W = sb.width(), H = sb.height();
+}
 
+SectionInput Venue::ingressoSezione() const
+{
     SectionInput in;
     in.lenght1 = m_Lenght1; in.height1 = m_Height1; in.elev1 = m_Elev1;
     in.dist2 = m_Dist2; in.lenght2 = m_Lenght2; in.height2 = m_Height2; in.elev2 = m_Elev2;
     in.dist3 = m_Dist3; in.lenght3 = m_Lenght3; in.height3 = m_Height3; in.elev3 = m_Elev3;
     in.cdist = m_CDist; in.clenght = m_CLenght; in.hcs = m_HCs; in.hce = m_HCe;
     in.maxdB = m_MaxdB; in.longField = m_LongField; in.c3 = m_c3;
+    return in;
+}
+
+bool Venue::sezioneDisegnabile(const SectionInput &in)
+{
     // A section or an array beyond what the drawing can bound is refused
     // whole: its scales and tick loops would run without end.
     if (const QString why = sectionInputProblem(in); !why.isEmpty()) {
         m_lastError = why;
-        return;
+        return false;
     }
     if (m_NCluster < 0 || m_NCluster > kMaxArrayCount || !(m_nSub >= 0 && m_nSub <= kMaxArrayCount)) {
         m_lastError = QStringLiteral("The array holds %1 cabinets and %2 subwoofers; 0 to %3 of each can be drawn")
                           .arg(m_NCluster)
                           .arg(numText(double(m_nSub), QLatin1Char('.')))
                           .arg(kMaxArrayCount);
-        return;
+        return false;
     }
-    const SectionFrame fr = sectionFrame(in, W, H);
-    if (!fr.valid)
-        return; // nothing to scale
-    const double L = fr.L, T = fr.T, sx = fr.sx, sy = fr.sy;
-    const auto x = [&fr](double d) { return fr.x(d); };
-    const auto y = [&fr](double h) { return fr.y(h); };
-    m_livelloMinScala = float(fr.minScale);
+    return true;
+}
 
+void Venue::disegnaPavimento(const SectionFrame &fr)
+{
+    PictureBox &sb = *m_Scoreboard;
     sb.setForeColor(m_OutLineColor);
     sb.setDrawWidth(2);
-    disegnaPiano(sb, rnd(x(0)), rnd(y(m_Elev1)), rnd(x(m_Lenght1)), rnd(y(double(m_Elev1) + m_Height1)), 5, 0, 0, 0,
-                 0);
-    Xorigine = 5 * sx;
-    Xfine = (double(m_Lenght1) + 5) * sx;
-    Xstep = sx;
+    disegnaPiano(sb, rnd(fr.x(0)), rnd(fr.y(m_Elev1)), rnd(fr.x(m_Lenght1)), rnd(fr.y(double(m_Elev1) + m_Height1)),
+                 5, 0, 0, 0, 0);
+    // The SPL strip below lines its distances up with the floor.
+    Xorigine = 5 * fr.sx;
+    Xfine = (double(m_Lenght1) + 5) * fr.sx;
+    Xstep = fr.sx;
 
-    freeSubMarkers(sx, sy, H);
+    freeSubMarkers(fr.sx, fr.sy, fr.H);
     for (QWidget *w : m_neverShown)
         if (w->parentWidget() == m_Scoreboard)
             w->hide();
+}
 
+void Venue::segnoFine(const SectionFrame &fr, double dist)
+{
+    PictureBox &sb = *m_Scoreboard;
+    const int xe = rnd(fr.x(dist));
+    sb.lineNoEnd(xe, fr.H - 22, xe, fr.H - 17);
+    scriviEtichetta(sb, lengthLabel(dist), fr.x(dist), fr.H - 17, 12);
+}
+
+void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
+{
+    PictureBox &sb = *m_Scoreboard;
+    const auto x = [&fr](double d) { return fr.x(d); };
+    const auto y = [&fr](double h) { return fr.y(h); };
     const CoverageZone zone = coverageZone(in);
     disegnaPiano(sb, rnd(x(zone.start.x())), rnd(y(zone.start.y())), rnd(x(zone.end.x())), rnd(y(zone.end.y())), 5, 2,
                  float(zone.endDistance), 0, m_SPL ? -1 : 0);
-
-    auto endMark = [&](double dist) {
-        const int xe = rnd(x(dist));
-        sb.lineNoEnd(xe, H - 22, xe, H - 17);
-        scriviEtichetta(sb, lengthLabel(dist), x(dist), H - 17, 12);
-    };
-    endMark(m_Lenght1);
+    segnoFine(fr, m_Lenght1);
 
     auto plane = [&](float dist, float len, float elev, float rise) {
         if (len == 0)
@@ -339,34 +380,42 @@ void Venue::Draw()
         const double de = std::sqrt(std::pow(double(dist) + len, 2) + std::pow(m_HCs - elev - rise, 2));
         disegnaPiano(sb, rnd(x(dist)), rnd(y(elev)), rnd(x(double(dist) + len)), rnd(y(double(elev) + rise)), 5,
                      float(ds), float(de), 0, m_SPL ? -1 : 0);
-        endMark(dist);
-        endMark(double(dist) + len);
+        segnoFine(fr, dist);
+        segnoFine(fr, double(dist) + len);
     };
     plane(m_Dist2, m_Lenght2, m_Elev2, m_Height2);
     plane(m_Dist3, m_Lenght3, m_Elev3, m_Height3);
+}
 
-    if (m_SPL) {
-        disegnaPiano(sb, rnd(x(L + 5.0 / 4)), H - 40, rnd(x(L + 5.0 / 3)), H - 40, float(H - 100), m_livelloMinScala,
-                     float(m_MaxdB), -1, -1);
-    } else {
-        sb.setForeColor(m_ScaleColor);
-        sb.setDrawWidth(1);
-        const double xs = x(L + 5.0 / 4);
-        sb.line(xs, H - 40, xs, y(T));
-        int step = rnd(T / 10);
-        if (step == 0)
-            step = 1;
-        // Labels 12 pixels high need as much between them; a short section
-        // drawn small labels every second or fifth metre instead.
-        for (int nice : {2, 5, 10, 20, 50, 100})
-            if (step * sy < 13 && step < nice)
-                step = nice;
-        for (int v = 0; v <= T; v += step) {
-            sb.lineNoEnd(rnd(xs + 1), rnd(y(v)), rnd(xs + 5), rnd(y(v)));
-            scriviEtichetta(sb, QString::number(v), xs + 5, y(v) - 5, 12);
-        }
+void Venue::scalaAltezze(const SectionFrame &fr)
+{
+    PictureBox &sb = *m_Scoreboard;
+    const double T = fr.T, sy = fr.sy;
+    const auto y = [&fr](double h) { return fr.y(h); };
+    sb.setForeColor(m_ScaleColor);
+    sb.setDrawWidth(1);
+    const double xs = fr.x(fr.L + 5.0 / 4);
+    sb.line(xs, fr.H - 40, xs, y(T));
+    int step = rnd(T / 10);
+    if (step == 0)
+        step = 1;
+    // Labels 12 pixels high need as much between them; a short section
+    // drawn small labels every second or fifth metre instead.
+    for (int nice : {2, 5, 10, 20, 50, 100})
+        if (step * sy < 13 && step < nice)
+            step = nice;
+    for (int v = 0; v <= T; v += step) {
+        sb.lineNoEnd(rnd(xs + 1), rnd(y(v)), rnd(xs + 5), rnd(y(v)));
+        scriviEtichetta(sb, QString::number(v), xs + 5, y(v) - 5, 12);
     }
+}
 
+void Venue::asseDistanze(const SectionFrame &fr)
+{
+    PictureBox &sb = *m_Scoreboard;
+    const double L = fr.L;
+    const int H = fr.H;
+    const auto x = [&fr](double d) { return fr.x(d); };
     sb.setForeColor(m_OutLineColor);
     sb.setDrawWidth(1);
     sb.line(x(0), H - 40, x(L), H - 40);
@@ -385,14 +434,8 @@ void Venue::Draw()
         }
         // The unit follows the floor's end mark, clear of its text.
         const double unitX = std::max(x(L + 2), x(m_Lenght1) + PictureBox::textWidth(fine, 12) + 4);
-        scriviEtichetta(sb, m_UM, std::min(unitX, W - 2.0 - PictureBox::textWidth(m_UM, 12)), H - 20, 12);
+        scriviEtichetta(sb, m_UM, std::min(unitX, fr.W - 2.0 - PictureBox::textWidth(m_UM, 12)), H - 20, 12);
     }
-
-    arrayBlock(sx, sy, H);
-
-    sb.flush();
-    m_Scoreboard2->flush();
-    extHwnd = handleForWidget(m_Scoreboard);
 }
 
 } // namespace qlx

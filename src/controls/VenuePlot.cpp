@@ -21,7 +21,40 @@ qint64 labelColour(int textColorMode, qint64 grid)
     }
 }
 int half(double v) { return toInt32Saturated(v); }
+
+// How many level lines the grid draws over ymin..Ymax: six on the venue
+// page's strip, else the largest divisor of the range up to ten, so that
+// every line falls on a whole level.
+double divisioniLivelli(double range, bool striscia)
+{
+    double b;
+    if (striscia) {
+        b = range / 6;
+    } else {
+        const int32_t whole = toInt32Saturated(range);
+        int o = 1;
+        for (int c = 10; c >= 1; --c)
+            if (whole % c == 0) {
+                o = c;
+                break;
+            }
+        b = range / o;
+    }
+    return std::floor(b);
+}
 } // namespace
+
+// The frame one iniSPL call draws into: the world ranges, the picture's
+// drawn height and axis ends, and the transform stored for plotta.
+struct Venue::RiquadroSPL {
+    PictureBox &pic;
+    double xmin, Xmax, ymin, Ymax;
+    int W = 0, H = 0;
+    double x0 = 0, x1 = 0, sx = 0, sy = 0;
+    double oX = 0, oY = 0;
+    qint64 grid = 0;
+    int stile = 0;
+};
 
 void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red, int Green, int Blue, bool flagX,
                    bool flagY, int stile, int mode, bool ini)
@@ -36,6 +69,36 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
     m_plot.plotYmax = Ymax_;
     m_drawnSize = size();
     setGFattFTm(fattFTm);
+    flagX = preparaTavoleSPL(flagX);
+    if (ini)
+        pic->cls();
+
+    RiquadroSPL r{*pic, xmin, Xmax_, ymin, Ymax_};
+    misuraRiquadroSPL(r);
+    tracciaAssiSPL(r);
+    const double b = divisioniLivelli(Ymax_ - ymin, ScoreBoardActive == 2);
+
+    r.grid = rgbValue(Red, Green, Blue);
+    r.stile = stile;
+    pic->setForeColor(r.grid);
+    pic->setDrawStyle(stile);
+    if (flagX)
+        scalaDistanzeSPL(r);
+    if (ScoreBoardActive == 2)
+        marcheBalconateSPL(r);
+    if (mode == 0 && flagY)
+        scalaLivelliSPL(r, b);
+    if (mode == 1 && flagY)
+        scalaDecibelSPL(r, b, flagX);
+
+    pic->setForeColor(r.grid);
+    pic->setDrawStyle(0);
+    pic->setDrawWidth(2);
+    pic->flush();
+}
+
+bool Venue::preparaTavoleSPL(bool flagX)
+{
     if (!venueMode)
         for (QWidget *w : {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic})
             w->hide();
@@ -43,6 +106,8 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
     m_SUBClustered->hide();
     m_SUBClustered->setText(QString());
 
+    // Only the first picture drawn alone keeps the caller's choice of a
+    // distance scale; the strip and the lower picture always carry one.
     const int SW = width(), SH = height();
     if (ScoreBoardActive == 1) {
         m_Scoreboard->setGeometry(0, 0, SW, half(SH / 2.0) - 1);
@@ -59,140 +124,134 @@ void Venue::iniSPL(double xmin, double Xmax_, double ymin, double Ymax_, int Red
         m_Scoreboard2->cls();
         flagX = true;
     }
-    if (ini)
-        pic->cls();
+    return flagX;
+}
 
-    const int W = pic->width();
-    int H = pic->height();
+void Venue::misuraRiquadroSPL(RiquadroSPL &r)
+{
+    PictureBox &pic = r.pic;
+    r.W = pic.width();
+    r.H = pic.height();
     if (ScoreBoardActive == 2 && !SITEdrawOFF)
-        H = half(H / 2.0);
+        r.H = half(r.H / 2.0);
     m_StageAngle->hide();
 
-    double x0 = 40, x1 = W - 60;
+    r.x0 = 40;
+    r.x1 = r.W - 60;
     // The x scale fits world xmin..Xmax onto the drawn axis: xmin 2 pixels
     // right of the y axis, Xmax 40 pixels before the axis end, so that its
     // label stays clear of the unit text.
-    double sx = (x1 - 40 - 42) / (Xmax_ - xmin);
-    const double sy = (H - 20) / (Ymax_ - ymin);
+    r.sx = (r.x1 - 40 - 42) / (r.Xmax - r.xmin);
+    r.sy = (r.H - 20) / (r.Ymax - r.ymin);
     if (venueMode) {
-        x0 = Xorigine.toDouble();
-        x1 = Xfine.toDouble();
-        sx = Xstep;
+        // On the venue page the distances line up with the section above.
+        r.x0 = Xorigine.toDouble();
+        r.x1 = Xfine.toDouble();
+        r.sx = Xstep;
         buttonOff();
     }
+}
 
-    pic->setDrawWidth(1);
-    pic->setForeColor(0);
-    pic->setDrawWidth(2);
-    pic->setDrawStyle(0);
-    pic->line(x0, H - 14, x1, H - 14);
-    pic->line(x0, H - 14, x0, 0);
-    pic->setDrawWidth(1);
+void Venue::tracciaAssiSPL(RiquadroSPL &r)
+{
+    PictureBox &pic = r.pic;
+    pic.setDrawWidth(1);
+    pic.setForeColor(0);
+    pic.setDrawWidth(2);
+    pic.setDrawStyle(0);
+    pic.line(r.x0, r.H - 14, r.x1, r.H - 14);
+    pic.line(r.x0, r.H - 14, r.x0, 0);
+    pic.setDrawWidth(1);
 
-    m_plot.scaleX = sx;
-    m_plot.scaleY = sy;
-    m_plot.originX = venueMode ? x0 : std::abs(sx * xmin) + 42;
-    m_plot.originY = (Ymax_ - ymin) * sy + 4;
-    const double oX = m_plot.originX, oY = m_plot.originY;
+    m_plot.scaleX = r.sx;
+    m_plot.scaleY = r.sy;
+    m_plot.originX = venueMode ? r.x0 : std::abs(r.sx * r.xmin) + 42;
+    m_plot.originY = (r.Ymax - r.ymin) * r.sy + 4;
+    r.oX = m_plot.originX;
+    r.oY = m_plot.originY;
+}
 
-    double b;
-    if (ScoreBoardActive == 2) {
-        b = (Ymax_ - ymin) / 6;
-    } else {
-        const int32_t range = toInt32Saturated(Ymax_ - ymin);
-        int o = 1;
-        for (int c = 10; c >= 1; --c)
-            if (range % c == 0) {
-                o = c;
-                break;
-            }
-        b = (Ymax_ - ymin) / o;
+void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
+{
+    PictureBox &pic = r.pic;
+    // Labels run to the end of the axis: ten steps of Xmax / 10, or in
+    // venue mode the section's own tick step up to the floor's end.
+    double step = r.Xmax / 10;
+    int n = 10;
+    if (venueMode) {
+        step = deltaScala;
+        n = (deltaScala > 0 && r.sx > 0) ? toInt32Saturated(std::floor((r.x1 - r.x0) / (r.sx * deltaScala) + 1e-9))
+                                         : 0;
     }
-    b = std::floor(b);
-
-    const qint64 grid = rgbValue(Red, Green, Blue);
-    pic->setForeColor(grid);
-    pic->setDrawStyle(stile);
-
-    if (flagX) {
-        // Labels run to the end of the axis: ten steps of Xmax / 10, or in
-        // venue mode the section's own tick step up to the floor's end.
-        double step = Xmax_ / 10;
-        int n = 10;
-        if (venueMode) {
-            step = deltaScala;
-            n = (deltaScala > 0 && sx > 0) ? toInt32Saturated(std::floor((x1 - x0) / (sx * deltaScala) + 1e-9)) : 0;
-        }
-        const double unitX = pic->width() - (venueMode ? 50 : 75);
-        for (int i = 0; i <= n; ++i) {
-            pic->setForeColor(grid);
-            const double X = oX + i * sx * step;
-            if (i > 0)
-                pic->line(X, oY - 2, X, oY - sy * Ymax_);
-            pic->setForeColor(labelColour(textColorMode, grid));
-            // A label that would run into the unit text is left out; its
-            // grid line stays.
-            const QString label = numText(i * step);
-            const auto shown = etichettaText(label);
-            if (i > 0 && shown && X - 5 + PictureBox::textWidth(*shown, 14) > unitX - 3)
-                continue;
-            scriviEtichetta(*pic, label, X - 5, oY + 4, 14);
-        }
-        scriviEtichetta(*pic, m_UM, unitX, oY + 4, 14);
+    const double unitX = pic.width() - (venueMode ? 50 : 75);
+    for (int i = 0; i <= n; ++i) {
+        pic.setForeColor(r.grid);
+        const double X = r.oX + i * r.sx * step;
+        if (i > 0)
+            pic.line(X, r.oY - 2, X, r.oY - r.sy * r.Ymax);
+        pic.setForeColor(labelColour(textColorMode, r.grid));
+        // A label that would run into the unit text is left out; its
+        // grid line stays.
+        const QString label = numText(i * step);
+        const auto shown = etichettaText(label);
+        if (i > 0 && shown && X - 5 + PictureBox::textWidth(*shown, 14) > unitX - 3)
+            continue;
+        scriviEtichetta(pic, label, X - 5, r.oY + 4, 14);
     }
+    scriviEtichetta(pic, m_UM, unitX, r.oY + 4, 14);
+}
 
-    if (ScoreBoardActive == 2) {
-        pic->setDrawStyle(0);
-        pic->setForeColor(rgbValue(100, 100, 100));
-        auto marker = [&](double at) {
-            const double X = oX + sx * at;
-            pic->line(X, oY - 2, X, oY - sy * Ymax_);
-        };
-        for (const double at : marcheBalconate())
-            marker(at);
-        pic->setForeColor(grid);
-        pic->setDrawStyle(stile);
+void Venue::marcheBalconateSPL(const RiquadroSPL &r)
+{
+    PictureBox &pic = r.pic;
+    pic.setDrawStyle(0);
+    pic.setForeColor(rgbValue(100, 100, 100));
+    for (const double at : marcheBalconate()) {
+        const double X = r.oX + r.sx * at;
+        pic.line(X, r.oY - 2, X, r.oY - r.sy * r.Ymax);
     }
+    pic.setForeColor(r.grid);
+    pic.setDrawStyle(r.stile);
+}
 
-    if (mode == 0 && flagY) {
-        for (int i = 1; i <= b; ++i) {
-            pic->setForeColor(grid);
-            const double Y = oY - i * (H - 20) / b;
-            pic->line(oX - std::abs(sx * xmin), Y, oX + sx * Xmax_, Y);
-            pic->setForeColor(labelColour(textColorMode, grid));
-            scriviEtichetta(*pic, numText(ymin + i * (Ymax_ - ymin) / b), std::max(0.0, oX - 60), Y - 6, 14);
-        }
+void Venue::scalaLivelliSPL(const RiquadroSPL &r, double b)
+{
+    PictureBox &pic = r.pic;
+    for (int i = 1; i <= b; ++i) {
+        pic.setForeColor(r.grid);
+        const double Y = r.oY - i * (r.H - 20) / b;
+        pic.line(r.oX - std::abs(r.sx * r.xmin), Y, r.oX + r.sx * r.Xmax, Y);
+        pic.setForeColor(labelColour(textColorMode, r.grid));
+        scriviEtichetta(pic, numText(r.ymin + i * (r.Ymax - r.ymin) / b), std::max(0.0, r.oX - 60), Y - 6, 14);
     }
-    if (mode == 1 && flagY) {
-        const int h = venueMode ? 13 : 14;
-        auto levelLabel = [&](int i) { return numText(ymin + (i - 1) * b) + QLatin1Char(' '); };
-        const QString topLabel = numText(Ymax_) + QStringLiteral("[db] ");
-        // The labels stand at the right end of the plot, clear of the curves
-        // they name, with the widest shown whole.
-        int widest = PictureBox::textWidth(topLabel.trimmed(), h);
-        for (int i = 1; i <= 6; ++i)
-            widest = std::max(widest, PictureBox::textWidth(levelLabel(i).trimmed(), h));
-        const double levelX = std::max(0.0, double(W) - 2 - widest);
-        for (int i = 1; i <= 6; ++i) {
-            pic->setForeColor(grid);
-            const double Y = oY - (i - 1) * (H - 20) / 6.0;
-            if (i > 1)
-                pic->line(x0 + 3, Y, x1, Y);
-            // The lowest level sits on the distance axis: its label goes
-            // above the line, clear of the distance labels below it.
-            const double yLabel = i == 1 && flagX ? Y - h - 2 : Y - 6;
-            if (!venueMode || i % 2 == 1)
-                scriviEtichetta(*pic, levelLabel(i), levelX, yLabel, h);
-        }
-        const double Yt = oY - (H - 20);
-        pic->line(x0 + 3, Yt, x1, Yt);
-        scriviEtichetta(*pic, topLabel, levelX, Yt - 6, h);
-    }
+}
 
-    pic->setForeColor(grid);
-    pic->setDrawStyle(0);
-    pic->setDrawWidth(2);
-    pic->flush();
+void Venue::scalaDecibelSPL(const RiquadroSPL &r, double b, bool flagX)
+{
+    PictureBox &pic = r.pic;
+    const int h = venueMode ? 13 : 14;
+    auto levelLabel = [&](int i) { return numText(r.ymin + (i - 1) * b) + QLatin1Char(' '); };
+    const QString topLabel = numText(r.Ymax) + QStringLiteral("[db] ");
+    // The labels stand at the right end of the plot, clear of the curves
+    // they name, with the widest shown whole.
+    int widest = PictureBox::textWidth(topLabel.trimmed(), h);
+    for (int i = 1; i <= 6; ++i)
+        widest = std::max(widest, PictureBox::textWidth(levelLabel(i).trimmed(), h));
+    const double levelX = std::max(0.0, double(r.W) - 2 - widest);
+    for (int i = 1; i <= 6; ++i) {
+        pic.setForeColor(r.grid);
+        const double Y = r.oY - (i - 1) * (r.H - 20) / 6.0;
+        if (i > 1)
+            pic.line(r.x0 + 3, Y, r.x1, Y);
+        // The lowest level sits on the distance axis: its label goes
+        // above the line, clear of the distance labels below it.
+        const double yLabel = i == 1 && flagX ? Y - h - 2 : Y - 6;
+        if (!venueMode || i % 2 == 1)
+            scriviEtichetta(pic, levelLabel(i), levelX, yLabel, h);
+    }
+    const double Yt = r.oY - (r.H - 20);
+    pic.line(r.x0 + 3, Yt, r.x1, Yt);
+    scriviEtichetta(pic, topLabel, levelX, Yt - 6, h);
 }
 
 void Venue::plotta(double X1, double Y1, double X2, double Y2, int flag)

@@ -354,30 +354,10 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice)
     t.clusterMinSF = mn6;
 }
 
-EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
+// The link forces down the chain, top cabinet first; false when a rear
+// link stands at right angles to its lever.
+static bool forzeCatena(const Modello &m, const IngressoRigging &in, int N, int S, double a, Forze &f)
 {
-    EsitoRigging e;
-    // Results of a run that stops half-way judge nothing.
-    t.riggingEseguito = false;
-    const int N = in.numeroCasse;
-    const int S = std::max(0, in.numSubSospesi);
-    if (N <= 0) {
-        e.avviso = QString::fromLatin1(kNessunaCassa);
-        return e;
-    }
-    if (S + N > 20) {
-        e.avviso = QString::fromLatin1(kTroppeRighe);
-        return e;
-    }
-    const Modello &m = modello(in.codiceModello);
-    const double angoloFlybar = -in.angoloTop;
-    const double a = rad(angoloFlybar);
-
-    // Mass, centre of gravity and hole.
-    const Baricentro b = baricentroFlybar(m, N, S, in.flagFront, in.splay);
-    const int foro = foroFlybar(m, b, angoloFlybar);
-
-    // The chain for the link forces.
     const bool subCatena = m.codice == 2 && S > 0;
     std::array<double, 21> sp{}, kf{}, th{}, v{}, w{}, W{}, A{}, cc{}, hh{};
     for (int i = 1; i <= N; ++i) {
@@ -401,18 +381,14 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
         const double nn = N + 1 - i;
         A[i] = ((nn - 1) * (hh[i] + A[i + 1]) + cc[i]) / nn;
     }
-    Forze &f = e.forze;
     for (int i = 1; i <= N; ++i) {
         const double fi = i == 1
                               ? std::cos(a) * std::cos(v[1]) + std::fabs(std::sin(v[1])) * std::fabs(std::sin(a))
                               : std::sin(w[i - 1]) * std::fabs(std::cos(v[i])) + std::sin(v[i]) * std::cos(w[i - 1]);
         // A rear link at right angles to its lever carries an unbounded force:
         // no figure of this hang can be trusted.
-        if (!(std::fabs(fi) > 1e-12)) {
-            e.avviso = QString::fromLatin1(kGeometria);
-            t.tag = QString::fromLatin1(kTagSTOP);
-            return e;
-        }
+        if (!(std::fabs(fi) > 1e-12))
+            return false;
         f.F[i] = W[i] * A[i] / (m.H * fi) * kf[i];
         double Fh, Fv;
         if (i == 1) {
@@ -440,21 +416,17 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
         f.S[i] *= kf[i];
         f.T[i] *= kf[i];
     }
+    return true;
+}
 
-    // Everything computed: now the record.
-    e.eseguito = true;
-    t.angoloFlybar = angoloFlybar;
-    t.massaTotale = b.massa;
-    t.foroFlybar = foro;
-    t.flagFront = in.flagFront;
-    t.flag1PP = in.flag1PP;
-    e.Xg = b.Xg;
-    e.Yg = b.Yg;
-
+// Each component's safety factor and the verdict, the link loads.
+static void verdettoComponenti(TestMeccanico &t, EsitoRigging &e, const Modello &m, int N, bool flag1PP)
+{
+    const Forze &f = e.forze;
     if (m.codice != 4) {
         verifiche13(t, f, N, m.codice);
         e.verdetto = classeSF(t.clusterMinSF);
-        e.messaggioNegativo = t.clusterMinSF <= 1.5 && in.flag1PP;
+        e.messaggioNegativo = t.clusterMinSF <= 1.5 && flag1PP;
         e.linkFront = caricoLinkAnteriore(t);
         e.linkRear = caricoLinkPosteriore(t);
     } else {
@@ -463,13 +435,16 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
         e.linkFront = std::hypot(2.046 * f.S[1], f.T[1]) / G_RIG;
         e.linkRear = f.F[1] / G_RIG;
     }
+}
 
-    // Centre of gravity seen from the pick reference, and the hoists.
+// The centre of gravity seen from the pick reference, and the hoists' loads.
+static void baricentroETiri(TestMeccanico &t, const Modello &m, const Baricentro &b, double a, bool flag1PP)
+{
     const double xr = b.Xg + m.refDx, yr = b.Yg + m.refDy;
     const double r = std::hypot(xr, yr), phi = std::atan2(yr, xr);
     t.cogX = r * std::cos(phi - a);
     t.cogY = r * std::sin(phi - a);
-    if (in.flag1PP) {
+    if (flag1PP) {
         t.frontPickLoad = 0;
         t.rearPickLoad = 0;
     } else {
@@ -484,6 +459,49 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
             t.rearPickLoad = 0;
         }
     }
+}
+
+EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
+{
+    EsitoRigging e;
+    // Results of a run that stops half-way judge nothing.
+    t.riggingEseguito = false;
+    const int N = in.numeroCasse;
+    const int S = std::max(0, in.numSubSospesi);
+    if (N <= 0) {
+        e.avviso = QString::fromLatin1(kNessunaCassa);
+        return e;
+    }
+    if (S + N > 20) {
+        e.avviso = QString::fromLatin1(kTroppeRighe);
+        return e;
+    }
+    const Modello &m = modello(in.codiceModello);
+    const double angoloFlybar = -in.angoloTop;
+    const double a = rad(angoloFlybar);
+
+    // Mass, centre of gravity and hole.
+    const Baricentro b = baricentroFlybar(m, N, S, in.flagFront, in.splay);
+    const int foro = foroFlybar(m, b, angoloFlybar);
+
+    if (!forzeCatena(m, in, N, S, a, e.forze)) {
+        e.avviso = QString::fromLatin1(kGeometria);
+        t.tag = QString::fromLatin1(kTagSTOP);
+        return e;
+    }
+
+    // Everything computed: now the record.
+    e.eseguito = true;
+    t.angoloFlybar = angoloFlybar;
+    t.massaTotale = b.massa;
+    t.foroFlybar = foro;
+    t.flagFront = in.flagFront;
+    t.flag1PP = in.flag1PP;
+    e.Xg = b.Xg;
+    e.Yg = b.Yg;
+
+    verdettoComponenti(t, e, m, N, in.flag1PP);
+    baricentroETiri(t, m, b, a, in.flag1PP);
     t.tag = tagVolato(t);
     t.riggingEseguito = true;
     return e;

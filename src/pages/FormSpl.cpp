@@ -7,7 +7,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "venue/FeedWrites.h"
-#include "venue/FormVenue.h"
 #include "inputs/VenueRules.h"
 
 #include <QFrame>
@@ -59,8 +58,8 @@ QPushButton *pulsante(QWidget *parent, const QString &name, const QString &text)
 
 } // namespace
 
-FormSpl::FormSpl(ProjectState &state, FormVenue *venue, QWidget *parent)
-    : QWidget(parent), m_state(state), m_venue(venue)
+FormSpl::FormSpl(ProjectState &state, VenuePerSezione venue, QWidget *parent)
+    : QWidget(parent), m_state(state), m_venue(std::move(venue))
 {
     setObjectName(QStringLiteral("FormSpl"));
     setWindowTitle(QStringLiteral(" Spl & Report"));
@@ -199,9 +198,7 @@ void FormSpl::valorizzaSpl2(bool ini)
 
 void FormSpl::aggiornaocx2()
 {
-    const double campo = qlx::aggiornaocx2(*Grafico, m_state, ingressiSezione(m_venue));
-    if (m_venue)
-        m_venue->mostraCampoLontano(campo);
+    m_venue.mostraCampoLontano(qlx::aggiornaocx2(*Grafico, m_state, m_venue.ingressi()));
 }
 
 void FormSpl::onLayerOnToggled(int k, bool on)

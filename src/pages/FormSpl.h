@@ -5,8 +5,8 @@
 // refresh and a hint line. For the spiral model the page shows the venue
 // section with its level colouring instead.
 #include "state/ProjectState.h"
+#include "venue/SectionFeedWriter.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -17,14 +17,13 @@ class QPushButton;
 
 namespace qlx {
 
-class FormVenue;
 class Venue;
 
 class FormSpl : public QWidget {
     Q_OBJECT
 public:
-    // `venue` is the venue page whose boxes the section reads (may be null).
-    explicit FormSpl(ProjectState &state, FormVenue *venue = nullptr, QWidget *parent = nullptr);
+    // `venue` is the venue page as the section reads it (may be empty).
+    explicit FormSpl(ProjectState &state, VenuePerSezione venue = {}, QWidget *parent = nullptr);
 
     // Entering the page: every layer on, the control's default colours.
     void valorizzaSpl();
@@ -59,7 +58,7 @@ private:
     void onLayerOffToggled(int k, bool on);
 
     ProjectState &m_state;
-    QPointer<FormVenue> m_venue;
+    VenuePerSezione m_venue;
 };
 
 } // namespace qlx

@@ -4,20 +4,10 @@
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
 #include "venue/FeedWrites.h"
-#include "venue/FormVenue.h"
-
 
 namespace qlx {
 
 using feed::set;
-
-IngressiSezione ingressiSezione(const FormVenue *venue)
-{
-    IngressiSezione in;
-    if (venue)
-        in.yBox = venue->paginaMira.y;
-    return in;
-}
 
 void scriviSezione(Venue &g, const FeedSezione &f, bool nascondiPulsanti)
 {

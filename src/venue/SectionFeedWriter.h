@@ -6,14 +6,27 @@
 #include "feeds/SectionFeed.h"
 #include "feeds/SplFeed.h"
 
+#include <functional>
+
 namespace qlx {
 
-class FormVenue;
 class Venue;
 
-// The section inputs the venue page holds outside the project state (the
-// aiming engine's point on a raised plane); a missing page gives none.
-IngressiSezione ingressiSezione(const FormVenue *venue);
+// What another page that draws the section takes from the venue page besides
+// the project state, without holding the page's class: the section inputs the
+// page keeps outside the state (the aiming engine's point on a raised plane)
+// and where it shows the far-field distance drawn. Empty: no venue page.
+struct VenuePerSezione {
+    std::function<IngressiSezione()> sezione;
+    std::function<void(double metri)> campoLontano;
+
+    IngressiSezione ingressi() const { return sezione ? sezione() : IngressiSezione{}; }
+    void mostraCampoLontano(double metri) const
+    {
+        if (campoLontano)
+            campoLontano(metri);
+    }
+};
 
 // Writes every member in the control's order, the level conditions among
 // them, then Draw; `nascondiPulsanti` ends with buttonOff.

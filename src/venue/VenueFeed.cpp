@@ -7,9 +7,30 @@
 #include "venue/FormVenue.h"
 #include "venue/SectionFeedWriter.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace qlx {
+
+IngressiSezione ingressiSezione(const FormVenue *venue)
+{
+    IngressiSezione in;
+    if (venue)
+        in.yBox = venue->paginaMira.y;
+    return in;
+}
+
+VenuePerSezione venuePerSezione(FormVenue *venue)
+{
+    const QPointer<FormVenue> p(venue);
+    VenuePerSezione v;
+    v.sezione = [p] { return ingressiSezione(p.data()); };
+    v.campoLontano = [p](double metri) {
+        if (p)
+            p->mostraCampoLontano(metri);
+    };
+    return v;
+}
 
 void collegaFeedVenue(FormVenue &page)
 {

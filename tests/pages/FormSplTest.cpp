@@ -5,6 +5,7 @@
 
 #include "controls/Venue.h"
 #include "pages/FormSpl.h"
+#include "venue/VenueFeed.h"
 #include "pages/PageHelpers.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         PagesFixture::SetUp();
-        spl = std::make_unique<FormSpl>(state, page.get());
+        spl = std::make_unique<FormSpl>(state, venuePerSezione(page.get()));
         spl->resize(1200, 800);
         spl->show();
     }
@@ -184,7 +185,7 @@ TEST_F(SplPage, SpiralModelShowsTheSectionWithThisDesignsLevels)
     // matches one made after a visit with the same design.
     const QImage prima = g().scoreboard()->image().copy();
     ASSERT_GT(prima.width(), 600);
-    FormSpl seconda(state, page.get());
+    FormSpl seconda(state, venuePerSezione(page.get()));
     seconda.resize(1200, 800);
     seconda.show();
     seconda.aggiornaocx2();

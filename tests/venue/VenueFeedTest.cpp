@@ -204,6 +204,24 @@ TEST_F(VenueFeed, RaysAtTheFloorAngleAndCoverageZoneAsWritten)
     EXPECT_NEAR(g().property("LRY").toFloat(), 1.663824, 1e-5);
 }
 
+// Another page holds the venue page only through this handle: it reads the
+// aiming point when it draws, not when it was handed out, and a page closed
+// since gives no inputs and takes no far-field distance.
+TEST_F(VenueFeed, HandleForOtherPagesReadsThePageWhileItIsOpen)
+{
+    load();
+    const VenuePerSezione v = venuePerSezione(page.get());
+    page->paginaMira.y = 7.5;
+    EXPECT_EQ(v.ingressi().yBox, std::optional<double>(7.5));
+    v.mostraCampoLontano(42.25);
+    EXPECT_EQ(page->campoLontano->text(), QStringLiteral("42.25"));
+
+    page.reset();
+    EXPECT_FALSE(v.ingressi().yBox.has_value());
+    v.mostraCampoLontano(1); // nowhere to show it, and no fault
+    EXPECT_FALSE(VenuePerSezione{}.ingressi().yBox.has_value());
+}
+
 TEST_F(VenueFeed, ImperialBoxesGoOverInMetres)
 {
     load();
