@@ -35,6 +35,9 @@ namespace {
 
 const QColor kGiallo(255, 255, 0);
 const QColor kBianco(255, 255, 255);
+// The diagram area under the options, in twips: the flybar drawings, the
+// KAR705-A line art and its brackets share it.
+constexpr double kDiagrammaW = 9405, kDiagrammaH = 4245;
 
 void sfondo(QWidget *w, const QColor &c)
 {
@@ -191,8 +194,21 @@ void FormArrayConfig::buildUi()
     Command4->setObjectName(QStringLiteral("Command4"));
     placeTwips(Command4, 13035, 105, 1995, 420);
     connect(Command4, &QPushButton::clicked, this, &FormArrayConfig::Command4_Click);
+    buildBarraModo();
+    buildPannelloSplay();
+    buildPannelloOpzioni();
+    buildDisegniFlybar();
+    buildMarcatoriFori();
+    buildStaffe705();
+    buildBannerEConsiglio();
 
-    // --- mode bar ---
+    for (QLineEdit *e : findChildren<QLineEdit *>())
+        if (e->isReadOnly())
+            e->installEventFilter(this);
+}
+
+void FormArrayConfig::buildBarraModo()
+{
     auto *head = etichetta(this, QStringLiteral(" Auto - Manual setting"), 5670, 705, 2200, 255,
                            QStringLiteral("VenueLabel"));
     {
@@ -215,8 +231,10 @@ void FormArrayConfig::buildUi()
     connect(ArrayFlgManual, &QCheckBox::toggled, this, [this] { ArrayFlgManual_Click(); });
     connect(flgMan_saf, &QCheckBox::toggled, this, [this] { flgMan_saf_Click(); });
     connect(flgMan_change, &QCheckBox::toggled, this, [this] { flgMan_change_Click(); });
+}
 
-    // --- splay angles panel ---
+void FormArrayConfig::buildPannelloSplay()
+{
     auto *pannello = new QGroupBox(QStringLiteral("Splay angles"), this);
     pannello->setObjectName(QStringLiteral("FrameSplay"));
     placeTwips(pannello, 5715, 1030, 4590, 3920);
@@ -280,8 +298,12 @@ void FormArrayConfig::buildUi()
     placeTwips(TEXTSUM, 3450, 90, 700, 285);
     TEXTSUM->setFocusPolicy(Qt::StrongFocus);
     TEXTSUM->installEventFilter(this);
+}
 
-    // --- installation options panel ---
+// The installation options: mounting, pick points, and the frames of
+// figures the rigging and the stack test fill.
+void FormArrayConfig::buildPannelloOpzioni()
+{
     auto *opzioni = new QGroupBox(QStringLiteral("Mechanic installation Options"), this);
     opzioni->setObjectName(QStringLiteral("FrameOptions"));
     placeTwips(opzioni, 10395, 1030, 4530, 3920);
@@ -298,6 +320,16 @@ void FormArrayConfig::buildUi()
     connect(ArrayFlg_1P, &QCheckBox::toggled, this, [this] { ArrayFlg_1P_Click(); });
     connect(ArrayFlg_2P, &QCheckBox::toggled, this, [this] { ArrayFlg_2P_Click(); });
 
+    buildRiquadriCarico(opzioni);
+    buildRiquadroStack(opzioni);
+    buildVerdetto(opzioni);
+    buildCarico(opzioni);
+}
+
+// The flown figures: one frame for one pick point, one for two, in the
+// same place.
+void FormArrayConfig::buildRiquadriCarico(QWidget *opzioni)
+{
     auto campo = [this](QWidget *frame, const QString &nome, const QString &cap, const QString &capImp, int riga,
                         bool del) {
         auto *lab = etichetta(frame, cap, 30, 120 + riga * 300, 1330, 255, QStringLiteral("Label_") + nome);
@@ -347,7 +379,10 @@ void FormArrayConfig::buildUi()
     boxFLL_1p = campo(Frame1pp, QStringLiteral("boxFLL_1p"), QStringLiteral("Front link load [kg]"),
                       QStringLiteral("Front link load [lb]"), 4, false);
     Frame1pp->raise();
+}
 
+void FormArrayConfig::buildRiquadroStack(QWidget *opzioni)
+{
     StackFrame = new QGroupBox(QStringLiteral(" Stack option "), opzioni);
     StackFrame->setObjectName(QStringLiteral("StackFrame"));
     placeTwips(StackFrame, 60, 1420, 2050, 1900);
@@ -380,7 +415,10 @@ void FormArrayConfig::buildUi()
     testoColoreGrassetto(stackNonTestato, QColor(255, 102, 0));
     stackNonTestato->hide();
     StackFrame->hide();
+}
 
+void FormArrayConfig::buildVerdetto(QWidget *opzioni)
+{
     auto *verdetto = new QGroupBox(QStringLiteral("Mechanical Check Result"), opzioni);
     placeTwips(verdetto, 2170, 2900, 2300, 900);
     {
@@ -399,7 +437,10 @@ void FormArrayConfig::buildUi()
         l->hide();
     masheraSafety705 = figura(verdetto, QStringLiteral("masheraSafety705"), arrayArt::maschera705(160, 56), 60, 200, 2180, 640);
     masheraSafety705->hide();
+}
 
+void FormArrayConfig::buildCarico(QWidget *opzioni)
+{
     // Rigging load panel.
     auto *carico = new QGroupBox(QStringLiteral("Rigging Load"), opzioni);
     carico->setObjectName(QStringLiteral("FrameRiggingLoad"));
@@ -427,9 +468,11 @@ void FormArrayConfig::buildUi()
     etichetta(sf, QStringLiteral("Front:"), 60, 260, 700, 255);
     etichetta(sf, QStringLiteral("Rear:"), 60, 560, 700, 255);
     etichetta(sf, QStringLiteral("mechanical check result:"), 60, 860, 2000, 255);
+}
 
-    // --- diagram area ---
-    const double dl = 5580, dt = 5505, dw = 9405, dh = 4245;
+void FormArrayConfig::buildDisegniFlybar()
+{
+    const double dl = 5580, dt = 5505, dw = kDiagrammaW, dh = kDiagrammaH;
     const int pw = twipsToPx(dw), ph = twipsToPx(dh);
     // The flybar drawings share the diagram's place and size.
     const auto flybar = [&](const QString &nome, const QString &titolo, int fori, bool duePunti, bool rear) {
@@ -462,7 +505,10 @@ void FormArrayConfig::buildUi()
     for (QLabel *l : {Picture1[1], PictFRONT_2p, PictREAR_2p, Picture1_701A, Picture2_701A, PictureN, PictFRONTmzr_2p,
                       KAR705_lineart, StackedImage})
         l->hide();
+}
 
+void FormArrayConfig::buildMarcatoriFori()
+{
     // Hole markers over the flybar pictures: a dot, two guide lines and the number.
     auto gruppo = [this](QLabel *pic, int fori, bool rear, const QString &dot, const QString &l1, const QString &l2,
                          const QString &num, int indice, int foro) {
@@ -542,7 +588,11 @@ void FormArrayConfig::buildUi()
         const double cx = h == Hide17 ? w - (w * 0.92 - 14) : w * 0.92 - 14;
         h->setGeometry(int(cx) - 6, int(twipsToPx(4245) * 0.45) - 6, 12, 12);
     }
+}
 
+void FormArrayConfig::buildStaffe705()
+{
+    const double dw = kDiagrammaW, dh = kDiagrammaH;
     // KAR705-A brackets and pin captions.
     for (int i = 0; i <= 21; ++i) {
         auto *st = new QLabel(KAR705_lineart);
@@ -563,8 +613,10 @@ void FormArrayConfig::buildUi()
     LabelPina = etichetta(KAR705_lineart, QStringLiteral(" --"), 1600, 600, 600, 255, QStringLiteral("LabelPina"));
     etichetta(KAR705_lineart, QStringLiteral(" pin B:"), 2300, 600, 700, 255);
     LabelPinb = etichetta(KAR705_lineart, QStringLiteral("--"), 3000, 600, 600, 255, QStringLiteral("LabelPinb"));
+}
 
-    // --- banner ---
+void FormArrayConfig::buildBannerEConsiglio()
+{
     banner = WarningBanner::create(this, 9, QStringLiteral("TimerARRAY"));
     WarningLabel = banner.label();
     freccia = banner.arrow();
@@ -586,10 +638,6 @@ void FormArrayConfig::buildUi()
     etichetta(consiglio, QStringLiteral(" Position:"), 60, 540, 1500, 255);
     placeTwips(TEXTSub_pos, 1600, 540, 900, 270);
     consiglio->hide();
-
-    for (QLineEdit *e : findChildren<QLineEdit *>())
-        if (e->isReadOnly())
-            e->installEventFilter(this);
 }
 
 bool FormArrayConfig::eventFilter(QObject *watched, QEvent *event)

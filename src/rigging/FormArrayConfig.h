@@ -183,6 +183,18 @@ protected:
 
 private:
     void buildUi();
+    // The page's regions, in creation order (later ones lie on top).
+    void buildBarraModo();
+    void buildPannelloSplay();
+    void buildPannelloOpzioni();
+    void buildRiquadriCarico(QWidget *opzioni);
+    void buildRiquadroStack(QWidget *opzioni);
+    void buildVerdetto(QWidget *opzioni);
+    void buildCarico(QWidget *opzioni);
+    void buildDisegniFlybar();
+    void buildMarcatoriFori();
+    void buildStaffe705();
+    void buildBannerEConsiglio();
     QLineEdit *uscita(const QString &name, QWidget *parent, bool bloccaDelete);
     void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
     void scriviCarichiPresa();
