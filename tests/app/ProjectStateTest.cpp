@@ -3,11 +3,14 @@
 #include "ProjectFixture.h"
 
 #include "platform/NumberText.h"
+#include "report/FormReport.h"
+#include "report/FormStampa.h"
 #include "rigging/FormArrayConfig.h"
 #include "shell/ArrayTables.h"
 #include "state/ArrayFields.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMap>
 #include <QPalette>
@@ -505,6 +508,16 @@ TEST_F(OpenedProject, EveryFigureOnEveryPageComesBackThroughSaveNewAndOpen)
             if (mw->state().pagine.formAttivo == nav::nomeAttivo(nav::kPagine[k]))
                 tutte.insert(nomi[k], figurePagina(mw->page(nomi[k])));
         }
+        // What goes on paper: the report's preview, as opened from its page.
+        mw->commandSwitch(nav::Pagina::Report);
+        if (FormReport *report = mw->reportPage()) {
+            report->Command1_Click();
+            QApplication::processEvents();
+            if (FormStampa *anteprima = report->anteprimaCaricata()) {
+                tutte.insert(QStringLiteral("FormStampa"), figurePagina(anteprima));
+                anteprima->hide();
+            }
+        }
         mw->commandSwitch(nav::Pagina::Venue);
         return tutte;
     };
@@ -569,6 +582,7 @@ TEST_F(OpenedProject, EveryFigureOnEveryPageComesBackThroughSaveNewAndOpen)
         open(path(QString::fromLatin1(c.nome) + ".qlx"));
         const auto dopo = giro();
 
+        EXPECT_FALSE(prima.value(QStringLiteral("FormStampa")).isEmpty()) << c.nome << ": the preview showed nothing";
         EXPECT_EQ(dopo.keys(), prima.keys()) << c.nome;
         for (auto p = prima.begin(); p != prima.end(); ++p)
             for (auto f = p.value().begin(); f != p.value().end(); ++f)
