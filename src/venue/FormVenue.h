@@ -20,6 +20,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -250,7 +252,7 @@ private:
     void captureModel();
     void captureCount();
     void captureFlag(QCheckBox *box, bool &flag);
-    void accettaVoce(const CampoVenue &c);
+    void accettaVoce(const CampoVenue &c, QWidget *w);
     void collegaVoci();
     void reportUnreadable();
     void syncPaginaMira();
@@ -265,6 +267,8 @@ private:
 
     // Records of the first capture hold the zero state, never an accepted value.
     bool m_primaCatturaFatta = false;
+    // The entries the project file keeps, each with its control (found once).
+    std::vector<std::pair<const CampoVenue *, QWidget *>> m_vociControlli;
     bool m_recordIniziale = false;
 
     // Undo bound: one undo per outermost operation (see ripristinaModifica).

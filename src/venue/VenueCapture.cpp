@@ -184,11 +184,8 @@ void FormVenue::LoadVenueDATA()
     reportUnreadable();
 }
 
-void FormVenue::accettaVoce(const CampoVenue &c)
+void FormVenue::accettaVoce(const CampoVenue &c, QWidget *w)
 {
-    QWidget *w = control(QString::fromLatin1(c.nome));
-    if (c.voceProgetto < 0 || !w)
-        return;
     QString t;
     switch (c.tipo) {
     case TipoCampo::Numero: {
@@ -217,15 +214,15 @@ void FormVenue::accettaVoce(const CampoVenue &c)
 
 void FormVenue::accettaVoci()
 {
-    for (const CampoVenue &c : campiVenue())
-        accettaVoce(c);
+    for (const auto &[c, w] : m_vociControlli)
+        accettaVoce(*c, w);
 }
 
 void FormVenue::accettaVociDi(const QWidget *w)
 {
-    for (const CampoVenue &c : campiVenue())
-        if (w && w->objectName() == QLatin1String(c.nome))
-            accettaVoce(c);
+    for (const auto &[c, controllo] : m_vociControlli)
+        if (controllo == w)
+            accettaVoce(*c, controllo);
 }
 
 void FormVenue::abilita(QWidget *w, bool on)
@@ -242,7 +239,8 @@ void FormVenue::collegaVoci()
         QWidget *w = control(QString::fromLatin1(c.nome));
         if (c.voceProgetto < 0 || !w)
             continue;
-        const auto segui = [this, campo = &c] { accettaVoce(*campo); };
+        m_vociControlli.emplace_back(&c, w);
+        const auto segui = [this, campo = &c, w] { accettaVoce(*campo, w); };
         if (auto *box = qobject_cast<QLineEdit *>(w))
             connect(box, &QLineEdit::textChanged, this, segui);
         else if (auto *combo = qobject_cast<QComboBox *>(w))
