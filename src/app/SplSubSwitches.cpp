@@ -38,17 +38,7 @@ void switchSpl(FormMDIControllo &w)
     }
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
-    // The subwoofers the venue page has chosen, as its drawing shows them.
-    spl->Grafico->setS10freeN(s.sub.numSubFree);
-    spl->Grafico->setSUBfreeType(preset::nomeSubLibero(s.sub.tipoSubFree));
-    spl->Grafico->setNSub(float(s.venue.numSubSospesi));
-    if (modello != QLatin1String("MZR502-A")) {
-        spl->ControlloSPL->show();
-        spl->valorizzaSpl();
-    } else {
-        spl->ControlloSPL->hide();
-        spl->aggiornaocx2();
-    }
+    spl->preparaIngresso(modello);
 }
 
 void switchSub(FormMDIControllo &w)
