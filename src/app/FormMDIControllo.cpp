@@ -9,7 +9,6 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "shell/ShellWidgets.h"
-#include "controls/Cluster.h"
 #include "pages/FormProcessor.h"
 #include "pages/FormSpl.h"
 #include "controls/Venue.h"

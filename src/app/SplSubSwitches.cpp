@@ -2,10 +2,8 @@
 #include "inputs/VenueRules.h"
 
 #include "app/FormMDIControllo.h"
-#include "controls/Venue.h"
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
-#include "pages/PresetGrid.h"
 #include "report/FormReport.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueFeed.h"
@@ -32,10 +30,7 @@ void switchSpl(FormMDIControllo &w)
     const ModelloArray *m = modelloPerCodice(s.venue.codiceModello);
     const QString modello = m ? m->nome : QString();
     // The report page's preset grid is refilled here and only here.
-    {
-        const bool indoor = s.venue.subIndoor;
-        w.reportPage()->GRID_R->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
-    }
+    w.reportPage()->riempiGriglia(modello);
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
     spl->preparaIngresso(modello);
