@@ -76,17 +76,6 @@ const QStringList &nomiSub()
     return n;
 }
 
-QString casella(const QCheckBox *b)
-{
-    return b && b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// The Enabled property of the control itself, whatever its frame's state.
-QString abilitato(const QWidget *w)
-{
-    return w && !w->testAttribute(Qt::WA_ForceDisabled) ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 bool mancante(const QString &v)
 {
     return v.isEmpty() || v == QLatin1String("False");
@@ -99,17 +88,6 @@ QString percorsoCanonico(const QString &path)
         return fi.canonicalFilePath();
     const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
     return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
-}
-
-QString testoDiControllo(const QWidget *w)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return comboText(c);
-    if (auto *b = qobject_cast<const QCheckBox *>(w))
-        return casella(b);
-    return w ? w->property("text").toString() : QString();
 }
 
 // A value as a message can show it: unprintable characters as "?", long
@@ -166,25 +144,19 @@ bool FormMDIControllo::isSystemProject(const QString &path) const
 
 QStringList FormMDIControllo::raccogliVoci() const
 {
-    QStringList v(kVoci);
-    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
-    if (!venue)
-        return m_vociDefault.size() == kVoci ? m_vociDefault : v;
     const ProjectState &s = m_state;
+    // Before the venue page first fills the state there is only the start-up project.
+    if (s.ingressiVenue.voci.isEmpty())
+        return m_vociDefault.size() == kVoci ? m_vociDefault : QStringList(kVoci);
+    QStringList v(kVoci);
     v[0] = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator()) : s.pagine.separatoreDecimale;
-    for (const auto &c : testiVenue())
-        v[c.indice] = testoDiControllo(venue->findChild<QWidget *>(QLatin1String(c.nome)));
+    for (const CampoVenue &c : campiVenue())
+        if (c.voceProgetto >= 0)
+            v[c.voceProgetto] = s.ingressiVenue.voce(c.voceProgetto);
     // With the classic theatre the box shows a token length; the real one
     // waits in the state and is what the file keeps.
-    if (venue->Check_theater->isChecked())
-        v[9] = s.ingressiVenue.lunghezzaTeatro;
-    for (const auto &c : caselleVenue())
-        v[c.indice] = casella(venue->findChild<QCheckBox *>(QLatin1String(c.nome)));
-    v[29] = comboText(venue->ComboArrayModel);
-    v[30] = comboText(venue->ComboArrayNumber);
-    v[31] = comboText(venue->ComboSubModel);
-    v[32] = casella(venue->SubFLG_inD);
-    v[33] = casella(venue->SubFLG_outD);
+    if (v[campoVenue("Check_theater")->voceProgetto] == QLatin1String("1"))
+        v[campoVenue("TextPL1_lenght")->voceProgetto] = s.ingressiVenue.lunghezzaTeatro;
 
     for (const CampoArray &c : campiArray())
         v[c.voceProgetto] = c.leggi(s);
@@ -193,16 +165,6 @@ QStringList FormMDIControllo::raccogliVoci() const
     v[60] = s.info.nomeProgetto;
     v[61] = s.info.dataProgetto;
     v[62] = s.info.noteProgetto;
-    v[63] = abilitato(venue->SuspSUBYes);
-    v[64] = casella(venue->SuspSUBYes);
-    v[65] = abilitato(venue->SuspSUBNo);
-    v[66] = casella(venue->SuspSUBNo);
-    v[67] = comboText(venue->ComboSubN);
-    v[68] = casella(venue->Check_theater);
-    v[69] = comboText(venue->ComboSubModel2);
-    v[70] = comboText(venue->ComboSubNumber);
-    v[71] = comboText(venue->ComboTextStageAngle);
-    v[72] = venue->TextSP_H1->text();
     return v;
 }
 
@@ -408,6 +370,9 @@ void ripristinaScelte(FormVenue &venue, VenueInputs &in, const VociLette &v, QLi
     setComboText(venue.ComboArrayModel, v.voci[29]);
     in.ComboArrayModel_Click();
     setComboText(venue.ComboArrayNumber, v.numero(30));
+    // The count is the file's from here on: the subwoofer limits below are
+    // checked against it, not against the model's default count.
+    venue.stato().ingressiVenue.numeroCasse = v.numero(30);
     // A subwoofer the model's lists do not offer would switch on what the
     // page hides for that model: say so and keep none.
     auto scelta = [&](QComboBox *combo, int i) {
@@ -439,8 +404,8 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
     venue.SubFLG_outD->setChecked(v.uno(33));
     // The flown subwoofers' switch: the file keeps whether each half may be
     // used and which one is on ("Falso" from older files reads as False).
-    venue.SuspSUBYes->setEnabled(v.vero(63));
-    venue.SuspSUBNo->setEnabled(!v.manca(65) && v.vero(65));
+    venue.abilita(venue.SuspSUBYes, v.vero(63));
+    venue.abilita(venue.SuspSUBNo, !v.manca(65) && v.vero(65));
     venue.SuspSUBYes->setChecked(!v.manca(64) && v.uno(64));
     venue.SuspSUBNo->setChecked(v.manca(66) || v.uno(66));
     const int subN = v.manca(67) ? 0 : int(parseNumber(v.numero(67)).value_or(0));
@@ -519,6 +484,9 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
         ac->disponiIngressi();
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
+    // Every restored box stands as written, confirmed, whether or not its
+    // text changed: the state holds what was opened.
+    venue->accettaVoci();
 
     // A project starts with no stack judged and no subwoofer delay loaded.
     s.stack = {};

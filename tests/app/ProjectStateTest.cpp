@@ -238,20 +238,6 @@ TEST_F(OpenedProject, AnOpenedManualDesignShowsItsSumsAlike)
     EXPECT_NE(a->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
-namespace {
-
-// Picks a combo's item as the user does, running its click handler.
-template <typename Handler>
-void scegli(QComboBox *c, const QString &testo, Handler &&handler)
-{
-    // Only what the list offers: a user cannot pick anything else.
-    ASSERT_TRUE(comboItems(c).contains(testo)) << c->objectName().toStdString() << " " << testo.toStdString();
-    setComboText(c, testo);
-    handler();
-}
-
-} // namespace
-
 // Two designs that between them move every entry the pages let a user move
 // off its start-up value: a flown one with both planes, flown subwoofers and a
 // hand-edited splay, and a stacked one saved on a "," machine.
