@@ -158,7 +158,6 @@ public:
     // The Processor Setting page, built on first use.
     FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
-    void formSetting();
     // The Report page, built on first use (hidden); it starts from the venue
     // page's latest subwoofer news.
     FormReport *reportPage();
