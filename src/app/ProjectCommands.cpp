@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "pages/FormSubForm.h"
+#include "aiming/SplayEditor.h"
 #include "rigging/FormArrayConfig.h"
 #include "state/ArrayFields.h"
 #include "state/VenueFields.h"
@@ -157,14 +158,8 @@ QStringList FormMDIControllo::raccogliVoci() const
     if (v[campoVenue("Check_theater")->voceProgetto] == QLatin1String("1"))
         v[campoVenue("TextPL1_lenght")->voceProgetto] = s.ingressiVenue.lunghezzaTeatro;
 
-    // Before the array page is first built its editor is as the page starts.
-    std::optional<ProjectState> iniziale;
-    if (!page(QStringLiteral("FormArrayConfig"))) {
-        iniziale = s;
-        iniziale->editor = editorIniziale();
-    }
     for (const CampoArray &c : campiArray())
-        v[c.voceProgetto] = c.leggi(iniziale ? *iniziale : s);
+        v[c.voceProgetto] = c.leggi(s);
 
     v[59] = s.info.fonicoProgetto;
     v[60] = s.info.nomeProgetto;
@@ -424,55 +419,23 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
     in.invio(venue.TextSP_H1);
 }
 
-// The array page's entries: into the state through its table, and onto the
-// page, whose check boxes ignore their clicks while the project opens. The
-// splay rows stay as read until the page is next opened. True when the file
+// The array page's entries, into the state through its table; the page, when
+// it exists, lays itself out from the state afterwards. True when the file
 // held splay rows.
-bool ripristinaArray(FormArrayConfig *ac, ProjectState &s, const VociLette &v)
+bool ripristinaArray(ProjectState &s, const VociLette &v)
 {
     QStringList vociArray = v.voci.mid(kPrimaVoceArray, kUltimaVoceArray - kPrimaVoceArray + 1);
     vociArray[kRigaGriglia - kPrimaVoceArray] = v.numero(kRigaGriglia);
-    QStringList righe;
+    bool righeLette = false;
     for (int k = 0; k < kRighe; ++k) {
         QString &r = vociArray[kPrimaRiga + k - kPrimaVoceArray];
-        if (!r.isEmpty() && r != QLatin1String("ComboBX"))
+        if (!r.isEmpty() && r != QLatin1String("ComboBX")) {
             r = v.numero(kPrimaRiga + k);
-        righe << r;
-    }
-    const bool righeLette =
-        std::any_of(righe.begin(), righe.end(), [](const QString &r) { return !r.isEmpty() && r != QLatin1String("ComboBX"); });
-    if (ac) {
-        ac->ArrayFlgAuto->setChecked(v.uno(34));
-        ac->ArrayFlgManual->setChecked(v.uno(35));
-        const bool manuale = ac->ArrayFlgManual->isChecked();
-        for (QWidget *w : {static_cast<QWidget *>(ac->flgMan_saf), static_cast<QWidget *>(ac->TEXTBoxGrd_change),
-                           static_cast<QWidget *>(ac->flgMan_change)})
-            w->setVisible(manuale);
-        if (manuale)
-            ac->setComboValue();
-        ac->flgMan_saf->setChecked(v.uno(36));
-        ac->flgMan_change->setChecked(v.uno(37));
-        ac->TEXTBoxGrd_change->setText(vociArray[kRigaGriglia - kPrimaVoceArray]);
-        for (int k = 1; k <= kRighe; ++k) {
-            const QString &r = righe[k - 1];
-            // A row the file leaves empty is empty: the previous design's
-            // angle must not stay in it.
-            const bool vuota = r.isEmpty() || r == QLatin1String("ComboBX");
-            setComboText(ac->ComboBX[k], vuota ? QString() : r);
-            if (!vuota && manuale)
-                ac->ComboBX[k]->show();
+            righeLette = true;
         }
-        const QString somma = QString::number(sommaRighe(righe, v.sepUtente));
-        ac->TEXTtarget->setText(somma);
-        ac->TEXTSUM->setText(somma);
-        ac->coloraSomma();
-        ac->ArrayFlgFRONT->setChecked(v.uno(55));
-        ac->ArrayFlgREAR->setChecked(v.uno(56));
-        ac->ArrayFlg_1P->setChecked(v.uno(57));
-        ac->ArrayFlg_2P->setChecked(v.uno(58));
     }
-    // The editor as read, in entry order: the rigging of the first visit and
-    // the next save run on these.
+    // A row the file leaves empty is empty: the previous design's angle must
+    // not stay in it.
     for (const CampoArray &c : campiArray()) {
         const QString &t = vociArray[c.voceProgetto - kPrimaVoceArray];
         c.scrivi(s, c.tipo == TipoCampo::Scelta && t == QLatin1String("ComboBX") ? QString() : t);
@@ -485,9 +448,6 @@ bool ripristinaArray(FormArrayConfig *ac, ProjectState &s, const VociLette &v)
 void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<VoceRifiutata> *problemi)
 {
     loadVenuePage();
-    // The project's array entries go onto the page, built as the design
-    // stood before this project.
-    arrayPage();
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
     auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")));
     ProjectState &s = m_state;
@@ -508,7 +468,7 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     ripristinaNumeri(*venue, v);
     ripristinaScelte(*venue, *venue->inputs, v, problemi);
     ripristinaValori(*venue, *venue->inputs, v);
-    const bool righeLette = ripristinaArray(ac, s, v);
+    const bool righeLette = ripristinaArray(s, v);
 
     s.info.fonicoProgetto = voci[59];
     s.info.nomeProgetto = voci[60];
@@ -518,8 +478,10 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     venue->ricalcoloSospeso = false;
     venue->ricalcola();
     // Without rows in the file the editor takes the angles just computed.
-    if (!righeLette && ac)
-        ac->setComboValue();
+    if (!righeLette)
+        splay::righeCalcolate(s, s.venue.flagSospeso ? std::max(0, s.venue.numSubSospesi) : 0, decimalSeparator());
+    if (ac)
+        ac->disponiIngressi();
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
     // Every restored box stands as written, confirmed, whether or not its
