@@ -15,6 +15,7 @@
 #include "presets/ProcessorGuard.h"
 #include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
+#include "platform/Memory.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
@@ -279,6 +280,20 @@ void FormMDIControllo::runLoad()
     // compare with: nothing is there to save yet.
     m_vociRiferimento = raccogliVoci();
     openProjectInfo();
+}
+
+void FormMDIControllo::preparePagesWhileIdle()
+{
+    // What the first entries of every page together take from the heap, with
+    // a margin: their widgets, pictures and the report's preview.
+    constexpr std::size_t kMemoriaPagine = 24u << 20;
+    if (!m_riservaPagine)
+        m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
+}
+
+bool FormMDIControllo::pagesReady() const
+{
+    return m_riservaPagine && m_riservaPagine->done();
 }
 
 void FormMDIControllo::loadVenuePage()
