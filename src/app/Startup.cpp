@@ -140,6 +140,8 @@ private:
         // main window and the dialog a second time, whole; delivered now,
         // they join the first paint.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        // Only once the window is on screen: the user reads the venue page.
+        new probe::AfterPaint(main, [main] { main->preparePagesWhileIdle(); }, true);
         if (probing() && main->projectInfo())
             probe::reportPaints(main->projectInfo(), "info");
         m_splash->deleteLater();
