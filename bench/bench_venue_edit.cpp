@@ -184,7 +184,11 @@ void BM_MainWindowVenueEditWorstCase(benchmark::State &state)
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
         const QString values[2] = {QStringLiteral("55"), QStringLiteral("60")};
-        const long rounds = yardstickRounds(timed.edit(venue->TextCOV_end, values[1]));
+        // The yardstick as long as a usual edit.
+        std::vector<double> warmup;
+        for (int k = 0; k < 21; ++k)
+            warmup.push_back(timed.edit(venue->TextCOV_end, values[k % 2]));
+        const long rounds = yardstickRounds(medianOf(warmup));
         messages.clear();
         int recomputes = 0;
         QObject::connect(venue, &qlx::FormVenue::ricalcolato, venue, [&] { ++recomputes; });
