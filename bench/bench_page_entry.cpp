@@ -5,7 +5,12 @@
 // worst case (later ones find their caches filled), so each run is one pass
 // and the figures' spread comes from running the program several times.
 //
-// Counters: milliseconds from the command to the page painted, one per page.
+// Between the start and the first command the user reads the venue page;
+// the program uses that time (see preparePagesWhileIdle), so the run waits
+// as a user would until it is over, at most a few seconds.
+//
+// Counters: milliseconds from the command to the page painted, one per page;
+// idle: how long the program's work while the venue page is read took.
 #include "app/FormMDIControllo.h"
 #include "app/Startup.h"
 #include "platform/Dialogs.h"
@@ -15,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -38,12 +44,19 @@ void BM_FirstEntryOfEveryPage(benchmark::State &state)
         if (QWidget *info = main->projectInfo())
             info->close();
         settle();
+        QElapsedTimer t;
+        t.start();
+        main->preparePagesWhileIdle();
+        while (!main->pagesReady() && t.elapsed() < 3000) {
+            QThread::msleep(2);
+            QApplication::processEvents();
+        }
+        state.counters["idle"] = double(t.nsecsElapsed()) / 1e6;
         using P = qlx::nav::Pagina;
         // In an order each page can be reached in from the one before.
         const std::pair<P, const char *> pages[] = {{P::Array, "array"},     {P::Meccanica, "mechanics"},
                                                     {P::Processor, "processor"}, {P::Spl, "spl"},
                                                     {P::Report, "report"},   {P::Sub, "sub"}};
-        QElapsedTimer t;
         for (const auto &[page, name] : pages) {
             t.start();
             main->commandSwitch(page);

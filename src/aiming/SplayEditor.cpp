@@ -129,6 +129,48 @@ int indiceAngoloOut(bool sospeso, int n, int riga, int s)
     return sospeso ? n - (riga - s) + 2 : n - riga + 1;
 }
 
+std::optional<int> righeCalcolate(ProjectState &st, int s, QChar sep)
+{
+    EditorSplay &ed = st.editor;
+    const auto &out = st.angoli.angoliOut;
+    const int n = st.venue.numeroCasse;
+    const bool sospeso = st.venue.flagSospeso;
+    const int g = int(roundHalfEven(out[1]));
+    if (g != 0)
+        ed.griglia = double(g);
+    for (size_t k = 1; k <= 20; ++k)
+        ed.svuota(k);
+    if (n < 1 || s + n > 20)
+        return std::nullopt;
+    // A row holds the angle its combo shows (to the shown digits).
+    auto imposta = [&](int riga, const std::optional<double> &v) {
+        ed.combo[size_t(riga)] = v ? parseNumber(numText(*v, sep), sep) : v;
+    };
+    double somma = g;
+    if (sospeso) {
+        for (int i = 2; i <= n; ++i) {
+            const double v = out[size_t(n - i + 2)];
+            imposta(s + i, v);
+            somma = roundHalfEven(somma + v);
+        }
+    } else {
+        for (int i = 1; i <= n; ++i) {
+            imposta(s + i, i < n ? std::optional<double>(out[size_t(n - i + 1)]) : ed.calcolati[size_t(n)]);
+            somma = roundHalfEven(somma + (i < n ? out[size_t(n - i + 1)] : out[1]));
+        }
+        if (ed.manuale)
+            imposta(1, ed.calcolati[1]);
+    }
+    return int(somma);
+}
+
+bool rigaDelProgetto(bool sospeso, int n, int s, int k)
+{
+    if (n < 1 || s + n > 20)
+        return false;
+    return sospeso ? k >= s + 2 && k <= s + n : k >= 1 && k <= n;
+}
+
 std::vector<float> angoliCalcolati(const ProjectState &st)
 {
     const int n = st.venue.numeroCasse;

@@ -50,6 +50,19 @@ int sommaCorrente(int n, int s, bool stacked, bool combo1Visibile, const Colonna
 // (i < n) holds angoliOut[n-i+1], combo n the base tilt.
 int indiceAngoloOut(bool sospeso, int n, int riga, int s);
 
+// The editor's rows as the aiming computed the design (what automatic mode
+// shows and what a manual edit starts from), in st.editor: every row emptied,
+// then the array's rows filled from AngoliPuntamento (a stacked array's base
+// row, and in manual mode its first row, take the computed TEXTANG values);
+// a grid angle other than 0 becomes the grid box's. Each row keeps the angle
+// as written with `sep`. Returns the Target sum, nullopt when the array (n
+// cabinets under s flown subwoofers) does not fit the 20 rows.
+std::optional<int> righeCalcolate(ProjectState &st, int s, QChar sep);
+
+// Whether row k shows in manual mode: flown, rows s+2..s+n (row s+1 is the
+// grid); stacked, rows 1..n.
+bool rigaDelProgetto(bool sospeso, int n, int s, int k);
+
 // Absolute inclinations (degrees, positive down) for the Cluster control,
 // element 0 first: the computed configuration of AngoliPuntamento. Cabinets
 // only, the control draws the flown subwoofers itself.

@@ -9,13 +9,13 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "shell/ShellWidgets.h"
-#include "controls/Cluster.h"
 #include "pages/FormProcessor.h"
 #include "pages/FormSpl.h"
 #include "controls/Venue.h"
 #include "presets/ProcessorGuard.h"
 #include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
+#include "platform/Memory.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
@@ -282,6 +282,20 @@ void FormMDIControllo::runLoad()
     openProjectInfo();
 }
 
+void FormMDIControllo::preparePagesWhileIdle()
+{
+    // What the first entries of every page together take from the heap, with
+    // a margin: their widgets, pictures and the report's preview.
+    constexpr std::size_t kMemoriaPagine = 24u << 20;
+    if (!m_riservaPagine)
+        m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
+}
+
+bool FormMDIControllo::pagesReady() const
+{
+    return m_riservaPagine && m_riservaPagine->done();
+}
+
 void FormMDIControllo::loadVenuePage()
 {
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
@@ -465,6 +479,8 @@ FormArrayConfig *FormMDIControllo::arrayPage()
     adoptPage(m_arrayPage);
     hidePage(m_arrayPage);
     m_arrayPage->Form_Load();
+    // A page built after a project was opened shows that project.
+    m_arrayPage->disponiIngressi();
     m_arrayPage->applicaNotizia(m_notizie.paginaArray);
     applicaDisegni();
     const AttesaArray attesa = std::exchange(m_attesaArray, AttesaArray{});
@@ -590,10 +606,9 @@ void FormMDIControllo::registraSwitchBase()
 
 void FormMDIControllo::switchVenue(const QString &sorgente)
 {
-    FormArrayConfig *arr = m_arrayPage;
-    if (arr && !arr->ArrayFlgAuto->isChecked() && !isPageVisible(page(QStringLiteral("FormVenue")))) {
+    if (m_state.editor.manuale && !isPageVisible(page(QStringLiteral("FormVenue")))) {
         messageBox(QStringLiteral("Now switching to Auto mode!"));
-        arr->ArrayFlgAuto->setChecked(true);
+        arrayPage()->passaAdAuto();
     }
     if (sorgente == nav::nomeAttivo(nav::Pagina::Array)) {
         hidePage(page(QStringLiteral("FormSpl")));
@@ -641,7 +656,7 @@ void FormMDIControllo::switchArray(const QString &sorgente)
     showPageMaximized(arr);
     applicaAbilitazioni(nav::Pagina::Array);
     arr->aggiornaGeometria();
-    if (!daMeccanica && arr->ArrayFlgManual->isChecked())
+    if (!daMeccanica && m_state.editor.manuale)
         arr->aggiornaCluster2();
     else
         arr->aggiornaCluster();
@@ -656,7 +671,7 @@ void FormMDIControllo::switchArray(const QString &sorgente)
     arr->stackOPTIONS();
     if (!m_state.venue.flagSospeso)
         arr->verificaStabilitaStack();
-    formSetting();
+    arr->applicaModello();
 }
 
 FormProcessor *FormMDIControllo::processorPage()
@@ -689,54 +704,6 @@ void FormMDIControllo::switchProcessor(const QString &)
     // The model's artwork follows the design now, whichever page led here.
     proc->mostraMzr(m_state.venue.codiceModello == QLatin1String("3"));
     proc->mostra705(m_state.venue.codiceModello == QLatin1String("4"));
-}
-
-void FormMDIControllo::formSetting()
-{
-    FormArrayConfig *arr = arrayPage();
-    const bool sospeso = m_state.venue.flagSospeso;
-    if (sospeso) {
-        arr->ArrayFlg_1P->setEnabled(true);
-        arr->ArrayFlg_2P->setEnabled(true);
-    }
-    const QString modello = modelloVenue();
-    const bool k703 = modello == QLatin1String("KAR703-A"), k701 = modello == QLatin1String("KAR701-A"),
-               mzr = modello == QLatin1String("MZR502-A"), k705 = modello == QLatin1String("KAR705-A");
-    if (!(k703 || k701 || mzr || k705))
-        return;
-    // A two-pick-point choice stays when the page is shown again; only a model
-    // that cannot hang from two points goes back to one.
-    const bool duePuntiVietati = mzr;
-    if (duePuntiVietati && !arr->ArrayFlg_1P->isChecked())
-        arr->ArrayFlg_1P->setChecked(true);
-    arr->KAR705_lineart->setVisible(k705);
-    arr->masheraSafety705->setVisible(k705);
-    if (!k705)
-        arr->PictFRONTmzr_2p->setVisible(mzr);
-    if (!k705)
-        arr->Picture1_701A->setVisible(k701);
-    if (mzr) {
-        arr->ArrayFlg_1P->setEnabled(false);
-        arr->ArrayFlg_2P->setEnabled(false);
-        if (!arr->ArrayFlgFRONT->isChecked())
-            arr->ArrayFlgFRONT->setChecked(true);
-    }
-    if (k703) {
-        arr->ArrayFlgREAR->setEnabled(sospeso);
-        arr->ArrayFlgFRONT->setEnabled(sospeso);
-    } else if (k705) {
-        if (sospeso) {
-            arr->ArrayFlgREAR->setEnabled(false);
-            arr->ArrayFlgFRONT->setEnabled(false);
-        }
-    } else {
-        arr->ArrayFlgREAR->setEnabled(false);
-        arr->ArrayFlgFRONT->setEnabled(false);
-    }
-    arr->PictureN->setVisible(k701);
-    arr->StackedImage->setVisible(k701 && !sospeso);
-    if (k701 && !sospeso)
-        arr->HideSub->setVisible(m_state.sub.numSubStack == 0);
 }
 
 void FormMDIControllo::secondoF_Click(int index)
@@ -831,14 +798,10 @@ void FormMDIControllo::changeEvent(QEvent *e)
 void FormMDIControllo::applicaDisegni()
 {
     const NotiziaDisegni &d = m_notizie.disegni;
-    if (m_arrayPage && d.nSub)
-        m_arrayPage->Cluster1->setNSub(float(*d.nSub));
-    if (auto *spl = qobject_cast<FormSpl *>(page(QStringLiteral("FormSpl")))) {
-        if (d.nSub)
-            spl->Grafico->setNSub(float(*d.nSub));
-        if (d.s10freeN)
-            spl->Grafico->setS10freeN(*d.s10freeN);
-    }
+    if (m_arrayPage)
+        m_arrayPage->applicaDisegni(d);
+    if (auto *spl = qobject_cast<FormSpl *>(page(QStringLiteral("FormSpl"))))
+        spl->applicaDisegni(d);
 }
 
 bool FormMDIControllo::commandSubVisibile() const

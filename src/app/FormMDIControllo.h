@@ -57,6 +57,7 @@ class AnteprimaStampa;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
+class HeapWarmer;
 
 class FormMDIControllo : public QMainWindow, public ProgramShell {
     Q_OBJECT
@@ -76,6 +77,12 @@ public:
     // The load sequence run when the splash enters the program: the venue
     // page first, then the project-information defaults and dialog.
     void runLoad();
+
+    // Once the program shows the venue page, the memory the other pages'
+    // first entries ask for is faulted in off the event loop while the user
+    // reads it; pagesReady() tells when that is over.
+    void preparePagesWhileIdle();
+    bool pagesReady() const;
 
     // Load step 1: make the venue page visible and maximised (its own start-up
     // runs as it loads). Filled by the venue page's code.
@@ -151,7 +158,6 @@ public:
     // The Processor Setting page, built on first use.
     FormProcessor *processorPage();
     // The array page's per-model options, run at the end of its switch.
-    void formSetting();
     // The Report page, built on first use (hidden); it starts from the venue
     // page's latest subwoofer news.
     FormReport *reportPage();
@@ -240,6 +246,7 @@ private:
     Notizie m_notizie;
     QPointer<FormReport> m_reportPage;
     std::unique_ptr<AnteprimaStampa> m_anteprime;
+    std::unique_ptr<HeapWarmer> m_riservaPagine;
 };
 
 } // namespace qlx

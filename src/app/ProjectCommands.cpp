@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "pages/FormSubForm.h"
+#include "aiming/SplayEditor.h"
 #include "rigging/FormArrayConfig.h"
 #include "state/ArrayFields.h"
 #include "state/VenueFields.h"
@@ -75,17 +76,6 @@ const QStringList &nomiSub()
     return n;
 }
 
-QString casella(const QCheckBox *b)
-{
-    return b && b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// The Enabled property of the control itself, whatever its frame's state.
-QString abilitato(const QWidget *w)
-{
-    return w && !w->testAttribute(Qt::WA_ForceDisabled) ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 bool mancante(const QString &v)
 {
     return v.isEmpty() || v == QLatin1String("False");
@@ -98,17 +88,6 @@ QString percorsoCanonico(const QString &path)
         return fi.canonicalFilePath();
     const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
     return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
-}
-
-QString testoDiControllo(const QWidget *w)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<const QComboBox *>(w))
-        return comboText(c);
-    if (auto *b = qobject_cast<const QCheckBox *>(w))
-        return casella(b);
-    return w ? w->property("text").toString() : QString();
 }
 
 // A value as a message can show it: unprintable characters as "?", long
@@ -165,49 +144,27 @@ bool FormMDIControllo::isSystemProject(const QString &path) const
 
 QStringList FormMDIControllo::raccogliVoci() const
 {
-    QStringList v(kVoci);
-    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
-    if (!venue)
-        return m_vociDefault.size() == kVoci ? m_vociDefault : v;
     const ProjectState &s = m_state;
+    // Before the venue page first fills the state there is only the start-up project.
+    if (s.ingressiVenue.voci.isEmpty())
+        return m_vociDefault.size() == kVoci ? m_vociDefault : QStringList(kVoci);
+    QStringList v(kVoci);
     v[0] = s.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator()) : s.pagine.separatoreDecimale;
-    for (const auto &c : testiVenue())
-        v[c.indice] = testoDiControllo(venue->findChild<QWidget *>(QLatin1String(c.nome)));
+    for (const CampoVenue &c : campiVenue())
+        if (c.voceProgetto >= 0)
+            v[c.voceProgetto] = s.ingressiVenue.voce(c.voceProgetto);
     // With the classic theatre the box shows a token length; the real one
     // waits in the state and is what the file keeps.
-    if (venue->Check_theater->isChecked())
-        v[9] = s.ingressiVenue.lunghezzaTeatro;
-    for (const auto &c : caselleVenue())
-        v[c.indice] = casella(venue->findChild<QCheckBox *>(QLatin1String(c.nome)));
-    v[29] = comboText(venue->ComboArrayModel);
-    v[30] = comboText(venue->ComboArrayNumber);
-    v[31] = comboText(venue->ComboSubModel);
-    v[32] = casella(venue->SubFLG_inD);
-    v[33] = casella(venue->SubFLG_outD);
+    if (v[campoVenue("Check_theater")->voceProgetto] == QLatin1String("1"))
+        v[campoVenue("TextPL1_lenght")->voceProgetto] = s.ingressiVenue.lunghezzaTeatro;
 
-    // Before the array page is first built its editor is as the page starts.
-    std::optional<ProjectState> iniziale;
-    if (!page(QStringLiteral("FormArrayConfig"))) {
-        iniziale = s;
-        iniziale->editor = editorIniziale();
-    }
     for (const CampoArray &c : campiArray())
-        v[c.voceProgetto] = c.leggi(iniziale ? *iniziale : s);
+        v[c.voceProgetto] = c.leggi(s);
 
     v[59] = s.info.fonicoProgetto;
     v[60] = s.info.nomeProgetto;
     v[61] = s.info.dataProgetto;
     v[62] = s.info.noteProgetto;
-    v[63] = abilitato(venue->SuspSUBYes);
-    v[64] = casella(venue->SuspSUBYes);
-    v[65] = abilitato(venue->SuspSUBNo);
-    v[66] = casella(venue->SuspSUBNo);
-    v[67] = comboText(venue->ComboSubN);
-    v[68] = casella(venue->Check_theater);
-    v[69] = comboText(venue->ComboSubModel2);
-    v[70] = comboText(venue->ComboSubNumber);
-    v[71] = comboText(venue->ComboTextStageAngle);
-    v[72] = venue->TextSP_H1->text();
     return v;
 }
 
@@ -413,6 +370,9 @@ void ripristinaScelte(FormVenue &venue, VenueInputs &in, const VociLette &v, QLi
     setComboText(venue.ComboArrayModel, v.voci[29]);
     in.ComboArrayModel_Click();
     setComboText(venue.ComboArrayNumber, v.numero(30));
+    // The count is the file's from here on: the subwoofer limits below are
+    // checked against it, not against the model's default count.
+    venue.stato().ingressiVenue.numeroCasse = v.numero(30);
     // A subwoofer the model's lists do not offer would switch on what the
     // page hides for that model: say so and keep none.
     auto scelta = [&](QComboBox *combo, int i) {
@@ -444,8 +404,8 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
     venue.SubFLG_outD->setChecked(v.uno(33));
     // The flown subwoofers' switch: the file keeps whether each half may be
     // used and which one is on ("Falso" from older files reads as False).
-    venue.SuspSUBYes->setEnabled(v.vero(63));
-    venue.SuspSUBNo->setEnabled(!v.manca(65) && v.vero(65));
+    venue.abilita(venue.SuspSUBYes, v.vero(63));
+    venue.abilita(venue.SuspSUBNo, !v.manca(65) && v.vero(65));
     venue.SuspSUBYes->setChecked(!v.manca(64) && v.uno(64));
     venue.SuspSUBNo->setChecked(v.manca(66) || v.uno(66));
     const int subN = v.manca(67) ? 0 : int(parseNumber(v.numero(67)).value_or(0));
@@ -459,55 +419,23 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
     in.invio(venue.TextSP_H1);
 }
 
-// The array page's entries: into the state through its table, and onto the
-// page, whose check boxes ignore their clicks while the project opens. The
-// splay rows stay as read until the page is next opened. True when the file
+// The array page's entries, into the state through its table; the page, when
+// it exists, lays itself out from the state afterwards. True when the file
 // held splay rows.
-bool ripristinaArray(FormArrayConfig *ac, ProjectState &s, const VociLette &v)
+bool ripristinaArray(ProjectState &s, const VociLette &v)
 {
     QStringList vociArray = v.voci.mid(kPrimaVoceArray, kUltimaVoceArray - kPrimaVoceArray + 1);
     vociArray[kRigaGriglia - kPrimaVoceArray] = v.numero(kRigaGriglia);
-    QStringList righe;
+    bool righeLette = false;
     for (int k = 0; k < kRighe; ++k) {
         QString &r = vociArray[kPrimaRiga + k - kPrimaVoceArray];
-        if (!r.isEmpty() && r != QLatin1String("ComboBX"))
+        if (!r.isEmpty() && r != QLatin1String("ComboBX")) {
             r = v.numero(kPrimaRiga + k);
-        righe << r;
-    }
-    const bool righeLette =
-        std::any_of(righe.begin(), righe.end(), [](const QString &r) { return !r.isEmpty() && r != QLatin1String("ComboBX"); });
-    if (ac) {
-        ac->ArrayFlgAuto->setChecked(v.uno(34));
-        ac->ArrayFlgManual->setChecked(v.uno(35));
-        const bool manuale = ac->ArrayFlgManual->isChecked();
-        for (QWidget *w : {static_cast<QWidget *>(ac->flgMan_saf), static_cast<QWidget *>(ac->TEXTBoxGrd_change),
-                           static_cast<QWidget *>(ac->flgMan_change)})
-            w->setVisible(manuale);
-        if (manuale)
-            ac->setComboValue();
-        ac->flgMan_saf->setChecked(v.uno(36));
-        ac->flgMan_change->setChecked(v.uno(37));
-        ac->TEXTBoxGrd_change->setText(vociArray[kRigaGriglia - kPrimaVoceArray]);
-        for (int k = 1; k <= kRighe; ++k) {
-            const QString &r = righe[k - 1];
-            // A row the file leaves empty is empty: the previous design's
-            // angle must not stay in it.
-            const bool vuota = r.isEmpty() || r == QLatin1String("ComboBX");
-            setComboText(ac->ComboBX[k], vuota ? QString() : r);
-            if (!vuota && manuale)
-                ac->ComboBX[k]->show();
+            righeLette = true;
         }
-        const QString somma = QString::number(sommaRighe(righe, v.sepUtente));
-        ac->TEXTtarget->setText(somma);
-        ac->TEXTSUM->setText(somma);
-        ac->coloraSomma();
-        ac->ArrayFlgFRONT->setChecked(v.uno(55));
-        ac->ArrayFlgREAR->setChecked(v.uno(56));
-        ac->ArrayFlg_1P->setChecked(v.uno(57));
-        ac->ArrayFlg_2P->setChecked(v.uno(58));
     }
-    // The editor as read, in entry order: the rigging of the first visit and
-    // the next save run on these.
+    // A row the file leaves empty is empty: the previous design's angle must
+    // not stay in it.
     for (const CampoArray &c : campiArray()) {
         const QString &t = vociArray[c.voceProgetto - kPrimaVoceArray];
         c.scrivi(s, c.tipo == TipoCampo::Scelta && t == QLatin1String("ComboBX") ? QString() : t);
@@ -520,9 +448,6 @@ bool ripristinaArray(FormArrayConfig *ac, ProjectState &s, const VociLette &v)
 void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<VoceRifiutata> *problemi)
 {
     loadVenuePage();
-    // The project's array entries go onto the page, built as the design
-    // stood before this project.
-    arrayPage();
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
     auto *ac = qobject_cast<FormArrayConfig *>(page(QStringLiteral("FormArrayConfig")));
     ProjectState &s = m_state;
@@ -543,7 +468,7 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     ripristinaNumeri(*venue, v);
     ripristinaScelte(*venue, *venue->inputs, v, problemi);
     ripristinaValori(*venue, *venue->inputs, v);
-    const bool righeLette = ripristinaArray(ac, s, v);
+    const bool righeLette = ripristinaArray(s, v);
 
     s.info.fonicoProgetto = voci[59];
     s.info.nomeProgetto = voci[60];
@@ -553,10 +478,15 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     venue->ricalcoloSospeso = false;
     venue->ricalcola();
     // Without rows in the file the editor takes the angles just computed.
-    if (!righeLette && ac)
-        ac->setComboValue();
+    if (!righeLette)
+        splay::righeCalcolate(s, s.venue.flagSospeso ? std::max(0, s.venue.numSubSospesi) : 0, decimalSeparator());
+    if (ac)
+        ac->disponiIngressi();
     venue->undoMuto = false;
     venue->ultimaModifica = UltimaModifica{};
+    // Every restored box stands as written, confirmed, whether or not its
+    // text changed: the state holds what was opened.
+    venue->accettaVoci();
 
     // A project starts with no stack judged and no subwoofer delay loaded.
     s.stack = {};

@@ -2,10 +2,8 @@
 #include "inputs/VenueRules.h"
 
 #include "app/FormMDIControllo.h"
-#include "controls/Venue.h"
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
-#include "pages/PresetGrid.h"
 #include "report/FormReport.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueFeed.h"
@@ -32,23 +30,10 @@ void switchSpl(FormMDIControllo &w)
     const ModelloArray *m = modelloPerCodice(s.venue.codiceModello);
     const QString modello = m ? m->nome : QString();
     // The report page's preset grid is refilled here and only here.
-    {
-        const bool indoor = s.venue.subIndoor;
-        w.reportPage()->GRID_R->caricaFlex2(preset::ingressi(s, indoor, modello), s.geometria);
-    }
+    w.reportPage()->riempiGriglia(modello);
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
-    // The subwoofers the venue page has chosen, as its drawing shows them.
-    spl->Grafico->setS10freeN(s.sub.numSubFree);
-    spl->Grafico->setSUBfreeType(preset::nomeSubLibero(s.sub.tipoSubFree));
-    spl->Grafico->setNSub(float(s.venue.numSubSospesi));
-    if (modello != QLatin1String("MZR502-A")) {
-        spl->ControlloSPL->show();
-        spl->valorizzaSpl();
-    } else {
-        spl->ControlloSPL->hide();
-        spl->aggiornaocx2();
-    }
+    spl->preparaIngresso(modello);
 }
 
 void switchSub(FormMDIControllo &w)

@@ -123,6 +123,8 @@ private:
             messageBox(m.text, m.buttons, m.icon, m.title);
         m_messages.clear();
         main->runLoad();
+        // Only once the window is on screen: the user reads the venue page.
+        new probe::AfterPaint(main, [main] { main->preparePagesWhileIdle(); }, true);
         if (probing() && main->projectInfo())
             probe::reportPaints(main->projectInfo(), "info");
         m_splash->deleteLater();

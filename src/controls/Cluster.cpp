@@ -2,6 +2,7 @@
 
 #include "controls/Artwork.h"
 #include "controls/Global.h"
+#include "controls/LazyPicture.h"
 #include "controls/PropertyBag.h"
 #include "platform/NumberText.h"
 
@@ -15,12 +16,12 @@ namespace {
 int px(double twips) { return toInt32Saturated(std::round(twips / 15.0)); }
 double sin314(double deg) { return std::sin(deg * 3.14 / 180.0); }
 
-QLabel *picture(QWidget *parent, const QString &name, const QImage &img, QPoint at)
+// Drawn when first shown or painted: only the design's model shows its badge.
+QLabel *picture(QWidget *parent, const QString &name, std::function<QImage()> make, QRect at)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new LazyPicture([make = std::move(make)] { return QPixmap::fromImage(make()); }, parent);
     l->setObjectName(name);
-    l->setPixmap(QPixmap::fromImage(img));
-    l->setGeometry(QRect(at, img.size()));
+    l->setGeometry(at);
     return l;
 }
 } // namespace
@@ -41,15 +42,19 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
 
     const QPoint at(px(1305), px(90));
     const QSize badge(px(1170), px(420));
-    m_MZR502Pic = picture(m_board, QStringLiteral("MZR502Pic"), artwork::modelBadge(QStringLiteral("MZR502-A"), badge), at);
-    m_KAR701Pic = picture(m_board, QStringLiteral("KAR701Pic"), artwork::modelBadge(QStringLiteral("KAR701-A"), badge), at);
-    m_KAR703Pic = picture(m_board, QStringLiteral("KAR703Pic"), artwork::modelBadge(QStringLiteral("KAR703-A"), badge), at);
-    m_KAR705Pic = picture(m_board, QStringLiteral("KAR705Pic"), artwork::modelBadge(QStringLiteral("KAR705-A"), badge), at);
+    const auto modelBadge = [&](const QString &name, const QString &model) {
+        return picture(m_board, name, [=] { return artwork::modelBadge(model, badge); }, QRect(at, badge));
+    };
+    m_MZR502Pic = modelBadge(QStringLiteral("MZR502Pic"), QStringLiteral("MZR502-A"));
+    m_KAR701Pic = modelBadge(QStringLiteral("KAR701Pic"), QStringLiteral("KAR701-A"));
+    m_KAR703Pic = modelBadge(QStringLiteral("KAR703Pic"), QStringLiteral("KAR703-A"));
+    m_KAR705Pic = modelBadge(QStringLiteral("KAR705Pic"), QStringLiteral("KAR705-A"));
 
     // The badge is wider than the room left of the model picture; it sits
     // under the picture's row so that neither covers the other.
-    m_StageAngle = picture(m_board, QStringLiteral("StageAngle"), artwork::stageBadge(QSize(px(1590) + 24, px(495))),
-                           QPoint(0, px(90 + 420)));
+    const QSize stage(px(1590) + 24, px(495));
+    m_StageAngle = picture(m_board, QStringLiteral("StageAngle"), [stage] { return artwork::stageBadge(stage); },
+                           QRect(QPoint(0, px(90 + 420)), stage));
     m_StageAngle->hide();
     m_LabelAngle = new QLabel(QStringLiteral("Stage/floor angle"), m_StageAngle);
     m_LabelAngle->setObjectName(QStringLiteral("LabelAngle"));

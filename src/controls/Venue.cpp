@@ -37,6 +37,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
     return l;
 }
 
+// Drawn now: the background marks are copied onto their strip while hidden.
 QLabel *makePicture(QWidget *parent, const QString &name, const QImage &img, QPoint at)
 {
     auto *l = new QLabel(parent);
@@ -166,8 +167,13 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
         m_SUBClustered->setPalette(tinta);
     }
 
-    m_ShapeS10 = makePicture(m_Scoreboard, QStringLiteral("ShapeS10"), artwork::subSymbol(QSize(31, 27)), QPoint());
-    m_ShapeS20 = makePicture(m_Scoreboard, QStringLiteral("ShapeS20"), artwork::subSymbol(QSize(31, 27)), QPoint());
+    const QSize subSymbol(31, 27);
+    const auto subPicture = [&](const QString &name) {
+        return makePicture(m_Scoreboard, name, [subSymbol] { return artwork::subSymbol(subSymbol); },
+                           QRect(QPoint(), subSymbol));
+    };
+    m_ShapeS10 = subPicture(QStringLiteral("ShapeS10"));
+    m_ShapeS20 = subPicture(QStringLiteral("ShapeS20"));
     m_LineS10 = hiddenChild(m_Scoreboard, QStringLiteral("LineS10"));
     m_LineS10->setGeometry(0, 0, px(1310), 1);
     m_LineS20 = hiddenChild(m_Scoreboard, QStringLiteral("LineS20"));

@@ -3,6 +3,7 @@
 #include "shell/ShellWidgets.h"
 #include "pages/PresetGrid.h"
 #include "pages/ProcessorArtwork.h"
+#include "controls/LazyPicture.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
@@ -16,12 +17,14 @@ namespace qlx {
 
 namespace {
 
-QLabel *immagine(QWidget *parent, const char *name, const QPixmap &pm, double left, double top, double w, double h)
+// The picture is drawn when the label is first shown: the other models'
+// pictures stay hidden for most designs.
+QLabel *immagine(QWidget *parent, const char *name, std::function<QPixmap()> disegno, double left, double top,
+                 double w, double h)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new LazyPicture(std::move(disegno), parent);
     l->setObjectName(QString::fromLatin1(name));
     placeTwips(l, left, top, w, h);
-    l->setPixmap(pm);
     l->setScaledContents(true);
     return l;
 }
@@ -58,23 +61,21 @@ FormProcessor::FormProcessor(ProjectState &state, QWidget *parent) : QWidget(par
     placeTwips(GRID_P, kGridX, kGridY, kGridW, kGridH);
 
     using arte::Famiglia;
-    Picture2 = immagine(this, "Picture2", arte::schemaInterruttori(Famiglia::Kar70x, pixel(kChartW, kGridH)), kChartX,
-                        kGridY, kChartW, kGridH);
-    Picture1 = immagine(this, "Picture1", arte::pannelloModulo(Famiglia::Kar70x, pixel(kGridW, kPanelH)), kGridX,
-                        kPanelY, kGridW, kPanelH);
+    const auto schema = [](Famiglia f) { return [f] { return arte::schemaInterruttori(f, pixel(kChartW, kGridH)); }; };
+    const auto pannello = [](Famiglia f) { return [f] { return arte::pannelloModulo(f, pixel(kGridW, kPanelH)); }; };
+    Picture2 = immagine(this, "Picture2", schema(Famiglia::Kar70x), kChartX, kGridY, kChartW, kGridH);
+    Picture1 = immagine(this, "Picture1", pannello(Famiglia::Kar70x), kGridX, kPanelY, kGridW, kPanelH);
     // The model pictures lie over the default ones, a few twips off.
-    KAR705Particolare = immagine(this, "KAR705Particolare",
-                                 arte::schemaInterruttori(Famiglia::Kar705, pixel(kChartW, kGridH)), kChartX + 15,
-                                 kGridY + 15, kChartW, kGridH);
-    KAR705_Serigrafia = immagine(this, "KAR705_Serigrafia",
-                                 arte::pannelloModulo(Famiglia::Kar705, pixel(kGridW, kPanelH)), kGridX + 15,
-                                 kPanelY + 15, kGridW, kPanelH);
-    MZRParticolare = immagine(this, "MZRParticolare", arte::schemaInterruttori(Famiglia::Mzr502, pixel(kChartW, kGridH)),
-                              kChartX + 30, kGridY + 30, kChartW, kGridH);
-    MZRSerigrafia = immagine(this, "MZRSerigrafia", arte::pannelloModulo(Famiglia::Mzr502, pixel(kGridW, kPanelH)),
-                             kGridX + 30, kPanelY + 30, kGridW, kPanelH);
-    MZRPanel = immagine(this, "MZRPanel", arte::strisciaMzr(pixel(kChartX + kChartW - kGridX, 540)), kGridX, 780,
-                        kChartX + kChartW - kGridX, 540);
+    KAR705Particolare = immagine(this, "KAR705Particolare", schema(Famiglia::Kar705), kChartX + 15, kGridY + 15,
+                                 kChartW, kGridH);
+    KAR705_Serigrafia = immagine(this, "KAR705_Serigrafia", pannello(Famiglia::Kar705), kGridX + 15, kPanelY + 15,
+                                 kGridW, kPanelH);
+    MZRParticolare = immagine(this, "MZRParticolare", schema(Famiglia::Mzr502), kChartX + 30, kGridY + 30, kChartW,
+                              kGridH);
+    MZRSerigrafia = immagine(this, "MZRSerigrafia", pannello(Famiglia::Mzr502), kGridX + 30, kPanelY + 30, kGridW,
+                             kPanelH);
+    MZRPanel = immagine(this, "MZRPanel", [] { return arte::strisciaMzr(pixel(kChartX + kChartW - kGridX, 540)); },
+                        kGridX, 780, kChartX + kChartW - kGridX, 540);
     mostra705(false);
     mostraMzr(false);
 

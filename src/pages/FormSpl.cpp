@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "venue/FeedWrites.h"
 #include "inputs/VenueRules.h"
+#include "presets/PresetClasses.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -267,6 +268,29 @@ void FormSpl::coloLayerClick(int k)
 void FormSpl::refreshGraphClick()
 {
     valorizzaSpl2(false);
+}
+
+void FormSpl::preparaIngresso(const QString &modello)
+{
+    // The subwoofers the venue page has chosen, as its drawing shows them.
+    Grafico->setS10freeN(m_state.sub.numSubFree);
+    Grafico->setSUBfreeType(preset::nomeSubLibero(m_state.sub.tipoSubFree));
+    Grafico->setNSub(float(m_state.venue.numSubSospesi));
+    if (modello != QLatin1String("MZR502-A")) {
+        ControlloSPL->show();
+        valorizzaSpl();
+    } else {
+        ControlloSPL->hide();
+        aggiornaocx2();
+    }
+}
+
+void FormSpl::applicaDisegni(const NotiziaDisegni &n)
+{
+    if (n.nSub)
+        Grafico->setNSub(float(*n.nSub));
+    if (n.s10freeN)
+        Grafico->setS10freeN(*n.s10freeN);
 }
 
 } // namespace qlx

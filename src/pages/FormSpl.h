@@ -4,6 +4,7 @@
 // its Venue control Grafico, with a panel of band switches, curve colours, a
 // refresh and a hint line. For the spiral model the page shows the venue
 // section with its level colouring instead.
+#include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 #include "venue/SectionFeedWriter.h"
 
@@ -25,6 +26,11 @@ public:
     // `venue` is the venue page as the section reads it (may be empty).
     explicit FormSpl(ProjectState &state, VenuePerSezione venue = {}, QWidget *parent = nullptr);
 
+    // Entering the page: the design's subwoofers drawn, then the level
+    // curves of the model (the venue section for the spiral model).
+    void preparaIngresso(const QString &modello);
+    // The subwoofers drawn, as the venue page's choices last said.
+    void applicaDisegni(const NotiziaDisegni &n);
     // Entering the page: every layer on, the control's default colours.
     void valorizzaSpl();
     // ini false keeps the switches and the colours chosen on the page.

@@ -4,6 +4,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <unistd.h>
 
 namespace qlx {
 
@@ -16,6 +17,33 @@ void keepFreedHeap()
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
 #endif
+}
+
+HeapWarmer::HeapWarmer(std::size_t bytes)
+{
+    // Without the allocator keeping what is freed, the block would go back to
+    // the kernel as soon as it is given back.
+    keepFreedHeap();
+    // Taken here, on the caller's thread, so it comes from the caller's heap:
+    // the one the pages are built from.
+    auto *block = static_cast<volatile char *>(std::malloc(bytes));
+    if (!block) {
+        m_done.store(true, std::memory_order_release);
+        return;
+    }
+    m_thread = std::thread([this, block, bytes] {
+        const long page = sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096;
+        for (std::size_t i = 0; i < bytes; i += std::size_t(page))
+            block[i] = 0;
+        std::free(const_cast<char *>(block));
+        m_done.store(true, std::memory_order_release);
+    });
+}
+
+HeapWarmer::~HeapWarmer()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 } // namespace qlx

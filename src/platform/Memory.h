@@ -6,6 +6,10 @@
 // down; keeping what that frees for reuse lets the paint on screen find its
 // memory already touched.
 
+#include <atomic>
+#include <cstddef>
+#include <thread>
+
 namespace qlx {
 
 // From now on, freed memory stays with the allocator for reuse instead of
@@ -13,5 +17,25 @@ namespace qlx {
 // from that reusable heap. Does nothing where the allocator offers no such
 // tuning.
 void keepFreedHeap();
+
+// A page's first entry asks for some megabytes of fresh memory (its widgets
+// and pictures). This takes that much from the heap now and touches it on a
+// thread of its own, off the event loop, then gives it back to the allocator
+// (kept, see keepFreedHeap), so the pages built later find it already
+// faulted in. Destroying it waits for the thread.
+class HeapWarmer {
+public:
+    explicit HeapWarmer(std::size_t bytes);
+    ~HeapWarmer();
+    HeapWarmer(const HeapWarmer &) = delete;
+    HeapWarmer &operator=(const HeapWarmer &) = delete;
+
+    // The memory is touched and back with the allocator.
+    bool done() const { return m_done.load(std::memory_order_acquire); }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
 
 } // namespace qlx

@@ -214,6 +214,11 @@ FormStampa *FormReport::anteprima()
     return m_anteprime->carica();
 }
 
+void FormReport::riempiGriglia(const QString &modello)
+{
+    GRID_R->caricaFlex2(preset::ingressi(m_state, m_state.venue.subIndoor, modello), m_state.geometria);
+}
+
 void FormReport::SettaggiFrmStampa()
 {
     FormStampa &s = *anteprima();

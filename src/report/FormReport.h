@@ -34,6 +34,9 @@ public:
     void SettaggiFrmStampa();
     // The venue page's subwoofer lines; members left unset keep their text.
     void applicaNotizia(const NotiziaReport &n);
+    // The preset grid of the design as it stands (the SPL page's command
+    // refills it, and only that command).
+    void riempiGriglia(const QString &modello);
 
     // The preview, loaded on first use and again after printing unloaded it.
     FormStampa *anteprima();

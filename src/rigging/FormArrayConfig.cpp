@@ -10,6 +10,8 @@
 #include "rigging/ArrayArtwork.h"
 #include "mechanics/RiggingEngine.h"
 #include "aiming/SplayEditor.h"
+#include "shell/ProjectFile.h"
+#include "state/ArrayFields.h"
 #include "state/VenueFields.h"
 
 #include <QCheckBox>
@@ -707,7 +709,6 @@ void FormArrayConfig::caricaAngoli()
         segnaposto << QString::number(v);
     for (int k = 1; k <= 16; ++k) {
         ComboBX[size_t(k)]->addItems(segnaposto);
-        m_state.editor.combo[size_t(k)] = angolo(ComboBX[size_t(k)]->currentText());
     }
 }
 
@@ -723,79 +724,99 @@ QString FormArrayConfig::testoAngolo(const std::optional<double> &v) const
 
 void FormArrayConfig::setComboValue()
 {
+    const std::optional<int> somma = splay::righeCalcolate(m_state, s(), sep());
+    if (flgMan_change->isChecked())
+        TEXTBoxGrd_change->show();
+    TEXTBoxGrd_change->setText(testoAngolo(m_state.editor.griglia));
+    if (!somma) {
+        // Every row starts empty and hidden; an array that does not fit shows none.
+        for (int k = 1; k <= 20; ++k) {
+            ComboBX[size_t(k)]->clear();
+            ComboBX[size_t(k)]->setEditText(QString());
+            ComboBX[size_t(k)]->hide();
+        }
+        return;
+    }
+    mostraRighe();
+    TEXTtarget->setText(QString::number(*somma));
+    TEXTSUM->setText(QString::number(*somma));
+    coloraSomma();
+}
+
+void FormArrayConfig::mostraRighe()
+{
     const int N = n();
     const int S = s();
     const bool sospeso = m_state.venue.flagSospeso;
+    const bool manuale = m_state.editor.manuale;
     const QString &mod = m_state.venue.codiceModello;
-    auto &ed = m_state.editor;
-    const int g = int(roundHalfEven(m_state.angoli.angoliOut[1]));
-
-    if (flgMan_change->isChecked())
-        TEXTBoxGrd_change->show();
-    if (g != 0)
-        ed.griglia = double(g);
-    TEXTBoxGrd_change->setText(testoAngolo(ed.griglia));
-    // Every row starts empty and hidden; the rows of this array are shown below.
+    const bool entra = N >= 1 && S + N <= 20;
+    const QStringList splayList = entra ? splay::listaSplay(mod, sep()) : QStringList();
     for (int k = 1; k <= 20; ++k) {
-        ComboBX[size_t(k)]->clear();
-        ComboBX[size_t(k)]->setEditText(QString());
-        ComboBX[size_t(k)]->hide();
-        ed.svuota(size_t(k));
+        QComboBox *c = ComboBX[size_t(k)];
+        c->clear();
+        // The array's rows offer the model's splays, a stacked array's base row its tilts.
+        if (entra && k > S && k <= S + N)
+            c->addItems(!sospeso && k == S + N ? splay::listaBase(mod, sep()) : splayList);
+        c->setEditText(testoAngolo(m_state.editor.combo[size_t(k)]));
+        c->setVisible(manuale && splay::rigaDelProgetto(sospeso, N, S, k));
     }
-    if (N < 1 || S + N > 20)
+    if (!entra)
         return;
-    const QStringList splayList = splay::listaSplay(mod, sep());
-    const int t = sospeso ? 0 : 1;
-    for (int i = 1; i <= N - t; ++i)
-        ComboBX[size_t(S + i)]->addItems(splayList);
-    if (!sospeso)
-        ComboBX[size_t(S + N)]->addItems(splay::listaBase(mod, sep()));
-
-    const bool manuale = ArrayFlgManual->isChecked();
-    double somma = g;
-    // A row holds the angle its combo shows (to the shown digits).
-    auto imposta = [&](int riga, const std::optional<double> &v) {
-        ComboBX[size_t(riga)]->setEditText(testoAngolo(v));
-        ed.combo[size_t(riga)] = v ? angolo(numText(*v, sep())) : v;
-        if (manuale)
-            ComboBX[size_t(riga)]->show();
-    };
     for (QLabel *l : gridLabel)
         l->hide();
-    if (sospeso) {
-        gridLabel[0]->show();
-        for (int i = 2; i <= N; ++i) {
-            const double v = m_state.angoli.angoliOut[size_t(N - i + 2)];
-            imposta(S + i, v);
-            somma = roundHalfEven(somma + v);
-        }
-    } else {
-        for (int i = 1; i <= N; ++i) {
-            double v;
-            if (i < N) {
-                v = m_state.angoli.angoliOut[size_t(N - i + 1)];
-                imposta(S + i, v);
-            } else {
-                imposta(S + N, ed.calcolati[size_t(N)]);
-                v = m_state.angoli.angoliOut[1];
-            }
-            somma = roundHalfEven(somma + v);
-        }
-        gridLabel[size_t(N - 1)]->show();
+    gridLabel[sospeso ? 0 : size_t(N - 1)]->show();
+    flgMan_change->setEnabled(!(manuale && !sospeso));
+}
+
+void FormArrayConfig::disponiIngressi()
+{
+    const EditorSplay &ed = m_state.editor;
+    const TestMeccanico &t = m_state.meccanica;
+    {
+        // The boxes show the state; their handlers would only write it back.
+        const QSignalBlocker b1(ArrayFlgAuto), b2(ArrayFlgManual), b3(flgMan_saf), b4(flgMan_change),
+            b5(ArrayFlgFRONT), b6(ArrayFlgREAR), b7(ArrayFlg_1P), b8(ArrayFlg_2P);
+        ArrayFlgAuto->setChecked(!ed.manuale);
+        ArrayFlgManual->setChecked(ed.manuale);
+        flgMan_saf->setChecked(ed.sicurezza);
+        flgMan_change->setChecked(ed.grigliaAttiva);
+        ArrayFlgFRONT->setChecked(t.flagFront);
+        ArrayFlgREAR->setChecked(!t.flagFront);
+        ArrayFlg_1P->setChecked(t.flag1PP);
+        ArrayFlg_2P->setChecked(!t.flag1PP);
     }
-    for (int k = 1; k <= S; ++k)
-        ComboBX[size_t(k)]->hide();
-    if (manuale && !sospeso) {
-        imposta(1, ed.calcolati[1]);
-        ComboBX[1]->show();
-        flgMan_change->setEnabled(false);
-    } else {
-        ComboBX[1]->hide();
-        flgMan_change->setEnabled(true);
-    }
-    TEXTtarget->setText(numText(somma));
-    TEXTSUM->setText(numText(somma));
+    for (QWidget *w : {static_cast<QWidget *>(textMan_opt), static_cast<QWidget *>(flgMan_saf),
+                       static_cast<QWidget *>(flgMan_change)})
+        w->setVisible(ed.manuale);
+    TEXTBoxGrd_change->setVisible(ed.manuale && ed.grigliaAttiva);
+    TEXTBoxGrd_change->setText(testoAngolo(ed.griglia));
+    mostraRighe();
+    // Target and Current alike: the rows as they stand are the design.
+    QStringList righe;
+    for (int k = 1; k <= kRigheFile; ++k)
+        righe << campoArrayVoce(kRigaGriglia + k)->leggi(m_state);
+    const QString somma = QString::number(progetto::sommaRighe(
+        righe, m_state.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
+                                                           : m_state.pagine.separatoreDecimale));
+    TEXTtarget->setText(somma);
+    TEXTSUM->setText(somma);
     coloraSomma();
+    mostraFigurePresa();
+}
+
+void FormArrayConfig::mostraFigurePresa()
+{
+    const bool front = m_state.meccanica.flagFront;
+    const bool due = !m_state.meccanica.flag1PP;
+    const bool kar703 = m_state.venue.codiceModello == QLatin1String("1");
+    const bool kar701 = m_state.venue.codiceModello == QLatin1String("2");
+    Picture1[1]->setVisible(kar703 && !front);
+    PictFRONT_2p->setVisible(kar703 && due && front);
+    PictREAR_2p->setVisible(kar703 && due && !front);
+    Picture1_701A->setVisible(kar701 && !due);
+    Picture2_701A->setVisible(kar701 && due);
+    Frame1pp->setVisible(!due);
 }
 
 void FormArrayConfig::hideAngleCombos()
@@ -849,8 +870,6 @@ void FormArrayConfig::aggiornaListe()
 
 void FormArrayConfig::ArrayFlgAuto_Click()
 {
-    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
-        return;
     const bool auto_ = ArrayFlgAuto->isChecked();
     if (ArrayFlgManual->isChecked() == auto_) {
         // The partner box follows; its own handler finds the pair settled.
@@ -890,8 +909,6 @@ void FormArrayConfig::ArrayFlgAuto_Click()
 
 void FormArrayConfig::ArrayFlgManual_Click()
 {
-    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
-        return;
     const bool manuale = ArrayFlgManual->isChecked();
     if (ArrayFlgAuto->isChecked() == manuale) {
         {
@@ -905,8 +922,6 @@ void FormArrayConfig::ArrayFlgManual_Click()
 void FormArrayConfig::flgMan_saf_Click()
 {
     m_state.editor.sicurezza = flgMan_saf->isChecked();
-    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
-        return;
     const QString tag = flgMan_saf->property("Tag").toString();
     if (flgMan_saf->isChecked()) {
         if (tag != QLatin1String("pressed") && tag != QLatin1String("pressed2")) {
@@ -929,8 +944,6 @@ void FormArrayConfig::flgMan_saf_Click()
 
 void FormArrayConfig::flgMan_change_Click()
 {
-    if (m_state.pagine.flagApertura == QLatin1String("apertura"))
-        return;
     m_state.editor.grigliaAttiva = flgMan_change->isChecked();
     if (flgMan_change->isChecked()) {
         TEXTBoxGrd_change->show();
@@ -1440,6 +1453,58 @@ void FormArrayConfig::stackOPTIONS()
         collegamenti.nascondiAnteprima();
 }
 
+void FormArrayConfig::applicaModello()
+{
+    const bool sospeso = m_state.venue.flagSospeso;
+    if (sospeso) {
+        ArrayFlg_1P->setEnabled(true);
+        ArrayFlg_2P->setEnabled(true);
+    }
+    const QString modello = nomeModello();
+    const bool k703 = modello == QLatin1String("KAR703-A"), k701 = modello == QLatin1String("KAR701-A"),
+               mzr = modello == QLatin1String("MZR502-A"), k705 = modello == QLatin1String("KAR705-A");
+    if (!(k703 || k701 || mzr || k705))
+        return;
+    // A two-pick-point choice stays when the page is shown again; only a model
+    // that cannot hang from two points goes back to one.
+    const bool duePuntiVietati = mzr;
+    if (duePuntiVietati && !ArrayFlg_1P->isChecked())
+        ArrayFlg_1P->setChecked(true);
+    KAR705_lineart->setVisible(k705);
+    masheraSafety705->setVisible(k705);
+    if (!k705)
+        PictFRONTmzr_2p->setVisible(mzr);
+    if (!k705)
+        Picture1_701A->setVisible(k701);
+    if (mzr) {
+        ArrayFlg_1P->setEnabled(false);
+        ArrayFlg_2P->setEnabled(false);
+        if (!ArrayFlgFRONT->isChecked())
+            ArrayFlgFRONT->setChecked(true);
+    }
+    if (k703) {
+        ArrayFlgREAR->setEnabled(sospeso);
+        ArrayFlgFRONT->setEnabled(sospeso);
+    } else if (k705) {
+        if (sospeso) {
+            ArrayFlgREAR->setEnabled(false);
+            ArrayFlgFRONT->setEnabled(false);
+        }
+    } else {
+        ArrayFlgREAR->setEnabled(false);
+        ArrayFlgFRONT->setEnabled(false);
+    }
+    PictureN->setVisible(k701);
+    StackedImage->setVisible(k701 && !sospeso);
+    if (k701 && !sospeso)
+        HideSub->setVisible(m_state.sub.numSubStack == 0);
+}
+
+void FormArrayConfig::passaAdAuto()
+{
+    ArrayFlgAuto->setChecked(true);
+}
+
 void FormArrayConfig::verificaStabilitaStack()
 {
     for (int i = 1; i <= 4; ++i)
@@ -1531,6 +1596,12 @@ void FormArrayConfig::applicaNotizia(const NotiziaPaginaArray &n)
         flgMan_change->setEnabled(*n.flgManChangeEnabled);
     if (n.label10)
         Label10->setText(*n.label10);
+}
+
+void FormArrayConfig::applicaDisegni(const NotiziaDisegni &n)
+{
+    if (n.nSub)
+        Cluster1->setNSub(float(*n.nSub));
 }
 
 void FormArrayConfig::scriviConsiglioSub(const std::optional<QString> &modello, const std::optional<QString> &numero,

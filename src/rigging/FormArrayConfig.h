@@ -64,6 +64,11 @@ public:
 
     // --- splay lists, modes and picks ---
     void setComboValue();
+    // Lays the page's inputs out from the state (the mode and option boxes,
+    // the splay rows and their lists, the grid box, Target and Current, the
+    // pick-point figures); no handler runs. For a page built after the state
+    // was set, and after a project is opened.
+    void disponiIngressi();
     void hideAngleCombos();
     void aggiornaListe(); // the Current box's focus refresh
     void ArrayFlgAuto_Click();
@@ -95,6 +100,10 @@ public:
     void ArrayFlg_1P_Click();
     void ArrayFlg_2P_Click();
     void stackOPTIONS();
+    // The pick-point options and the flybar artwork the design's model offers.
+    void applicaModello();
+    // Back to automatic mode, as a click on Auto does.
+    void passaAdAuto();
     void verificaStabilitaStack();
 
     // --- banner ---
@@ -116,6 +125,8 @@ public:
     // What the venue page's subwoofer and model choices set here; members
     // left unset keep their control as it is.
     void applicaNotizia(const NotiziaPaginaArray &n);
+    // The flown subwoofers the Cluster view draws.
+    void applicaDisegni(const NotiziaDisegni &n);
     // The hidden ground-subwoofer advice boxes.
     void scriviConsiglioSub(const std::optional<QString> &modello, const std::optional<QString> &numero,
                             const std::optional<QString> &posizione);
@@ -198,6 +209,9 @@ private:
     QLineEdit *uscita(const QString &name, QWidget *parent, bool bloccaDelete);
     void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
     void scriviCarichiPresa();
+    // The splay rows from the state: lists, texts, which rows show, the grid captions.
+    void mostraRighe();
+    void mostraFigurePresa();
     void dueTiri();
     QString nomeModello() const;
     int s() const;

@@ -248,9 +248,16 @@ struct IngressiVenue {
     QString subModello;                         // ComboSubModel2: the last model handled (none yet)
     QString subNumero = QStringLiteral("1");    // ComboSubN: the last accepted count
     QString angoloStage;                        // ComboTextStageAngle: the last accepted angle (none yet)
-    // The first plane's length as typed, while the classic theatre puts a
+    // The first plane's length as accepted, while the classic theatre puts a
     // token length in its box.
     QString lunghezzaTeatro;
+    // The page's project-file entries as last accepted, by entry number, in
+    // the writing the file keeps: a box's text once its check passed or the
+    // program wrote it (a text typed and never confirmed is not one), a check
+    // box's "1"/"0", whether a check box may be used ("True"/"False"), a
+    // combo's choice. The project file is written from these.
+    QMap<int, QString> voci;
+    QString voce(int i) const { return voci.value(i); }
     // The aiming switched newALG off itself: its handler starts no recompute.
     bool newALGSpento = false;
     // The flown switch clears the stacked box and recomputes at its own end:

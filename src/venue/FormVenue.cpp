@@ -162,6 +162,7 @@ FormVenue::FormVenue(ProjectState &state, const QString &programDir, QWidget *pa
     setWindowTitle(QStringLiteral("Venue dimensions"));
     buildUi();
     inputs = new VenueInputs(*this); // child of the page
+    collegaVoci();
     collegaFeedVenue(*this);
     collegamenti.foroTest = [this] { foroTest(); };
 }

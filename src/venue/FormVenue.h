@@ -96,6 +96,13 @@ public:
     QString *sceltaAccettata(const QObject *combo);
     void ripristinaModifica();
     UltimaModifica ultimaModifica;
+    // The state's copy of the page's project-file entries (ingressiVenue.voci)
+    // from the controls as they stand; a box whose edit waits for its check,
+    // or stands empty, keeps the copy it had.
+    void accettaVoci();
+    void accettaVociDi(const QWidget *w); // the entries of one control
+    // Whether a control may be used, where the project file keeps it.
+    void abilita(QWidget *w, bool on);
     // The coverage end back in black with its "adjusted" warning hidden.
     void togliAvvisoCopertura();
 
@@ -243,6 +250,8 @@ private:
     void captureModel();
     void captureCount();
     void captureFlag(QCheckBox *box, bool &flag);
+    void accettaVoce(const CampoVenue &c);
+    void collegaVoci();
     void reportUnreadable();
     void syncPaginaMira();
     void applicaEsito(const mira::EsitoCalcolo &e);

@@ -29,6 +29,12 @@ QString shownText(const QObject *obj)
     return QString();
 }
 
+// A check box as the project file keeps it.
+QString flagFile(const QCheckBox *b)
+{
+    return b && b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 void writeText(QObject *obj, const QString &text)
 {
     if (auto *e = qobject_cast<QLineEdit *>(obj))
@@ -172,9 +178,79 @@ void FormVenue::LoadVenueDATA()
     }
 
     togliAvvisoCopertura();
+    accettaVoci();
 
     m_primaCatturaFatta = true;
     reportUnreadable();
+}
+
+void FormVenue::accettaVoce(const CampoVenue &c)
+{
+    QWidget *w = control(QString::fromLatin1(c.nome));
+    if (c.voceProgetto < 0 || !w)
+        return;
+    QString t;
+    switch (c.tipo) {
+    case TipoCampo::Numero: {
+        // A typed text becomes a value only through its field's check; an
+        // empty box is a refusal waiting to be filled back.
+        auto *box = qobject_cast<QLineEdit *>(w);
+        if (!box || (inputs && !inputs->confermato(box)) || box->text().isEmpty())
+            return;
+        t = box->text();
+        break;
+    }
+    case TipoCampo::Spunta:
+        t = flagFile(qobject_cast<QCheckBox *>(w));
+        break;
+    case TipoCampo::Abilitato:
+        // The control's own switch, whatever its frame's.
+        t = w->testAttribute(Qt::WA_ForceDisabled) ? QStringLiteral("False") : QStringLiteral("True");
+        break;
+    case TipoCampo::Scelta:
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            t = comboText(combo);
+        break;
+    }
+    m_state.ingressiVenue.voci.insert(c.voceProgetto, t);
+}
+
+void FormVenue::accettaVoci()
+{
+    for (const CampoVenue &c : campiVenue())
+        accettaVoce(c);
+}
+
+void FormVenue::accettaVociDi(const QWidget *w)
+{
+    for (const CampoVenue &c : campiVenue())
+        if (w && w->objectName() == QLatin1String(c.nome))
+            accettaVoce(c);
+}
+
+void FormVenue::abilita(QWidget *w, bool on)
+{
+    w->setEnabled(on);
+    accettaVociDi(w);
+}
+
+// Each entry follows its control as the program or a confirmed edit changes
+// it, whether or not a recompute follows.
+void FormVenue::collegaVoci()
+{
+    for (const CampoVenue &c : campiVenue()) {
+        QWidget *w = control(QString::fromLatin1(c.nome));
+        if (c.voceProgetto < 0 || !w)
+            continue;
+        const auto segui = [this, campo = &c] { accettaVoce(*campo); };
+        if (auto *box = qobject_cast<QLineEdit *>(w))
+            connect(box, &QLineEdit::textChanged, this, segui);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            connect(combo, &QComboBox::currentTextChanged, this, segui);
+        else if (auto *check = qobject_cast<QCheckBox *>(w); check && c.tipo == TipoCampo::Spunta)
+            connect(check, &QCheckBox::toggled, this, segui);
+    }
+    accettaVoci();
 }
 
 // One message for the texts of this capture that are not numbers, leaving out

@@ -430,6 +430,8 @@ void VenueInputs::invio(QLineEdit *field, bool conInvio)
     // being visited.)
     if (m_campoFocus == field)
         m_controllotesto = field->text();
+    // What the check kept (or put back) is the field's value now.
+    m_p.accettaVociDi(field);
     --m_invioInCorso;
 }
 
@@ -773,8 +775,8 @@ void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
 void VenueInputs::subReset(QCheckBox *disposizione)
 {
     imposta(m_p.SuspSUBNo, true);
-    m_p.SuspSUBNo->setEnabled(false);
-    m_p.SuspSUBYes->setEnabled(false);
+    m_p.abilita(m_p.SuspSUBNo, false);
+    m_p.abilita(m_p.SuspSUBYes, false);
     imposta(disposizione, true);
     setComboText(m_p.ComboSubNumber, QStringLiteral("1"));
     setComboText(m_p.ComboSubN, QStringLiteral("1"));
@@ -1159,8 +1161,8 @@ void VenueInputs::ComboSubModel_Click()
 {
     const QString modello = comboText(m_p.ComboSubModel);
     const bool speciale = modello == QLatin1String("KAB404-A");
-    m_p.SuspSUBNo->setEnabled(speciale);
-    m_p.SuspSUBYes->setEnabled(speciale);
+    m_p.abilita(m_p.SuspSUBNo, speciale);
+    m_p.abilita(m_p.SuspSUBYes, speciale);
     const int c = static_cast<int>(parseNumber(comboText(m_p.ComboSubNumber)).value_or(0.0));
     m_s.sub.numSubFree = c;
     if (modello == kNoSub)
@@ -1209,8 +1211,8 @@ void VenueInputs::ComboSubModel2_Click()
             comboAddItems(m_p.ComboSubN, numeriDa(1, l));
             if (l != 0) {
                 setComboText(m_p.ComboSubN, QStringLiteral("1"));
-                m_p.SuspSUBNo->setEnabled(true);
-                m_p.SuspSUBYes->setEnabled(true);
+                m_p.abilita(m_p.SuspSUBNo, true);
+                m_p.abilita(m_p.SuspSUBYes, true);
                 imposta(m_p.SuspSUBYes, true);
                 ComboSubN_Click();
             } else {
@@ -1248,8 +1250,8 @@ void VenueInputs::ComboSubModel2_Click()
 
 void VenueInputs::spegniSubSospesi()
 {
-    m_p.SuspSUBNo->setEnabled(false);
-    m_p.SuspSUBYes->setEnabled(false);
+    m_p.abilita(m_p.SuspSUBNo, false);
+    m_p.abilita(m_p.SuspSUBYes, false);
     imposta(m_p.SuspSUBYes, false);
 }
 
@@ -1424,7 +1426,7 @@ void VenueInputs::Check_theater_Click()
     if (m_p.Check_theater->isChecked()) {
         imposta(m_p.FlagPlane2, false);
         m_p.TextPL1_lenght->hide();
-        m_s.ingressiVenue.lunghezzaTeatro = m_p.TextPL1_lenght->text();
+        m_s.ingressiVenue.lunghezzaTeatro = m_s.ingressiVenue.voce(campoVenue("TextPL1_lenght")->voceProgetto);
         m_p.TextPL1_lenght->setText(numText(0.1));
         if (m_p.LabelPL1_lenght)
             m_p.LabelPL1_lenght->hide();

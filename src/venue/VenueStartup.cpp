@@ -5,6 +5,7 @@
 #include "shell/ArrayTables.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "state/ArrayFields.h"
 #include "state/VenueFields.h"
 #include "inputs/ConfigFiles.h"
 #include "venue/VenueWidgets.h"
@@ -106,6 +107,8 @@ void FormVenue::inizializzaVenue()
     s.mira.algJAttivo = false;
     s.meccanica.flagFront = true;
     s.meccanica.flag1PP = true;
+    // The splay editor's start, whether or not the array page is ever built.
+    s.editor = editorIniziale();
     s.modello.limiteAngoloMin = -8;
     s.modello.limiteAngoloMax = 11;
     s.modello.altezzaCassaCm = 29.17;

@@ -92,6 +92,15 @@ protected:
         field->setText(text);
         venue->inputs->invio(field);
     }
+    // Picks a combo's item as the user does, running its click handler.
+    template <typename Handler>
+    static void scegli(QComboBox *c, const QString &testo, Handler &&handler)
+    {
+        // Only what the list offers: a user cannot pick anything else.
+        ASSERT_TRUE(comboItems(c).contains(testo)) << c->objectName().toStdString() << " " << testo.toStdString();
+        setComboText(c, testo);
+        handler();
+    }
     void pickModel(const QString &name)
     {
         setComboText(venue->ComboArrayModel, name);

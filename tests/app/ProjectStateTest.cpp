@@ -238,20 +238,6 @@ TEST_F(OpenedProject, AnOpenedManualDesignShowsItsSumsAlike)
     EXPECT_NE(a->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
-namespace {
-
-// Picks a combo's item as the user does, running its click handler.
-template <typename Handler>
-void scegli(QComboBox *c, const QString &testo, Handler &&handler)
-{
-    // Only what the list offers: a user cannot pick anything else.
-    ASSERT_TRUE(comboItems(c).contains(testo)) << c->objectName().toStdString() << " " << testo.toStdString();
-    setComboText(c, testo);
-    handler();
-}
-
-} // namespace
-
 // Two designs that between them move every entry the pages let a user move
 // off its start-up value: a flown one with both planes, flown subwoofers and a
 // hand-edited splay, and a stacked one saved on a "," machine.
@@ -636,4 +622,117 @@ TEST_F(OpenedProject, OpenStartsTheFieldRangesAfreshAsAFreshProgramWould)
     ASSERT_NE(ranges(), fresche);
     open(path("planes.qlx"));
     EXPECT_EQ(ranges(), fresche);
+}
+
+namespace {
+
+// The array page's figures as a user compares them; Target is left out: after
+// Open it is the rows' own sum, so a hand-edited design opens with no red sum.
+QMap<QString, QString> figureArray(const FormArrayConfig *a)
+{
+    QMap<QString, QString> f = figurePagina(a);
+    f.remove(QStringLiteral("TEXTtarget"));
+    return f;
+}
+
+} // namespace
+
+// Open puts the array entries into the state alone; the page, whenever it is
+// first shown after that, or at once when it exists, lays itself out from it.
+TEST_F(OpenedProject, AnOpenedArrayDesignIsShownFromTheStateWhetherOrNotThePageWasBuilt)
+{
+    // A hand-edited flown design: manual, non-safety, grid typed, rear, two picks.
+    pickModel("KAR703-A");
+    pickCount("8");
+    FormArrayConfig *a = openArray();
+    a->ArrayFlgREAR->click();
+    a->ArrayFlg_2P->click();
+    a->ArrayFlgManual->click();
+    recorder.queueAnswer(MsgResult::Ok);
+    a->flgMan_saf->click();
+    a->flgMan_change->click();
+    a->TEXTBoxGrd_change->setText("-3");
+    a->confermaGriglia();
+    QComboBox *c = a->ComboBX[4];
+    scegli(c, c->itemText(c->count() - 1), [&] { a->ComboBX_Click(4); });
+    const QMap<QString, QString> manuale = figureArray(a);
+    const QStringList vociManuale = mw->raccogliVoci();
+    ASSERT_EQ(vociManuale[35], "1");
+    ASSERT_TRUE(saveAs(path("manual")));
+    // The same model, automatic and on the front mounting.
+    start();
+    pickModel("KAR703-A");
+    pickCount("8");
+    const QMap<QString, QString> automatico = figureArray(openArray());
+    const QStringList vociAuto = mw->raccogliVoci();
+    ASSERT_TRUE(saveAs(path("auto")));
+
+    // A program that never built the page.
+    start();
+    open(path("manual.qlx"));
+    EXPECT_EQ(mw->page(QStringLiteral("FormArrayConfig")), nullptr) << "Open builds no page";
+    EXPECT_TRUE(mw->state().editor.manuale);
+    EXPECT_FALSE(mw->state().editor.sicurezza);
+    EXPECT_FALSE(mw->state().meccanica.flagFront);
+    EXPECT_FALSE(mw->state().meccanica.flag1PP);
+    EXPECT_EQ(mw->raccogliVoci(), vociManuale);
+    EXPECT_EQ(figureArray(openArray()), manuale);
+
+    // Over each other, on a page that exists: nothing of the design before stays.
+    struct Passo {
+        const char *file;
+        const QMap<QString, QString> &figure;
+        const QStringList &voci;
+    };
+    for (const Passo &p : {Passo{"auto.qlx", automatico, vociAuto}, Passo{"manual.qlx", manuale, vociManuale},
+                           Passo{"auto.qlx", automatico, vociAuto}}) {
+        mw->commandSwitch(nav::Pagina::Venue);
+        recorder.clear();
+        open(path(p.file));
+        EXPECT_TRUE(recorder.texts().isEmpty()) << p.file << ": " << recorder.texts().join(" | ").toStdString();
+        EXPECT_EQ(mw->raccogliVoci(), p.voci) << p.file;
+        // Laid out at once: the boxes already say what the file says.
+        FormArrayConfig *pagina = mw->arrayPage();
+        EXPECT_EQ(pagina->ArrayFlgManual->isChecked(), p.voci[35] == "1") << p.file;
+        EXPECT_EQ(pagina->ArrayFlgREAR->isChecked(), p.voci[56] == "1") << p.file;
+        const QMap<QString, QString> dopo = figureArray(openArray());
+        EXPECT_EQ(dopo, p.figure) << p.file;
+        for (auto f = p.figure.begin(); f != p.figure.end(); ++f)
+            EXPECT_EQ(dopo.value(f.key(), "<not shown>").toStdString(), f.value().toStdString())
+                << p.file << " " << f.key().toStdString();
+        for (auto f = dopo.begin(); f != dopo.end(); ++f)
+            EXPECT_TRUE(p.figure.contains(f.key())) << p.file << " shows " << f.key().toStdString();
+    }
+}
+
+// Leaving the array page for the venue page switches a manual design back to
+// automatic, one just opened as well as one made on the page.
+TEST_F(OpenedProject, LeavingAManualDesignForTheVenuePageSwitchesItToAuto)
+{
+    pickModel("KAR703-A");
+    pickCount("8");
+    openArray()->ArrayFlgManual->click();
+    ASSERT_TRUE(saveAs(path("manual")));
+    for (const bool costruita : {false, true}) {
+        start();
+        if (costruita) {
+            openArray();
+            mw->commandSwitch(nav::Pagina::Venue);
+        }
+        open(path("manual.qlx"));
+        FormArrayConfig *a = openArray();
+        ASSERT_TRUE(a->ArrayFlgManual->isChecked()) << costruita;
+        ASSERT_TRUE(a->flgMan_saf->isVisible()) << costruita;
+        recorder.clear();
+        mw->commandSwitch(nav::Pagina::Venue);
+        EXPECT_TRUE(recorder.texts().contains("Now switching to Auto mode!")) << costruita;
+        EXPECT_FALSE(mw->state().editor.manuale) << costruita;
+        EXPECT_EQ(mw->raccogliVoci().mid(34, 2), QStringList({"1", "0"})) << costruita;
+        EXPECT_TRUE(a->ArrayFlgAuto->isChecked()) << costruita;
+        EXPECT_FALSE(a->ArrayFlgManual->isChecked()) << costruita;
+        // Back on the venue page, nothing more to switch.
+        recorder.clear();
+        mw->commandSwitch(nav::Pagina::Venue);
+        EXPECT_FALSE(recorder.texts().contains("Now switching to Auto mode!")) << costruita;
+    }
 }

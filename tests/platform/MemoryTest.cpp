@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 #include <sys/resource.h>
 
@@ -45,6 +46,28 @@ TEST(StartupHeap, FreedPicturesAreReusedWithoutFreshPages)
     const std::vector<void *> again = touchBlocks();
     const long faults = minorFaults() - before;
     for (void *p : again)
+        std::free(p);
+    // Fresh pages for these ~15 MB would be nearly four thousand faults.
+    EXPECT_LT(faults, 100);
+#endif
+}
+
+// What the warmer touched on its own thread and gave back, the pages built
+// afterwards on this thread get without fresh pages.
+TEST(StartupHeap, WarmedHeapServesLaterBlocksWithoutFreshPages)
+{
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+    GTEST_SKIP() << "the allocator in use is not the C library's";
+#else
+    {
+        qlx::HeapWarmer warmer(24u << 20);
+        while (!warmer.done())
+            std::this_thread::yield();
+    }
+    const long before = minorFaults();
+    const std::vector<void *> blocks = touchBlocks();
+    const long faults = minorFaults() - before;
+    for (void *p : blocks)
         std::free(p);
     // Fresh pages for these ~15 MB would be nearly four thousand faults.
     EXPECT_LT(faults, 100);
