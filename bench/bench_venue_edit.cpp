@@ -165,11 +165,14 @@ void BM_MainWindowVenueEditWorstCase(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         // As the program enters: the heap kept, the main window prepared
-        // during the countdown, then shown.
+        // during the countdown, then shown, and the first edit made while
+        // the other pages are readied.
         qlx::keepFreedHeap();
         qlx::FormMDIControllo *main = qlx::prepareMainWindow();
         main->showMaximized();
         main->runLoad();
+        // While the user reads the venue page the program readies the others.
+        new qlx::probe::AfterPaint(main, [main] { main->preparePagesWhileIdle(); }, true);
         QApplication::processEvents();
         if (QWidget *info = main->projectInfo())
             info->close();
