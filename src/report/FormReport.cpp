@@ -221,25 +221,7 @@ void FormReport::riempiGriglia(const QString &modello)
 
 void FormReport::SettaggiFrmStampa()
 {
-    FormStampa &s = *anteprima();
-    const DatiVenue &v = m_state.venue;
-    s.mostraStack();
-    if (v.flagSospeso) {
-        for (QWidget *b : s.stackSTABILE)
-            b->hide();
-        s.LabelStkTEST->hide();
-    }
-    const QString &m = v.codiceModello;
-    s.Picture12->setVisible(m == QLatin1String("1") || m == QLatin1String("2"));
-    s.MZR502Processor->setVisible(m == QLatin1String("3"));
-    s.KAR705processor->setVisible(m == QLatin1String("4"));
-    s.mostraSubwoofer();
-    s.GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
-    s.GraficoS->setProperty("SUBfreeType", preset::nomeSubLibero(m_state.sub.tipoSubFree));
-    // The views draw at most one flown subwoofer, whatever number is chosen.
-    const float nSub = v.numSubSospesi > 0 ? 1.0f : 0.0f;
-    s.GraficoS->setProperty("nSub", nSub);
-    s.ClusterS->setNSub(nSub);
+    anteprima()->mostraProgetto();
 }
 
 void FormReport::Command1_Click()

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
+#include "presets/PresetClasses.h"
 #include "reportrules/ReportRules.h"
 
 #include <QCheckBox>
@@ -482,6 +483,28 @@ void FormStampa::mostraSubwoofer()
 {
     SUBFreeFloor->setText(report::testoSubLiberi(m_state));
     SubSuspSTACKED->setText(report::testoSubSospesi(m_state));
+}
+
+void FormStampa::mostraProgetto()
+{
+    const DatiVenue &v = m_state.venue;
+    mostraStack();
+    if (v.flagSospeso) {
+        for (QWidget *b : stackSTABILE)
+            b->hide();
+        LabelStkTEST->hide();
+    }
+    const QString &m = v.codiceModello;
+    Picture12->setVisible(m == QLatin1String("1") || m == QLatin1String("2"));
+    MZR502Processor->setVisible(m == QLatin1String("3"));
+    KAR705processor->setVisible(m == QLatin1String("4"));
+    mostraSubwoofer();
+    GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
+    GraficoS->setProperty("SUBfreeType", preset::nomeSubLibero(m_state.sub.tipoSubFree));
+    // The views draw at most one flown subwoofer, whatever number is chosen.
+    const float nSub = v.numSubSospesi > 0 ? 1.0f : 0.0f;
+    GraficoS->setProperty("nSub", nSub);
+    ClusterS->setNSub(nSub);
 }
 
 void FormStampa::mostraStack()

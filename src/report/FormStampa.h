@@ -69,8 +69,7 @@ protected:
 class FormStampa : public QWidget {
     Q_OBJECT
 public:
-    // `mainWindow` parents the window (it stays a top-level window) and is
-    // where the other pages' controls are looked up by name.
+    // `mainWindow` parents the window (it stays a top-level window).
     FormStampa(ProjectState &state, QWidget *mainWindow);
     ~FormStampa() override;
 
@@ -83,6 +82,9 @@ public:
     void ristabilisciSchema();
     // The stack's mass and stability badges as the array page last judged them.
     void mostraStack();
+    // The design's processor picture, stack badges and subwoofers, before the
+    // preview is shown.
+    void mostraProgetto();
 
     void VScroll1_Change(int value);
     // "Print Setup": edits the program's own printer only.
