@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -149,40 +150,80 @@ void setRange(benchmark::State &state, const std::string &name, const std::vecto
     state.counters[name + "_max"] = *std::max_element(v.begin(), v.end());
 }
 
+// What one build gave over the rounds.
+struct Figures {
+    std::vector<double> splash, ratio, enterMain, enterInfo;
+    double passesMax = 0;
+
+    // Adds one start; false when it did not report its paints.
+    bool add(const Events &q, double yardstick)
+    {
+        if (q.empty() || !q.count("enter"))
+            return false;
+        splash.push_back(q.at("splash").front());
+        ratio.push_back(splash.back() / yardstick);
+        const double enter = q.at("enter").front();
+        enterMain.push_back(q.at("main").front() - enter);
+        enterInfo.push_back(q.at("info").front() - enter);
+        passesMax = std::max(passesMax, double(q.at("main").size()));
+        return true;
+    }
+
+    void report(benchmark::State &state, const std::string &suffix) const
+    {
+        setRange(state, "splash" + suffix, splash);
+        setRange(state, "ratio" + suffix, ratio);
+        setRange(state, "enter_main" + suffix, enterMain);
+        setRange(state, "enter_info" + suffix, enterInfo);
+        state.counters["main_passes_max" + suffix] = passesMax;
+    }
+};
+
+// QLX_START_BASELINE, when set, names another build's program (a copy of an
+// earlier build/bin, say): it is started in the same rounds, in alternating
+// order with this build's, and its figures carry the suffix _base, so that a
+// change is judged old against new under the same load.
 void measure(benchmark::State &state, const std::vector<std::string> &env)
 {
     const auto painted = [](const Events &e) { return e.count("splash") > 0; };
     const auto entered = [](const Events &e) { return e.count("main") > 0 && e.count("info") > 0; };
     std::vector<std::string> probeEnv = env;
     probeEnv.push_back("QLX_START_PROBE=1");
-    std::vector<double> yard, splash, ratio, enterMain, enterInfo;
-    double passesMax = 0;
+    const char *baseVar = std::getenv("QLX_START_BASELINE");
+    const std::string baseline = baseVar ? baseVar : "";
+    std::vector<std::string> baseEnv = probeEnv;
+    if (!baseline.empty()) // its own libraries, not this build's
+        baseEnv.push_back("LD_LIBRARY_PATH=" + baseline.substr(0, baseline.rfind('/')));
+    std::vector<double> yard;
+    Figures mine, base;
     const int rounds = int(state.range(0));
     for (auto _ : state) {
         for (int round = -2; round < rounds; ++round) { // two rounds to warm the caches
             const Events y = runOnce(QLX_YARDSTICK, env, painted, 0);
-            const Events q = runOnce(QLX_PROGRAM, probeEnv, entered, 250);
-            if (y.empty() || q.empty() || !q.count("enter")) {
-                state.SkipWithError("a start did not report its paint");
+            Events q, b;
+            const bool baseFirst = !baseline.empty() && round % 2 != 0;
+            if (baseFirst)
+                b = runOnce(baseline, baseEnv, entered, 250);
+            q = runOnce(QLX_PROGRAM, probeEnv, entered, 250);
+            if (!baseline.empty() && !baseFirst)
+                b = runOnce(baseline, baseEnv, entered, 250);
+            if (y.empty()) {
+                state.SkipWithError("the yardstick did not report its paint");
                 return;
             }
             if (round < 0)
                 continue;
             yard.push_back(y.at("splash").front());
-            splash.push_back(q.at("splash").front());
-            ratio.push_back(splash.back() / yard.back());
-            const double enter = q.at("enter").front();
-            enterMain.push_back(q.at("main").front() - enter);
-            enterInfo.push_back(q.at("info").front() - enter);
-            passesMax = std::max(passesMax, double(q.at("main").size()));
+            if (!mine.add(q, yard.back()) || (!baseline.empty() && !base.add(b, yard.back()))) {
+                state.SkipWithError("a start did not report its paint");
+                return;
+            }
         }
     }
     setRange(state, "yardstick", yard);
-    setRange(state, "splash", splash);
-    setRange(state, "ratio", ratio);
-    setRange(state, "enter_main", enterMain);
-    setRange(state, "enter_info", enterInfo);
-    state.counters["main_passes_max"] = passesMax;
+    mine.report(state, "");
+    if (!baseline.empty())
+        base.report(state, "_base");
 }
 
 void BM_ProcessStartOffscreen(benchmark::State &state)

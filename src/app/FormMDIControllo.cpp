@@ -344,12 +344,26 @@ void FormMDIControllo::loadVenuePage()
 FormProjectInfo *FormMDIControllo::openProjectInfo()
 {
     // One that is unloading only waits for its deletion: load a new one.
-    if (!m_projectInfo || m_projectInfo->isUnloading())
-        m_projectInfo = new FormProjectInfo(m_state.info, m_projectHintShown, this);
+    if (!m_projectInfo || m_projectInfo->isUnloading()) {
+        if (m_projectInfoPronto) {
+            m_projectInfo = m_projectInfoPronto;
+            m_projectInfoPronto.clear();
+            m_projectInfo->carica();
+        } else {
+            m_projectInfo = new FormProjectInfo(m_state.info, m_projectHintShown, this);
+        }
+    }
     m_projectInfo->show();
     m_projectInfo->raise();
     m_projectInfo->activateWindow();
     return m_projectInfo;
+}
+
+FormProjectInfo *FormMDIControllo::prepareProjectInfo()
+{
+    if (!m_projectInfoPronto)
+        m_projectInfoPronto = new FormProjectInfo(m_state.info, m_projectHintShown, this);
+    return m_projectInfoPronto;
 }
 
 FormInfo *FormMDIControllo::openAbout()

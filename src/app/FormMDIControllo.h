@@ -91,6 +91,9 @@ public:
     // Opens the project-information dialog (modeless), or brings forward the
     // one already open.
     FormProjectInfo *openProjectInfo();
+    // Builds, unseen, the dialog the next opening shows (refilled then), so
+    // that opening it only shows it. Returns it, hidden.
+    FormProjectInfo *prepareProjectInfo();
     FormProjectInfo *projectInfo() const { return m_projectInfo; }
     // Opens the about window (loaded at first use, then reused).
     FormInfo *openAbout();
@@ -220,6 +223,7 @@ private:
     QHash<QString, QAction *> m_items;
     QHash<QString, QPointer<QWidget>> m_pages;
     QPointer<FormProjectInfo> m_projectInfo;
+    QPointer<FormProjectInfo> m_projectInfoPronto; // built ahead, not yet opened
     FormInfo *m_formInfo = nullptr;
     QString m_projectHintShown; // "fatto" once the dialog's deactivation hint was shown
     // Entries of the start-up defaults (what a refused entry falls back to),

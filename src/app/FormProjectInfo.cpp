@@ -158,14 +158,18 @@ FormProjectInfo::FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget
     m_today->setObjectName(QStringLiteral("OggiData"));
     m_today->hide();
 
-    // Load.
+    carica();
+}
+
+void FormProjectInfo::carica()
+{
     m_name->setText(m_info.nomeProgetto);
     m_author->setText(m_info.fonicoProgetto);
     m_today->setText(todayShortDate());
     m_date->setText(m_info.dataProgetto);
     m_notes->setText(m_info.noteProgetto);
 
-    if (parent) {
+    if (QWidget *parent = parentWidget()) {
         QRect r(QPoint(), size());
         r.moveCenter(parent->window()->geometry().center());
         move(r.topLeft());

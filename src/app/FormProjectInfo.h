@@ -22,6 +22,11 @@ public:
     // True from the moment it starts unloading (it is deleted later).
     bool isUnloading() const { return m_unloading; }
 
+    // The load: fields refilled from InfoProgetto, the dialog centred on its
+    // parent's window. The constructor runs it; a dialog built ahead of its
+    // opening runs it again when it opens.
+    void carica();
+
     static const QString kHintDone;
     static const QString kHintText;
 

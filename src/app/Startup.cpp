@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/FormMDIControllo.h"
+#include "app/FormProjectInfo.h"
 #include "app/FormSplash.h"
 #include "app/StartupProbe.h"
 #include "platform/Dialogs.h"
@@ -28,26 +29,37 @@ bool probing()
 }
 
 // Under X the window's surface is memory shared with the server, made when
-// the window first paints, and the first write to each of its pages costs a
-// fault: made and written once now, unseen (nothing is handed to the
-// screen), the first paint on screen finds it ready. Elsewhere the surface
-// is remade when the window is maximised, so this would only add work.
-void prepareSurface(QWidget *main)
+// the window first paints (a round trip to the server, which then waits on
+// whatever the server is still drawing), and the first write to each of its
+// pages costs a fault: made and written once now, unseen (nothing is handed
+// to the screen), the first paint on screen finds it ready. Elsewhere the
+// surface is remade when the main window is maximised, so this would only
+// add work.
+void prepareSurface(QWidget *window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    main->winId();
-    QBackingStore *store = main->backingStore();
+    window->winId();
+    QBackingStore *store = window->backingStore();
     if (!store)
         return;
-    const QRect all(QPoint(), main->size());
+    const QRect all(QPoint(), window->size());
     store->resize(all.size());
     store->beginPaint(all);
     if (QPaintDevice *device = store->paintDevice()) {
         QPainter painter(device);
-        painter.fillRect(all, main->palette().window());
+        painter.fillRect(all, window->palette().window());
     }
     store->endPaint();
+}
+
+// One paint out of sight loads the artwork and fills the font and glyph
+// caches the first paint on screen would wait for.
+void warmPaint(QWidget *window)
+{
+    QImage warm(window->size() * window->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    warm.setDevicePixelRatio(window->devicePixelRatio());
+    window->render(&warm);
 }
 
 } // namespace
@@ -63,16 +75,16 @@ FormMDIControllo *prepareMainWindow()
     // polishes every widget now without showing anything.
     main->setAttribute(Qt::WA_DontShowOnScreen);
     main->loadVenuePage();
-    // One paint now loads the artwork and fills the caches the first paint
-    // on screen would wait for.
-    {
-        QImage warm(main->size() * main->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-        warm.setDevicePixelRatio(main->devicePixelRatio());
-        main->render(&warm);
-    }
+    warmPaint(main);
     main->hide();
     main->setAttribute(Qt::WA_DontShowOnScreen, false);
     prepareSurface(main);
+    // The project dialog the load opens: built, polished and painted now,
+    // its window and surface made; opening it refills and shows it.
+    FormProjectInfo *info = main->prepareProjectInfo();
+    info->ensurePolished();
+    warmPaint(info);
+    prepareSurface(info);
     return main;
 }
 
@@ -123,6 +135,11 @@ private:
             messageBox(m.text, m.buttons, m.icon, m.title);
         m_messages.clear();
         main->runLoad();
+        // Qt asks for a repaint of each widget it shows by a posted event.
+        // Delivered after the windows' first expose, they would paint the
+        // main window and the dialog a second time, whole; delivered now,
+        // they join the first paint.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         // Only once the window is on screen: the user reads the venue page.
         new probe::AfterPaint(main, [main] { main->preparePagesWhileIdle(); }, true);
         if (probing() && main->projectInfo())

@@ -63,6 +63,8 @@ TEST(Startup, MainWindowIsReadiedUnseenDuringTheCountdown)
     EXPECT_TRUE(splash->isVisible());
     EXPECT_TRUE(splash->clock()->isActive());
     EXPECT_EQ(mw->projectInfo(), nullptr) << "the project dialog opens only when the program is entered";
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<FormProjectInfo *>(w) && w->isVisible()) << "no dialog is seen before entering";
 
     for (int i = 0; i < 4; ++i)
         splash->clockTick();
@@ -78,7 +80,73 @@ TEST(Startup, MainWindowIsReadiedUnseenDuringTheCountdown)
     ASSERT_NE(mw->projectInfo(), nullptr);
     EXPECT_TRUE(mw->projectInfo()->isVisible());
     EXPECT_EQ(mw->state().info.nomeProgetto, "- insert Project's name -");
+    // The dialog was built during the countdown: it shows what the load set.
+    const auto text = [&](const char *name) {
+        auto *box = mw->projectInfo()->findChild<QWidget *>(QLatin1String(name));
+        return box ? box->property("text").toString() : QString();
+    };
+    EXPECT_EQ(text("TextAuthor"), "- insert author's name - ");
+    EXPECT_EQ(text("TextName"), "- insert Project's name -");
+    EXPECT_EQ(text("PData"), todayShortDate());
+    EXPECT_EQ(text("PNote"), "--");
     EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join('\n').toStdString();
+
+    mw->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Entering paints the main window once: the repaints Qt posts for the widgets
+// it shows must join the first paint, not follow it as a second whole pass.
+// The project dialog then holds the keyboard.
+TEST(Startup, EnteringPaintsTheMainWindowOnceAndTheDialogTakesTheKeys)
+{
+    ScopedMessageRecorder msgs;
+    QPointer<FormSplash> splash = startProgram();
+    FormMDIControllo *found = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<FormMDIControllo *>(w))
+                found = m;
+        return found != nullptr;
+    }, 5000));
+    QPointer<FormMDIControllo> mw = found;
+
+    // Paints of the main window itself and of the project dialog.
+    struct PaintCounter : QObject {
+        QObject *main = nullptr;
+        int mainPaints = 0;
+        int dialogPaints = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                mainPaints += o == main;
+                dialogPaints += qobject_cast<FormProjectInfo *>(o) != nullptr;
+            }
+            return false;
+        }
+    } counter;
+    counter.main = mw;
+    qApp->installEventFilter(&counter);
+
+    // Entered from inside the event loop, as a click on the splash does: what
+    // entering posts then waits behind the windows' expose.
+    QMetaObject::invokeMethod(splash, &FormSplash::enterProgram, Qt::QueuedConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.mainPaints > 0 && counter.dialogPaints > 0; }, 5000));
+    // Whatever was posted by then has had its turn.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.mainPaints, 1);
+    EXPECT_EQ(counter.dialogPaints, 1);
+
+    FormProjectInfo *info = mw->projectInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), info);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "TextName");
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    EXPECT_EQ(info->findChild<QWidget *>(QStringLiteral("TextName"))->property("text").toString(),
+              "- insert Project's name -x");
 
     mw->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
