@@ -286,7 +286,7 @@ void FormMDIControllo::preparePagesWhileIdle()
 {
     // What the first entries of every page together take from the heap, with
     // a margin: their widgets, pictures and the report's preview.
-    constexpr std::size_t kMemoriaPagine = 24u << 20;
+    constexpr std::size_t kMemoriaPagine = 20u << 20;
     if (!m_riservaPagine)
         m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
 }
