@@ -140,8 +140,14 @@ private:
         // main window and the dialog a second time, whole; delivered now,
         // they join the first paint.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
-        // Only once the window is on screen: the user reads the venue page.
-        new probe::AfterPaint(main, [main] { main->preparePagesWhileIdle(); }, true);
+        // Only once the start's last window is painted: the user reads the
+        // venue page, and the preparation's thread no longer competes with
+        // the project dialog's first paint for the processor.
+        QWidget *ultima = main->projectInfo() ? static_cast<QWidget *>(main->projectInfo()) : main;
+        new probe::AfterPaint(ultima, [main = QPointer<FormMDIControllo>(main)] {
+            if (main)
+                main->preparePagesWhileIdle();
+        }, true);
         if (probing() && main->projectInfo())
             probe::reportPaints(main->projectInfo(), "info");
         m_splash->deleteLater();
