@@ -277,6 +277,14 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     }
     loadVenuePage();
     LetturaProgetto lettura = leggiProgetto(dati);
+    // The start project holds the start-up design in metres. In feet that
+    // design is what the page starts with (its defaults in whole feet): read
+    // as feet, the metre figures would be another design, partly out of range.
+    // The project information (entries 59-62) is the file's in either unit.
+    if (m_state.unita.sistemaUnita != 1 && isSystemProject(path) && m_vociDefault.size() == kVoci)
+        for (int i = 0; i < kVoci; ++i)
+            if (i < 59 || i > 62)
+                lettura.voci[i] = m_vociDefault[i];
 
     // Every entry that cannot be applied keeps its start-up default and is
     // named in the one message of this file.

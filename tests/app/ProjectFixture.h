@@ -19,6 +19,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace qlx::testing {
 
 inline void copyDataTree(const QString &from, const QString &to)

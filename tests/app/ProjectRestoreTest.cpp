@@ -243,6 +243,41 @@ TEST_F(ProjectWindow, OnlyTheProgramsOwnStartProjectIsProtected)
     EXPECT_FALSE(mw->menuItem("secondoF_40")->isEnabled());
 }
 
+// The start project, by New or by Open, is the design a fresh program shows
+// in either unit: in feet too, without a message (its metre values, read as
+// feet, would be out of range) and with the fresh start's entries.
+TEST_F(ProjectWindow, TheStartProjectIsTheFreshStartInEitherUnit)
+{
+    const char *const unita[] = {"1", "2"};
+    for (const char *u : unita) {
+        for (const bool perNew : {true, false}) {
+            const std::string caso = std::string("unit ") + u + (perNew ? ", New" : ", Open start.qlx");
+            writeAll(path("unit.ini"), QByteArray(u) + "\r\n");
+            start();
+            QStringList atteso = vociDiPartenza(*mw);
+            atteso[61] = todayShortDate();
+            // A design of its own first: the start project must replace all of it.
+            pickModel("KAR701-A");
+            pickCount("8");
+            enter(venue->TextFL_lenght, "50");
+            recorder.clear();
+            if (perNew) {
+                recorder.queueAnswer(MsgResult::Yes); // without saving
+                mw->secondoF_Click(20);
+            } else {
+                open(mw->startProjectPath());
+            }
+            const QStringList attesi =
+                perNew ? QStringList{"Start a new project without saving?",
+                                     "Opening default project file. Make your modification to standard configuration"}
+                       : QStringList{};
+            EXPECT_EQ(recorder.texts(), attesi) << caso;
+            EXPECT_EQ(mw->raccogliVoci(), atteso) << caso;
+            EXPECT_FALSE(mw->progettoModificato()) << caso;
+        }
+    }
+}
+
 TEST_F(ProjectWindow, NewAnsweredNoSavesAsAndKeepsTheProject)
 {
     enter(venue->TextFL_lenght, "50");

@@ -17,9 +17,6 @@
 
 #include <functional>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace qlx;
 using namespace qlx::testing;
 using namespace qlx::progetto;
