@@ -66,9 +66,7 @@ void PictureBox::syncSize()
 void PictureBox::cls()
 {
     m_painter.reset();
-    // A picture not drawn on yet is clear already: its image is made, at the
-    // size the picture has by then, when it is first drawn, read or painted.
-    if (!m_img.isNull() && m_img.size() != QSize(qMax(1, width()), qMax(1, height())))
+    if (m_img.size() != QSize(qMax(1, width()), qMax(1, height())))
         m_img = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
     fillBackground();
     m_curY = 0;
@@ -219,10 +217,7 @@ void PictureBox::paintEvent(QPaintEvent *e)
 
 void PictureBox::resizeEvent(QResizeEvent *)
 {
-    // Pictures are laid out several times before they are drawn: only a
-    // drawing already made follows the size now.
-    if (!m_img.isNull())
-        syncSize();
+    syncSize();
 }
 
 } // namespace qlx
