@@ -485,6 +485,8 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
 
     venue->ricalcoloSospeso = false;
     venue->ricalcola();
+    // The count and installation are the file's now: the marker follows them.
+    venue->inputs->segnaGrid();
     // Without rows in the file the editor takes the angles just computed.
     if (!righeLette)
         splay::righeCalcolate(s, s.venue.flagSospeso ? std::max(0, s.venue.numSubSospesi) : 0, decimalSeparator());

@@ -761,8 +761,7 @@ void VenueInputs::ComboArrayModel_Click()
     }
     paginaArray({.flgManSafEnabled = !ran705});
     // The new list may show another count: the "+grid" marker follows it.
-    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
-    mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
+    segnaGrid();
 }
 
 void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
@@ -999,6 +998,12 @@ void VenueInputs::aggiornaNumeriSub()
         ComboSubN_Click();
 }
 
+void VenueInputs::segnaGrid()
+{
+    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
+    mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
+}
+
 void VenueInputs::mostraGrid(int riga)
 {
     for (QLabel *g : m_p.gridLabel)
@@ -1026,8 +1031,7 @@ void VenueInputs::ComboArrayNumber_Click()
     ComboSubModel2_Click();
     if (!m_p.ComboSubN->isHidden())
         ComboSubN_Click();
-    const int n = static_cast<int>(parseNumber(testo).value_or(0.0));
-    mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
+    segnaGrid();
     m_p.ricalcola();
 }
 

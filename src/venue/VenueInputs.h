@@ -32,6 +32,10 @@ class VenueInputs : public QObject {
 public:
     explicit VenueInputs(FormVenue &page);
 
+    // The "+grid" marker by the row the grid sits on: the flybar's when
+    // flown, the top cabinet's when stacked, for the count on show.
+    void segnaGrid();
+
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).
     bool controllaRange(const QString &val, const QString &range);

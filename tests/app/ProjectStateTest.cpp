@@ -543,6 +543,21 @@ TEST_F(OpenedProject, EveryFigureOnEveryPageComesBackThroughSaveNewAndOpen)
              venue->SuspFLG_Manual->click();
              enter(venue->TEXT_manualH, "8");
          }},
+        // Every model stacked as well as flown.
+        {"kar705stack", [&] {
+             pickModel("KAR705-A");
+             venue->ArrayFLG_STACK->click();
+             pickCount("4");
+         }},
+        {"kar703stack", [&] {
+             venue->ArrayFLG_STACK->click();
+             pickCount("5");
+         }},
+        {"mzr502stack", [&] {
+             pickModel("MZR502-A");
+             venue->ArrayFLG_STACK->click();
+             pickCount("4");
+         }},
     };
     // The banner's note of a height the program lowered tells what a run
     // did, not what the design is: the opened file starts from that height.
