@@ -225,22 +225,29 @@ LetturaTabelle leggiArray705(const QString &cartella, ProjectState &s)
     return r;
 }
 
-LetturaTabelle leggiArrayCfgDati(const QByteArray &dati, ProjectState &s)
+namespace {
+
+// A table file's bytes already in memory, read as the file would be.
+LetturaTabelle leggiDati(const QByteArray &dati, const QString &nome, ProjectState &s,
+                         void (*leggi)(LettorePaia &, ProjectState &, LetturaTabelle &))
 {
     LetturaTabelle r;
     r.trovato = true;
-    LettorePaia l(LineReader(splitTextLines(dati)), QStringLiteral("arraycfg.ini"));
-    leggiArrayCfgDa(l, s, r);
+    LettorePaia l(LineReader(splitTextLines(dati)), nome);
+    leggi(l, s, r);
     return r;
+}
+
+} // namespace
+
+LetturaTabelle leggiArrayCfgDati(const QByteArray &dati, ProjectState &s)
+{
+    return leggiDati(dati, QStringLiteral("arraycfg.ini"), s, leggiArrayCfgDa);
 }
 
 LetturaTabelle leggiArray705Dati(const QByteArray &dati, ProjectState &s)
 {
-    LetturaTabelle r;
-    r.trovato = true;
-    LettorePaia l(LineReader(splitTextLines(dati)), QStringLiteral("array705.ini"));
-    leggiArray705Da(l, s, r);
-    return r;
+    return leggiDati(dati, QStringLiteral("array705.ini"), s, leggiArray705Da);
 }
 
 LetturaOpzioni leggiOpzioni(const QString &cartella)

@@ -737,25 +737,31 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
         break;
     }
     e.didascaliaSub = didascaliaSubStack(in.tipoSubStack, in.numSubStack, in.subCollegati);
-    if (e.codice == QLatin1String("13")) {
-        e.avviso = QStringLiteral("MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK");
-        e.coloreAvviso = 0x339900;
-        e.tag = QString::fromLatin1(kTagOK);
-    } else if (e.codice == QLatin1String("14")) {
-        e.avviso = QStringLiteral("MECHANICS TEST: Array system balanced but NOT SAFE! (+/- 10° Test failure - "
-                                  "centre of gravity outside base support)");
-        e.coloreAvviso = 0xFF6600;
-        e.tag = QString::fromLatin1(kTagSTOP);
-    } else if (e.codice == QLatin1String("23")) {
-        e.avviso = QStringLiteral("MECHANICS TEST: Array system unbalanced; +/- 10° Test: OK. NOT SAFE!");
-        e.coloreAvviso = 0xFF6600;
-        e.tag = QString::fromLatin1(kTagSTOP);
-    } else if (e.codice == QLatin1String("24")) {
-        e.avviso = QStringLiteral("MECHANICS TEST: Array system unbalanced; +/- 10° Test: No (centre of gravity "
-                                  "outside base support). NOT SAFE!");
-        e.coloreAvviso = 0xF00000;
-        e.tag = QString::fromLatin1(kTagSTOP);
-    }
+    // The stack's verdict by its code: balance first digit, tilt test second.
+    struct Verdetto {
+        const char *codice;
+        const char *avviso;
+        unsigned colore;
+        const char *tag;
+    };
+    static const Verdetto kVerdetti[] = {
+        {"13", "MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK", 0x339900, kTagOK},
+        {"14",
+         "MECHANICS TEST: Array system balanced but NOT SAFE! (+/- 10° Test failure - centre of gravity outside "
+         "base support)",
+         0xFF6600, kTagSTOP},
+        {"23", "MECHANICS TEST: Array system unbalanced; +/- 10° Test: OK. NOT SAFE!", 0xFF6600, kTagSTOP},
+        {"24",
+         "MECHANICS TEST: Array system unbalanced; +/- 10° Test: No (centre of gravity outside base support). "
+         "NOT SAFE!",
+         0xF00000, kTagSTOP},
+    };
+    for (const Verdetto &v : kVerdetti)
+        if (e.codice == QLatin1String(v.codice)) {
+            e.avviso = QString::fromUtf8(v.avviso);
+            e.coloreAvviso = v.colore;
+            e.tag = QString::fromLatin1(v.tag);
+        }
     return e;
 }
 
