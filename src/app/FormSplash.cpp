@@ -17,7 +17,7 @@ FormSplash::FormSplash(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormSplash"));
     setWindowTitle(kProductTitle);
-    setFixedSize(twipsToPx(5880), twipsToPx(8055));
+    setFixedSize(placeOnScreen().size());
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -58,6 +58,14 @@ FormSplash::FormSplash(QWidget *parent)
         r.moveCenter(screen->availableGeometry().center());
         move(r.topLeft());
     }
+}
+
+QRect FormSplash::placeOnScreen()
+{
+    QRect r(0, 0, twipsToPx(5880), twipsToPx(8055));
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        r.moveCenter(screen->availableGeometry().center());
+    return r;
 }
 
 void FormSplash::clockTick()

@@ -16,6 +16,10 @@ class FormSplash : public QWidget {
 public:
     explicit FormSplash(QWidget *parent = nullptr);
 
+    // Where the splash appears: its fixed size, centred on the primary
+    // screen's available area.
+    static QRect placeOnScreen();
+
     QTimer *clock() const { return m_clock; }
 
 public slots:

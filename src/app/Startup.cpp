@@ -5,12 +5,11 @@
 #include "app/FormSplash.h"
 #include "app/StartupProbe.h"
 #include "platform/Dialogs.h"
+#include "platform/Display.h"
 #include "platform/Memory.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
-#include <QBackingStore>
-#include <QPainter>
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
@@ -26,31 +25,6 @@ bool probing()
 {
     static const bool on = qEnvironmentVariableIsSet("QLX_START_PROBE");
     return on;
-}
-
-// Under X the window's surface is memory shared with the server, made when
-// the window first paints (a round trip to the server, which then waits on
-// whatever the server is still drawing), and the first write to each of its
-// pages costs a fault: made and written once now, unseen (nothing is handed
-// to the screen), the first paint on screen finds it ready. Elsewhere the
-// surface is remade when the main window is maximised, so this would only
-// add work.
-void prepareSurface(QWidget *window)
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    window->winId();
-    QBackingStore *store = window->backingStore();
-    if (!store)
-        return;
-    const QRect all(QPoint(), window->size());
-    store->resize(all.size());
-    store->beginPaint(all);
-    if (QPaintDevice *device = store->paintDevice()) {
-        QPainter painter(device);
-        painter.fillRect(all, window->palette().window());
-    }
-    store->endPaint();
 }
 
 // One paint out of sight loads the artwork and fills the font and glyph
@@ -119,6 +93,9 @@ private:
         m_main = main;
         if (probing())
             QTimer::singleShot(0, m_splash, [splash = m_splash] {
+                // The countdown's seconds let the display finish what the
+                // preparation asked of it.
+                probe::waitForDisplay();
                 probe::report("enter");
                 splash->enterProgram();
             });
@@ -144,13 +121,16 @@ private:
         // venue page, and the preparation's thread no longer competes with
         // the project dialog's first paint for the processor.
         QWidget *ultima = main->projectInfo() ? static_cast<QWidget *>(main->projectInfo()) : main;
-        new probe::AfterPaint(ultima, [main = QPointer<FormMDIControllo>(main)] {
+        // The hidden splash goes then too: freeing its surface waits on the
+        // display, which is busy showing the new windows until then.
+        new probe::AfterPaint(ultima, [main = QPointer<FormMDIControllo>(main), splash = QPointer<FormSplash>(m_splash)] {
+            if (splash)
+                splash->deleteLater();
             if (main)
                 main->preparePagesWhileIdle();
         }, true);
         if (probing() && main->projectInfo())
             probe::reportPaints(main->projectInfo(), "info");
-        m_splash->deleteLater();
     }
 
     FormSplash *m_splash;
@@ -172,6 +152,9 @@ FormSplash *startProgram()
 int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
+    // The display can ready the splash's place while its faces load and the
+    // splash is built.
+    prepareScreenArea(FormSplash::placeOnScreen());
     installFaces();
     startProgram();
     return app.exec();

@@ -2,19 +2,23 @@
 // Hooks on a window's paint passes, and what a whole-process start-up
 // measurement reads from a running program: one line on standard output,
 // "<event> <monotonic ns>", each time a watched window has been painted and
-// its picture handed to the screen. The program writes these only when
+// the display has put its picture on screen. The program writes these only when
 // QLX_START_PROBE is set in its environment; the benchmark's yardstick window
 // writes them always. Header only, so the yardstick links nothing of the
 // program.
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 namespace qlx::probe {
 
@@ -23,6 +27,15 @@ inline long long monotonicNs()
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// Returns once an X display has carried out every request sent so far (a
+// picture handed over is on screen only then); elsewhere at once.
+inline void waitForDisplay()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t *c = x11 ? x11->connection() : nullptr)
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 inline void report(const char *event)
@@ -59,10 +72,13 @@ private:
     bool m_fired = false;
 };
 
-// Reports `event` after each paint pass of `w`.
+// Reports `event` after each paint pass of `w`, once it is on screen.
 inline void reportPaints(QWidget *w, const char *event)
 {
-    new AfterPaint(w, [event] { report(event); });
+    new AfterPaint(w, [event] {
+        waitForDisplay();
+        report(event);
+    });
 }
 
 } // namespace qlx::probe

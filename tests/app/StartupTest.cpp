@@ -30,8 +30,11 @@ TEST(Startup, SplashCountsDownIntoTheMainWindowAndTheProjectDialog)
 
     for (int i = 0; i < 4; ++i)
         splash->clockTick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(splash.isNull()) << "the splash is unloaded once the program is entered";
+    EXPECT_FALSE(splash && splash->isVisible()) << "the splash is hidden as the program is entered";
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return splash.isNull();
+    })) << "the splash is unloaded once the program's windows are painted";
 
     ASSERT_EQ(mainWindows().size(), 1);
     FormMDIControllo *mw = mainWindows().first();
