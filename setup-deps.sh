@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, whatever the build and the tests need and is missing.
 set -euo pipefail
-pkgs=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libhwy-dev
+pkgs=(cmake g++ make qt6-base-dev libgl-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev libhwy-dev
       fonts-dejavu-core fonts-liberation2 xvfb xauth poppler-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
