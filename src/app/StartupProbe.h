@@ -2,10 +2,10 @@
 // Hooks on a window's paint passes, and what a whole-process start-up
 // measurement reads from a running program: one line on standard output,
 // "<event> <monotonic ns>", each time a watched window has been painted and
-// the display has put its picture on screen. The program writes these only when
-// QLX_START_PROBE is set in its environment; the benchmark's yardstick window
-// writes them always. Header only, so the yardstick links nothing of the
-// program.
+// the display has put its picture on screen. The program writes these only
+// when QLX_START_PROBE is set in its environment; the benchmark's yardstick
+// window writes them always. Header only, so the yardstick links nothing of
+// the program.
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
