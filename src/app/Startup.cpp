@@ -121,14 +121,16 @@ private:
         // venue page, and the preparation's thread no longer competes with
         // the project dialog's first paint for the processor.
         QWidget *ultima = main->projectInfo() ? static_cast<QWidget *>(main->projectInfo()) : main;
-        // The hidden splash goes then too: freeing its surface waits on the
-        // display, which is busy showing the new windows until then.
+        // The hidden splash goes then too (or with that window, if it goes
+        // unpainted): freeing its surface waits on the display, which is
+        // busy showing the new windows until then.
         new probe::AfterPaint(ultima, [main = QPointer<FormMDIControllo>(main), splash = QPointer<FormSplash>(m_splash)] {
             if (splash)
                 splash->deleteLater();
             if (main)
                 main->preparePagesWhileIdle();
         }, true);
+        connect(ultima, &QObject::destroyed, m_splash, &QObject::deleteLater);
         if (probing() && main->projectInfo())
             probe::reportPaints(main->projectInfo(), "info");
     }

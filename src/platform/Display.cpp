@@ -3,11 +3,13 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace qlx {
 
@@ -35,14 +37,50 @@ void touchScreenUnder(xcb_connection_t *c, xcb_window_t root, const QRect &area)
     xcb_flush(c);
 }
 
-xcb_window_t rootOf(xcb_connection_t *c, xcb_window_t window)
+// The root window of the screen the program opened, found without asking
+// the server (which may still be busy with what it was asked before).
+xcb_window_t defaultRoot(xcb_connection_t *c)
 {
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
-    if (!tree)
-        return XCB_NONE;
-    const xcb_window_t root = tree->root;
-    std::free(tree);
-    return root;
+    char *host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
+        screen = 0;
+    std::free(host);
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem > 0; xcb_screen_next(&it), --screen)
+        if (screen == 0)
+            return it.data->root;
+    return XCB_NONE;
+}
+
+// Qt hands pictures to the server in shared memory only where the server
+// offers it and shares the machine: elsewhere a picture handed over ahead is
+// sent whole through the connection, which costs more than it saves.
+bool picturesShared(xcb_connection_t *c)
+{
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        return false;
+    char *host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
+        return false;
+    const bool local = !host || !*host || std::strcmp(host, "unix") == 0;
+    std::free(host);
+    if (!local)
+        return false;
+    static const char name[] = "MIT-SHM";
+    xcb_query_extension_reply_t *shm =
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+    const bool present = shm && shm->present;
+    std::free(shm);
+    return present;
+}
+
+// Screen coordinates as the display counts them, in its own pixels.
+QRect inDevicePixels(const QRect &r, qreal ratio)
+{
+    return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
 }
 
 } // namespace
@@ -52,7 +90,7 @@ void prepareSurface(QWidget *window)
     xcb_connection_t *c = xConnection();
     if (!c)
         return;
-    const xcb_window_t native = xcb_window_t(window->winId());
+    window->winId();
     QBackingStore *store = window->backingStore();
     if (!store)
         return;
@@ -67,9 +105,10 @@ void prepareSurface(QWidget *window)
     // A backing store that scrolls on the server first hands the server its
     // picture to scroll: scrolled by nothing, the picture stays as painted
     // and the server has read it once.
-    store->scroll(all, 0, 0);
-    if (const xcb_window_t root = rootOf(c, native))
-        touchScreenUnder(c, root, window->frameGeometry());
+    if (picturesShared(c))
+        store->scroll(all, 0, 0);
+    if (const xcb_window_t root = defaultRoot(c))
+        touchScreenUnder(c, root, inDevicePixels(window->frameGeometry(), window->devicePixelRatio()));
 }
 
 void prepareScreenArea(const QRect &area)
@@ -77,9 +116,9 @@ void prepareScreenArea(const QRect &area)
     xcb_connection_t *c = xConnection();
     if (!c)
         return;
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    if (screens.rem > 0)
-        touchScreenUnder(c, screens.data->root, area);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (const xcb_window_t root = defaultRoot(c))
+        touchScreenUnder(c, root, inDevicePixels(area, screen ? screen->devicePixelRatio() : 1.0));
 }
 
 } // namespace qlx

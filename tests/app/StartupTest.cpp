@@ -48,6 +48,27 @@ TEST(Startup, SplashCountsDownIntoTheMainWindowAndTheProjectDialog)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The hidden splash is freed once the start's windows are painted, or with
+// them when they go first.
+TEST(Startup, TheHiddenSplashGoesWithTheStartsWindowsClosedUnpainted)
+{
+    ScopedMessageRecorder msgs;
+    QPointer<FormSplash> splash = startProgram();
+    ASSERT_TRUE(splash);
+    for (int i = 0; i < 4; ++i)
+        splash->clockTick();
+    FormMDIControllo *mw = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<FormMDIControllo *>(w))
+            mw = m;
+    ASSERT_NE(mw, nullptr);
+    ASSERT_NE(mw->projectInfo(), nullptr);
+    delete mw->projectInfo(); // before any paint reaches it
+    delete mw;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(splash.isNull());
+}
+
 // The countdown's idle time builds and loads the main window out of sight;
 // entering then only shows it, with the venue page and the project dialog.
 TEST(Startup, MainWindowIsReadiedUnseenDuringTheCountdown)
