@@ -56,7 +56,7 @@ xcb_window_t defaultRoot(xcb_connection_t *c)
 // Qt hands pictures to the server in shared memory only where the server
 // offers it and shares the machine: elsewhere a picture handed over ahead is
 // sent whole through the connection, which costs more than it saves.
-bool picturesShared(xcb_connection_t *c)
+bool askPicturesShared(xcb_connection_t *c)
 {
     if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         return false;
@@ -77,6 +77,12 @@ bool picturesShared(xcb_connection_t *c)
     return present;
 }
 
+bool picturesShared(xcb_connection_t *c)
+{
+    static const bool shared = askPicturesShared(c);
+    return shared;
+}
+
 // Screen coordinates as the display counts them, in its own pixels.
 QRect inDevicePixels(const QRect &r, qreal ratio)
 {
@@ -90,6 +96,8 @@ void prepareSurface(QWidget *window)
     xcb_connection_t *c = xConnection();
     if (!c)
         return;
+    // Asked before the requests below keep the server busy.
+    const bool handOver = picturesShared(c);
     window->winId();
     QBackingStore *store = window->backingStore();
     if (!store)
@@ -105,7 +113,7 @@ void prepareSurface(QWidget *window)
     // A backing store that scrolls on the server first hands the server its
     // picture to scroll: scrolled by nothing, the picture stays as painted
     // and the server has read it once.
-    if (picturesShared(c))
+    if (handOver)
         store->scroll(all, 0, 0);
     if (const xcb_window_t root = defaultRoot(c))
         touchScreenUnder(c, root, inDevicePixels(window->frameGeometry(), window->devicePixelRatio()));
