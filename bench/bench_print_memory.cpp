@@ -10,6 +10,7 @@
 // peak (VmHWM at the end of the run), entered (VmHWM once the main window is
 // painted). Arg 0 visits without printing, 1 prints too. With
 // QLX_MEMORY_STAGES set, each run's peak after each step goes to stderr.
+#include "BenchFigures.h"
 #include "HeavyVenue.h"
 #include "app/FormMDIControllo.h"
 #include "app/Startup.h"
@@ -221,21 +222,7 @@ std::vector<std::pair<std::string, long>> runWalk(bool prints, int &printed)
     return stages;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void setRange(benchmark::State &state, const std::string &name, const std::vector<double> &v)
-{
-    if (v.empty())
-        return;
-    state.counters[name] = median(v);
-    state.counters[name + "_min"] = *std::min_element(v.begin(), v.end());
-    state.counters[name + "_max"] = *std::max_element(v.begin(), v.end());
-}
+using qlx::bench::setRange;
 
 void BM_PeakMemoryOfPageWalk(benchmark::State &state)
 {

@@ -13,6 +13,7 @@
 // project-information window painted), main_passes_max (paint passes of the
 // main window after entering; one is the aim).
 #include "app/StartupProbe.h"
+#include "BenchFigures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,19 +137,8 @@ Events runOnce(const std::string &exe, const std::vector<std::string> &env,
     return ev;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void setRange(benchmark::State &state, const std::string &name, const std::vector<double> &v)
-{
-    state.counters[name] = median(v);
-    state.counters[name + "_min"] = *std::min_element(v.begin(), v.end());
-    state.counters[name + "_max"] = *std::max_element(v.begin(), v.end());
-}
+using qlx::bench::median;
+using qlx::bench::setRange;
 
 // What one build gave over the rounds.
 struct Figures {

@@ -19,6 +19,7 @@
 // the frame as often as the edits do, the misses are the machine's. Run it under an X server too
 // (xvfb-run), where the pictures go through shared memory.
 #include "BenchData.h"
+#include "BenchFigures.h"
 #include "HeavyVenue.h"
 #include "app/FormMDIControllo.h"
 #include "app/Startup.h"
@@ -113,13 +114,6 @@ long yardstickRounds(double ms)
     return long(double(probe) * ms / fastest);
 }
 
-double medianOf(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Times edits of one field: Enter pressed until the section and the strip
 // have each had a paint pass, the hand-over to the screen included.
 class TimedEdits {
@@ -191,7 +185,7 @@ void BM_MainWindowVenueEditWorstCase(benchmark::State &state)
         std::vector<double> warmup;
         for (int k = 0; k < 21; ++k)
             warmup.push_back(timed.edit(venue->TextCOV_end, values[k % 2]));
-        const long rounds = yardstickRounds(medianOf(warmup));
+        const long rounds = yardstickRounds(qlx::bench::median(warmup));
         messages.clear();
         int recomputes = 0;
         QObject::connect(venue, &qlx::FormVenue::ricalcolato, venue, [&] { ++recomputes; });
@@ -209,16 +203,16 @@ void BM_MainWindowVenueEditWorstCase(benchmark::State &state)
             yard.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         state.PauseTiming();
-        state.counters["median"] = medianOf(ms);
+        state.counters["median"] = qlx::bench::median(ms);
         state.counters["min"] = *std::min_element(ms.begin(), ms.end());
         state.counters["max"] = *std::max_element(ms.begin(), ms.end());
         state.counters["over_16ms"] = double(std::count_if(ms.begin(), ms.end(), [](double x) { return x > 16.0; }));
         std::vector<double> cpu;
         for (const ProcessCost &c : timed.costs)
             cpu.push_back(c.cpuMs);
-        state.counters["cpu_median"] = medianOf(cpu);
+        state.counters["cpu_median"] = qlx::bench::median(cpu);
         state.counters["cpu_max"] = *std::max_element(cpu.begin(), cpu.end());
-        state.counters["yard_median"] = medianOf(yard);
+        state.counters["yard_median"] = qlx::bench::median(yard);
         state.counters["yard_max"] = *std::max_element(yard.begin(), yard.end());
         state.counters["yard_over_16ms"] =
             double(std::count_if(yard.begin(), yard.end(), [](double x) { return x > 16.0; }));

@@ -31,6 +31,17 @@ namespace {
     return blocks;
 }
 
+// Fresh pages the kernel gives while those blocks are touched (and freed).
+[[maybe_unused]] long faultsTouchingBlocks()
+{
+    const long before = minorFaults();
+    const std::vector<void *> blocks = touchBlocks();
+    const long faults = minorFaults() - before;
+    for (void *p : blocks)
+        std::free(p);
+    return faults;
+}
+
 } // namespace
 
 // What a paint frees, pictures included, the next paint finds already touched.
@@ -42,13 +53,8 @@ TEST(StartupHeap, FreedPicturesAreReusedWithoutFreshPages)
     qlx::keepFreedHeap();
     for (void *p : touchBlocks())
         std::free(p);
-    const long before = minorFaults();
-    const std::vector<void *> again = touchBlocks();
-    const long faults = minorFaults() - before;
-    for (void *p : again)
-        std::free(p);
     // Fresh pages for these ~15 MB would be nearly four thousand faults.
-    EXPECT_LT(faults, 100);
+    EXPECT_LT(faultsTouchingBlocks(), 100);
 #endif
 }
 
@@ -64,12 +70,7 @@ TEST(StartupHeap, WarmedHeapServesLaterBlocksWithoutFreshPages)
         while (!warmer.done())
             std::this_thread::yield();
     }
-    const long before = minorFaults();
-    const std::vector<void *> blocks = touchBlocks();
-    const long faults = minorFaults() - before;
-    for (void *p : blocks)
-        std::free(p);
     // Fresh pages for these ~15 MB would be nearly four thousand faults.
-    EXPECT_LT(faults, 100);
+    EXPECT_LT(faultsTouchingBlocks(), 100);
 #endif
 }

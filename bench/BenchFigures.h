@@ -1,0 +1,29 @@
+#pragma once
+// How the whole-process benchmarks report a figure measured over several
+// rounds: its median, with its range as NAME_min and NAME_max.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qlx::bench {
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Nothing is reported for a figure no round gave.
+inline void setRange(benchmark::State &state, const std::string &name, const std::vector<double> &v)
+{
+    if (v.empty())
+        return;
+    state.counters[name] = median(v);
+    state.counters[name + "_min"] = *std::min_element(v.begin(), v.end());
+    state.counters[name + "_max"] = *std::max_element(v.begin(), v.end());
+}
+
+} // namespace qlx::bench
