@@ -4,7 +4,6 @@
 #include "state/Misure.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qlx {
 
@@ -105,12 +104,13 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     f.campoLontano = campoLontano(v.numeroCasse, s.modello.altezzaCassaCm, pagina ? 1100 : 1000);
     f.SPL = pagina;
 
-    // The rays end on the floor line drawn at the floor's angle.
-    const double pendio = v.floorLunghezza != 0 ? std::atan(v.floorAltezza / v.floorLunghezza) : 0.0;
+    // The rays end on the floor: its height at the coverage begin and end
+    // (the rise over the length is a slope, not an angle).
+    const double pendenza = v.floorLunghezza != 0 ? v.floorAltezza / v.floorLunghezza : 0.0;
     f.LRX = float(v.coperturaInizio);
-    f.LRY = float(pendio * v.coperturaInizio + 0.001);
+    f.LRY = float(pendenza * v.coperturaInizio + 0.001);
     f.HRX = float(v.coperturaFine);
-    double hry = pendio * v.coperturaFine + 0.001;
+    double hry = pendenza * v.coperturaFine + 0.001;
     if (v.pl1Attivo || v.pl2Attivo) {
         double inizio;
         if (v.pl1Attivo && v.pl2Attivo)

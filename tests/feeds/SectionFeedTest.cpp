@@ -96,18 +96,18 @@ TEST(SectionFeed, CoverageZoneEndsAtNearestPlane)
     }
 }
 
-TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloorAngleAsWritten)
+TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloorHeight)
 {
-    const double pendio = std::atan(3.0 / 60.0);
+    // Floor rising 3 m over 60 m: 0.05 m of rise per metre.
     struct Case {
         double coperturaFine;
         std::optional<double> y;
         float hry;
     };
     const Case cases[] = {
-        {45, 7.5, 7.501f},                          // beyond the plane's start: the y box
-        {25, 7.5, float(pendio * 25 + 0.001)},      // short of it: the floor
-        {45, std::nullopt, float(pendio * 45 + 0.001)}, // a y box without a number: the floor
+        {45, 7.5, 7.501f},                       // beyond the plane's start: the y box
+        {25, 7.5, float(3.0 / 60 * 25 + 0.001)},  // short of it: the floor at the end, 1.251
+        {45, std::nullopt, float(3.0 / 60 * 45 + 0.001)}, // a y box without a number: the floor
     };
     for (const Case &c : cases) {
         ProjectState s = sezioneBase();
@@ -116,8 +116,37 @@ TEST(SectionFeed, FarAimingRayMeetsPlaneOrFloorAngleAsWritten)
         s.venue.pl1Distanza = 30;
         const FeedSezione f = calcolaSezione(s, VarianteSezione::PaginaSpl, {c.y});
         EXPECT_FLOAT_EQ(f.HRY, c.hry) << c.coperturaFine;
-        EXPECT_FLOAT_EQ(f.LRY, float(pendio * 5 + 0.001));
+        EXPECT_FLOAT_EQ(f.LRY, 0.251f);
     }
+}
+
+// Both rays end on the floor line, at its height at the coverage begin and
+// end, in every picture of the section: the rise over the length is a slope,
+// never an angle to multiply by.
+TEST(SectionFeed, RaysEndOnTheFloorInEverySection)
+{
+    struct Case {
+        double rise, begin, end;
+        float lry, hry;
+    };
+    const Case cases[] = {
+        {15, 6, 45, 1.501f, 11.251f},   // 15 m over 60 m
+        {5, 20, 45, 1.6676667f, 3.751f}, // 5 m over 60 m
+        {45, 10, 60, 7.501f, 45.001f},  // the steepest floor, to its end
+        {0, 6, 45, 0.001f, 0.001f},     // flat
+    };
+    for (const Case &c : cases)
+        for (const VarianteSezione v : {VarianteSezione::Venue, VarianteSezione::PaginaSpl, VarianteSezione::Stampa}) {
+            ProjectState s = sezioneBase();
+            s.venue.floorAltezza = c.rise;
+            s.venue.coperturaInizio = c.begin;
+            s.venue.coperturaFine = c.end;
+            const FeedSezione f = calcolaSezione(s, v, {});
+            EXPECT_FLOAT_EQ(f.LRY, c.lry) << c.rise << " variant " << int(v);
+            EXPECT_FLOAT_EQ(f.HRY, c.hry) << c.rise << " variant " << int(v);
+            EXPECT_FLOAT_EQ(f.LRX, float(c.begin));
+            EXPECT_FLOAT_EQ(f.HRX, float(c.end));
+        }
 }
 
 TEST(SectionFeed, ArrayTopByInstallation)
@@ -154,7 +183,7 @@ namespace qlx {
 namespace {
 
 // The venue page draws its section by the same rule as the print: the
-// stack's top from the model's cabinets, the rays at the floor's angle and
+// stack's top from the model's cabinets, the rays to the floor's height and
 // the height mode as accepted. Only the strip switch, the flown subwoofers
 // and the source of the tilts are its own.
 TEST(SectionFeed, VenuePageAndPrintShareOneRule)

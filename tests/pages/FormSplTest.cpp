@@ -181,6 +181,17 @@ TEST_F(SplPage, SpiralModelShowsTheSectionWithThisDesignsLevels)
     EXPECT_EQ(page->campoLontano->text().left(6), QStringLiteral("50.655"));
     EXPECT_DOUBLE_EQ(state.mira.altezzaTopCluster, g().HCs());
 
+    // The aiming rays end on the floor, at its height at the coverage begin
+    // and end: 15 m of rise over 60 m, coverage 6 to 45 m.
+    state.venue.floorAltezza = 15;
+    state.venue.coperturaInizio = 6;
+    state.venue.coperturaFine = 45;
+    spl->aggiornaocx2();
+    EXPECT_FLOAT_EQ(g().property("LRY").toFloat(), 1.501f);
+    EXPECT_FLOAT_EQ(g().property("HRY").toFloat(), 11.251f);
+    state.venue.floorAltezza = 0;
+    spl->aggiornaocx2();
+
     // The first drawing already uses this design's level conditions: it
     // matches one made after a visit with the same design.
     const QImage prima = g().scoreboard()->image().copy();

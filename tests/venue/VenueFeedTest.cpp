@@ -165,7 +165,7 @@ TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
     EXPECT_DOUBLE_EQ(g().property("HCs").toDouble(), 8 * 0.3463 + 1); // the model's cabinets, not 0.3 m each
 }
 
-TEST_F(VenueFeed, RaysAtTheFloorAngleAndCoverageZoneAsWritten)
+TEST_F(VenueFeed, RaysToTheFloorHeightAndCoverageZoneAsWritten)
 {
     load();
     struct Case {
@@ -194,14 +194,14 @@ TEST_F(VenueFeed, RaysAtTheFloorAngleAndCoverageZoneAsWritten)
         state.venue.floorAltezza = 5;
         AggiornaOCX(*page);
         EXPECT_FLOAT_EQ(g().property("CLenght").toFloat(), c.clenght);
-        // The floor's angle (radians) times the distance, as the other sections draw.
-        const double floorAtEnd = std::atan(5.0 / 60) * c.covEnd + 0.001;
+        // The floor's height at the coverage end: 5 m over 60 m.
+        const double floorAtEnd = 5.0 / 60 * c.covEnd + 0.001;
         EXPECT_FLOAT_EQ(g().property("HRY").toFloat(), float(c.hryFromY ? 7.501 : floorAtEnd));
         EXPECT_FLOAT_EQ(g().property("HRX").toFloat(), float(c.covEnd));
     }
     state.venue.coperturaInizio = 20;
     AggiornaOCX(*page);
-    EXPECT_NEAR(g().property("LRY").toFloat(), 1.663824, 1e-5);
+    EXPECT_NEAR(g().property("LRY").toFloat(), 1.66767, 1e-5); // 20 x 5 / 60 + 0.001
 }
 
 // Another page holds the venue page only through this handle: it reads the
