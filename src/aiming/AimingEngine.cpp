@@ -23,6 +23,14 @@ void avviso(Mira &m, const QString &testo, bool ferma)
     m.esito.avvisi.push_back({testo, ProceduraBanner::AggiungiWarningVenue, ferma});
 }
 
+// A run that computes no splay has no coverage angle either: the last
+// design's must not stay on the page or feed the autosplay check.
+void nessunaCopertura(Mira &m)
+{
+    m.p.coperturaAngolare = 0.0;
+    m.esito.campi.senzaCopertura = true;
+}
+
 void azzeraSplay(ProjectState &s, int n)
 {
     for (int i = 2; i <= std::min(std::max(n, 2), MAX_ANG); ++i) {
@@ -500,15 +508,19 @@ void alg2(Mira &m, double &angCop)
     ProjectState &s = m.s;
     m.p.coperturaAngolare = angCop;
     const int codice = s.venue.codiceModello.toInt();
+    // A guard of the model's algorithm that computed no splay leaves the
+    // label without an angle.
     if (codice == 3) {
         double copia = angCop;
         alg3(m, copia);
-        m.esito.campi.coverageAngle = rnd(angCop, 2);
+        if (!m.esito.campi.senzaCopertura)
+            m.esito.campi.coverageAngle = rnd(angCop, 2);
         return;
     }
     if (codice == 4) {
         alg4(m, angCop);
-        m.esito.campi.coverageAngle = rnd(angCop);
+        if (!m.esito.campi.senzaCopertura)
+            m.esito.campi.coverageAngle = rnd(angCop);
         return;
     }
     m.esito.campi.coverageAngle = rnd(angCop);
@@ -613,6 +625,7 @@ void alg3(Mira &m, double &angCop)
     if (n < 2) {
         calc[2] = out[2] = 0.0;
         avviso(m, QString::fromLatin1(testi::kUnaCassa), true);
+        nessunaCopertura(m);
         return;
     }
     const double b0 = rnd(T / (n - 1));
@@ -687,6 +700,7 @@ void newAlg4(Mira &m)
     if (!(B > 0.0) || !(E > B)) {
         avviso(m, QString::fromLatin1(testi::kInizioFine705), true);
         azzeraSplay(s, n);
+        nessunaCopertura(m);
         return;
     }
     const double pend = F > 0.0 ? R / F : 0.0;
@@ -734,6 +748,7 @@ void newAlg4(Mira &m)
     if (!finito) {
         avviso(m, QString::fromLatin1(testi::kInizioFine705), true);
         azzeraSplay(s, n);
+        nessunaCopertura(m);
         return;
     }
     for (int k = 2; k <= n; ++k) {
@@ -839,14 +854,6 @@ void resetAngoli(ProjectState &s)
 }
 
 namespace {
-
-// A run that computes no splay has no coverage angle either: the last
-// design's must not stay on the page or feed the autosplay check.
-void nessunaCopertura(Mira &m)
-{
-    m.p.coperturaAngolare = 0.0;
-    m.esito.campi.senzaCopertura = true;
-}
 
 // No usable table, or no coverage begin to aim at: no splay, the first angle
 // cleared, and the reason on the banner instead of a value from 0 or from / 0.

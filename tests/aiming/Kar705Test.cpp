@@ -124,3 +124,25 @@ TEST(Kar705, BeginNotBeforeEndGivesNoSplays)
         EXPECT_EQ(r.e.avvisi[0].testo, QString::fromLatin1(testi::kInizioFine705));
     }
 }
+
+// Through the dispatcher: a guard that computed no splay shows no coverage
+// angle and leaves the fit check nothing to compare, so no (cod.x) hint
+// follows the guard's own warning.
+TEST(Kar705, GuardWithoutSplaysShowsNoCoverageAngleAndNoHint)
+{
+    struct Caso { double b, target; bool guard; };
+    const Caso casi[] = {
+        {45, 40, true},  // begin at the end
+        {50, 60, true},  // begin past it
+        {6, 40, false},  // a design: the angle is shown (and 35 of splays are 5 short of 40)
+    };
+    for (const Caso &c : casi) {
+        Prova r = sala705({6, 60, 0, c.b, 45, 10, true});
+        double a = c.target;
+        alg2(r.m, a);
+        EXPECT_EQ(r.e.campi.coverageAngle.has_value(), !c.guard) << c.b;
+        EXPECT_EQ(r.e.campi.senzaCopertura, c.guard) << c.b;
+        EXPECT_EQ(r.p.coperturaAngolare, c.guard ? 0.0 : c.target) << c.b;
+        EXPECT_FALSE(checkAutosplay(r.s, r.p).has_value()) << c.b;
+    }
+}

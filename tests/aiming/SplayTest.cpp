@@ -243,11 +243,25 @@ TEST(Spiral, SingleCabinetHasNoPair)
     Prova x = flown(1, QStringLiteral("3"));
     x.s.venue.flagSospeso = false;
     x.s.angoli.angoliOut[2] = 99;
-    double a = 12;
+    double a = 7.64;
     alg2(x.m, a);
     EXPECT_EQ(x.s.angoli.angoliOut[2], 0.0);
     EXPECT_EQ(x.s.angoli.angoliCalc[2], 0.0);
     EXPECT_TRUE(x.e.messaggi.isEmpty());
     ASSERT_EQ(x.e.avvisi.size(), 1);
     EXPECT_EQ(x.e.avvisi[0].testo, QString::fromLatin1(testi::kUnaCassa));
+    // No splay computed, so no coverage angle: the label shows none and the
+    // fit check is handed none.
+    EXPECT_FALSE(x.e.campi.coverageAngle.has_value());
+    EXPECT_TRUE(x.e.campi.senzaCopertura);
+    EXPECT_EQ(x.p.coperturaAngolare, 0.0);
+
+    // Two cabinets share it: the angle is shown.
+    Prova due = flown(2, QStringLiteral("3"));
+    due.s.venue.flagSospeso = false;
+    double b = 7.64;
+    alg2(due.m, b);
+    EXPECT_EQ(due.e.campi.coverageAngle, std::optional<double>(7.64));
+    EXPECT_FALSE(due.e.campi.senzaCopertura);
+    EXPECT_EQ(due.p.coperturaAngolare, 7.64);
 }
