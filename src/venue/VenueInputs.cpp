@@ -442,7 +442,17 @@ void VenueInputs::invio(QLineEdit *field, bool conInvio)
 void VenueInputs::invioFLLenght()
 {
     QLineEdit *f = m_p.TextFL_lenght;
-    if (f->text().isEmpty() || !controllaCampo(f)) {
+    // The coverage end follows a shorter floor: a floor that ends at or
+    // before the coverage begin would bring the end there too.
+    const auto fineEntroPavimento = [this, f] {
+        if (valore(m_p.TextCOV_end) <= valore(f))
+            return true;
+        const auto m = fineEntroInizio(valore(f), valore(m_p.TextCOV_begin));
+        if (m)
+            messageBox(*m);
+        return !m;
+    };
+    if (f->text().isEmpty() || !controllaCampo(f) || !fineEntroPavimento()) {
         riempi(f, m_s.venue.floorLunghezza);
     } else {
         if (valore(m_p.TextCOV_end) > valore(f))
@@ -539,12 +549,10 @@ void VenueInputs::invioCOVBegin()
     }
     const double b = valore(f);
     // A zone that ends before it begins leaves nothing to aim at: every
-    // splay would be 0 and the SPL strip empty. An end the aiming shortened
-    // (before a balcony) is not the one entered and moves with the planes
-    // this begin may push: only an end as entered is compared.
-    const auto m = m_p.cov_warning->isHidden() ? inizioOltreFine(b, m_s.venue.coperturaFine * fattore())
-                                               : std::nullopt;
-    if (m) {
+    // splay would be 0 and the SPL strip empty. The end is the one the box
+    // shows, also when the aiming shortened it to a balcony's end: the next
+    // capture takes that one.
+    if (const auto m = inizioOltreFine(b, valore(m_p.TextCOV_end))) {
         messageBox(*m);
         riempi(f, m_s.venue.coperturaInizio);
         return;

@@ -656,6 +656,64 @@ TEST_F(VenueInputsTest, CoverageEndNotAfterTheBeginIsRefused)
     EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 30.0);
 }
 
+// The end the box shows is the end: also one the aiming shortened to a
+// balcony's end. A begin at or past it is refused, and nothing is pushed.
+TEST_F(VenueInputsTest, CoverageBeginPastAShortenedEndIsRefused)
+{
+    start();
+    click(page->FlagPlane1); // plane 1 from 30 m to 40 m: the end of 45 is shortened to 40
+    ASSERT_EQ(page->TextCOV_end->text(), "40");
+    ASSERT_TRUE(page->cov_warning->isVisibleTo(page.get()));
+    const auto angoli = state.angoli.angoliOut;
+    for (const char *inizio : {"46", "40"}) {
+        recorder.clear();
+        type(page->TextCOV_begin, inizio);
+        EXPECT_EQ(recorder.texts(), QStringList{"Value must be less than the coverage end: [40]"}) << inizio;
+        EXPECT_EQ(page->TextCOV_begin->text(), "6") << inizio;
+        EXPECT_DOUBLE_EQ(state.venue.coperturaInizio, 6.0) << inizio;
+        EXPECT_EQ(page->TextPL1_DIST->text(), "30") << "no plane pushed for a refused begin";
+        EXPECT_DOUBLE_EQ(state.venue.pl1Distanza, 30.0);
+        EXPECT_EQ(page->TextCOV_end->text(), "40");
+        EXPECT_EQ(state.angoli.angoliOut, angoli) << inizio;
+    }
+    // Before the shortened end the begin is taken and the plane moves on.
+    recorder.clear();
+    type(page->TextCOV_begin, "35");
+    EXPECT_FALSE(recorder.texts().join(" ").contains("Value must")) << recorder.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(state.venue.coperturaInizio, 35.0);
+    EXPECT_EQ(page->TextPL1_DIST->text(), "36");
+}
+
+// A shorter floor takes the coverage end with it: never to or before the
+// coverage begin.
+TEST_F(VenueInputsTest, FloorEndingAtOrBeforeTheCoverageBeginIsRefused)
+{
+    start();
+    type(page->TextFL_lenght, "107");
+    type(page->TextCOV_begin, "35");
+    type(page->TextCOV_end, "100");
+    ASSERT_DOUBLE_EQ(state.venue.coperturaFine, 100.0);
+    ASSERT_DOUBLE_EQ(state.venue.floorLunghezza, 107.0);
+    const auto angoli = state.angoli.angoliOut;
+    for (const char *pavimento : {"24", "35"}) {
+        recorder.clear();
+        type(page->TextFL_lenght, pavimento);
+        EXPECT_EQ(recorder.texts(), QStringList{"Value must be greater than the coverage begin: [35]"}) << pavimento;
+        EXPECT_EQ(page->TextFL_lenght->text(), "107") << pavimento;
+        EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 107.0) << pavimento;
+        EXPECT_EQ(page->TextCOV_end->text(), "100") << pavimento;
+        EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 100.0) << pavimento;
+        EXPECT_EQ(state.angoli.angoliOut, angoli) << pavimento;
+    }
+    // Beyond the begin the floor is taken and the end follows it.
+    recorder.clear();
+    type(page->TextFL_lenght, "40");
+    EXPECT_FALSE(recorder.texts().join(" ").contains("Value must")) << recorder.texts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 40.0);
+    EXPECT_EQ(page->TextCOV_end->text(), "40");
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 40.0);
+}
+
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
 {
     start();
@@ -715,10 +773,13 @@ TEST_F(VenueInputsTest, CoverageBeginMovesThePlanesAndKeepsTheirRangesUsable)
     EXPECT_DOUBLE_EQ(state.venue.pl1Distanza, 36.0);
 
     // The floor entry widens the begin's range to 90; a begin of 85 then
-    // still leaves a distance the planes can take.
+    // still leaves a distance the planes can take. (The end lies on plane 1,
+    // which reaches past it, so the aiming keeps it where it was typed.)
     type(page->TextFL_lenght, "120");
     EXPECT_EQ(state.ingressiVenue.range("TextCOV_begin"), "  3- 90");
-    type(page->TextCOV_end, "100");
+    type(page->TextPL1_lenght, "60");
+    type(page->TextCOV_end, "95");
+    ASSERT_EQ(page->TextCOV_end->text(), "95");
     type(page->TextCOV_begin, "85");
     EXPECT_EQ(page->TextPL1_DIST->text(), "86");
     EXPECT_EQ(state.ingressiVenue.range("TextPL1_DIST"), " 86- 86");
