@@ -156,6 +156,42 @@ TEST(AimingGeometry, BalconyClipsAndAimPoints)
     }
 }
 
+// Each plane's audience hears at the height its own Seated box gives (1.0 m
+// seated, 1.75 m standing), whatever the other plane's box says.
+TEST(AimingGeometry, PlaneEarsFromTheirOwnSeatedBox)
+{
+    struct Caso {
+        const char *nome;
+        double fine;
+        bool pl1Seduto, pl2Seduto;
+        double extra; // degrees, hcb 6 m over a flat floor of standing listeners
+    };
+    const Caso casi[] = {
+        {"plane 2 standing, plane 1 seated", 50, true, false, 4.571986},
+        {"plane 2 seated, plane 1 standing", 50, false, true, 3.712700},
+        {"plane 1 seated, plane 2 standing", 25, true, false, 3.937452},
+        {"plane 1 standing, plane 2 seated", 25, false, true, 5.643872},
+    };
+    for (const Caso &c : casi) {
+        for (const bool alto : {false, true}) {
+            Prova r(sala(6, 10, c.fine));
+            r.s.venue.pl1Attivo = r.s.venue.pl2Attivo = true;
+            // Plane 1 from 20 to 30 m, 2 to 3 m high; plane 2 from 40 to 60 m, 3 to 5 m.
+            r.s.venue.pl1Distanza = 20; r.s.venue.pl1Lunghezza = 10; r.s.venue.pl1Elevazione = 2; r.s.venue.pl1Altezza = 1;
+            r.s.venue.pl2Distanza = 40; r.s.venue.pl2Lunghezza = 20; r.s.venue.pl2Elevazione = 3; r.s.venue.pl2Altezza = 2;
+            r.p.pl1SedutoBox = c.pl1Seduto;
+            r.p.pl2SedutoBox = c.pl2Seduto;
+            // The top variant aims from the same height here: Auto H top 6.75 - 0.75.
+            r.p.autoH = true;
+            r.s.venue.puntoSospMax = 6.75;
+            r.s.modello.offsetFlybar = 0.75;
+            const double extra = alto ? angoloExtraBalconyH(r.m) : angoloExtraBalcony(r.m);
+            EXPECT_NEAR(extra, c.extra, 5e-6) << c.nome << (alto ? " (top)" : "");
+            EXPECT_FALSE(r.e.campi.covEndAccorciata) << c.nome;
+        }
+    }
+}
+
 TEST(AimingGeometry, PlaneChecks)
 {
     struct Caso { const char *nome; double d1, z1, l1, h1, d2, z2, l2, h2; bool refused; };

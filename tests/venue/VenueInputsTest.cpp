@@ -714,6 +714,37 @@ TEST_F(VenueInputsTest, FloorEndingAtOrBeforeTheCoverageBeginIsRefused)
     EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 40.0);
 }
 
+// Aimed at plane 2, the array hears plane 2's audience as plane 2's own
+// Seated box says; plane 1's box changes nothing there.
+TEST_F(VenueInputsTest, AimAtPlaneTwoTakesItsOwnSeatedBox)
+{
+    start();
+    click(page->FlagPlane1);
+    click(page->FlagPlane2);
+    // Plane 2 (40 to 55 m, 6 to 16 m high) ends highest and holds an end of 45.
+    type(page->TextCOV_end, "45");
+    ASSERT_EQ(page->TextCOV_end->text(), "45");
+    ASSERT_TRUE(page->cov_warning->isHidden());
+    ASSERT_TRUE(page->PL1FlgSeated->isChecked());
+    ASSERT_TRUE(page->PL2FlgSeated->isChecked());
+    const auto extra = [this] { return parseNumber(page->extraBalcony->text()).value_or(-1000); };
+    const double entrambiSeduti = extra();
+
+    click(page->PL2FlgSeated); // plane 2 standing, plane 1 seated
+    ASSERT_TRUE(page->PL2FlgStanding->isChecked());
+    const double soloUnoSeduto = extra();
+    click(page->PL1FlgSeated); // both standing
+    ASSERT_TRUE(page->PL1FlgStanding->isChecked());
+    const double nessunoSeduto = extra();
+    click(page->PL2FlgSeated); // plane 2 seated, plane 1 standing
+    const double soloDueSeduto = extra();
+
+    EXPECT_EQ(soloUnoSeduto, nessunoSeduto);
+    EXPECT_EQ(soloDueSeduto, entrambiSeduti);
+    // Standing ears are 0.75 m higher, so the aim rises above the seated one.
+    EXPECT_GT(nessunoSeduto, entrambiSeduti + 0.5);
+}
+
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
 {
     start();
