@@ -33,13 +33,15 @@ struct DatiVenue {
     double floorAltezza = 0.0;
     double floorInclinazione = 0.0;
     bool pl1Attivo = false;
+    // The plane's seated box as last captured: only so that the one-step undo
+    // can put a seat change back (the aiming reads the box of each plane).
     bool pl1Seduto = false;
     double pl1Lunghezza = 0.0;
     double pl1Altezza = 0.0;
     double pl1Elevazione = 0.0;
     double pl1Distanza = 0.0;
     bool pl2Attivo = false;
-    bool pl2Seduto = false;
+    bool pl2Seduto = false;          // as pl1Seduto
     double pl2Lunghezza = 0.0;
     double pl2Altezza = 0.0;
     double pl2Elevazione = 0.0;

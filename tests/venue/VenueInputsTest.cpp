@@ -745,6 +745,31 @@ TEST_F(VenueInputsTest, AimAtPlaneTwoTakesItsOwnSeatedBox)
     EXPECT_GT(nessunoSeduto, entrambiSeduti + 0.5);
 }
 
+// A plane's seated box is an input like any other: the capture records its
+// change, so a count the new ear height rejects puts the box back, not an
+// older, unrelated change.
+TEST_F(VenueInputsTest, PlaneSeatThatRejectsTheCountIsPutBack)
+{
+    start();
+    click(page->FlagPlane1); // plane 1 from 30 m to 40 m, seated
+    type(page->TextCOV_end, "33"); // on plane 1
+    pick(page->ComboArrayNumber, "3");
+    ASSERT_EQ(state.venue.numeroCasse, 3);
+    ASSERT_TRUE(page->PL1FlgSeated->isChecked());
+    ASSERT_FALSE(page->WarningLabel->text().contains("low cabs")) << page->WarningLabel->text().toStdString();
+    const auto angoli = state.angoli.angoliOut;
+
+    // Standing ears ask three cabinets for too much: the count check rejects
+    // the run and its undo seats plane 1 again.
+    click(page->PL1FlgStanding);
+    EXPECT_TRUE(page->PL1FlgSeated->isChecked());
+    EXPECT_FALSE(page->PL1FlgStanding->isChecked());
+    EXPECT_EQ(page->TextCOV_end->text(), "33");
+    EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 33.0);
+    EXPECT_EQ(state.venue.numeroCasse, 3);
+    EXPECT_EQ(state.angoli.angoliOut, angoli);
+}
+
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
 {
     start();
