@@ -1546,11 +1546,6 @@ void FormArrayConfig::timerOff()
     TimerARRAY->stop();
 }
 
-void FormArrayConfig::TimerARRAY_Timer()
-{
-    banner.blinkTick();
-}
-
 bool FormArrayConfig::warningBlinking() const
 {
     return banner.isBlinking();

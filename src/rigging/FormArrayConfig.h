@@ -109,7 +109,6 @@ public:
     // --- banner ---
     void timerOn();
     void timerOff();
-    void TimerARRAY_Timer();
     bool warningBlinking() const;
     WarningBanner banner;
 
