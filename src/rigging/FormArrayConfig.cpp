@@ -1379,9 +1379,10 @@ void FormArrayConfig::ArrayFlgFRONT_Click()
     if (!ArrayFlgFRONT->isEnabled())
         return;
     Picture1[1]->setVisible(!front);
+    // The rigging writes the pick loads; the hole check after it blanks them
+    // when the hole is out of range, as every other road to this design does.
     calcolaRigging();
     caricaDati();
-    scriviCarichiPresa();
     const bool due = ArrayFlg_2P->isChecked();
     PictFRONT_2p->setVisible(due && front);
     PictREAR_2p->setVisible(due && !front);
