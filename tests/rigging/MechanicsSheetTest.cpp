@@ -164,17 +164,44 @@ TEST(MechanicsSheet, Kar705PanelAndPins)
     EXPECT_EQ(schedaMeccanica(s, true).box[4], "Pin A: --  Pin B: --");
 }
 
-TEST(MechanicsSheet, StackedAndDecimalComma)
+TEST(MechanicsSheet, DecimalComma)
 {
     ProjectState s = kar703();
-    s.venue.flagSospeso = false;
-    s.mira.altezzaHcb = 1.2;
     QLocale::setDefault(QLocale(QLocale::Italian));
-    const Scheda k = schedaMeccanica(s, true);
+    const Scheda k = schedaMeccanica(s, false);
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(k.box[0], "KAR703-A Stacked");
-    EXPECT_EQ(k.box[6], "3,53"); // 8 x 0.2917 + 1.2
+    EXPECT_EQ(k.box[8], "6,92");
     EXPECT_EQ(k.box[9], "(0,13 ; 0,99)");
+}
+
+// A stack hangs from nothing: what a flown design left in the rigging record
+// shows nowhere, without a colour; the stack keeps its type, its cabinets and
+// its lowest point (the venue page's stage and subwoofer height).
+TEST(MechanicsSheet, AStackShowsNoFlownFigure)
+{
+    for (bool dueTiri : {false, true}) {
+        SCOPED_TRACE(dueTiri);
+        ProjectState s = kar703();
+        s.venue.flagSospeso = false;
+        s.mira.altezzaHcb = 1.2;
+        s.meccanica.flag1PP = !dueTiri; // a two-point choice left from a flown design
+        QLocale::setDefault(QLocale(QLocale::Italian));
+        const Scheda k = schedaMeccanica(s, true);
+        QLocale::setDefault(QLocale::c());
+        EXPECT_TRUE(k.stack);
+        EXPECT_EQ(k.box[0], "KAR703-A Stacked");
+        EXPECT_EQ(k.box[1], "8");
+        EXPECT_EQ(k.box[8], "1,2");
+        for (int i = 2; i <= 30; ++i) {
+            if (i != 8) {
+                EXPECT_EQ(k.box[i], "--") << i;
+            }
+            EXPECT_FALSE(k.coloreSF[i].has_value()) << i;
+        }
+        EXPECT_FALSE(k.dueTiri);
+        EXPECT_FALSE(k.stop);
+        EXPECT_DOUBLE_EQ(k.altezzaTopCluster, 8 * 0.2917 + 1.2); // the stack's top, kept for the SPL page
+    }
 }
 
 class MechanicsPage : public ::testing::Test {
