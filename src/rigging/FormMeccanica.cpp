@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -151,6 +153,15 @@ QFrame *FormMeccanica::buildSpecifiche()
         h->setReadOnly(true);
         h->setFrame(false);
         colori(h, Qt::white, Qt::black);
+        // A caption reads from its start, whole: the box shows its beginning
+        // (not the trailing tabs a line edit scrolls to) and is never
+        // narrower than the words.
+        h->setCursorPosition(0);
+        QStyleOptionFrame opt;
+        opt.initFrom(h);
+        const int testo = h->fontMetrics().horizontalAdvance(h->text().trimmed());
+        const QSize serve = h->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(testo, h->height()), h);
+        h->setMinimumWidth(serve.width() + 4);
     }
     gs->addWidget(TextFrontHost, riga, 0);
     gs->addWidget(ClusterSpecOut[12], riga++, 1);
