@@ -551,8 +551,11 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
         messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
         return;
     }
+    // The flown KAR701-A goes on from the array page past the mechanics
+    // page; a stack's verdict stops it whichever page it comes from.
     if (target == nav::Pagina::Processor
-        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))) {
+        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2")
+             && m_state.venue.flagSospeso)) {
         // Judged on the design as it is now: the tag an earlier run left may
         // belong to another stack or hang (the venue page changes the stack
         // without re-running the test).

@@ -176,6 +176,7 @@ TEST_F(MechanicsSwitch, AStacksVerdictIsTheSameOnEveryPage)
         {"MZR502-A", "8", "0", nullptr}, // balanced, over within +/- 10 degrees
         {"KAR703-A", "6", "5", "0"},     // then set level on the venue page
         {"KAR703-A", "6", "0", "15"},
+        {"KAR701-A", "5", "10", nullptr}, // no shortcut past a stack's verdict from the array page
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.modello) + " " + c.casse + " at " + c.stage);
@@ -201,7 +202,7 @@ TEST_F(MechanicsSwitch, AStacksVerdictIsTheSameOnEveryPage)
             pick(venue->ComboTextStageAngle, QString::fromLatin1(c.stageDopo));
             atteso = rig::verificaStabilitaStack(rig::ingressoStack(mw.state())).codice;
             ASSERT_NE(atteso, primo); // the venue page changed the verdict
-        } else {
+        } else if (QLatin1String(c.modello) != QLatin1String("KAR701-A")) {
             mw.secondoD_Click(110);
             ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica");
             auto *mec = qobject_cast<FormMeccanica *>(mw.page("FormMeccanica"));
