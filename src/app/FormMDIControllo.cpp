@@ -483,12 +483,7 @@ FormArrayConfig *FormMDIControllo::arrayPage()
         p->hide();
     };
     m_arrayPage->collegamenti.mostraStabilitaMeccanica = [this](const rig::EsitoStack &e) {
-        // The design as the venue page accepted it, not what its boxes show.
-        const QString modelli = modelloVenue() + QLatin1Char('+') + m_state.ingressiVenue.subModello;
-        QString quanti = QString::number(m_state.venue.numeroCasse);
-        if (m_state.sub.numSubStack != 0)
-            quanti += QLatin1Char('+') + QString::number(m_state.sub.numSubStack);
-        mechanicsPage()->mostraStabilita(e, modelli, quanti);
+        mostraStabilitaMeccanica(e);
     };
     adoptPage(m_arrayPage);
     hidePage(m_arrayPage);
@@ -515,6 +510,16 @@ FormMeccanica *FormMDIControllo::mechanicsPage()
     adoptPage(m_mechanicsPage);
     hidePage(m_mechanicsPage);
     return m_mechanicsPage;
+}
+
+void FormMDIControllo::mostraStabilitaMeccanica(const rig::EsitoStack &e)
+{
+    // The design as the venue page accepted it, not what its boxes show.
+    const QString modelli = modelloVenue() + QLatin1Char('+') + m_state.ingressiVenue.subModello;
+    QString quanti = QString::number(m_state.venue.numeroCasse);
+    if (m_state.sub.numSubStack != 0)
+        quanti += QLatin1Char('+') + QString::number(m_state.sub.numSubStack);
+    mechanicsPage()->mostraStabilita(e, modelli, quanti);
 }
 
 void FormMDIControllo::switchMeccanica(const QString &)
@@ -546,12 +551,18 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
         messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
         return;
     }
+    // The flown KAR701-A goes on from the array page past the mechanics
+    // page; a stack's verdict stops it whichever page it comes from.
     if (target == nav::Pagina::Processor
-        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2"))) {
+        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2")
+             && m_state.venue.flagSospeso)) {
         // Judged on the design as it is now: the tag an earlier run left may
         // belong to another stack or hang (the venue page changes the stack
         // without re-running the test).
         const proc::GiudizioMeccanica g = proc::giudicaMeccanica(m_state, geo::righeDaEditore(m_state.editor));
+        // The stack's sheet shows the verdict this refusal or passage went by.
+        if (g.stack)
+            mostraStabilitaMeccanica(*g.stack);
         if (!g.messaggio.isEmpty()) {
             messageBox(g.messaggio, MsgButtons::Ok, MsgIcon::Critical);
             return;

@@ -47,6 +47,9 @@ class QMenu;
 
 namespace qlx {
 
+namespace rig {
+struct EsitoStack;
+}
 class ClickLabel;
 class FormArrayConfig;
 class FormMeccanica;
@@ -236,6 +239,8 @@ private:
     void switchVenue(const QString &sorgente);
     void switchArray(const QString &sorgente);
     void switchMeccanica(const QString &sorgente);
+    // A stability verdict onto the mechanics page's stacked-system sheet.
+    void mostraStabilitaMeccanica(const rig::EsitoStack &e);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
     // The venue page's news for the array page while it does not exist.

@@ -4,6 +4,7 @@
 #include "mechanics/RiggingEngine.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qlx::rig {
 
@@ -12,6 +13,27 @@ namespace {
 QString dec(double v, int d) { return numText(roundHalfEven(v, d)); }
 
 QString fattoreTesto(double sf) { return sf == SCARICO ? QStringLiteral("unloaded") : dec(sf, 1); }
+
+// A stack hangs from nothing: no flybar, no pick point, no hoist and no
+// rigging component, whatever an earlier flown design left in the record.
+// What stays is what a stack has: its model, its cabinets and its lowest
+// point; the stability test gives the rest.
+Scheda schedaStack(Scheda k, const ProjectState &s)
+{
+    k.stack = true;
+    k.kar705 = false;
+    k.dueTiri = false;
+    k.stop = false;
+    k.dueStaffe = false;
+    k.staffa = -1;
+    const QString niente = QStringLiteral("--");
+    k.foroN705 = k.rearfront705 = k.pinA = k.pinB = niente;
+    for (int i = 2; i <= 30; ++i)
+        k.box[i] = niente;
+    k.box[8] = dec(s.mira.altezzaHcb, 2);
+    k.coloreSF = {};
+    return k;
+}
 
 } // namespace
 
@@ -82,6 +104,8 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH)
         k.altezzaTopCluster = autoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
     else
         k.altezzaTopCluster = s.modello.altezzaColonnaMetri(N) + s.mira.altezzaHcb;
+    if (!v.flagSospeso)
+        return schedaStack(std::move(k), s);
     k.box[6] = dec(k.altezzaTopCluster, 2);
     k.box[7] = dec(N * roundHalfEven(s.modello.altezzaCassaMetri(), 2) + s.modello.offsetFlybar, 1);
     k.box[8] = dec(s.mira.altezzaHcb, 2);

@@ -29,6 +29,7 @@ struct Scheda {
     bool kar705 = false;
     double altezzaTopCluster = 0.0;          // unrounded value of box 6
     bool stop = false;                       // a hoist of a two-point hang carries nothing
+    bool stack = false;                      // a ground stack: no flown figure, "--" and no colour
     // KAR705-A bracket panel.
     QString foroN705 = QStringLiteral("--"), rearfront705 = QStringLiteral("--");
     QString pinA = QStringLiteral("--"), pinB = QStringLiteral("--");
@@ -37,7 +38,9 @@ struct Scheda {
     bool dueStaffe = false; // both end brackets of a two-point flybar
 };
 
-// `autoH`: the venue page's "Auto H" box.
+// `autoH`: the venue page's "Auto H" box. A stacked array keeps its type,
+// cabinet count and lowest point (box 8, StatoMira::altezzaHcb); every flown
+// figure reads "--" without a safety-factor colour.
 Scheda schedaMeccanica(const ProjectState &s, bool autoH);
 
 } // namespace qlx::rig

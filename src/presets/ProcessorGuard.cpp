@@ -25,8 +25,14 @@ GiudizioMeccanica giudicaMeccanica(ProjectState &s, const geo::RigheAngoli &righ
         if (!g.stack->tag.isEmpty())
             s.meccanica.tag = g.stack->tag;
     }
-    if (s.meccanica.tag == QLatin1String(rig::kTagSTOP))
-        g.messaggio = s.venue.flagSospeso ? MSG_DUE_TIRI : MSG_SBILANCIATO;
+    if (s.meccanica.tag != QLatin1String(rig::kTagSTOP))
+        return g;
+    if (s.venue.flagSospeso)
+        g.messaggio = MSG_DUE_TIRI;
+    else if (g.stack && g.stack->codice == QLatin1String("14"))
+        g.messaggio = MSG_NON_SICURO;
+    else
+        g.messaggio = MSG_SBILANCIATO;
     return g;
 }
 

@@ -20,6 +20,9 @@ namespace qlx::proc {
 
 inline const QString MSG_DUE_TIRI = QStringLiteral("TWO HOIST HANGING NOT POSSIBLE!");
 inline const QString MSG_SBILANCIATO = QStringLiteral("System unbalanced, try other configuration");
+// A balanced stack that tips over within the +/- 10 degree test.
+inline const QString MSG_NON_SICURO =
+    QStringLiteral("System balanced but NOT SAFE: +/- 10° Test failure, try other configuration");
 
 struct GiudizioMeccanica {
     QString messaggio;                    // empty: the page may open
@@ -27,7 +30,9 @@ struct GiudizioMeccanica {
 };
 
 // Judges and stores state.meccanica.tag; the flown rigging results are not
-// touched. Angles that cannot be read keep the tag as it is.
+// touched. Angles that cannot be read keep the tag as it is. A stack's
+// refusal says what its stability test found; `stack` is that test's run,
+// the one verdict the mechanics page then shows.
 GiudizioMeccanica giudicaMeccanica(ProjectState &s, const geo::RigheAngoli &righe);
 
 } // namespace qlx::proc

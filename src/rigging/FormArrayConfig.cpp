@@ -340,6 +340,7 @@ void FormArrayConfig::buildRiquadriCarico(QWidget *opzioni)
         lab->setFont(f);
         if (!capImp.isEmpty()) {
             lab->setProperty("Tag", capImp);
+            lab->setProperty("testoMetrico", cap);
             didascalie[nome] = lab;
         }
         QLineEdit *e = uscita(nome, frame, del);
@@ -447,7 +448,14 @@ void FormArrayConfig::buildCarico(QWidget *opzioni)
     auto *carico = new QGroupBox(QStringLiteral("Rigging Load"), opzioni);
     carico->setObjectName(QStringLiteral("FrameRiggingLoad"));
     placeTwips(carico, 2170, 230, 2300, 2620);
-    etichetta(carico, QStringLiteral("[kg]"), 1800, 0, 400, 220);
+    {
+        // The panel's figures are masses in the display unit: so is its caption.
+        QLabel *unita = etichetta(carico, QStringLiteral("[kg]"), 1800, 0, 400, 220,
+                                  QStringLiteral("Label_TextTotLoad"));
+        unita->setProperty("Tag", QStringLiteral("[lb]"));
+        unita->setProperty("testoMetrico", unita->text());
+        didascalie[QStringLiteral("TextTotLoad")] = unita;
+    }
     const struct {
         QLineEdit **box;
         const char *nome;
@@ -1178,6 +1186,7 @@ void FormArrayConfig::calcolaRigging()
     const QString &mod = m_state.venue.codiceModello;
     const bool kar705 = mod == QLatin1String("4");
     const double fm = fattoreMassaVisualizzato(m_state.unita);
+    mostraDidascalie();
     if (!kar705) {
         for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
             l->hide();
@@ -1379,9 +1388,10 @@ void FormArrayConfig::ArrayFlgFRONT_Click()
     if (!ArrayFlgFRONT->isEnabled())
         return;
     Picture1[1]->setVisible(!front);
+    // The rigging writes the pick loads; the hole check after it blanks them
+    // when the hole is out of range, as every other road to this design does.
     calcolaRigging();
     caricaDati();
-    scriviCarichiPresa();
     const bool due = ArrayFlg_2P->isChecked();
     PictFRONT_2p->setVisible(due && front);
     PictREAR_2p->setVisible(due && !front);
@@ -1546,11 +1556,6 @@ void FormArrayConfig::timerOff()
     TimerARRAY->stop();
 }
 
-void FormArrayConfig::TimerARRAY_Timer()
-{
-    banner.blinkTick();
-}
-
 bool FormArrayConfig::warningBlinking() const
 {
     return banner.isBlinking();
@@ -1579,10 +1584,19 @@ void FormArrayConfig::mostraAngoliCalcolati()
 
 void FormArrayConfig::impostaEtichetteImperiali()
 {
+    m_imperiale = true;
+    mostraDidascalie();
+}
+
+void FormArrayConfig::mostraDidascalie()
+{
+    // The KAR705-A's link loads are kilograms in either unit system.
+    const bool kar705 = m_state.venue.codiceModello == QLatin1String("4");
     for (auto &[nome, lab] : didascalie) {
+        const bool link = nome.startsWith(QLatin1String("boxRLL")) || nome.startsWith(QLatin1String("boxFLL"));
         const QString tag = lab->property("Tag").toString();
-        if (!tag.isEmpty())
-            lab->setText(tag);
+        lab->setText(m_imperiale && !(kar705 && link) && !tag.isEmpty() ? tag
+                                                                          : lab->property("testoMetrico").toString());
     }
 }
 

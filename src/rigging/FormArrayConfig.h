@@ -109,7 +109,6 @@ public:
     // --- banner ---
     void timerOn();
     void timerOff();
-    void TimerARRAY_Timer();
     bool warningBlinking() const;
     WarningBanner banner;
 
@@ -120,7 +119,8 @@ public:
     static void registraAngoliCalcolati(ProjectState &s, const QStringList &righe);
     // TEXTANG from the rows the state keeps.
     void mostraAngoliCalcolati();
-    // The captions in pounds and feet, from their tags.
+    // The captions in pounds and feet, from their tags (each caption follows
+    // the unit of its figure: the KAR705-A's link loads stay in kilograms).
     void impostaEtichetteImperiali();
     // What the venue page's subwoofer and model choices set here; members
     // left unset keep their control as it is.
@@ -212,6 +212,8 @@ private:
     // The splay rows from the state: lists, texts, which rows show, the grid captions.
     void mostraRighe();
     void mostraFigurePresa();
+    // The unit captions for the unit system and the model in force.
+    void mostraDidascalie();
     void dueTiri();
     QString nomeModello() const;
     int s() const;
@@ -227,6 +229,7 @@ private:
     int m_flyPosLarghezza = 0; // FlyPos_1p's design width and place, remembered at first use
     int m_flyPosX = 0;
     QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
+    bool m_imperiale = false;  // the captions name pounds and feet
 };
 
 } // namespace qlx

@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,10 +106,13 @@ void FormMeccanica::buildUi()
     root->addLayout(buildComandi());
     auto *corpo = new QHBoxLayout;
     root->addLayout(corpo, 1);
-    corpo->addWidget(buildSpecifiche(), 1);
+    // The stacked system's sheet sits under the cluster specifications.
+    auto *sinistra = new QVBoxLayout;
+    sinistra->addWidget(buildSpecifiche(), 1);
+    sinistra->addWidget(buildStack());
+    corpo->addLayout(sinistra, 1);
     corpo->addWidget(buildFattori(), 1);
     root->addLayout(buildLegenda());
-    root->addWidget(buildStack());
 }
 
 QHBoxLayout *FormMeccanica::buildComandi()
@@ -148,6 +153,15 @@ QFrame *FormMeccanica::buildSpecifiche()
         h->setReadOnly(true);
         h->setFrame(false);
         colori(h, Qt::white, Qt::black);
+        // A caption reads from its start, whole: the box shows its beginning
+        // (not the trailing tabs a line edit scrolls to) and is never
+        // narrower than the words.
+        h->setCursorPosition(0);
+        QStyleOptionFrame opt;
+        opt.initFrom(h);
+        const int testo = h->fontMetrics().horizontalAdvance(h->text().trimmed());
+        const QSize serve = h->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(testo, h->height()), h);
+        h->setMinimumWidth(serve.width() + 4);
     }
     gs->addWidget(TextFrontHost, riga, 0);
     gs->addWidget(ClusterSpecOut[12], riga++, 1);
@@ -311,26 +325,49 @@ QHBoxLayout *FormMeccanica::buildLegenda()
     return legenda;
 }
 
-// Stacked-stability sheet, filled by the stability test and kept hidden.
+// The stacked system's own sheet: what the stability test found, each figure
+// beside its caption. Shown for a ground stack only.
 QFrame *FormMeccanica::buildStack()
 {
     StackFrame = new QFrame(this);
     StackFrame->setObjectName(QStringLiteral("StackFrame"));
-    auto *vs = new QVBoxLayout(StackFrame);
-    for (int i : {0, 1, 2, 9}) {
-        Label13[i] = etichetta(StackFrame, QString(), QStringLiteral("Label13_%1").arg(i));
-        vs->addWidget(Label13[i]);
-    }
-    stackWarning = etichetta(StackFrame, QStringLiteral("---"), QStringLiteral("stackWarning"));
-    vs->addWidget(stackWarning);
-    for (int i = 1; i <= 4; ++i) {
-        stackSTABILE[i] = etichetta(StackFrame, QString(), QStringLiteral("stackSTABILE%1").arg(i));
-        stackSTABILE[i]->hide();
-        vs->addWidget(stackSTABILE[i]);
+    StackFrame->setFrameShape(QFrame::Box);
+    auto *gs = new QGridLayout(StackFrame);
+    gs->addWidget(neretto(etichetta(StackFrame, QStringLiteral(" STACKED SYSTEM"))), 0, 0, 1, 3);
+    const struct {
+        int indice;
+        const char *didascalia;
+    } righe[] = {{0, "Array + Subwoofer Model"},
+                 {1, "Number of Cabinets + Subwoofers"},
+                 {2, "Stack Weight [kg]"},
+                 {9, "Center of Gravity [cm]"}};
+    int riga = 1;
+    for (const auto &r : righe) {
+        gs->addWidget(etichetta(StackFrame, QString::fromLatin1(r.didascalia)), riga, 0);
+        Label13[r.indice] = neretto(etichetta(StackFrame, QString(), QStringLiteral("Label13_%1").arg(r.indice)));
+        colori(Label13[r.indice], Qt::white, kBlu);
+        Label13[r.indice]->setMargin(2);
+        gs->addWidget(Label13[r.indice], riga++, 1, 1, 2);
     }
     static const char *const verdetti[] = {"", "balanced", "unbalanced", "+/- 10° test passed", "+/- 10° test failed"};
-    for (int i = 1; i <= 4; ++i)
-        stackSTABILE[i]->setText(QString::fromUtf8(verdetti[i]));
+    const QColor passa(0, 255, 0), fallisce(255, 0, 0);
+    for (int i = 1; i <= 4; ++i) {
+        stackSTABILE[i] = neretto(etichetta(StackFrame, QString::fromUtf8(verdetti[i]),
+                                            QStringLiteral("stackSTABILE%1").arg(i)));
+        colori(stackSTABILE[i], i % 2 == 1 ? passa : fallisce, Qt::black);
+        stackSTABILE[i]->setMargin(2);
+        stackSTABILE[i]->hide();
+    }
+    // Each pair shares its place: one of the two is shown after a test.
+    gs->addWidget(etichetta(StackFrame, QStringLiteral("Balance")), riga, 0);
+    gs->addWidget(stackSTABILE[1], riga, 1);
+    gs->addWidget(stackSTABILE[2], riga++, 1);
+    gs->addWidget(etichetta(StackFrame, QString::fromUtf8("+/- 10° Test")), riga, 0);
+    gs->addWidget(stackSTABILE[3], riga, 1);
+    gs->addWidget(stackSTABILE[4], riga++, 1);
+    stackWarning = etichetta(StackFrame, QStringLiteral("---"), QStringLiteral("stackWarning"));
+    gs->addWidget(stackWarning, riga++, 0, 1, 3);
+    gs->setColumnStretch(2, 1);
     SubSTKsingola = etichetta(StackFrame, QString(), QStringLiteral("SubSTKsingola"));
     SUBstkdoppio = etichetta(StackFrame, QString(), QStringLiteral("SUBstkdoppio"));
     bianco = etichetta(StackFrame, QString(), QStringLiteral("bianco"));
@@ -371,9 +408,14 @@ void FormMeccanica::riempiCampi()
         protoRetroLarge->setVisible(!k.staffaFronte);
     }
 
-    for (int i = 0; i <= 30; ++i)
+    for (int i = 0; i <= 30; ++i) {
         ClusterSpecOut[i]->setText(k.box[i]);
+        // Plain until a colour below says otherwise: a box keeps no colour
+        // of an earlier design.
+        colori(ClusterSpecOut[i], Qt::white, kBlu);
+    }
     m_state.mira.altezzaTopCluster = k.altezzaTopCluster;
+    StackFrame->setVisible(k.stack);
 
     for (QWidget *w : {static_cast<QWidget *>(TextFrontHost), static_cast<QWidget *>(TextREARHost),
                        static_cast<QWidget *>(ClusterSpecOut[12]), static_cast<QWidget *>(ClusterSpecOut[13])})
@@ -427,7 +469,7 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
         colori(stackWarning, QColor::fromRgb(e.coloreAvviso), Qt::white);
     if (!e.tag.isEmpty())
         m_state.meccanica.tag = e.tag;
-    StackFrame->show();
+    StackFrame->setVisible(!m_state.venue.flagSospeso);
 }
 
 void FormMeccanica::stampa()

@@ -59,6 +59,10 @@ void imposta(QCheckBox *c, bool v)
         c->setChecked(v);
 }
 
+// A height worked out from the subwoofers, in the display unit: two
+// decimals, as the page's other heights (feet give every digit otherwise).
+double altezzaMostrata(double metri, double fattore) { return roundHalfEven(metri * fattore, 2); }
+
 } // namespace
 
 VenueInputs::VenueInputs(FormVenue &page)
@@ -387,7 +391,7 @@ double VenueInputs::valoreMemorizzato(const QLineEdit *field) const
     }
     if (field == m_p.HsubTot) {
         const ModelloSub *s = subPerCodice(m_s.sub.tipoSubStack);
-        return s ? m_s.sub.numSubStack * s->altezzaStack * fattore() : 0.0;
+        return s ? altezzaMostrata(m_s.sub.numSubStack * s->altezzaStack, fattore()) : 0.0;
     }
     return 0.0;
 }
@@ -674,7 +678,8 @@ void VenueInputs::invioSPH1(bool conInvio)
 void VenueInputs::aggiornaTotaleStack(bool aggiornaEtichetta)
 {
     const TotaleStack t = totaleStack(valore(m_p.TextSP_H1), valore(m_p.HsubTot), fattore());
-    scriviInizio(m_p.TextSP_H, numText(t.totale));
+    // The floor of 0.2 m is a conversion too; a sum keeps the digits typed.
+    scriviInizio(m_p.TextSP_H, numText(t.minimo ? altezzaMostrata(0.2, fattore()) : t.totale));
     if (aggiornaEtichetta)
         if (auto it = m_p.minWarning.find(40); it != m_p.minWarning.end() && it->second)
             it->second->setVisible(t.minimo);
@@ -1183,7 +1188,7 @@ void VenueInputs::ComboSubModel_Click()
     m_p.ComboSubNumber->setEnabled(modello != kNoSub);
     if (const ModelloSub *s = subPerNome(modello)) {
         m_s.sub.tipoSubFree = s->codice;
-        const double h = c * s->altezzaLibero * fattore();
+        const double h = altezzaMostrata(c * s->altezzaLibero, fattore());
         if (h > valore(m_p.TextSP_H)) {
             scriviInizio(m_p.TextSP_H, numText(h));
             m_p.ricalcola();
@@ -1321,7 +1326,7 @@ void VenueInputs::ComboSubN_Click()
         reportSubSospesi(QStringLiteral("--"), QStringLiteral("--"));
         m_s.sub.numSubStack = 0;
     }
-    scriviInizio(m_p.HsubTot, numText(m_s.sub.numSubStack * h * fattore()));
+    scriviInizio(m_p.HsubTot, numText(altezzaMostrata(m_s.sub.numSubStack * h, fattore())));
     aggiornaTotaleStack(true);
     m_s.ingressiVenue.subNumero = testo;
     m_p.ricalcola();

@@ -126,11 +126,21 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
              s.pagine.formAttivo = "FormSpl";
              s.venue.flagSospeso = false;
              s.venue.numeroCasse = 6;
-             s.venue.angoloStage = 5;
+             s.venue.angoloStage = 15;
              s.angoli = {};
              s.sub.numSubStack = 0;
          },
          Pagina::Processor, "System unbalanced, try other configuration", MsgIcon::Critical},
+        {"balanced stack failing the tilt test", [](ProjectState &s) {
+             s.pagine.formAttivo = "FormSpl";
+             s.venue.flagSospeso = false;
+             s.venue.numeroCasse = 6;
+             s.venue.angoloStage = 5;
+             s.angoli = {};
+             s.sub.numSubStack = 0;
+         },
+         Pagina::Processor, "System balanced but NOT SAFE: +/- 10° Test failure, try other configuration",
+         MsgIcon::Critical},
     };
     for (const Caso &c : casi) {
         ProjectState &s = mw.state();

@@ -200,11 +200,12 @@ TEST_F(ProcessorSwitch, TheGuardJudgesTheStackAsItIsNow)
     EXPECT_EQ(s.meccanica.tag, "OK");
 
     s.meccanica.tag = "OK";
-    s.venue.angoloStage = 5; // tips the stack over
+    s.venue.angoloStage = 5; // tips the stack over within the +/- 10 degree test
     s.angoli = {};
     recorder.clear();
     mw.commandSwitch(nav::Pagina::Processor); // a stacked array reaches it from any page
-    EXPECT_EQ(recorder.texts(), QStringList{"System unbalanced, try other configuration"});
+    EXPECT_EQ(recorder.texts(),
+              QStringList{"System balanced but NOT SAFE: +/- 10° Test failure, try other configuration"});
     EXPECT_EQ(recorder.messages().value(0).icon, MsgIcon::Critical);
     EXPECT_EQ(s.meccanica.tag, "STOP");
 }

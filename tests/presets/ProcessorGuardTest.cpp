@@ -21,7 +21,10 @@ TEST(ProcessorGuard, JudgesTheCurrentStackOrHang)
     };
     const Caso casi[] = {
         {"stack balanced, stale STOP", false, 0, 0, true, "STOP", "OK", QString()},
-        {"stack tipping, stale OK", false, 5, 0, true, "OK", "STOP", proc::MSG_SBILANCIATO},
+        // Balanced on its stage, over within the +/- 10 degree test ("14").
+        {"stack failing the tilt test, stale OK", false, 5, 0, true, "OK", "STOP", proc::MSG_NON_SICURO},
+        // Over on its own stage ("24").
+        {"stack unbalanced, stale OK", false, 15, 0, true, "OK", "STOP", proc::MSG_SBILANCIATO},
         {"two hoists impossible, stale OK", true, -45, 0, false, "OK", "STOP", proc::MSG_DUE_TIRI},
         {"two hoists possible, stale STOP", true, -4, 2, false, "STOP", "OK", QString()},
         {"one hoist, stale STOP", true, -45, 0, true, "STOP", "OK", QString()},
@@ -46,6 +49,9 @@ TEST(ProcessorGuard, JudgesTheCurrentStackOrHang)
         EXPECT_EQ(g.messaggio, c.messaggio);
         EXPECT_EQ(s.meccanica.tag, QString::fromLatin1(c.tagDopo));
         EXPECT_EQ(g.stack.has_value(), !c.sospeso);
+        if (g.stack) { // the message and the tag come from the one run of the test
+            EXPECT_EQ(g.stack->tag, s.meccanica.tag);
+        }
         EXPECT_EQ(s.meccanica.frontPickLoad, prima.frontPickLoad); // results untouched
     }
 }

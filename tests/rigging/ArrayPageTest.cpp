@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 using namespace qlx;
 
@@ -272,6 +274,55 @@ TEST_F(ArrayPage, MountingAndPickPointsChangePinLoadsAndTheTwoHoistRule)
     EXPECT_TRUE(shown(page->Frame1pp));
     EXPECT_EQ(s.meccanica.tag, "OK");
     EXPECT_FALSE(page->warningBlinking());
+}
+
+// One design, one set of figures: the mounting and pick-point boxes give the
+// same loads whichever is clicked first. A hole out of range shows no loads.
+TEST_F(ArrayPage, TheLoadsFollowTheDesignNotTheClickOrder)
+{
+    const std::map<QString, std::function<void()>> clic = {
+        {"FRONT", [&] { page->ArrayFlgFRONT->click(); }},
+        {"REAR", [&] { page->ArrayFlgREAR->click(); }},
+        {"1P", [&] { page->ArrayFlg_1P->click(); }},
+        {"2P", [&] { page->ArrayFlg_2P->click(); }},
+    };
+    const QList<QStringList> ordini = {
+        {"2P", "REAR"}, {"REAR", "2P"}, {"REAR", "2P", "FRONT", "REAR"}, {"2P", "REAR", "1P", "2P"}};
+    const struct {
+        int casse;
+        bool fuori; // REAR puts the hole out of range
+    } casi[] = {{11, true}, {8, false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.casse);
+        flown("KAR703-A", c.casse);
+        QStringList primo;
+        for (const QStringList &ordine : ordini) {
+            SCOPED_TRACE(ordine.join(" ").toStdString());
+            // From the page's start: FRONT, one pick point.
+            if (!page->ArrayFlgFRONT->isChecked())
+                page->ArrayFlgFRONT->click();
+            if (!page->ArrayFlg_1P->isChecked())
+                page->ArrayFlg_1P->click();
+            for (const QString &b : ordine)
+                clic.at(b)();
+            ASSERT_TRUE(page->ArrayFlgREAR->isChecked());
+            ASSERT_TRUE(page->ArrayFlg_2P->isChecked());
+            EXPECT_EQ(mw.state().mira.pinFuoriRange, c.fuori);
+            QStringList figure;
+            for (QLineEdit *e : {page->p_a_ant, page->p_a_post, page->boxFLL_2p, page->boxRLL_2p, page->mass_2p})
+                figure << e->text();
+            if (c.fuori) {
+                EXPECT_EQ(figure.mid(0, 4), QStringList({"--", "--", "--", "--"}));
+                EXPECT_TRUE(page->WarningLabel->text().contains("Pin out of max range !"));
+            } else {
+                EXPECT_EQ(text(page->p_a_ant), numText(roundHalfEven(mw.state().meccanica.frontPickLoad)));
+                EXPECT_EQ(text(page->p_a_post), numText(roundHalfEven(mw.state().meccanica.rearPickLoad)));
+            }
+            if (primo.isEmpty())
+                primo = figure;
+            EXPECT_EQ(figure, primo);
+        }
+    }
 }
 
 TEST_F(ArrayPage, AnImpossibleTwoHoistHangIsJudgedOnEveryRunAndBlocksTheRoad)

@@ -6,8 +6,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "support/PdfPrinter.h"
+#include "support/TextFit.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QStyleOptionFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -164,17 +167,44 @@ TEST(MechanicsSheet, Kar705PanelAndPins)
     EXPECT_EQ(schedaMeccanica(s, true).box[4], "Pin A: --  Pin B: --");
 }
 
-TEST(MechanicsSheet, StackedAndDecimalComma)
+TEST(MechanicsSheet, DecimalComma)
 {
     ProjectState s = kar703();
-    s.venue.flagSospeso = false;
-    s.mira.altezzaHcb = 1.2;
     QLocale::setDefault(QLocale(QLocale::Italian));
-    const Scheda k = schedaMeccanica(s, true);
+    const Scheda k = schedaMeccanica(s, false);
     QLocale::setDefault(QLocale::c());
-    EXPECT_EQ(k.box[0], "KAR703-A Stacked");
-    EXPECT_EQ(k.box[6], "3,53"); // 8 x 0.2917 + 1.2
+    EXPECT_EQ(k.box[8], "6,92");
     EXPECT_EQ(k.box[9], "(0,13 ; 0,99)");
+}
+
+// A stack hangs from nothing: what a flown design left in the rigging record
+// shows nowhere, without a colour; the stack keeps its type, its cabinets and
+// its lowest point (the venue page's stage and subwoofer height).
+TEST(MechanicsSheet, AStackShowsNoFlownFigure)
+{
+    for (bool dueTiri : {false, true}) {
+        SCOPED_TRACE(dueTiri);
+        ProjectState s = kar703();
+        s.venue.flagSospeso = false;
+        s.mira.altezzaHcb = 1.2;
+        s.meccanica.flag1PP = !dueTiri; // a two-point choice left from a flown design
+        QLocale::setDefault(QLocale(QLocale::Italian));
+        const Scheda k = schedaMeccanica(s, true);
+        QLocale::setDefault(QLocale::c());
+        EXPECT_TRUE(k.stack);
+        EXPECT_EQ(k.box[0], "KAR703-A Stacked");
+        EXPECT_EQ(k.box[1], "8");
+        EXPECT_EQ(k.box[8], "1,2");
+        for (int i = 2; i <= 30; ++i) {
+            if (i != 8) {
+                EXPECT_EQ(k.box[i], "--") << i;
+            }
+            EXPECT_FALSE(k.coloreSF[i].has_value()) << i;
+        }
+        EXPECT_FALSE(k.dueTiri);
+        EXPECT_FALSE(k.stop);
+        EXPECT_DOUBLE_EQ(k.altezzaTopCluster, 8 * 0.2917 + 1.2); // the stack's top, kept for the SPL page
+    }
 }
 
 class MechanicsPage : public ::testing::Test {
@@ -242,4 +272,72 @@ TEST_F(MechanicsPage, PrintButtonPrintsThePage)
     ASSERT_EQ(recorder.texts().size(), 1);
     EXPECT_TRUE(recorder.texts().first().contains(QStringLiteral("meccanica.pdf")));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+namespace {
+
+// Visible line edits scrolled off at their start: a caption held in a box
+// that shows the end of its text cuts its beginning.
+QStringList scorsi(const QWidget *root)
+{
+    QStringList out;
+    for (QLineEdit *e : root->findChildren<QLineEdit *>()) {
+        if (!e->isVisible() || e->text().isEmpty())
+            continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        if (e->cursorPositionAt(QPoint(r.left() + 1, e->height() / 2)) != 0)
+            out << e->objectName() + QStringLiteral(" \"") + e->text() + QLatin1Char('"');
+    }
+    return out;
+}
+
+} // namespace
+
+// Every caption and figure of the sheet whole, in each state it can show,
+// down to the smallest size its layout allows.
+TEST_F(MechanicsPage, EveryTextShowsWholeDownToThePagesSmallestSize)
+{
+    struct Stato {
+        const char *nome;
+        const char *modello;
+        bool sospeso, unPunto;
+    };
+    const Stato stati[] = {
+        {"KAR703-A one pick point", "1", true, true}, {"KAR703-A two pick points", "1", true, false},
+        {"KAR705-A one pick point", "4", true, true}, {"KAR705-A two pick points", "4", true, false},
+        {"MZR502-A stacked", "3", false, true},
+    };
+    for (const Stato &st : stati) {
+        SCOPED_TRACE(st.nome);
+        ProjectState s = kar703();
+        s.venue.codiceModello = QString::fromLatin1(st.modello);
+        s.venue.flagSospeso = st.sospeso;
+        s.meccanica.flag1PP = st.unPunto;
+        s.meccanica.frontPickLoad = -12.34;
+        s.meccanica.rearPickLoad = 329.34;
+        s.meccanica.foroFlybar = 43;
+        FormMeccanica page(s);
+        page.show();
+        if (!st.sospeso) {
+            rig::EsitoStack e;
+            e.procedura = QStringLiteral("stack_mzr32");
+            e.codice = QStringLiteral("14");
+            e.label13_9 = QStringLiteral("Xg = 17.6 Yg = 142.95");
+            e.label13_2 = QStringLiteral("237.6");
+            e.avviso = QStringLiteral("MECHANICS TEST: Array system balanced but NOT SAFE!");
+            page.mostraStabilita(e, QStringLiteral("MZR502-A+MZB607-A unlinked"), QStringLiteral("8+3"));
+        }
+        page.riempiCampi();
+        for (const QSize &misura : {page.minimumSizeHint(), QSize(1200, 800)}) {
+            page.resize(misura);
+            QApplication::processEvents();
+            const QList<test::CutText> cuts = test::cutTexts(&page);
+            EXPECT_TRUE(cuts.isEmpty()) << misura.width() << "x" << misura.height() << ":\n"
+                                        << test::describe(cuts).toStdString();
+            EXPECT_TRUE(scorsi(&page).isEmpty()) << misura.width() << ": " << scorsi(&page).join(", ").toStdString();
+        }
+    }
 }

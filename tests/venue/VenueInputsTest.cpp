@@ -352,6 +352,29 @@ TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallatio
     EXPECT_FALSE(page->gridLabel[5]->isVisibleTo(page.get()));
 }
 
+// In feet the subwoofers' height and the stack's total are heights like the
+// others: two decimals, not every digit of the conversion.
+TEST_F(VenueInputsTest, StackHeightsInFeetShowTwoDecimals)
+{
+    start("2");
+    click(page->ArrayFLG_STACK);
+    type(page->TextSP_H1, "4");
+    pick(page->ComboSubModel2, "KAB408-A");
+    pick(page->ComboSubN, "2");
+    EXPECT_EQ(page->HsubTot->text(), "4.59"); // 2 x 0.7 m
+    EXPECT_EQ(page->TextSP_H->text(), "8.59");
+    EXPECT_NEAR(state.venue.altezzaStack, 8.59 / 3.28083, 1e-9);
+    pick(page->ComboSubN, "3");
+    EXPECT_EQ(page->HsubTot->text(), "6.89");
+    EXPECT_EQ(page->TextSP_H->text(), "10.89");
+    // Free subwoofers standing taller than the stage raise it the same way.
+    pick(page->ComboSubModel2, "- no sub -");
+    pick(page->ComboSubModel, "KAB406-A");
+    pick(page->ComboSubNumber, "4");
+    pick(page->ComboSubModel, "KAB408-A"); // the four shown, 0.7 m each, stand above the 4 ft stage
+    EXPECT_EQ(page->TextSP_H->text(), "9.19");
+}
+
 TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
 {
     start();
@@ -1167,10 +1190,10 @@ TEST_F(VenueInputsTest, FeetModeTakesItsOwnDefaultsAndShowsBoundsInFeet)
     EXPECT_EQ(recorder.texts(), QStringList{range(0, 13)});
     EXPECT_EQ(page->TextSP_H1->text(), "3");
     type(page->TextSP_H1, "0.1");
-    EXPECT_EQ(page->TextSP_H->text(), "0.656166");
+    EXPECT_EQ(page->TextSP_H->text(), "0.66"); // 0.2 m, as a height in feet shows
     EXPECT_EQ(page->minWarning[40]->text(), "(h min = 0,65 ft)");
     pick(page->ComboSubModel2, "KAB408-A");
-    EXPECT_EQ(page->HsubTot->text(), numText(0.7 * 3.28083));
+    EXPECT_EQ(page->HsubTot->text(), "2.3"); // 0.7 m
 }
 
 TEST_F(VenueInputsTest, CommaSeparatorMachine)
