@@ -36,6 +36,11 @@ enum CassaType : int { CassaElement = 0, CassaSub = 1, CassaLargeSub = 2 };
 // profile unit. Degrees go to radians with pi taken as 3.14.
 QLX_CONTROLS_EXPORT std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int type);
 
+// The pivot of the next cabinet of a chain: the front-bottom corner of a
+// profile hung from (x, y), rounded to whole pixels (the pivot itself when
+// the corner is not a number).
+QLX_CONTROLS_EXPORT QPoint cassaAggancio(const std::array<QPointF, 4> &corners, int x, int y);
+
 // Draws the profile (black, 1 pixel, on `pic`) and returns its front-bottom
 // corner rounded to whole pixels: the pivot of the next cabinet.
 QLX_CONTROLS_EXPORT QPoint disegnaCassa(PictureBox &pic, int x, int y, float angle, float size, int type);

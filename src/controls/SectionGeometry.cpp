@@ -56,11 +56,20 @@ SectionFrame sectionFrame(const SectionInput &in, int W, int H)
         f.T = 6;
     if (f.T < in.height1)
         f.T = roundEven(in.height1 + 1);
-    f.sx = W / (f.L + 10);
+    f.sx = W / (f.L + f.left + 5);
     f.sy = (H - 70) / f.T;
     f.minScale = scaleBottom(in.maxdB, in.longField, in.c3, f.D);
     f.valid = std::isfinite(f.sx) && std::isfinite(f.sy) && std::isfinite(f.minScale);
     return f;
+}
+
+void widenLeftMargin(SectionFrame &f, double pixels)
+{
+    if (!f.valid || !(pixels > f.x(0)) || !(pixels < f.W))
+        return;
+    // left * sx = pixels with sx = W / (L + left + 5).
+    f.left = pixels * (f.L + 5) / (f.W - pixels);
+    f.sx = f.W / (f.L + f.left + 5);
 }
 
 CoverageZone coverageZone(const SectionInput &in)

@@ -25,8 +25,9 @@ struct SectionFrame {
     double T = 0;       // section height, whole metres
     double sx = 0, sy = 0; // pixels per metre
     double minScale = 0;   // bottom of the level colour scale, dB
+    double left = 5;       // margin left of distance 0, m
     int W = 0, H = 0;
-    double x(double d) const { return (d + 5) * sx; }
+    double x(double d) const { return (d + left) * sx; }
     double y(double h) const { return (H - 40) - h * sy; }
 };
 
@@ -42,6 +43,12 @@ QLX_CONTROLS_EXPORT QString sectionInputProblem(const SectionInput &in);
 
 // Not valid when sectionInputProblem names a problem.
 QLX_CONTROLS_EXPORT SectionFrame sectionFrame(const SectionInput &in, int W, int H);
+
+// Widens the margin left of distance 0 until it spans `pixels`, narrowing
+// the horizontal scale so that the section still fits the width; heights
+// keep their scale. A margin that already spans them, or one that could
+// not fit the width at all, is left as it is.
+QLX_CONTROLS_EXPORT void widenLeftMargin(SectionFrame &f, double pixels);
 
 // The coverage zone along the sloped floor: its two ends (metres, distance
 // and height) and the end's distance from the array top.
