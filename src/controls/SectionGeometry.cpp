@@ -85,6 +85,17 @@ CoverageZone coverageZone(const SectionInput &in)
     return z;
 }
 
+void spreadRow(std::vector<RowLabel> &row, double gap, double right)
+{
+    for (size_t i = 1; i < row.size(); ++i)
+        row[i].x = std::max(row[i].x, row[i - 1].x + row[i - 1].width + gap);
+    double limit = right;
+    for (size_t i = row.size(); i-- > 0;) {
+        row[i].x = std::min(row[i].x, limit - row[i].width);
+        limit = row[i].x - gap;
+    }
+}
+
 QString lengthLabel(double metres)
 {
     if (gFattFTm() == 0) {

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <vector>
 
 namespace qlx {
 
@@ -57,6 +58,20 @@ struct CoverageZone {
     double endDistance = 0;
 };
 QLX_CONTROLS_EXPORT CoverageZone coverageZone(const SectionInput &in);
+
+// One label of a row of labels: its text, the left edge it is wished at and
+// its width, in pixels.
+struct RowLabel {
+    QString text;
+    double x = 0;
+    double width = 0;
+};
+
+// Spreads a row of labels given in the order of their wished left edges so
+// that each starts at least `gap` pixels after the end of the one before it
+// and none ends past `right`. A label moves only as far as it must; labels
+// that could not all fit the row keep their order.
+QLX_CONTROLS_EXPORT void spreadRow(std::vector<RowLabel> &row, double gap, double right);
 
 // A length label as printed: converted to the display unit first, then
 // rounded; the empty text for a length that shows as 0.

@@ -369,9 +369,11 @@ private:
     bool sezioneDisegnabile(const SectionInput &in);
     void disegnaPavimento(const SectionFrame &fr);
     void segnoFine(const SectionFrame &fr, double dist);
-    void disegnaPiani(const SectionInput &in, const SectionFrame &fr);
+    // Draws the planes with their end ticks; returns the marked distances.
+    std::vector<double> disegnaPiani(const SectionInput &in, const SectionFrame &fr);
     void scalaAltezze(const SectionFrame &fr);
-    void asseDistanze(const SectionFrame &fr);
+    void asseDistanze(const SectionFrame &fr, const std::vector<double> &marche);
+    void rigaMarche(const SectionFrame &fr, const std::vector<double> &marche, bool conUnita);
 
     // Stored property values.
     float m_nSub = 0;

@@ -312,13 +312,13 @@ void Venue::Draw()
     m_livelloMinScala = float(fr.minScale);
 
     disegnaPavimento(fr);
-    disegnaPiani(in, fr);
+    const std::vector<double> marche = disegnaPiani(in, fr);
     if (m_SPL)
         disegnaPiano(sb, rnd(fr.x(fr.L + 5.0 / 4)), fr.H - 40, rnd(fr.x(fr.L + 5.0 / 3)), fr.H - 40,
                      float(fr.H - 100), m_livelloMinScala, float(m_MaxdB), -1, -1);
     else
         scalaAltezze(fr);
-    asseDistanze(fr);
+    asseDistanze(fr, marche);
     arrayBlock(fr);
 
     sb.flush();
@@ -394,11 +394,11 @@ void Venue::segnoFine(const SectionFrame &fr, double dist)
     PictureBox &sb = *m_Scoreboard;
     const int xe = rnd(fr.x(dist));
     sb.lineNoEnd(xe, fr.H - 22, xe, fr.H - 17);
-    scriviEtichetta(sb, lengthLabel(dist), fr.x(dist), fr.H - 17, 12);
 }
 
-void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
+std::vector<double> Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
 {
+    std::vector<double> marche;
     PictureBox &sb = *m_Scoreboard;
     const auto x = [&fr](double d) { return fr.x(d); };
     const auto y = [&fr](double h) { return fr.y(h); };
@@ -406,6 +406,7 @@ void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
     disegnaPiano(sb, rnd(x(zone.start.x())), rnd(y(zone.start.y())), rnd(x(zone.end.x())), rnd(y(zone.end.y())), 5, 2,
                  float(zone.endDistance), 0, m_SPL ? -1 : 0);
     segnoFine(fr, m_Lenght1);
+    marche.push_back(m_Lenght1);
 
     auto plane = [&](float dist, float len, float elev, float rise) {
         if (len == 0)
@@ -416,9 +417,12 @@ void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
                      float(ds), float(de), 0, m_SPL ? -1 : 0);
         segnoFine(fr, dist);
         segnoFine(fr, double(dist) + len);
+        marche.push_back(dist);
+        marche.push_back(double(dist) + len);
     };
     plane(m_Dist2, m_Lenght2, m_Elev2, m_Height2);
     plane(m_Dist3, m_Lenght3, m_Elev3, m_Height3);
+    return marche;
 }
 
 void Venue::scalaAltezze(const SectionFrame &fr)
@@ -444,7 +448,7 @@ void Venue::scalaAltezze(const SectionFrame &fr)
     }
 }
 
-void Venue::asseDistanze(const SectionFrame &fr)
+void Venue::asseDistanze(const SectionFrame &fr, const std::vector<double> &marche)
 {
     PictureBox &sb = *m_Scoreboard;
     const double L = fr.L;
@@ -466,11 +470,42 @@ void Venue::asseDistanze(const SectionFrame &fr)
             if (QString::number(v) != fine || std::abs(v - double(m_Lenght1)) > 1e-9)
                 scriviEtichetta(sb, QString::number(v), x(v), H - 35, 12);
         }
-        // The unit follows the floor's end mark, clear of its text.
-        const double unitX = std::max(x(L + 2), x(m_Lenght1) + PictureBox::textWidth(fine, 12) + 4);
-        scriviEtichetta(sb, m_UM, std::min(unitX, fr.W - 2.0 - PictureBox::textWidth(m_UM, 12)), H - 20, 12);
     }
+    rigaMarche(fr, marche, step != 0);
 }
 
+void Venue::rigaMarche(const SectionFrame &fr, const std::vector<double> &marche, bool conUnita)
+{
+    // The marks' numbers share one row under the axis, the unit closing it:
+    // close marks push their numbers apart rather than print them over each
+    // other, and nothing runs past the picture's right edge.
+    constexpr int kAltezza = 12;
+    constexpr double kSpazio = 4;
+    std::vector<RowLabel> riga;
+    for (const double d : marche) {
+        const auto testo = etichettaText(lengthLabel(d));
+        if (!testo)
+            continue;
+        const double x = fr.x(d);
+        const double w = PictureBox::textWidth(*testo, kAltezza);
+        // Marks that print the same number where the labels would touch share one.
+        const bool doppia = std::any_of(riga.begin(), riga.end(), [&](const RowLabel &r) {
+            return r.text == *testo && std::abs(r.x - x) < w + kSpazio;
+        });
+        if (!doppia)
+            riga.push_back({*testo, x, w});
+    }
+    std::stable_sort(riga.begin(), riga.end(), [](const RowLabel &a, const RowLabel &b) { return a.x < b.x; });
+    const auto unita = conUnita ? etichettaText(m_UM) : std::nullopt;
+    if (unita)
+        riga.push_back({*unita, fr.x(fr.L + 2), double(PictureBox::textWidth(*unita, kAltezza))});
+    spreadRow(riga, kSpazio, fr.W - 2.0);
+    PictureBox &sb = *m_Scoreboard;
+    for (size_t i = 0; i < riga.size(); ++i) {
+        const bool eUnita = unita && i + 1 == riga.size();
+        sb.setForeColor(eUnita ? m_ScaleColor : m_OutLineColor);
+        sb.printText(riga[i].text, riga[i].x, fr.H - (eUnita ? 20 : 17), kAltezza);
+    }
+}
 
 } // namespace qlx

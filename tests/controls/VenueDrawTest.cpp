@@ -430,6 +430,22 @@ QRect inkBox(const QImage &img, QRgb c)
                 box = box.united(QRect(x, y, 1, 1));
     return box;
 }
+
+// Groups of inked columns of a strip that blank runs of at least `gap`
+// columns keep apart: one per label printed there, when labels stay apart.
+int inkGroups(const QImage &img, QRect strip, QRgb background, int gap)
+{
+    int groups = 0, blank = gap;
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+        bool ink = false;
+        for (int y = strip.top(); y <= strip.bottom() && !ink; ++y)
+            ink = (img.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+        if (ink && blank >= gap)
+            ++groups;
+        blank = ink ? 0 : blank + 1;
+    }
+    return groups;
+}
 } // namespace
 
 // Every model, flown and stacked, at the extremes of its count and of its
@@ -529,4 +545,68 @@ TEST(VenueDraw, FreeSubwooferCaptionStaysWhole)
     v.setProperty("Lenght1", 60.0f);
     v.Draw();
     EXPECT_DOUBLE_EQ(v.property("Xorigine").toDouble(), 5 * 830.0 / 70);
+}
+
+TEST(SectionLayout, RowsOfLabelsSpreadApart)
+{
+    struct Case {
+        const char *name;
+        std::vector<double> at, width;
+        double right;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"apart: unmoved", {10, 40, 80}, {14, 14, 21}, 200, {10, 40, 80}},
+        {"close: pushed right", {100, 108, 116}, {14, 14, 14}, 400, {100, 118, 136}},
+        {"at the edge: pulled left in turn", {170, 178, 186}, {21, 21, 21}, 200, {129, 154, 179}},
+        {"unit after the last mark", {100, 110}, {21, 21}, 200, {100, 125}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RowLabel> row;
+        for (size_t i = 0; i < c.at.size(); ++i)
+            row.push_back({QString(), c.at[i], c.width[i]});
+        spreadRow(row, 4, c.right);
+        for (size_t i = 0; i < row.size(); ++i)
+            EXPECT_DOUBLE_EQ(row[i].x, c.expected[i]) << i;
+    }
+}
+
+// Plane marks a metre or two apart on a narrow picture, and the floor's end
+// under the unit: every number stays apart from its neighbours and whole.
+TEST(VenueDraw, MarkerLabelsUnderTheAxisStayApart)
+{
+    struct Case {
+        const char *name;
+        float floor, dist2, len2, dist3, len3;
+        double from, to; // metres: the stretch of the marker row looked at
+        int labels;
+    };
+    const Case cases[] = {
+        {"52, 54 and 56", 90, 30, 22, 54, 2, 51, 62, 3},
+        {"50, 51 and 52", 90, 30, 20, 51, 1, 49, 62, 3},
+        {"the floor's end beside the unit", 150, 0, 0, 0, 0, 148, 160, 2},
+        {"a plane ending where the next begins: one label", 90, 30, 24, 54, 6, 52, 58, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        v.resize(740, 260);
+        feedSection(v);
+        v.setProperty("Lenght1", c.floor);
+        v.setProperty("Dist2", c.dist2);
+        v.setProperty("Lenght2", c.len2);
+        v.setProperty("Elev2", 1.0f);
+        v.setProperty("Height2", 1.0f);
+        v.setProperty("Dist3", c.dist3);
+        v.setProperty("Lenght3", c.len3);
+        v.setProperty("Elev3", 2.0f);
+        v.setProperty("Height3", 1.0f);
+        v.Draw();
+        const QImage img = v.scoreboard()->image();
+        const double x0 = v.property("Xorigine").toDouble(), sx = v.Xstep;
+        const int left = int(x0 + c.from * sx), right = std::min(img.width() - 1, int(x0 + c.to * sx));
+        const QRect row(QPoint(left, img.height() - 16), QPoint(right, img.height() - 6));
+        EXPECT_EQ(inkGroups(img, row, qRgb(255, 255, 255), 3), c.labels);
+    }
 }
