@@ -1,6 +1,7 @@
 #include "controls/Global.h"
 
 #include "controls/PictureBox.h"
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <QLabel>
@@ -28,6 +29,13 @@ void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi)
     } else {
         badge->hide();
     }
+}
+
+QString didascaliaSubCluster(int tipoSub)
+{
+    if (tipoSub < catalogo::Kab406 || tipoSub > catalogo::Mzb607)
+        return {};
+    return catalogo::nomeSub(tipoSub) + QStringLiteral(" clusterd");
 }
 
 std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int type)

@@ -28,6 +28,10 @@ QLX_CONTROLS_EXPORT double roundEven(double v);
 // stage is tilted, hidden when flat.
 void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi);
 
+// The caption of the subwoofers clustered with the array, by stacked
+// subwoofer type 1 to 5 ("KAB406-A clusterd"); empty for any other type.
+QLX_CONTROLS_EXPORT QString didascaliaSubCluster(int tipoSub);
+
 // Profile types of disegnaCassa.
 enum CassaType : int { CassaElement = 0, CassaSub = 1, CassaLargeSub = 2 };
 

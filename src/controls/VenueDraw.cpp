@@ -6,6 +6,7 @@
 #include "controls/Global.h"
 #include "controls/LevelModel.h"
 #include "controls/SectionGeometry.h"
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <QPushButton>
@@ -101,10 +102,8 @@ void Venue::headerBlock()
     m_LabelPiu->hide();
     m_SUBClustered->hide();
     m_SUBClustered->setText(QString());
-    static const char *const captions[] = {nullptr, "KAB406-A clusterd", "KAB408-A clusterd", "KAR709-AS clusterd",
-                                           "MZB604-A clusterd", "MZB607-A clusterd"};
-    if (m_SubStkTYP >= 1 && m_SubStkTYP <= 5) {
-        m_SUBClustered->setText(QString::fromLatin1(captions[m_SubStkTYP]));
+    if (const QString caption = didascaliaSubCluster(m_SubStkTYP); !caption.isEmpty()) {
+        m_SUBClustered->setText(caption);
         m_SUBClustered->show();
         m_LabelPiu->show();
     }
@@ -269,7 +268,7 @@ void Venue::arrayBlock(const SectionFrame &fr)
     if (m_ArrSusp) {
         if (m_nSub != 0) {
             m_LabelPiu->show();
-            m_SUBClustered->setText(QStringLiteral("KAR709-AS clustered"));
+            m_SUBClustered->setText(catalogo::nomeSub(catalogo::Kar709) + QStringLiteral(" clustered"));
             m_SUBClustered->show();
         } else {
             m_LabelPiu->hide();
