@@ -1,5 +1,6 @@
 #include "aiming/AimingEngine.h"
 
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"
 
@@ -1041,7 +1042,7 @@ std::optional<AvvisoBanner> checkAutosplay(const ProjectState &s, const PaginaMi
 ConsiglioSub subcalc(const ProjectState &s, const QString &modello, const QString &numero, bool indoor)
 {
     ConsiglioSub c;
-    const QString nessuno = QStringLiteral("- no sub -");
+    const QString nessuno = QString::fromLatin1(catalogo::kNessunSub);
     const QString trattini = QStringLiteral("--");
     const int n = s.venue.numeroCasse;
     if (!s.venue.flagSospeso) {
@@ -1053,11 +1054,11 @@ ConsiglioSub subcalc(const ProjectState &s, const QString &modello, const QStrin
     auto numeroTesto = [](double v) { return QString::number(toInt32Saturated(v)); };
     if (modello == nessuno) {
         c.modello = c.numero = c.posizione = trattini;
-    } else if (modello == QLatin1String("KAB406-A")) {
+    } else if (modello == catalogo::nomeSub(catalogo::Kab406)) {
         c.modello = modello;
         c.numero = indoor ? numeroTesto(n / 2.0) : numeroTesto(n);
         c.posizione = indoor ? QStringLiteral("indoor") : QStringLiteral("outdoor");
-    } else if (modello == QLatin1String("KAB408-A")) {
+    } else if (modello == catalogo::nomeSub(catalogo::Kab408)) {
         c.modello = modello;
         c.numero = indoor ? numeroTesto(n / 4.0) : numeroTesto(n / 2.0);
         c.posizione = indoor ? QStringLiteral("indoor") : QStringLiteral("outdoor");

@@ -68,11 +68,15 @@ const QList<VoceControllo> &caselleVenue()
     return v;
 }
 
-const QStringList &nomiSub()
+// The subwoofer choices the venue page's lists can show.
+const QStringList &nomiSubLiberi()
 {
-    static const QStringList n{QStringLiteral("- no sub -"), QStringLiteral("KAB406-A"),  QStringLiteral("KAB408-A"),
-                               QStringLiteral("KAR709-AS"),  QStringLiteral("MZB604-A"),  QStringLiteral("MZB607-A"),
-                               QStringLiteral("KAB409-A")};
+    static const QStringList n = sceltePossibiliSubLiberi();
+    return n;
+}
+const QStringList &nomiSubSospesi()
+{
+    static const QStringList n = sceltePossibiliSubSospesi();
     return n;
 }
 
@@ -300,7 +304,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
         if (i == 0)
             voci[0] = sepM;
     };
-    for (const VoceRifiutata &r : controllaVoci(voci, sepM, nomiSub(), nomiSub(), lettura.primaMancante))
+    for (const VoceRifiutata &r : controllaVoci(voci, sepM, nomiSubLiberi(), nomiSubSospesi(), lettura.primaMancante))
         rifiuta(r.indice, r.motivo);
     // Entries up to 62 that the file did not reach; the later ones have
     // defaults of their own for files of the older layout.

@@ -4,6 +4,7 @@
 #include "controls/Global.h"
 #include "controls/LazyPicture.h"
 #include "controls/PropertyBag.h"
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <QPalette>
@@ -45,10 +46,10 @@ Cluster::Cluster(QWidget *parent) : QWidget(parent)
     const auto modelBadge = [&](const QString &name, const QString &model) {
         return picture(m_board, name, [=] { return artwork::modelBadge(model, badge); }, QRect(at, badge));
     };
-    m_MZR502Pic = modelBadge(QStringLiteral("MZR502Pic"), QStringLiteral("MZR502-A"));
-    m_KAR701Pic = modelBadge(QStringLiteral("KAR701Pic"), QStringLiteral("KAR701-A"));
-    m_KAR703Pic = modelBadge(QStringLiteral("KAR703Pic"), QStringLiteral("KAR703-A"));
-    m_KAR705Pic = modelBadge(QStringLiteral("KAR705Pic"), QStringLiteral("KAR705-A"));
+    m_MZR502Pic = modelBadge(QStringLiteral("MZR502Pic"), catalogo::nomeModello(catalogo::Mzr502));
+    m_KAR701Pic = modelBadge(QStringLiteral("KAR701Pic"), catalogo::nomeModello(catalogo::Kar701));
+    m_KAR703Pic = modelBadge(QStringLiteral("KAR703Pic"), catalogo::nomeModello(catalogo::Kar703));
+    m_KAR705Pic = modelBadge(QStringLiteral("KAR705Pic"), catalogo::nomeModello(catalogo::Kar705));
 
     // The badge is wider than the room left of the model picture; it sits
     // under the picture's row so that neither covers the other.
@@ -171,19 +172,9 @@ void Cluster::mostraModelloESub()
     m_LabelPiu->hide();
     m_SUBClustered->hide();
     m_SUBClustered->setText(QString());
-    QString caption;
-    switch (m_SubStkTYP) {
-    case 1: caption = QStringLiteral("KAB406-A clusterd"); break;
-    case 2: caption = QStringLiteral("KAB408-A clusterd"); break;
-    case 3: caption = QStringLiteral("KAR709-AS clusterd"); break;
-    case 4: caption = QStringLiteral("MZB604-A clusterd"); break;
-    case 5: caption = QStringLiteral("MZB607-A clusterd"); break;
-    case 0:
-        if (m_nSub != 0)
-            caption = QStringLiteral("KAR709-AS clusterd");
-        break;
-    default: break;
-    }
+    // With no stacked type the flown subwoofers are the KAR709-AS.
+    const QString caption =
+        didascaliaSubCluster(m_SubStkTYP == 0 && m_nSub != 0 ? int(catalogo::Kar709) : int(m_SubStkTYP));
     if (!caption.isEmpty()) {
         m_LabelPiu->show();
         m_SUBClustered->setText(caption);

@@ -1,6 +1,7 @@
 #include "controls/Global.h"
 
 #include "controls/PictureBox.h"
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <QLabel>
@@ -28,6 +29,13 @@ void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi)
     } else {
         badge->hide();
     }
+}
+
+QString didascaliaSubCluster(int tipoSub)
+{
+    if (tipoSub < catalogo::Kab406 || tipoSub > catalogo::Mzb607)
+        return {};
+    return catalogo::nomeSub(tipoSub) + QStringLiteral(" clusterd");
 }
 
 std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int type)
@@ -65,6 +73,14 @@ std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int t
     return c;
 }
 
+QPoint cassaAggancio(const std::array<QPointF, 4> &corners, int x, int y)
+{
+    const QPointF &c = corners[1];
+    if (!std::isfinite(c.x()) || !std::isfinite(c.y()))
+        return QPoint(x, y);
+    return QPoint(toInt32Saturated(c.x()), toInt32Saturated(c.y()));
+}
+
 QPoint disegnaCassa(PictureBox &pic, int x, int y, float angle, float size, int type)
 {
     const auto c = cassaCorners(x, y, angle, size, type);
@@ -73,9 +89,7 @@ QPoint disegnaCassa(PictureBox &pic, int x, int y, float angle, float size, int 
     pic.setDrawStyle(0);
     for (int i = 0; i < 4; ++i)
         pic.line(c[i].x(), c[i].y(), c[(i + 1) % 4].x(), c[(i + 1) % 4].y());
-    if (!std::isfinite(c[1].x()) || !std::isfinite(c[1].y()))
-        return QPoint(x, y);
-    return QPoint(toInt32Saturated(c[1].x()), toInt32Saturated(c[1].y()));
+    return cassaAggancio(c, x, y);
 }
 
 std::optional<QString> etichettaText(const QString &text)

@@ -28,6 +28,10 @@ QLX_CONTROLS_EXPORT double roundEven(double v);
 // stage is tilted, hidden when flat.
 void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi);
 
+// The caption of the subwoofers clustered with the array, by stacked
+// subwoofer type 1 to 5 ("KAB406-A clusterd"); empty for any other type.
+QLX_CONTROLS_EXPORT QString didascaliaSubCluster(int tipoSub);
+
 // Profile types of disegnaCassa.
 enum CassaType : int { CassaElement = 0, CassaSub = 1, CassaLargeSub = 2 };
 
@@ -35,6 +39,11 @@ enum CassaType : int { CassaElement = 0, CassaSub = 1, CassaLargeSub = 2 };
 // `angle` degrees (positive counter-clockwise on screen), `size` pixels per
 // profile unit. Degrees go to radians with pi taken as 3.14.
 QLX_CONTROLS_EXPORT std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int type);
+
+// The pivot of the next cabinet of a chain: the front-bottom corner of a
+// profile hung from (x, y), rounded to whole pixels (the pivot itself when
+// the corner is not a number).
+QLX_CONTROLS_EXPORT QPoint cassaAggancio(const std::array<QPointF, 4> &corners, int x, int y);
 
 // Draws the profile (black, 1 pixel, on `pic`) and returns its front-bottom
 // corner rounded to whole pixels: the pivot of the next cabinet.

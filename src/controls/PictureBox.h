@@ -31,7 +31,6 @@ public:
     void setDrawStyle(int s) { m_drawStyle = s; m_penDirty = true; }
     int drawStyle() const { return m_drawStyle; }
     void setFontTransparent(bool t) { m_fontTransparent = t; }
-    bool fontTransparent() const { return m_fontTransparent; }
     // An image tiled under every clear (the picture's own background art).
     void setBackgroundImage(const QImage &img);
 

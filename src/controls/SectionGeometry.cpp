@@ -56,11 +56,20 @@ SectionFrame sectionFrame(const SectionInput &in, int W, int H)
         f.T = 6;
     if (f.T < in.height1)
         f.T = roundEven(in.height1 + 1);
-    f.sx = W / (f.L + 10);
+    f.sx = W / (f.L + f.left + 5);
     f.sy = (H - 70) / f.T;
     f.minScale = scaleBottom(in.maxdB, in.longField, in.c3, f.D);
     f.valid = std::isfinite(f.sx) && std::isfinite(f.sy) && std::isfinite(f.minScale);
     return f;
+}
+
+void widenLeftMargin(SectionFrame &f, double pixels)
+{
+    if (!f.valid || !(pixels > f.x(0)) || !(pixels < f.W))
+        return;
+    // left * sx = pixels with sx = W / (L + left + 5).
+    f.left = pixels * (f.L + 5) / (f.W - pixels);
+    f.sx = f.W / (f.L + f.left + 5);
 }
 
 CoverageZone coverageZone(const SectionInput &in)
@@ -74,6 +83,17 @@ CoverageZone coverageZone(const SectionInput &in)
     z.end = QPointF(cEnd * std::cos(a), cEnd * std::sin(a) + in.elev1);
     z.endDistance = std::hypot(cEnd * std::cos(a), in.hcs - cEnd * std::sin(a) - in.elev1);
     return z;
+}
+
+void spreadRow(std::vector<RowLabel> &row, double gap, double right)
+{
+    for (size_t i = 1; i < row.size(); ++i)
+        row[i].x = std::max(row[i].x, row[i - 1].x + row[i - 1].width + gap);
+    double limit = right;
+    for (size_t i = row.size(); i-- > 0;) {
+        row[i].x = std::min(row[i].x, limit - row[i].width);
+        limit = row[i].x - gap;
+    }
 }
 
 QString lengthLabel(double metres)

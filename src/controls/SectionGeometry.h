@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <vector>
 
 namespace qlx {
 
@@ -25,8 +26,9 @@ struct SectionFrame {
     double T = 0;       // section height, whole metres
     double sx = 0, sy = 0; // pixels per metre
     double minScale = 0;   // bottom of the level colour scale, dB
+    double left = 5;       // margin left of distance 0, m
     int W = 0, H = 0;
-    double x(double d) const { return (d + 5) * sx; }
+    double x(double d) const { return (d + left) * sx; }
     double y(double h) const { return (H - 40) - h * sy; }
 };
 
@@ -43,6 +45,12 @@ QLX_CONTROLS_EXPORT QString sectionInputProblem(const SectionInput &in);
 // Not valid when sectionInputProblem names a problem.
 QLX_CONTROLS_EXPORT SectionFrame sectionFrame(const SectionInput &in, int W, int H);
 
+// Widens the margin left of distance 0 until it spans `pixels`, narrowing
+// the horizontal scale so that the section still fits the width; heights
+// keep their scale. A margin that already spans them, or one that could
+// not fit the width at all, is left as it is.
+QLX_CONTROLS_EXPORT void widenLeftMargin(SectionFrame &f, double pixels);
+
 // The coverage zone along the sloped floor: its two ends (metres, distance
 // and height) and the end's distance from the array top.
 struct CoverageZone {
@@ -50,6 +58,20 @@ struct CoverageZone {
     double endDistance = 0;
 };
 QLX_CONTROLS_EXPORT CoverageZone coverageZone(const SectionInput &in);
+
+// One label of a row of labels: its text, the left edge it is wished at and
+// its width, in pixels.
+struct RowLabel {
+    QString text;
+    double x = 0;
+    double width = 0;
+};
+
+// Spreads a row of labels given in the order of their wished left edges so
+// that each starts at least `gap` pixels after the end of the one before it
+// and none ends past `right`. A label moves only as far as it must; labels
+// that could not all fit the row keep their order.
+QLX_CONTROLS_EXPORT void spreadRow(std::vector<RowLabel> &row, double gap, double right);
 
 // A length label as printed: converted to the display unit first, then
 // rounded; the empty text for a length that shows as 0.

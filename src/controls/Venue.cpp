@@ -4,6 +4,7 @@
 #include "controls/LazyPicture.h"
 #include "controls/Global.h"
 #include "controls/PropertyBag.h"
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <QApplication>
@@ -110,10 +111,10 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
         return makePicture(m_Scoreboard, name, [=] { return artwork::modelBadge(model, badge); },
                            QRect(QPoint(8, 6), badge));
     };
-    m_KAR705Pic = modelBadge(QStringLiteral("KAR705Pic"), QStringLiteral("KAR705-A"));
-    m_MZR502Pic = modelBadge(QStringLiteral("MZR502Pic"), QStringLiteral("MZR502-A"));
-    m_KAR701Pic = modelBadge(QStringLiteral("KAR701Pic"), QStringLiteral("KAR701-A"));
-    m_KAR703Pic = modelBadge(QStringLiteral("KAR703Pic"), QStringLiteral("KAR703-A"));
+    m_KAR705Pic = modelBadge(QStringLiteral("KAR705Pic"), catalogo::nomeModello(catalogo::Kar705));
+    m_MZR502Pic = modelBadge(QStringLiteral("MZR502Pic"), catalogo::nomeModello(catalogo::Mzr502));
+    m_KAR701Pic = modelBadge(QStringLiteral("KAR701Pic"), catalogo::nomeModello(catalogo::Kar701));
+    m_KAR703Pic = modelBadge(QStringLiteral("KAR703Pic"), catalogo::nomeModello(catalogo::Kar703));
 
     m_StageAngle = makePicture(
         m_Scoreboard, QStringLiteral("StageAngle"), [] { return artwork::stageBadge(QSize(130, 33)); },

@@ -328,8 +328,20 @@ private:
     void selectBackground(int i, bool click);
     void showModelPicture();
     void headerBlock();
-    void arrayBlock(double sx, double sy, int H);
-    void freeSubMarkers(double sx, double sy, int H);
+    void arrayBlock(const SectionFrame &fr);
+    void freeSubMarkers(const SectionFrame &fr);
+    // The array as Draw hangs it from its top, in drawing order: the tilt
+    // slot each element reads (-1: none), its turn, size and profile type.
+    struct ElementoArray {
+        int idx;
+        float angle, size;
+        int type;
+    };
+    double altezzaCassaDisegno() const; // the cabinet height drawn, m
+    std::vector<ElementoArray> elementiArray(double sy) const;
+    // Pixels left of distance 0 that the array and the free-standing
+    // subwoofer marker beside a stack take.
+    double ingombroSinistro(double sy) const;
     void disegnaPiano(PictureBox &pic, int x1, int y1, int x2, int y2, float thickness, float dStart, float dEnd,
                       int legend, int drawColours);
     void tracciaColore(PictureBox &pic, float ratio, int xa, int ya, int xb, int yb, int drawColours);
@@ -357,9 +369,11 @@ private:
     bool sezioneDisegnabile(const SectionInput &in);
     void disegnaPavimento(const SectionFrame &fr);
     void segnoFine(const SectionFrame &fr, double dist);
-    void disegnaPiani(const SectionInput &in, const SectionFrame &fr);
+    // Draws the planes with their end ticks; returns the marked distances.
+    std::vector<double> disegnaPiani(const SectionInput &in, const SectionFrame &fr);
     void scalaAltezze(const SectionFrame &fr);
-    void asseDistanze(const SectionFrame &fr);
+    void asseDistanze(const SectionFrame &fr, const std::vector<double> &marche);
+    void rigaMarche(const SectionFrame &fr, const std::vector<double> &marche, bool conUnita);
 
     // Stored property values.
     float m_nSub = 0;

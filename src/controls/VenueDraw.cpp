@@ -6,9 +6,11 @@
 #include "controls/Global.h"
 #include "controls/LevelModel.h"
 #include "controls/SectionGeometry.h"
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace qlx {
@@ -100,10 +102,8 @@ void Venue::headerBlock()
     m_LabelPiu->hide();
     m_SUBClustered->hide();
     m_SUBClustered->setText(QString());
-    static const char *const captions[] = {nullptr, "KAB406-A clusterd", "KAB408-A clusterd", "KAR709-AS clusterd",
-                                           "MZB604-A clusterd", "MZB607-A clusterd"};
-    if (m_SubStkTYP >= 1 && m_SubStkTYP <= 5) {
-        m_SUBClustered->setText(QString::fromLatin1(captions[m_SubStkTYP]));
+    if (const QString caption = didascaliaSubCluster(m_SubStkTYP); !caption.isEmpty()) {
+        m_SUBClustered->setText(caption);
         m_SUBClustered->show();
         m_LabelPiu->show();
     }
@@ -112,7 +112,7 @@ void Venue::headerBlock()
 
 // ------------------------------------------------------ free-standing subs
 
-void Venue::freeSubMarkers(double sx, double sy, int H)
+void Venue::freeSubMarkers(const SectionFrame &fr)
 {
     for (QWidget *w : {static_cast<QWidget *>(m_ShapeS10), m_LineS10, static_cast<QWidget *>(m_LabelS10),
                        static_cast<QWidget *>(m_LabelS10N), m_ShapeS20, m_LineS20, static_cast<QWidget *>(m_LabelS20),
@@ -128,8 +128,8 @@ void Venue::freeSubMarkers(double sx, double sy, int H)
     m_LabelFreeSUB->setVisible(besideStack);
     m_LabelS10->setText(QStringLiteral("Free/floor ") + m_SUBfreeType + QLatin1Char(':'));
     m_LabelS10->adjustSize();
-    const double yF = (H - 40) - double(m_Elev1) * sy;
-    const double x0 = 5 * sx;
+    const double yF = fr.y(m_Elev1);
+    const double x0 = fr.x(0);
     if (m_S10freeN != 0) {
         m_ShapeS10->show();
         m_ShapeS10->move(rnd(x0 + offset), rnd(yF - m_ShapeS10->height() - 5));
@@ -152,8 +152,12 @@ void Venue::freeSubMarkers(double sx, double sy, int H)
         m_LabelS10N2->show();
         m_LabelS10N2->raise();
         // Above the icon: below it the caption would run into the floor line.
-        if (!m_LabelFreeSUB->isHidden())
-            m_LabelFreeSUB->move(m_ShapeS10->x(), m_ShapeS10->y() - m_LabelFreeSUB->height() - 2);
+        if (!m_LabelFreeSUB->isHidden()) {
+            m_LabelFreeSUB->adjustSize();
+            const int right = m_Scoreboard->width() - m_LabelFreeSUB->width() - 2;
+            m_LabelFreeSUB->move(std::max(2, std::min(m_ShapeS10->x(), right)),
+                                 m_ShapeS10->y() - m_LabelFreeSUB->height() - 2);
+        }
     } else {
         m_LabelS10N->setText(QStringLiteral("--"));
     }
@@ -162,11 +166,8 @@ void Venue::freeSubMarkers(double sx, double sy, int H)
 
 // ------------------------------------------------------ array block
 
-void Venue::arrayBlock(double sx, double sy, int H)
+double Venue::altezzaCassaDisegno() const
 {
-    PictureBox &sb = *m_Scoreboard;
-    // Cabinet height of the drawing; stored in Delta (the prediction's host
-    // writes its own value again before a prediction).
     double delta = 0;
     if (m_NCluster >= 1) {
         const double span = m_HCs - m_HCe;
@@ -183,10 +184,11 @@ void Venue::arrayBlock(double sx, double sy, int H)
         delta = 0.291;
     else if (m_ArrModel == 3)
         delta = 0.3463;
-    Delta = delta;
+    return delta;
+}
 
-    if (!m_ArrSusp)
-        setNSub(float(m_SubStkN));
+std::vector<Venue::ElementoArray> Venue::elementiArray(double sy) const
+{
     double k;
     switch (m_SubStkTYP) {
     case 1: k = 0.52; break;
@@ -197,62 +199,90 @@ void Venue::arrayBlock(double sx, double sy, int H)
     default: k = m_ArrSusp ? 0.64 : 0.0; break;
     }
     const float subSize = float(k / 64.0 * sy);
-    const float cabSize = float(Delta / 30.0 * sy);
-    const auto to16 = [](double v) { return int(toInt16Saturated(v)); };
-    QPoint p(to16(5 * sx), (H - 40) - to16(m_HCs * sy));
-
+    const float cabSize = float(altezzaCassaDisegno() / 30.0 * sy);
     // Every tilt read stays inside the table; an array that needs more slots
     // than the table has is drawn as far as the table goes.
-    auto tilt = [this](int i, float &out) {
+    std::vector<ElementoArray> e;
+    auto hang = [&](int i, float size, int type) {
         if (i < 0 || i > 32)
             return false;
-        setIdx(i);
-        out = m_Angle[size_t(i)];
+        e.push_back({i, -m_Angle[size_t(i)], size, type});
         return true;
     };
-    float a = 0;
     if (m_ArrSusp) {
-        for (int i = 1; i <= m_nSub; ++i) {
-            if (!tilt(i, a))
+        for (int i = 1; i <= m_nSub; ++i)
+            if (!hang(i, subSize, CassaSub))
                 break;
-            p = disegnaCassa(sb, p.x(), p.y(), -a, subSize, CassaSub);
+        if (m_ClusterType == QLatin1String("Flown") || m_ClusterType == QLatin1String("Stacked")) {
+            const int ns = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
+            for (int j = 0; j < m_NCluster; ++j)
+                if (!hang(j == 0 ? 0 : ns + j, cabSize, CassaElement))
+                    break;
         }
+    } else {
+        for (int i = 0; i < m_NCluster; ++i)
+            if (!hang(i, cabSize, CassaElement))
+                break;
+        // The stacked subwoofers stand level under the cabinets.
+        for (int i = 1; i <= m_SubStkN; ++i)
+            e.push_back({-1, 0.0f, subSize, CassaSub});
+    }
+    return e;
+}
+
+double Venue::ingombroSinistro(double sy) const
+{
+    // The chain hung from a pivot at 0: how far its profiles reach back.
+    QPoint p(0, 0);
+    double minX = 0;
+    for (const ElementoArray &el : elementiArray(sy)) {
+        const auto c = cassaCorners(p.x(), p.y(), el.angle, el.size, el.type);
+        for (const QPointF &q : c)
+            if (std::isfinite(q.x()))
+                minX = std::min(minX, q.x());
+        p = cassaAggancio(c, p.x(), p.y());
+    }
+    // A pixel of outline and one of air.
+    double need = -minX + 2;
+    // The free-standing marker beside a stack stands 45 pixels left of 0.
+    if (m_ClusterType == QLatin1String("Stacked") && m_S10freeN != 0)
+        need = std::max(need, 45.0 + 2);
+    return need;
+}
+
+void Venue::arrayBlock(const SectionFrame &fr)
+{
+    PictureBox &sb = *m_Scoreboard;
+    // Cabinet height of the drawing; stored in Delta (the prediction's host
+    // writes its own value again before a prediction).
+    Delta = altezzaCassaDisegno();
+    if (!m_ArrSusp)
+        setNSub(float(m_SubStkN));
+    const auto to16 = [](double v) { return int(toInt16Saturated(v)); };
+    QPoint p(to16(fr.x(0)), (fr.H - 40) - to16(m_HCs * fr.sy));
+    for (const ElementoArray &e : elementiArray(fr.sy)) {
+        if (e.idx >= 0)
+            setIdx(e.idx);
+        p = disegnaCassa(sb, p.x(), p.y(), e.angle, e.size, e.type);
+    }
+    if (m_ArrSusp) {
         if (m_nSub != 0) {
             m_LabelPiu->show();
-            m_SUBClustered->setText(QStringLiteral("KAR709-AS clustered"));
+            m_SUBClustered->setText(catalogo::nomeSub(catalogo::Kar709) + QStringLiteral(" clustered"));
             m_SUBClustered->show();
         } else {
             m_LabelPiu->hide();
             m_SUBClustered->setText(QString());
             m_SUBClustered->hide();
         }
-        if (m_ClusterType == QLatin1String("Flown") || m_ClusterType == QLatin1String("Stacked")) {
-            const int ns = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
-            for (int j = 0; j < m_NCluster; ++j) {
-                const int i = j == 0 ? 0 : ns + j;
-                if (!tilt(i, a))
-                    break;
-                p = disegnaCassa(sb, p.x(), p.y(), -a, cabSize, CassaElement);
-            }
-        }
-    } else {
-        for (int i = 0; i < m_NCluster; ++i) {
-            if (!tilt(i, a))
-                break;
-            p = disegnaCassa(sb, p.x(), p.y(), -a, cabSize, CassaElement);
-        }
-        for (int i = 1; i <= m_nSub; ++i)
-            p = disegnaCassa(sb, p.x(), p.y(), 0, subSize, CassaSub);
     }
 
     sb.setForeColor(m_ScaleColor);
     sb.setDrawWidth(1);
-    const auto x = [sx](double d) { return (d + 5) * sx; };
-    const auto y = [sy, H](double h) { return (H - 40) - h * sy; };
     if (m_LRX != 0 && m_LRY != 0)
-        sb.line(p.x(), p.y(), x(m_LRX), y(m_LRY) - 10);
+        sb.line(p.x(), p.y(), fr.x(m_LRX), fr.y(m_LRY) - 10);
     if (m_HRX != 0 && m_HRY != 0)
-        sb.line(x(0), y(m_HCs), x(m_HRX), y(m_HRY) - 10);
+        sb.line(fr.x(0), fr.y(m_HCs), fr.x(m_HRX), fr.y(m_HRY) - 10);
 }
 
 // ------------------------------------------------------ Draw
@@ -272,20 +302,23 @@ void Venue::Draw()
     const SectionInput in = ingressoSezione();
     if (!sezioneDisegnabile(in))
         return;
-    const SectionFrame fr = sectionFrame(in, sb.width(), sb.height());
+    SectionFrame fr = sectionFrame(in, sb.width(), sb.height());
     if (!fr.valid)
         return; // nothing to scale
+    // The whole array stands inside the picture: a long section gets a
+    // wider margin left of distance 0 where the array would reach past it.
+    widenLeftMargin(fr, ingombroSinistro(fr.sy));
     m_livelloMinScala = float(fr.minScale);
 
     disegnaPavimento(fr);
-    disegnaPiani(in, fr);
+    const std::vector<double> marche = disegnaPiani(in, fr);
     if (m_SPL)
         disegnaPiano(sb, rnd(fr.x(fr.L + 5.0 / 4)), fr.H - 40, rnd(fr.x(fr.L + 5.0 / 3)), fr.H - 40,
                      float(fr.H - 100), m_livelloMinScala, float(m_MaxdB), -1, -1);
     else
         scalaAltezze(fr);
-    asseDistanze(fr);
-    arrayBlock(fr.sx, fr.sy, fr.H);
+    asseDistanze(fr, marche);
+    arrayBlock(fr);
 
     sb.flush();
     m_Scoreboard2->flush();
@@ -345,11 +378,11 @@ void Venue::disegnaPavimento(const SectionFrame &fr)
     disegnaPiano(sb, rnd(fr.x(0)), rnd(fr.y(m_Elev1)), rnd(fr.x(m_Lenght1)), rnd(fr.y(double(m_Elev1) + m_Height1)),
                  5, 0, 0, 0, 0);
     // The SPL strip below lines its distances up with the floor.
-    Xorigine = 5 * fr.sx;
-    Xfine = (double(m_Lenght1) + 5) * fr.sx;
+    Xorigine = fr.x(0);
+    Xfine = fr.x(m_Lenght1);
     Xstep = fr.sx;
 
-    freeSubMarkers(fr.sx, fr.sy, fr.H);
+    freeSubMarkers(fr);
     for (QWidget *w : m_neverShown)
         if (w->parentWidget() == m_Scoreboard)
             w->hide();
@@ -360,11 +393,11 @@ void Venue::segnoFine(const SectionFrame &fr, double dist)
     PictureBox &sb = *m_Scoreboard;
     const int xe = rnd(fr.x(dist));
     sb.lineNoEnd(xe, fr.H - 22, xe, fr.H - 17);
-    scriviEtichetta(sb, lengthLabel(dist), fr.x(dist), fr.H - 17, 12);
 }
 
-void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
+std::vector<double> Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
 {
+    std::vector<double> marche;
     PictureBox &sb = *m_Scoreboard;
     const auto x = [&fr](double d) { return fr.x(d); };
     const auto y = [&fr](double h) { return fr.y(h); };
@@ -372,6 +405,7 @@ void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
     disegnaPiano(sb, rnd(x(zone.start.x())), rnd(y(zone.start.y())), rnd(x(zone.end.x())), rnd(y(zone.end.y())), 5, 2,
                  float(zone.endDistance), 0, m_SPL ? -1 : 0);
     segnoFine(fr, m_Lenght1);
+    marche.push_back(m_Lenght1);
 
     auto plane = [&](float dist, float len, float elev, float rise) {
         if (len == 0)
@@ -382,9 +416,12 @@ void Venue::disegnaPiani(const SectionInput &in, const SectionFrame &fr)
                      float(ds), float(de), 0, m_SPL ? -1 : 0);
         segnoFine(fr, dist);
         segnoFine(fr, double(dist) + len);
+        marche.push_back(dist);
+        marche.push_back(double(dist) + len);
     };
     plane(m_Dist2, m_Lenght2, m_Elev2, m_Height2);
     plane(m_Dist3, m_Lenght3, m_Elev3, m_Height3);
+    return marche;
 }
 
 void Venue::scalaAltezze(const SectionFrame &fr)
@@ -410,7 +447,7 @@ void Venue::scalaAltezze(const SectionFrame &fr)
     }
 }
 
-void Venue::asseDistanze(const SectionFrame &fr)
+void Venue::asseDistanze(const SectionFrame &fr, const std::vector<double> &marche)
 {
     PictureBox &sb = *m_Scoreboard;
     const double L = fr.L;
@@ -432,9 +469,41 @@ void Venue::asseDistanze(const SectionFrame &fr)
             if (QString::number(v) != fine || std::abs(v - double(m_Lenght1)) > 1e-9)
                 scriviEtichetta(sb, QString::number(v), x(v), H - 35, 12);
         }
-        // The unit follows the floor's end mark, clear of its text.
-        const double unitX = std::max(x(L + 2), x(m_Lenght1) + PictureBox::textWidth(fine, 12) + 4);
-        scriviEtichetta(sb, m_UM, std::min(unitX, fr.W - 2.0 - PictureBox::textWidth(m_UM, 12)), H - 20, 12);
+    }
+    rigaMarche(fr, marche, step != 0);
+}
+
+void Venue::rigaMarche(const SectionFrame &fr, const std::vector<double> &marche, bool conUnita)
+{
+    // The marks' numbers share one row under the axis, the unit closing it:
+    // close marks push their numbers apart rather than print them over each
+    // other, and nothing runs past the picture's right edge.
+    constexpr int kAltezza = 12;
+    constexpr double kSpazio = 4;
+    std::vector<RowLabel> riga;
+    for (const double d : marche) {
+        const auto testo = etichettaText(lengthLabel(d));
+        if (!testo)
+            continue;
+        const double x = fr.x(d);
+        const double w = PictureBox::textWidth(*testo, kAltezza);
+        // Marks that print the same number where the labels would touch share one.
+        const bool doppia = std::any_of(riga.begin(), riga.end(), [&](const RowLabel &r) {
+            return r.text == *testo && std::abs(r.x - x) < w + kSpazio;
+        });
+        if (!doppia)
+            riga.push_back({*testo, x, w});
+    }
+    std::stable_sort(riga.begin(), riga.end(), [](const RowLabel &a, const RowLabel &b) { return a.x < b.x; });
+    const auto unita = conUnita ? etichettaText(m_UM) : std::nullopt;
+    if (unita)
+        riga.push_back({*unita, fr.x(fr.L + 2), double(PictureBox::textWidth(*unita, kAltezza))});
+    spreadRow(riga, kSpazio, fr.W - 2.0);
+    PictureBox &sb = *m_Scoreboard;
+    for (size_t i = 0; i < riga.size(); ++i) {
+        const bool eUnita = unita && i + 1 == riga.size();
+        sb.setForeColor(eUnita ? m_ScaleColor : m_OutLineColor);
+        sb.printText(riga[i].text, riga[i].x, fr.H - (eUnita ? 20 : 17), kAltezza);
     }
 }
 

@@ -244,6 +244,11 @@ void Venue::predici(bool ini)
     m_titoloSPL->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
                                     : QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
     m_titoloSPL->adjustSize();
+    // Clear of the strip's level axis, which on the venue page stands under
+    // distance 0 of the section, right of its usual place when the section
+    // widens its margin for a curved array.
+    const double asse = venueMode ? Xorigine.toDouble() : 40;
+    m_titoloSPL->move(asse > 60 ? toInt32Saturated(std::ceil(asse)) + 4 : 60, 2);
     m_titoloSPL->show();
 
     SplRunSummary sum;

@@ -1,5 +1,7 @@
 #include "feeds/SplFeed.h"
 
+#include "platform/Catalogo.h"
+
 #include <algorithm>
 
 namespace qlx {
@@ -14,14 +16,9 @@ double arrotondaDecina(double v, int passi)
 
 QString tipoCassaPerCodice(const QString &codiceModello)
 {
-    if (codiceModello == QLatin1String("1"))
-        return QStringLiteral("703");
-    if (codiceModello == QLatin1String("2"))
-        return QStringLiteral("701");
-    if (codiceModello == QLatin1String("3"))
-        return QStringLiteral("502");
-    if (codiceModello == QLatin1String("4"))
-        return QStringLiteral("705");
+    for (const catalogo::Modello &m : catalogo::kModelli)
+        if (codiceModello == QString::number(m.codice))
+            return QString::fromLatin1(m.tipoCassa);
     return codiceModello;
 }
 

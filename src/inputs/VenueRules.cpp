@@ -172,31 +172,31 @@ QStringList numeriDa(int primo, int ultimo)
 const QList<ModelloArray> &modelliArray()
 {
     static const QList<ModelloArray> m = [] {
+        using namespace catalogo;
         const QString no = kNoSub;
+        const auto scollegato = [](int codice) { return nomeSub(codice) + kScollegato; };
         QList<ModelloArray> l;
-        l.append({QStringLiteral("KAR701-A"), QStringLiteral("2"), 29.17, 0.75, 0, 15, 1, 12,
+        l.append({nomeModello(Kar701), QString::number(Kar701), 29.17, 0.75, 0, 15, 1, 12,
                   QStringLiteral("5"), 8, QStringLiteral("5"),
-                  {no, QStringLiteral("KAR709-AS"), QStringLiteral("KAB406-A"), QStringLiteral("KAB408-A"),
-                   QStringLiteral("KAB409-A")},
-                  {no, QStringLiteral("KAR709-AS")},
-                  {no, QStringLiteral("KAR709-AS")}});
-        l.append({QStringLiteral("KAR703-A"), QStringLiteral("1"), 29.17, 0.75, -8, 11, 1, 16,
+                  {no, nomeSub(Kar709), nomeSub(Kab406), nomeSub(Kab408), nomeSub(Kab409)},
+                  {no, nomeSub(Kar709)},
+                  {no, nomeSub(Kar709)}});
+        l.append({nomeModello(Kar703), QString::number(Kar703), 29.17, 0.75, -8, 11, 1, 16,
                   QStringLiteral("6"), 8, QStringLiteral("6"),
-                  {no, QStringLiteral("KAB406-A"), QStringLiteral("KAB408-A"), QStringLiteral("KAB409-A")},
+                  {no, nomeSub(Kab406), nomeSub(Kab408), nomeSub(Kab409)},
                   {no},
-                  {no, QStringLiteral("KAB406-A"), QStringLiteral("KAB408-A")}});
-        l.append({QStringLiteral("MZR502-A"), QStringLiteral("3"), 34.63, 0.75, -10, 8, 1, 8,
+                  {no, nomeSub(Kab406), nomeSub(Kab408)}});
+        l.append({nomeModello(Mzr502), QString::number(Mzr502), 34.63, 0.75, -10, 8, 1, 8,
                   QStringLiteral("6"), 8, QStringLiteral("6"),
-                  {no, QStringLiteral("MZB604-A"), QStringLiteral("MZB607-A")},
+                  {no, nomeSub(Mzb604), nomeSub(Mzb607)},
                   {no},
-                  {no, QStringLiteral("MZB604-A"), QStringLiteral("MZB607-A"),
-                   QStringLiteral("MZB604-A unlinked"), QStringLiteral("MZB607-A unlinked")}});
+                  {no, nomeSub(Mzb604), nomeSub(Mzb607), scollegato(Mzb604), scollegato(Mzb607)}});
         // 37 cm: the front height its geometric aiming hangs the cabinets by.
-        l.append({QStringLiteral("KAR705-A"), QStringLiteral("4"), 37.0, 0.26, -8, 11, 4, 20,
+        l.append({nomeModello(Kar705), QString::number(Kar705), 37.0, 0.26, -8, 11, 4, 20,
                   QStringLiteral("6"), 0, QString(),
-                  {no, QStringLiteral("KAB406-A"), QStringLiteral("KAB408-A"), QStringLiteral("KAB409-A")},
+                  {no, nomeSub(Kab406), nomeSub(Kab408), nomeSub(Kab409)},
                   {no},
-                  {no, QStringLiteral("KAB409-A")}});
+                  {no, nomeSub(Kab409)}});
         return l;
     }();
     return m;
@@ -221,13 +221,13 @@ const ModelloArray *modelloPerCodice(const QString &codice)
 namespace {
 const QList<ModelloSub> &modelliSub()
 {
+    using namespace catalogo;
+    const auto voce = [](int codice, double libero, double stack, int massa) {
+        return ModelloSub{nomeSub(codice), codice, libero, stack, massa, testoReportSub(codice)};
+    };
     static const QList<ModelloSub> s = {
-        {QStringLiteral("KAB406-A"), 1, 0.52, 0.52, 48, QStringLiteral("KAB406-A")},
-        {QStringLiteral("KAB408-A"), 2, 0.7, 0.7, 73, QStringLiteral("KAB408-A")},
-        {QStringLiteral("KAR709-AS"), 3, 0.52, 0.4, 28, QStringLiteral("KAR709-AS")},
-        {QStringLiteral("MZB604-A"), 4, 0.7, 0.75, 53, QStringLiteral("MZB604")},
-        {QStringLiteral("MZB607-A"), 5, 0.7, 0.75, 60, QStringLiteral("MZB607")},
-        {QStringLiteral("KAB409-A"), 6, 0.55, 0.0, 0, QString()},
+        voce(Kab406, 0.52, 0.52, 48), voce(Kab408, 0.7, 0.7, 73), voce(Kar709, 0.52, 0.4, 28),
+        voce(Mzb604, 0.7, 0.75, 53), voce(Mzb607, 0.7, 0.75, 60), voce(Kab409, 0.55, 0.0, 0),
     };
     return s;
 }
@@ -253,9 +253,9 @@ SceltaSubStack sceltaSubStack(const QString &voce, const QString &codiceModello)
 {
     SceltaSubStack s;
     QString nome = voce;
-    const bool scollegato = nome.endsWith(QLatin1String(" unlinked"));
+    const bool scollegato = nome.endsWith(kScollegato);
     if (scollegato)
-        nome.chop(9);
+        nome.chop(kScollegato.size());
     const ModelloSub *m = subPerNome(nome);
     if (!m || m->altezzaStack == 0.0)
         return s; // "- no sub -", "KAB409-A": nothing stacked
@@ -274,6 +274,28 @@ SceltaSubStack sceltaSubStack(const QString &voce, const QString &codiceModello)
     else if ((m->codice == 4 || m->codice == 5) && codiceModello == QLatin1String("3"))
         s.numeri = numeriDa(1, 2);
     return s;
+}
+
+namespace {
+QStringList unione(QStringList ModelloArray::*lista, QStringList ModelloArray::*altra = nullptr)
+{
+    QStringList l;
+    for (const ModelloArray &m : modelliArray())
+        for (const QString &s : m.*lista + (altra ? m.*altra : QStringList()))
+            if (!l.contains(s))
+                l << s;
+    return l;
+}
+} // namespace
+
+QStringList sceltePossibiliSubLiberi()
+{
+    return unione(&ModelloArray::subLiberi);
+}
+
+QStringList sceltePossibiliSubSospesi()
+{
+    return unione(&ModelloArray::subSospesi, &ModelloArray::subStack);
 }
 
 int limiteSubSospesi(int n)

@@ -3,6 +3,8 @@
 // check, the coverage-range rebuild, the per-model and per-subwoofer values,
 // the flown-subwoofer limit and the height checks. The page's handlers
 // (VenueInputs) read their widgets, call these and write the results back.
+#include "platform/Catalogo.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -121,7 +123,9 @@ const ModelloArray *modelloPerCodice(const QString &codice);
 QStringList numeriDa(int primo, int ultimo);
 
 // ---- Subwoofers ------------------------------------------------------------
-inline const QString kNoSub = QStringLiteral("- no sub -");
+inline const QString kNoSub = QString::fromLatin1(catalogo::kNessunSub);
+// Ends a stacked MZB604-A or MZB607-A that is not linked to the array.
+inline const QString kScollegato = QStringLiteral(" unlinked");
 
 struct ModelloSub {
     QString nome;
@@ -134,6 +138,12 @@ struct ModelloSub {
 
 const ModelloSub *subPerNome(const QString &nome);
 const ModelloSub *subPerCodice(int codice);
+
+// Every subwoofer choice the venue page's lists offer for some model:
+// free-standing, and flown or stacked ("- no sub -" included). The project
+// file's subwoofer entries are checked against them.
+QStringList sceltePossibiliSubLiberi();
+QStringList sceltePossibiliSubSospesi();
 
 struct SceltaSubStack {
     int codice = 0;

@@ -1,5 +1,6 @@
 #include "mechanics/RiggingEngine.h"
 
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -69,8 +70,7 @@ const Modello &modello(const QString &codiceModello) { return kModelli[codiceNum
 
 QString nomeModello(const QString &codiceModello)
 {
-    static const char *const nomi[4] = {"KAR703-A", "KAR701-A", "MZR502-A", "KAR705-A"};
-    return QString::fromLatin1(nomi[codiceNumerico(codiceModello) - 1]);
+    return catalogo::nomeModello(codiceNumerico(codiceModello));
 }
 
 double MINIMO2(double a, double b) { return a < b ? a : b; }
@@ -662,16 +662,14 @@ CostantiStack costantiMzr(int tipoSub)
 QString didascaliaSubStack(int tipoSubStack, int numSubStack, bool subCollegati)
 {
     const QString num = QString::number(numSubStack);
+    const QString nome = QStringLiteral("stacked ") + catalogo::testoReportSub(tipoSubStack);
     switch (tipoSubStack) {
-    case 1: return QStringLiteral("stacked KAB406-A num: ") + num;
-    case 2: return QStringLiteral("stacked KAB408-A num: ") + num;
-    case 3: return QStringLiteral("stacked KAR709-AS num: ") + num;
-    case 4:
-    case 5: {
-        const QString nome = tipoSubStack == 4 ? QStringLiteral("MZB604") : QStringLiteral("MZB607");
-        return QStringLiteral("stacked ") + nome + (subCollegati ? QStringLiteral(" linked num: ")
-                                                                  : QStringLiteral(" unlinked num: ")) + num;
-    }
+    case catalogo::Kab406:
+    case catalogo::Kab408:
+    case catalogo::Kar709: return nome + QStringLiteral(" num: ") + num;
+    case catalogo::Mzb604:
+    case catalogo::Mzb607:
+        return nome + (subCollegati ? QStringLiteral(" linked num: ") : QStringLiteral(" unlinked num: ")) + num;
     default: return {};
     }
 }

@@ -4,6 +4,7 @@
 #include "pages/PresetGrid.h"
 #include "pages/ProcessorArtwork.h"
 #include "controls/LazyPicture.h"
+#include "platform/Catalogo.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
@@ -41,13 +42,7 @@ constexpr double kPanelY = 5880, kPanelH = 2400;
 
 QString nomeDaCodice(const QString &codiceModello)
 {
-    switch (codiceModello.trimmed().toInt()) {
-    case 1: return QStringLiteral("KAR703-A");
-    case 2: return QStringLiteral("KAR701-A");
-    case 3: return QStringLiteral("MZR502-A");
-    case 4: return QStringLiteral("KAR705-A");
-    default: return {};
-    }
+    return catalogo::nomeModello(codiceModello.trimmed().toInt());
 }
 
 FormProcessor::FormProcessor(ProjectState &state, QWidget *parent) : QWidget(parent), m_s(state)

@@ -1,4 +1,5 @@
 #include "pages/ProcessorArtwork.h"
+#include "platform/Catalogo.h"
 #include "platform/Fonts.h"
 
 #include <QFont>
@@ -44,10 +45,11 @@ struct Riga {
 
 QString nomeFamiglia(Famiglia f)
 {
+    using namespace catalogo;
     switch (f) {
-    case Famiglia::Kar705: return QStringLiteral("KAR705-A");
-    case Famiglia::Mzr502: return QStringLiteral("MZR502-A");
-    default: return QStringLiteral("KAR703-A / KAR701-A");
+    case Famiglia::Kar705: return nomeModello(Kar705);
+    case Famiglia::Mzr502: return nomeModello(Mzr502);
+    default: return nomeModello(Kar703) + QStringLiteral(" / ") + nomeModello(Kar701);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "presets/PresetClasses.h"
 
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 namespace qlx::preset {
@@ -109,20 +110,12 @@ QString etichettaClusterR(const QString &passo)
 
 QString nomeSubLibero(int tipo)
 {
-    static const char *const nomi[] = {"KAB406-A", "KAB408-A", "KAR709-AS", "MZB604-A", "MZB607-A", "KAB409-A"};
-    return tipo >= 1 && tipo <= 6 ? QLatin1String(nomi[tipo - 1]) : QString();
+    return catalogo::nomeSub(tipo);
 }
 
 QString tipoSubStackTesto(int tipo)
 {
-    switch (tipo) {
-    case 1: return QStringLiteral("KAB406-A");
-    case 2: return QStringLiteral("KAB408-A");
-    case 3: return QStringLiteral("KAR709-AS");
-    case 4: return QStringLiteral("MZB604");
-    case 5: return QStringLiteral("MZB607");
-    default: return {};
-    }
+    return catalogo::testoReportSub(tipo);
 }
 
 IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello)

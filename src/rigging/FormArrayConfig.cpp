@@ -3,6 +3,7 @@
 #include "controls/Cluster.h"
 #include "controls/LazyPicture.h"
 #include "presets/CabinetGeometry.h"
+#include "platform/Catalogo.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Printer.h"
@@ -1470,9 +1471,9 @@ void FormArrayConfig::applicaModello()
         ArrayFlg_1P->setEnabled(true);
         ArrayFlg_2P->setEnabled(true);
     }
-    const QString modello = nomeModello();
-    const bool k703 = modello == QLatin1String("KAR703-A"), k701 = modello == QLatin1String("KAR701-A"),
-               mzr = modello == QLatin1String("MZR502-A"), k705 = modello == QLatin1String("KAR705-A");
+    const int modello = catalogo::codiceModello(nomeModello());
+    const bool k703 = modello == catalogo::Kar703, k701 = modello == catalogo::Kar701,
+               mzr = modello == catalogo::Mzr502, k705 = modello == catalogo::Kar705;
     if (!(k703 || k701 || mzr || k705))
         return;
     // A two-pick-point choice stays when the page is shown again; only a model

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/Catalogo.h"
 #include "platform/TextFile.h"
 
 namespace qlx::progetto {
@@ -50,8 +51,7 @@ Forma formaVoce(int indice);
 
 inline const QStringList &modelli()
 {
-    static const QStringList m{QStringLiteral("KAR703-A"), QStringLiteral("KAR701-A"), QStringLiteral("MZR502-A"),
-                               QStringLiteral("KAR705-A")};
+    static const QStringList m = catalogo::nomiModelli();
     return m;
 }
 

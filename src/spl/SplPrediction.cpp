@@ -1,5 +1,6 @@
 #include "spl/SplPrediction.h"
 
+#include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -66,11 +67,13 @@ double crossingX(const SplLine &l, const LineSlope &ls, double m, double cx, dou
 
 int splModelIndex(const QString &code)
 {
-    if (code == QLatin1String("KAR705-A") || code == QLatin1String("705"))
+    // The SPL data file's columns in its order; the KAR705-A also by name.
+    const auto tipo = [&code](int modello) { return code == QLatin1String(catalogo::modello(modello)->tipoCassa); };
+    if (tipo(catalogo::Kar705) || code == QLatin1String(catalogo::modello(catalogo::Kar705)->nome))
         return 1;
-    if (code == QLatin1String("703"))
+    if (tipo(catalogo::Kar703))
         return 2;
-    if (code == QLatin1String("701"))
+    if (tipo(catalogo::Kar701))
         return 3;
     return 0;
 }

@@ -757,18 +757,18 @@ void VenueInputs::impostaS10freeN(int n)
 
 void VenueInputs::ComboArrayModel_Click()
 {
-    const auto corre = [this](const char *nome, const char *codice) {
-        return comboText(m_p.ComboArrayModel) == QLatin1String(nome)
-            && m_s.ingressiVenue.modello.toInt() != QString::fromLatin1(codice).toInt();
+    const auto corre = [this](int codice) {
+        return comboText(m_p.ComboArrayModel) == catalogo::nomeModello(codice)
+            && m_s.ingressiVenue.modello.toInt() != codice;
     };
     bool ran705 = false;
-    if (corre("KAR701-A", "2"))
+    if (corre(catalogo::Kar701))
         branch701();
-    if (corre("KAR703-A", "1"))
+    if (corre(catalogo::Kar703))
         branch703();
-    if (corre("MZR502-A", "3"))
+    if (corre(catalogo::Mzr502))
         branch502();
-    if (corre("KAR705-A", "4")) {
+    if (corre(catalogo::Kar705)) {
         branch705();
         ran705 = true;
     }

@@ -8,6 +8,7 @@
 #include "state/ArrayFields.h"
 #include "state/VenueFields.h"
 #include "inputs/ConfigFiles.h"
+#include "inputs/VenueRules.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -86,14 +87,13 @@ void FormVenue::inizializzaVenue()
         comboAddItem(ComboTextStageAngle, QString::number(a));
     setComboText(ComboTextStageAngle, QStringLiteral("0"));
 
-    const QString noSub = QStringLiteral("- no sub -");
+    // The free-standing list of the design's model, the KAR703-A.
     comboClear(ComboSubModel);
-    comboAddItems(ComboSubModel, {noSub, QStringLiteral("KAB406-A"), QStringLiteral("KAB408-A"), QStringLiteral("KAB409-A")});
-    setComboText(ComboSubModel, noSub);
-    setComboText(ComboSubModel2, noSub);
+    comboAddItems(ComboSubModel, modelloPerCodice(QString::number(catalogo::Kar703))->subLiberi);
+    setComboText(ComboSubModel, kNoSub);
+    setComboText(ComboSubModel2, kNoSub);
 
-    comboAddItems(ComboArrayModel, {QStringLiteral("KAR701-A"), QStringLiteral("KAR703-A"),
-                                    QStringLiteral("MZR502-A"), QStringLiteral("KAR705-A")});
+    comboAddItems(ComboArrayModel, catalogo::listaModelli());
 
     comboClear(ComboSubNumber);
     for (int i = 1; i <= 20; ++i)

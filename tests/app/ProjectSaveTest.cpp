@@ -2,10 +2,12 @@
 // accepted, never a text still waiting for its check.
 #include "ProjectFixture.h"
 
+#include "platform/Catalogo.h"
 #include "rigging/FormArrayConfig.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace qlx;
@@ -195,4 +197,50 @@ TEST_F(SavedProject, AnUntouchedProjectHasNothingToSave)
     EXPECT_FALSE(mw->progettoModificato()) << "a text waiting for its check";
     enter(venue->TextMS_P, "12");
     EXPECT_TRUE(mw->progettoModificato()) << "the same text accepted";
+}
+
+// Every subwoofer the venue page's lists offer, for every model flown and
+// stacked, opens from a saved project as it was picked, and the model list
+// shows the catalogue's names in the catalogue's order.
+TEST_F(SavedProject, EveryChoiceTheListsOfferOpensAsPicked)
+{
+    EXPECT_EQ(comboItems(venue->ComboArrayModel), catalogo::listaModelli());
+    struct Impianto {
+        int modello;
+        bool sospeso;
+    };
+    using namespace catalogo;
+    const Impianto impianti[] = {{Kar701, true}, {Kar701, false}, {Kar703, true}, {Kar703, false},
+                                 {Mzr502, true}, {Mzr502, false}, {Kar705, true}};
+    auto progetta = [&](const Impianto &imp) {
+        start();
+        pickModel(nomeModello(imp.modello));
+        if (!imp.sospeso)
+            venue->ArrayFLG_STACK->click();
+    };
+    for (const Impianto &imp : impianti) {
+        progetta(imp);
+        const QStringList liberi = comboItems(venue->ComboSubModel);
+        // The design's own model has no flown list until a model is picked.
+        QStringList sospesi = comboItems(venue->ComboSubModel2);
+        if (sospesi.isEmpty())
+            sospesi << comboText(venue->ComboSubModel2);
+        for (int i = 1; i < std::max(liberi.size(), sospesi.size()); ++i) {
+            const QString libero = liberi[i % liberi.size()], sospeso = sospesi[i % sospesi.size()];
+            SCOPED_TRACE((nomeModello(imp.modello) + (imp.sospeso ? " flown, " : " stacked, ") + libero + ", " +
+                          sospeso).toStdString());
+            progetta(imp);
+            scegli(venue->ComboSubModel, libero, [&] { venue->inputs->ComboSubModel_Click(); });
+            if (venue->ComboSubModel2->isEnabled() && venue->ComboSubModel2->count() > 0)
+                scegli(venue->ComboSubModel2, sospeso, [&] { venue->inputs->ComboSubModel2_Click(); });
+            const QString attesi[] = {comboText(venue->ComboSubModel), comboText(venue->ComboSubModel2)};
+            ASSERT_TRUE(mw->saveProjectFile(path(QStringLiteral("scelta.qlx"))));
+            newProject();
+            recorder.clear();
+            open(path(QStringLiteral("scelta.qlx")));
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+            EXPECT_EQ(comboText(venue->ComboSubModel), attesi[0]);
+            EXPECT_EQ(comboText(venue->ComboSubModel2), attesi[1]);
+        }
+    }
 }

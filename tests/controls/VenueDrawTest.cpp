@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace qlx;
 using namespace qlx::test;
@@ -414,5 +416,197 @@ TEST(VenueDraw, UnboundedSectionsAndArraysAreRefused)
         v.Draw();
         EXPECT_TRUE(v.lastError().isEmpty()) << v.lastError().toStdString();
         EXPECT_NE(v.extHwnd, 0.0f);
+    }
+}
+
+namespace {
+// The box around every pixel of one colour; null when there is none.
+QRect inkBox(const QImage &img, QRgb c)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+// Groups of inked columns of a strip that blank runs of at least `gap`
+// columns keep apart: one per label printed there, when labels stay apart.
+int inkGroups(const QImage &img, QRect strip, QRgb background, int gap)
+{
+    int groups = 0, blank = gap;
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+        bool ink = false;
+        for (int y = strip.top(); y <= strip.bottom() && !ink; ++y)
+            ink = (img.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+        if (ink && blank >= gap)
+            ++groups;
+        blank = ink ? 0 : blank + 1;
+    }
+    return groups;
+}
+} // namespace
+
+// Every model, flown and stacked, at the extremes of its count and of its
+// tilts, on a short and a long floor and on pictures as wide as the three
+// pages give it: the array stands whole inside the picture.
+TEST(VenueDraw, TheWholeArrayStandsInsideThePicture)
+{
+    struct Case {
+        const char *name;
+        int model;
+        bool flown;
+        int count;
+        float top, splay; // tilt of the top cabinet, then each splay, degrees
+        float floor;
+        QSize size;
+        int subs = 0, subType = 0;
+    };
+    const Case cases[] = {
+        {"12 KAR705-A at -6.33 on the start-up venue", 4, true, 12, -6.33f, 3, 60, {830, 870}},
+        {"20 KAR705-A aiming steeply down, long floor", 4, true, 20, -32.3f, 3, 150, {830, 870}},
+        {"4 KAR705-A, long floor, print preview", 4, true, 4, -20, 5, 150, {740, 260}},
+        {"16 KAR703-A, long floor", 1, true, 16, -10, 5, 150, {830, 870}},
+        {"1 KAR703-A, short floor", 1, true, 1, 0, 0, 10, {830, 870}},
+        {"6 KAR701-A under 3 flown subwoofers", 2, true, 6, -15, 8, 150, {830, 870}, 3, 0},
+        {"8 MZR502-A spiral, long floor, SPL page", 3, true, 8, -25, 12, 150, {1590, 880}},
+        {"8 KAR703-A stacked on 3 KAB408-A, aiming up", 1, false, 8, 12, -3, 150, {830, 870}, 3, 2},
+        {"8 MZR502-A stacked on 2 MZB607-A", 3, false, 8, 10, -10, 150, {740, 260}, 2, 5},
+        {"8 KAR701-A stacked on 4 KAR709-AS", 2, false, 8, 0, 0, 150, {830, 870}, 4, 3},
+    };
+    const QRgb black = qRgb(0, 0, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        v.resize(c.size);
+        feedSection(v);
+        // Only the cabinets draw in black.
+        v.setProperty("ScaleColor", 0xFF0000);
+        v.setProperty("OutLineColor", 0x808080);
+        v.setProperty("ArrModel", c.model);
+        v.setProperty("Lenght1", c.floor);
+        v.setProperty("Lenght2", 0.0f);
+        v.setProperty("Dist2", 0.0f);
+        v.setProperty("NCluster", c.count);
+        v.setProperty("ArrSusp", c.flown);
+        v.setProperty("ClusterType", QLatin1String(c.flown ? "Flown" : "Stacked"));
+        v.setProperty("nSub", float(c.flown ? c.subs : 0));
+        v.setProperty("SubStkN", c.flown ? 0 : c.subs);
+        v.setProperty("SubStkTYP", c.subType);
+        const double cabinet = c.model == 4 ? 0.37 : c.model == 3 ? 0.3463 : 0.291;
+        const double column = c.count * cabinet + (c.flown ? 0.411 * c.subs : 0.7 * c.subs);
+        v.setProperty("HCs", c.flown ? 10.0 : column + 1);
+        v.setProperty("HCe", c.flown ? 10.0 - column : 1.0);
+        for (int k = 0; k < c.subs + c.count; ++k) {
+            v.setProperty("Idx", k);
+            v.setProperty("Angle", c.top + c.splay * std::max(0, k - (c.flown ? c.subs : 0)));
+        }
+        v.Draw();
+        ASSERT_TRUE(v.lastError().isEmpty()) << v.lastError().toStdString();
+        const QImage img = v.scoreboard()->image();
+        const QRect array = inkBox(img, black);
+        ASSERT_FALSE(array.isNull());
+        EXPECT_GE(array.left(), 1) << "cut at the left edge";
+        EXPECT_GE(array.top(), 1);
+        EXPECT_LE(array.bottom(), img.height() - 2);
+        // Distance 0 still lies at the array's front, and the axis fits.
+        EXPECT_NEAR(v.property("Xfine").toDouble() - v.property("Xorigine").toDouble(), c.floor * v.Xstep, 1e-6);
+        EXPECT_LE(v.property("Xfine").toDouble(), img.width());
+    }
+}
+
+// The marker beside a stack and its caption stay whole however long the
+// floor, and a section whose array fits keeps its margin.
+TEST(VenueDraw, FreeSubwooferCaptionStaysWhole)
+{
+    Venue v;
+    v.resize(830, 870);
+    feedSection(v);
+    v.setProperty("ArrSusp", false);
+    v.setProperty("ClusterType", QStringLiteral("Stacked"));
+    v.setProperty("HCs", 3.5);
+    v.setProperty("HCe", 1.0);
+    v.setProperty("S10freeN", 2);
+    v.setProperty("SUBfreeType", QStringLiteral("KAB406-A"));
+    for (const float floor : {60.0f, 150.0f}) {
+        SCOPED_TRACE(floor);
+        v.setProperty("Lenght1", floor);
+        v.Draw();
+        auto *caption = v.findChild<QLabel *>(QStringLiteral("LabelFreeSUB"));
+        auto *marker = v.findChild<QWidget *>(QStringLiteral("ShapeS10"));
+        ASSERT_FALSE(caption->isHidden());
+        const QRect inside = v.scoreboard()->rect();
+        EXPECT_TRUE(inside.contains(caption->geometry())) << caption->x() << " " << caption->width();
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+        EXPECT_TRUE(inside.contains(marker->geometry())) << marker->x();
+    }
+    // 60 m: the stack and the marker fit the usual 5 m margin.
+    v.setProperty("Lenght1", 60.0f);
+    v.Draw();
+    EXPECT_DOUBLE_EQ(v.property("Xorigine").toDouble(), 5 * 830.0 / 70);
+}
+
+TEST(SectionLayout, RowsOfLabelsSpreadApart)
+{
+    struct Case {
+        const char *name;
+        std::vector<double> at, width;
+        double right;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {"apart: unmoved", {10, 40, 80}, {14, 14, 21}, 200, {10, 40, 80}},
+        {"close: pushed right", {100, 108, 116}, {14, 14, 14}, 400, {100, 118, 136}},
+        {"at the edge: pulled left in turn", {170, 178, 186}, {21, 21, 21}, 200, {129, 154, 179}},
+        {"unit after the last mark", {100, 110}, {21, 21}, 200, {100, 125}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RowLabel> row;
+        for (size_t i = 0; i < c.at.size(); ++i)
+            row.push_back({QString(), c.at[i], c.width[i]});
+        spreadRow(row, 4, c.right);
+        for (size_t i = 0; i < row.size(); ++i)
+            EXPECT_DOUBLE_EQ(row[i].x, c.expected[i]) << i;
+    }
+}
+
+// Plane marks a metre or two apart on a narrow picture, and the floor's end
+// under the unit: every number stays apart from its neighbours and whole.
+TEST(VenueDraw, MarkerLabelsUnderTheAxisStayApart)
+{
+    struct Case {
+        const char *name;
+        float floor, dist2, len2, dist3, len3;
+        double from, to; // metres: the stretch of the marker row looked at
+        int labels;
+    };
+    const Case cases[] = {
+        {"52, 54 and 56", 90, 30, 22, 54, 2, 51, 62, 3},
+        {"50, 51 and 52", 90, 30, 20, 51, 1, 49, 62, 3},
+        {"the floor's end beside the unit", 150, 0, 0, 0, 0, 148, 160, 2},
+        {"a plane ending where the next begins: one label", 90, 30, 24, 54, 6, 52, 58, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        v.resize(740, 260);
+        feedSection(v);
+        v.setProperty("Lenght1", c.floor);
+        v.setProperty("Dist2", c.dist2);
+        v.setProperty("Lenght2", c.len2);
+        v.setProperty("Elev2", 1.0f);
+        v.setProperty("Height2", 1.0f);
+        v.setProperty("Dist3", c.dist3);
+        v.setProperty("Lenght3", c.len3);
+        v.setProperty("Elev3", 2.0f);
+        v.setProperty("Height3", 1.0f);
+        v.Draw();
+        const QImage img = v.scoreboard()->image();
+        const double x0 = v.property("Xorigine").toDouble(), sx = v.Xstep;
+        const int left = int(x0 + c.from * sx), right = std::min(img.width() - 1, int(x0 + c.to * sx));
+        const QRect row(QPoint(left, img.height() - 16), QPoint(right, img.height() - 6));
+        EXPECT_EQ(inkGroups(img, row, qRgb(255, 255, 255), 3), c.labels);
     }
 }

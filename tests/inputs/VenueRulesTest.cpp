@@ -153,6 +153,7 @@ TEST(VenueRules, ModelTable)
     for (const auto &m : modelliArray())
         order << m.nome;
     EXPECT_EQ(order, QStringList({"KAR701-A", "KAR703-A", "MZR502-A", "KAR705-A"}));
+    EXPECT_EQ(order, catalogo::listaModelli()); // the list the venue page fills its combo with
     for (const auto &c : cases) {
         const ModelloArray *m = modelloPerNome(QString::fromLatin1(c.nome));
         ASSERT_TRUE(m);

@@ -267,6 +267,43 @@ TEST(VenueSpl, CurvesStopOneStepPastTheCoverageEnd)
     }
 }
 
+// On the venue page the strip's title stands right of the strip's level
+// axis, also where the section's margin widens to hold a curved array.
+TEST(VenueSpl, VenueStripTitleStandsRightOfItsAxis)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    struct Case {
+        float floor, splay;
+    };
+    for (const Case &c : {Case{60, 0}, Case{150, 5}}) {
+        SCOPED_TRACE(c.floor);
+        Venue v;
+        feed(v);
+        test::feedSection(v);
+        v.resize(830, 870);
+        v.setProperty("SPLdrawOFF", false);
+        v.setProperty("Lenght1", c.floor);
+        v.setProperty("NCluster", 16);
+        v.setProperty("HCe", 10.5 - 16 * 0.291);
+        for (int k = 0; k < 16; ++k) {
+            v.setProperty("Idx", k);
+            v.setProperty("Angle", -10 + c.splay * k);
+        }
+        v.Draw();
+        v.venueMode = true;
+        v.SITEdrawOFF = true;
+        v.setProperty("Delta", 3e-6);
+        v.SPLNEW(true);
+        const double axis = v.Xorigine.toDouble();
+        if (axis <= 60) {
+            EXPECT_EQ(v.titoloSPL()->x(), 60); // its usual place
+        } else {
+            EXPECT_GT(v.titoloSPL()->x(), axis + 2);
+        }
+    }
+}
+
 // The program and the control library share one platform layer: a message the
 // library raises reaches the responder the program installed, and the
 // library carries no copy of the layer's entries.

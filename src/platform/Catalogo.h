@@ -1,0 +1,140 @@
+#pragma once
+// The maker's product names, written once for the program and the control
+// library: the four line-array models and the six subwoofers, each under the
+// code the project state and the controls carry. Every page, engine and
+// drawing that names a product reads it here; the per-product figures
+// (heights, masses, lists per model) stay with the rules that use them.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace qlx::catalogo {
+
+// ---- Line-array models -------------------------------------------------------
+
+// Model codes: codiceModello as a number, the controls' ArrModel.
+enum CodiceModello : int { Kar703 = 1, Kar701 = 2, Mzr502 = 3, Kar705 = 4 };
+
+struct Modello {
+    int codice;
+    const char *nome;      // as every page shows it
+    const char *tipoCassa; // the SPL prediction's box code
+};
+
+// By code.
+inline constexpr std::array<Modello, 4> kModelli{{
+    {Kar703, "KAR703-A", "703"},
+    {Kar701, "KAR701-A", "701"},
+    {Mzr502, "MZR502-A", "502"},
+    {Kar705, "KAR705-A", "705"},
+}};
+
+// The venue page's model list, in its order.
+inline constexpr std::array<int, 4> kOrdineListaModelli{Kar701, Kar703, Mzr502, Kar705};
+
+inline const Modello *modello(int codice)
+{
+    for (const Modello &m : kModelli)
+        if (m.codice == codice)
+            return &m;
+    return nullptr;
+}
+
+// The model's name; empty for a code outside 1 to 4.
+inline QString nomeModello(int codice)
+{
+    const Modello *m = modello(codice);
+    return m ? QString::fromLatin1(m->nome) : QString();
+}
+
+// The code of a model's name; 0 for a name no model has.
+inline int codiceModello(const QString &nome)
+{
+    for (const Modello &m : kModelli)
+        if (nome == QLatin1String(m.nome))
+            return m.codice;
+    return 0;
+}
+
+// The SPL prediction's box code of a model; empty for a code outside 1 to 4.
+inline QString tipoCassa(int codice)
+{
+    const Modello *m = modello(codice);
+    return m ? QString::fromLatin1(m->tipoCassa) : QString();
+}
+
+// Every model's name, by code.
+inline QStringList nomiModelli()
+{
+    QStringList l;
+    for (const Modello &m : kModelli)
+        l << QString::fromLatin1(m.nome);
+    return l;
+}
+
+// The names of the venue page's model list, in its order.
+inline QStringList listaModelli()
+{
+    QStringList l;
+    for (const int c : kOrdineListaModelli)
+        l << nomeModello(c);
+    return l;
+}
+
+// ---- Subwoofers --------------------------------------------------------------
+
+// Subwoofer model codes (subModelCode; the controls' SubStkTYP for 1 to 5).
+enum CodiceSub : int { Kab406 = 1, Kab408 = 2, Kar709 = 3, Mzb604 = 4, Mzb607 = 5, Kab409 = 6 };
+
+struct Sub {
+    int codice;
+    const char *nome;        // as every page shows it
+    const char *testoReport; // the report's and the mechanics' type text; empty: never stacked
+};
+
+// The lists' choice of no subwoofer (code 0).
+inline constexpr const char *kNessunSub = "- no sub -";
+
+// By code.
+inline constexpr std::array<Sub, 6> kSub{{
+    {Kab406, "KAB406-A", "KAB406-A"},
+    {Kab408, "KAB408-A", "KAB408-A"},
+    {Kar709, "KAR709-AS", "KAR709-AS"},
+    {Mzb604, "MZB604-A", "MZB604"},
+    {Mzb607, "MZB607-A", "MZB607"},
+    {Kab409, "KAB409-A", ""},
+}};
+
+inline const Sub *sub(int codice)
+{
+    for (const Sub &s : kSub)
+        if (s.codice == codice)
+            return &s;
+    return nullptr;
+}
+
+// The subwoofer's name; empty for a code outside 1 to 6.
+inline QString nomeSub(int codice)
+{
+    const Sub *s = sub(codice);
+    return s ? QString::fromLatin1(s->nome) : QString();
+}
+
+// The code of a subwoofer's name; 0 for a name no subwoofer has.
+inline int codiceSub(const QString &nome)
+{
+    for (const Sub &s : kSub)
+        if (nome == QLatin1String(s.nome))
+            return s.codice;
+    return 0;
+}
+
+// The report's type text of a subwoofer; empty for one that is never stacked
+// and for a code outside 1 to 6.
+inline QString testoReportSub(int codice)
+{
+    const Sub *s = sub(codice);
+    return s ? QString::fromLatin1(s->testoReport) : QString();
+}
+
+} // namespace qlx::catalogo
