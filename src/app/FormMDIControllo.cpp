@@ -343,15 +343,18 @@ void FormMDIControllo::loadVenuePage()
 
 FormProjectInfo *FormMDIControllo::openProjectInfo()
 {
-    // One that is unloading only waits for its deletion: load a new one.
-    if (!m_projectInfo || m_projectInfo->isUnloading()) {
+    if (!m_projectInfo) {
         if (m_projectInfoPronto) {
+            // Built ahead, before the information it shows was set.
             m_projectInfo = m_projectInfoPronto;
             m_projectInfoPronto.clear();
             m_projectInfo->carica();
         } else {
             m_projectInfo = new FormProjectInfo(m_state.info, m_projectHintShown, this);
         }
+    } else if (m_projectInfo->isHidden()) {
+        // Unloaded: loaded afresh.
+        m_projectInfo->carica();
     }
     m_projectInfo->show();
     m_projectInfo->raise();
@@ -361,9 +364,9 @@ FormProjectInfo *FormMDIControllo::openProjectInfo()
 
 FormProjectInfo *FormMDIControllo::prepareProjectInfo()
 {
-    if (!m_projectInfoPronto)
+    if (!m_projectInfo && !m_projectInfoPronto)
         m_projectInfoPronto = new FormProjectInfo(m_state.info, m_projectHintShown, this);
-    return m_projectInfoPronto;
+    return m_projectInfo ? m_projectInfo.data() : m_projectInfoPronto.data();
 }
 
 FormInfo *FormMDIControllo::openAbout()

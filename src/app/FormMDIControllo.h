@@ -89,11 +89,12 @@ public:
     void loadVenuePage();
 
     // Opens the project-information dialog (modeless), or brings forward the
-    // one already open.
+    // one already open. There is one dialog for the window's lifetime.
     FormProjectInfo *openProjectInfo();
     // Builds, unseen, the dialog the next opening shows (refilled then), so
     // that opening it only shows it. Returns it, hidden.
     FormProjectInfo *prepareProjectInfo();
+    // The dialog once opened, on screen or unloaded; null before.
     FormProjectInfo *projectInfo() const { return m_projectInfo; }
     // Opens the about window (loaded at first use, then reused).
     FormInfo *openAbout();
