@@ -95,7 +95,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
         m_anteprime->impostaFonti(f);
     }
     m_tag = QStringLiteral("  ") + kProductTitle;
-    m_caption = m_tag + QStringLiteral(" - start.qlx ");
+    m_caption = captionIniziale();
     setWindowTitle(m_caption);
     setProperty("Tag", m_tag);
     resize(twipsToPx(15240), twipsToPx(8040));
@@ -797,9 +797,15 @@ void FormMDIControllo::spostaButton()
     aggiornaPulsanti();
 }
 
+QString FormMDIControllo::captionIniziale() const
+{
+    return m_tag + QStringLiteral(" - start.qlx ");
+}
+
 void FormMDIControllo::impostaCaption(const QString &path)
 {
-    m_caption = m_tag + QStringLiteral(" - ") + path;
+    // The start project is named as at start, not by the program's folder.
+    m_caption = isSystemProject(path) ? captionIniziale() : m_tag + QStringLiteral(" - ") + path;
     setWindowTitle(m_caption);
 }
 

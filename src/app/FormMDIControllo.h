@@ -71,8 +71,10 @@ public:
 
     // The caption's stem; a saved or read project's caption is Tag & " - " & path.
     QString tag() const { return m_tag; }
-    // Sets the caption to Tag & " - " & `path`; it stays so whatever page is shown.
+    // Sets the caption to Tag & " - " & `path` (the start project's caption
+    // reads as at start); it stays so whatever page is shown.
     void impostaCaption(const QString &path);
+    QString captionIniziale() const;
 
     // The load sequence run when the splash enters the program: the venue
     // page first, then the project-information defaults and dialog.
