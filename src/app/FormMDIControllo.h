@@ -208,6 +208,11 @@ private:
     void mostraVenue();
     void buildToolbar();
     bool scriviUnita(const QString &riga);
+    // The folder Open and Save As propose: the last one a file was chosen
+    // in, else the user's own (never the program's PROJECT folder, which a
+    // rebuild replaces).
+    QString cartellaProposta() const;
+    QString m_cartellaUsata;
     void aggiornaStampaSchermo();
     void applicaVoci(const QString &path, QStringList voci, QList<progetto::VoceRifiutata> *problemi);
     void buildMenus();

@@ -193,17 +193,23 @@ bool FormMDIControllo::saveProjectFile(const QString &path)
     return true;
 }
 
+QString FormMDIControllo::cartellaProposta() const
+{
+    return !m_cartellaUsata.isEmpty() && QFileInfo(m_cartellaUsata).isDir() ? m_cartellaUsata : userFilesFolder();
+}
+
 bool FormMDIControllo::saveProjectAs()
 {
     FileDialogRequest req;
     req.title = QStringLiteral("Save Project As");
-    req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
+    req.directory = cartellaProposta();
     req.filter = QLatin1String(testi::kFiltro);
     // The question is asked below, on the name as completed with ".qlx".
     req.confirmOverwrite = false;
     QString nome = saveFileDialog(this, req);
     if (nome.isEmpty())
         return false;
+    m_cartellaUsata = QFileInfo(nome).absolutePath();
     // A name typed without its extension may still be the default project.
     if (!nome.endsWith(QLatin1String(".qlx")) && !isSystemProject(nome))
         nome += QStringLiteral(".qlx");
@@ -225,11 +231,12 @@ void FormMDIControllo::openProjectFile()
 {
     FileDialogRequest req;
     req.title = QStringLiteral("Open Project");
-    req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
+    req.directory = cartellaProposta();
     req.filter = QLatin1String(testi::kFiltro);
     const QString nome = openFileDialog(this, req);
     if (nome.isEmpty())
         return;
+    m_cartellaUsata = QFileInfo(nome).absolutePath();
     if (!nome.endsWith(QLatin1String(".qlx"))) {
         messageBox(QLatin1String(testi::kEstensione));
         return;
