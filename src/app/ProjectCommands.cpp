@@ -90,19 +90,6 @@ QString percorsoCanonico(const QString &path)
     return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
 }
 
-// A value as a message can show it: unprintable characters as "?", long
-// values cut.
-QString stampabile(const QString &t)
-{
-    constexpr int kMassimo = 60;
-    QString r;
-    for (const QChar c : t.left(kMassimo))
-        r += c.isPrint() ? c : QLatin1Char('?');
-    if (t.size() > kMassimo)
-        r += QStringLiteral("...");
-    return r;
-}
-
 // The one message of an opened file: the older-layout notice when the file
 // ended early, then every entry that keeps its default, the first few named.
 QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi)
@@ -122,7 +109,7 @@ QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> 
         for (int k = 0; k < problemi.size() && k < kElencati; ++k)
             righe << QStringLiteral("entry %1 (%2): %3")
                          .arg(problemi[k].indice)
-                         .arg(nomeVoce(problemi[k].indice), stampabile(problemi[k].motivo));
+                         .arg(nomeVoce(problemi[k].indice), textExcerpt(problemi[k].motivo));
         if (problemi.size() > kElencati)
             righe << QStringLiteral("... and %1 more entries.").arg(problemi.size() - kElencati);
         parti << righe.join(QLatin1Char('\n'));
