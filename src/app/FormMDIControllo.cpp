@@ -95,7 +95,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
         m_anteprime->impostaFonti(f);
     }
     m_tag = QStringLiteral("  ") + kProductTitle;
-    m_caption = m_tag + QStringLiteral(" - start.qlx ");
+    m_caption = captionIniziale();
     setWindowTitle(m_caption);
     setProperty("Tag", m_tag);
     resize(twipsToPx(15240), twipsToPx(8040));
@@ -343,15 +343,18 @@ void FormMDIControllo::loadVenuePage()
 
 FormProjectInfo *FormMDIControllo::openProjectInfo()
 {
-    // One that is unloading only waits for its deletion: load a new one.
-    if (!m_projectInfo || m_projectInfo->isUnloading()) {
+    if (!m_projectInfo) {
         if (m_projectInfoPronto) {
+            // Built ahead, before the information it shows was set.
             m_projectInfo = m_projectInfoPronto;
             m_projectInfoPronto.clear();
             m_projectInfo->carica();
         } else {
             m_projectInfo = new FormProjectInfo(m_state.info, m_projectHintShown, this);
         }
+    } else if (m_projectInfo->isHidden()) {
+        // Unloaded: loaded afresh.
+        m_projectInfo->carica();
     }
     m_projectInfo->show();
     m_projectInfo->raise();
@@ -361,9 +364,9 @@ FormProjectInfo *FormMDIControllo::openProjectInfo()
 
 FormProjectInfo *FormMDIControllo::prepareProjectInfo()
 {
-    if (!m_projectInfoPronto)
+    if (!m_projectInfo && !m_projectInfoPronto)
         m_projectInfoPronto = new FormProjectInfo(m_state.info, m_projectHintShown, this);
-    return m_projectInfoPronto;
+    return m_projectInfo ? m_projectInfo.data() : m_projectInfoPronto.data();
 }
 
 FormInfo *FormMDIControllo::openAbout()
@@ -805,9 +808,15 @@ void FormMDIControllo::spostaButton()
     aggiornaPulsanti();
 }
 
+QString FormMDIControllo::captionIniziale() const
+{
+    return m_tag + QStringLiteral(" - start.qlx ");
+}
+
 void FormMDIControllo::impostaCaption(const QString &path)
 {
-    m_caption = m_tag + QStringLiteral(" - ") + path;
+    // The start project is named as at start, not by the program's folder.
+    m_caption = isSystemProject(path) ? captionIniziale() : m_tag + QStringLiteral(" - ") + path;
     setWindowTitle(m_caption);
 }
 

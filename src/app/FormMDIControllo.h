@@ -74,8 +74,10 @@ public:
 
     // The caption's stem; a saved or read project's caption is Tag & " - " & path.
     QString tag() const { return m_tag; }
-    // Sets the caption to Tag & " - " & `path`; it stays so whatever page is shown.
+    // Sets the caption to Tag & " - " & `path` (the start project's caption
+    // reads as at start); it stays so whatever page is shown.
     void impostaCaption(const QString &path);
+    QString captionIniziale() const;
 
     // The load sequence run when the splash enters the program: the venue
     // page first, then the project-information defaults and dialog.
@@ -92,11 +94,12 @@ public:
     void loadVenuePage();
 
     // Opens the project-information dialog (modeless), or brings forward the
-    // one already open.
+    // one already open. There is one dialog for the window's lifetime.
     FormProjectInfo *openProjectInfo();
     // Builds, unseen, the dialog the next opening shows (refilled then), so
     // that opening it only shows it. Returns it, hidden.
     FormProjectInfo *prepareProjectInfo();
+    // The dialog once opened, on screen or unloaded; null before.
     FormProjectInfo *projectInfo() const { return m_projectInfo; }
     // Opens the about window (loaded at first use, then reused).
     FormInfo *openAbout();
@@ -208,6 +211,11 @@ private:
     void mostraVenue();
     void buildToolbar();
     bool scriviUnita(const QString &riga);
+    // The folder Open and Save As propose: the last one a file was chosen
+    // in, else the user's own (never the program's PROJECT folder, which a
+    // rebuild replaces).
+    QString cartellaProposta() const;
+    QString m_cartellaUsata;
     void aggiornaStampaSchermo();
     void applicaVoci(const QString &path, QStringList voci, QList<progetto::VoceRifiutata> *problemi);
     void buildMenus();

@@ -105,7 +105,6 @@ FormProjectInfo::FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget
       m_info(info), m_hintShown(hintShown)
 {
     setObjectName(QStringLiteral("FormProjectInfo"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Project's Info"));
     setFixedSize(twipsToPx(6750), twipsToPx(4950));
     m_background = artwork(QStringLiteral("dialog_bg.png"));
@@ -191,23 +190,25 @@ void FormProjectInfo::insertClicked()
 
 void FormProjectInfo::formDeactivate()
 {
-    if (m_unloading)
-        return;
-    m_unloading = true;
+    if (isHidden())
+        return; // already unloaded
     keepNameAndAuthor();
     hide();
+    emit scaricato();
     if (m_hintShown != kHintDone) {
-        messageBox(kHintText, MsgButtons::Ok);
         m_hintShown = kHintDone;
+        messageBox(kHintText, MsgButtons::Ok);
     }
-    close();
 }
 
 void FormProjectInfo::closeEvent(QCloseEvent *e)
 {
-    m_unloading = true;
+    e->accept(); // hides it
+    // An unloaded dialog's fields are stale: the project may have changed since.
+    if (isHidden())
+        return;
     keepNameAndAuthor();
-    e->accept();
+    emit scaricato();
 }
 
 void FormProjectInfo::changeEvent(QEvent *e)

@@ -1,7 +1,11 @@
 #pragma once
 // The project-information dialog: the only editor of the project's name and
-// author. Created at each opening (fields refilled from InfoProgetto) and
-// gone after "Insert", its close box or the user turning to another window.
+// author. Loaded at each opening (fields refilled from InfoProgetto) and
+// unloaded by "Insert", its close box or the user turning to another window.
+// Unloading hides it; it is never deleted while the program runs: it unloads
+// itself when it loses the activation, in the middle of Qt activating and
+// focusing windows, and a message box raised from inside that focus change
+// runs an event loop while Qt still holds the dialog and its fields.
 #include <QWidget>
 
 class QLabel;
@@ -19,12 +23,9 @@ public:
     // once shown); it must outlive the dialog.
     FormProjectInfo(InfoProgetto &info, QString &hintShown, QWidget *parent = nullptr);
 
-    // True from the moment it starts unloading (it is deleted later).
-    bool isUnloading() const { return m_unloading; }
-
     // The load: fields refilled from InfoProgetto, the dialog centred on its
-    // parent's window. The constructor runs it; a dialog built ahead of its
-    // opening runs it again when it opens.
+    // parent's window. The constructor runs it; every opening of a dialog
+    // that is not on screen (built ahead, or unloaded) runs it again.
     void carica();
 
     static const QString kHintDone;
@@ -34,8 +35,12 @@ public slots:
     // "Insert": keeps name, author and notes, then unloads.
     void insertClicked();
     // The user activated another window of the program: keep what was typed,
-    // hint once per run where the dialog went, unload.
+    // unload, hint once per run where the dialog went.
     void formDeactivate();
+
+signals:
+    // Unloaded, by any of its ways out.
+    void scaricato();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -53,7 +58,6 @@ private:
     QLabel *m_date = nullptr;
     QLabel *m_today = nullptr;
     QPixmap m_background;
-    bool m_unloading = false;
 };
 
 // Today's date in the system's short form.

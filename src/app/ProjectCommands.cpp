@@ -94,19 +94,6 @@ QString percorsoCanonico(const QString &path)
     return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
 }
 
-// A value as a message can show it: unprintable characters as "?", long
-// values cut.
-QString stampabile(const QString &t)
-{
-    constexpr int kMassimo = 60;
-    QString r;
-    for (const QChar c : t.left(kMassimo))
-        r += c.isPrint() ? c : QLatin1Char('?');
-    if (t.size() > kMassimo)
-        r += QStringLiteral("...");
-    return r;
-}
-
 // The one message of an opened file: the older-layout notice when the file
 // ended early, then every entry that keeps its default, the first few named.
 QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi)
@@ -126,7 +113,7 @@ QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> 
         for (int k = 0; k < problemi.size() && k < kElencati; ++k)
             righe << QStringLiteral("entry %1 (%2): %3")
                          .arg(problemi[k].indice)
-                         .arg(nomeVoce(problemi[k].indice), stampabile(problemi[k].motivo));
+                         .arg(nomeVoce(problemi[k].indice), textExcerpt(problemi[k].motivo));
         if (problemi.size() > kElencati)
             righe << QStringLiteral("... and %1 more entries.").arg(problemi.size() - kElencati);
         parti << righe.join(QLatin1Char('\n'));
@@ -197,17 +184,23 @@ bool FormMDIControllo::saveProjectFile(const QString &path)
     return true;
 }
 
+QString FormMDIControllo::cartellaProposta() const
+{
+    return !m_cartellaUsata.isEmpty() && QFileInfo(m_cartellaUsata).isDir() ? m_cartellaUsata : userFilesFolder();
+}
+
 bool FormMDIControllo::saveProjectAs()
 {
     FileDialogRequest req;
     req.title = QStringLiteral("Save Project As");
-    req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
+    req.directory = cartellaProposta();
     req.filter = QLatin1String(testi::kFiltro);
     // The question is asked below, on the name as completed with ".qlx".
     req.confirmOverwrite = false;
     QString nome = saveFileDialog(this, req);
     if (nome.isEmpty())
         return false;
+    m_cartellaUsata = QFileInfo(nome).absolutePath();
     // A name typed without its extension may still be the default project.
     if (!nome.endsWith(QLatin1String(".qlx")) && !isSystemProject(nome))
         nome += QStringLiteral(".qlx");
@@ -229,11 +222,12 @@ void FormMDIControllo::openProjectFile()
 {
     FileDialogRequest req;
     req.title = QStringLiteral("Open Project");
-    req.directory = QDir(programDir()).filePath(QStringLiteral("PROJECT"));
+    req.directory = cartellaProposta();
     req.filter = QLatin1String(testi::kFiltro);
     const QString nome = openFileDialog(this, req);
     if (nome.isEmpty())
         return;
+    m_cartellaUsata = QFileInfo(nome).absolutePath();
     if (!nome.endsWith(QLatin1String(".qlx"))) {
         messageBox(QLatin1String(testi::kEstensione));
         return;

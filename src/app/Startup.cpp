@@ -131,6 +131,9 @@ private:
                 main->preparePagesWhileIdle();
         }, true);
         connect(ultima, &QObject::destroyed, m_splash, &QObject::deleteLater);
+        // The project dialog is only hidden when it closes.
+        if (FormProjectInfo *info = main->projectInfo())
+            connect(info, &FormProjectInfo::scaricato, m_splash, &QObject::deleteLater);
         if (probing() && main->projectInfo())
             probe::reportPaints(main->projectInfo(), "info");
     }

@@ -24,8 +24,7 @@ public:
             return std::nullopt;
         if (!m_r.next() || !(m_ultimo = m_r.next())) {
             m_finito = true;
-            m_problemi << QStringLiteral("the file ends at line %1, later values unchanged")
-                              .arg(m_r.lineNumber());
+            m_fine = QStringLiteral("the file ends at line %1, later values unchanged").arg(m_r.lineNumber());
             return std::nullopt;
         }
         return m_ultimo;
@@ -38,7 +37,7 @@ public:
             return std::nullopt;
         const auto x = parseNumberAnySep(*v);
         if (!x)
-            problema(QStringLiteral("\"%1\" is not a number").arg(*v));
+            problema(QStringLiteral("\"%1\" is not a number").arg(textExcerpt(*v)));
         return x;
     }
 
@@ -47,12 +46,18 @@ public:
         m_problemi << QStringLiteral("line %1: %2").arg(m_r.lineNumber()).arg(testo);
     }
 
+    // One message for the file: the first few bad lines, then where it ended.
     QStringList messaggi() const
     {
-        if (m_problemi.isEmpty())
+        constexpr qsizetype kElencate = 12;
+        if (m_problemi.isEmpty() && m_fine.isEmpty())
             return {};
-        return {QStringLiteral("error: %1 not valid, previous values kept:\n").arg(m_nome)
-                + m_problemi.join(QLatin1Char('\n'))};
+        QStringList righe = m_problemi.mid(0, kElencate);
+        if (m_problemi.size() > kElencate)
+            righe << QStringLiteral("... and %1 more lines.").arg(m_problemi.size() - kElencate);
+        if (!m_fine.isEmpty())
+            righe << m_fine;
+        return {QStringLiteral("error: %1 not valid, previous values kept:\n").arg(m_nome) + righe.join(QLatin1Char('\n'))};
     }
 
 private:
@@ -60,6 +65,7 @@ private:
     QString m_nome;
     std::optional<QString> m_ultimo;
     QStringList m_problemi;
+    QString m_fine;
     bool m_finito = false;
 };
 
@@ -71,13 +77,13 @@ void leggiRiga(LettorePaia &l, int n, ConfigArray::Tabella &tab)
     for (int k = 1; k <= 3; ++k) {
         const auto t = leggiCampoTerna(*v, k);
         if (!t) {
-            l.problema(QStringLiteral("field %1 of \"%2\" is not a number from 0 to %3").arg(k).arg(*v).arg(n - 1));
+            l.problema(QStringLiteral("field %1 of \"%2\" is not a number from 0 to %3").arg(k).arg(textExcerpt(*v)).arg(n - 1));
             continue;
         }
         // t cabinets hang straight at the top: at least one must curve.
         if (*t < 0 || *t >= n) {
             l.problema(QStringLiteral("field %1 of \"%2\" is %3, outside 0 to %4 for %5 cabinets")
-                           .arg(k).arg(*v).arg(*t).arg(n - 1).arg(n));
+                           .arg(k).arg(textExcerpt(*v)).arg(*t).arg(n - 1).arg(n));
             continue;
         }
         tab[n][k] = *t;

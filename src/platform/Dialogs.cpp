@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace qlx {
 
@@ -71,6 +74,14 @@ MessageResponder setMessageResponder(MessageResponder r)
     MessageResponder old = std::move(responder());
     responder() = std::move(r);
     return old;
+}
+
+QString userFilesFolder()
+{
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documenti.isEmpty() && QFileInfo(documenti).isDir())
+        return documenti;
+    return QDir::homePath();
 }
 
 QString openFileDialog(QWidget *parent, const FileDialogRequest &req)

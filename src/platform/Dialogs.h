@@ -52,6 +52,10 @@ struct DialogResponders {
     std::function<bool()> printSetup; // true = accepted
 };
 
+// Where a file dialog for the user's own files starts before one was used:
+// the user's Documents folder, or the home folder where there is none.
+QString userFilesFolder();
+
 QString openFileDialog(QWidget *parent, const FileDialogRequest &req);
 QString saveFileDialog(QWidget *parent, const FileDialogRequest &req);
 std::optional<QColor> colorDialog(QWidget *parent, const QColor &initial);

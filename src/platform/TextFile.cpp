@@ -166,4 +166,15 @@ std::optional<QString> LineReader::next()
     return m_lines[m_pos++];
 }
 
+QString textExcerpt(const QString &text)
+{
+    constexpr qsizetype kLongest = 60;
+    QString r;
+    for (const QChar c : text.left(kLongest))
+        r += c.isPrint() ? c : QLatin1Char('?');
+    if (text.size() > kLongest)
+        r += QStringLiteral("...");
+    return r;
+}
+
 } // namespace qlx

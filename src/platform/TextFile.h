@@ -66,6 +66,11 @@ private:
     qint64 m_before;
 };
 
+// A piece of a file's text as a message quotes it: the first characters
+// only, each one that does not print as "?", and "..." where it was cut, so a
+// binary or garbled file gives a message a user can read.
+QString textExcerpt(const QString &text);
+
 // Line-by-line reader mirroring ReadLine: next() fails past the end instead of
 // inventing an empty line, so a short file is an error its caller sees.
 class LineReader {

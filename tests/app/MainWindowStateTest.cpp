@@ -63,6 +63,20 @@ TEST_F(MainWindowState, CaptionNamesTheOpenProjectOnEveryPage)
     open(path("other.qlx"));
     cammina(3);
     EXPECT_EQ(mw->windowTitle(), mw->tag() + " - " + path("other.qlx"));
+
+    // The start project, by New or by Open, is named as at start, not by the
+    // program's folder.
+    const QString allAvvio = QStringLiteral("  QLX Line Array VELARIUM v.4.22 - start.qlx ");
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoF_Click(20);
+    EXPECT_EQ(mw->windowTitle(), allAvvio);
+    cammina(2);
+    EXPECT_EQ(mw->windowTitle(), allAvvio);
+    mw->toolbarButton("Command2")->click();
+    mw->toolbarButton("Command1")->click();
+    open(path("other.qlx"));
+    open(path("PROJECT/../PROJECT/start.qlx"));
+    EXPECT_EQ(mw->windowTitle(), allAvvio);
 }
 
 TEST_F(MainWindowState, NewFromAnyPageLeavesTheProgramOnTheVenuePage)

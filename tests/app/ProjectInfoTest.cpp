@@ -77,11 +77,13 @@ TEST(FormProjectInfo, EveryWayOutKeepsNameAndAuthorOnlyInsertKeepsNotes)
         case Exit::CloseBox: dlg->close(); break;
         case Exit::Deactivate: dlg->formDeactivate(); break;
         }
-        // Reopened at once, before the old dialog is gone: a fresh load, not
-        // the one on its way out.
-        mw.toolbarButton("Command6")->click();
+        // Unloaded: hidden and kept, never deleted under Qt's feet.
+        EXPECT_TRUE(dlg->isHidden()) << int(how);
         flushDeletes();
-        EXPECT_TRUE(dlg.isNull()) << int(how);
+        ASSERT_FALSE(dlg.isNull()) << int(how);
+        // The texts left in an unloaded dialog are not what the next load shows.
+        box(dlg, "TextAuthor")->setText("left behind");
+        mw.toolbarButton("Command6")->click();
         EXPECT_EQ(mw.state().info.nomeProgetto, "Arena") << int(how);
         EXPECT_EQ(mw.state().info.fonicoProgetto, "M. Rossi") << int(how);
         EXPECT_EQ(mw.state().info.noteProgetto, how == Exit::Insert ? "changed notes" : "--") << int(how);
@@ -89,6 +91,7 @@ TEST(FormProjectInfo, EveryWayOutKeepsNameAndAuthorOnlyInsertKeepsNotes)
         ASSERT_NE(again, nullptr) << int(how);
         EXPECT_TRUE(again->isVisible()) << int(how);
         EXPECT_EQ(box(again, "TextName")->text(), "Arena") << int(how);
+        EXPECT_EQ(box(again, "TextAuthor")->text(), "M. Rossi") << int(how);
         EXPECT_EQ(box(again, "PNote")->text(), mw.state().info.noteProgetto) << int(how);
     }
 }
@@ -112,7 +115,8 @@ TEST(FormProjectInfo, DeactivationHintComesOncePerRun)
     mw.projectInfo()->formDeactivate();
     flushDeletes();
     EXPECT_EQ(msgs.messages().size(), 1);
-    EXPECT_EQ(mw.projectInfo(), nullptr);
+    ASSERT_NE(mw.projectInfo(), nullptr);
+    EXPECT_TRUE(mw.projectInfo()->isHidden());
 }
 
 TEST(FormProjectInfo, ActivatingTheMainWindowDeactivatesTheDialog)
@@ -128,7 +132,8 @@ TEST(FormProjectInfo, ActivatingTheMainWindowDeactivatesTheDialog)
     retype(box(dlg, "TextName"), "Typed so far");
     QApplication::setActiveWindow(&mw);
     flushDeletes();
-    EXPECT_TRUE(dlg.isNull());
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_TRUE(dlg->isHidden());
     EXPECT_EQ(mw.state().info.nomeProgetto, "Typed so far");
     EXPECT_EQ(msgs.messages().size(), 1);
 }
@@ -136,8 +141,8 @@ TEST(FormProjectInfo, ActivatingTheMainWindowDeactivatesTheDialog)
 TEST(FormProjectInfo, AMessageRaisedOverTheDialogOutlivesIt)
 {
     // Real message boxes: the dialog, active when the box opens, unloads
-    // itself as the box takes the focus, and its deletion runs inside the
-    // box's loop. The box must not be one of the dialog's children.
+    // itself as the box takes the focus, inside the box's loop. The box must
+    // not be one of the dialog's children, and the dialog stays.
     FormMDIControllo mw;
     mw.show();
     {
@@ -175,7 +180,8 @@ TEST(FormProjectInfo, AMessageRaisedOverTheDialogOutlivesIt)
     passo.stop();
     flushDeletes();
     EXPECT_TRUE(preso);
-    EXPECT_TRUE(dlg.isNull());
+    ASSERT_FALSE(dlg.isNull());
+    EXPECT_TRUE(dlg->isHidden());
     for (QWidget *g : genitori)
         EXPECT_EQ(g, &mw);
 }

@@ -195,7 +195,53 @@ TEST_F(ProjectWindow, OpeningAMissingFileLeavesCaptionAndPath)
     open(path("notes.txt"));
     EXPECT_EQ(recorder.texts(), QStringList{"Select a correct file: QLX project file (*.qlx)"});
     EXPECT_EQ(lastDialog.filter, "QLX project file (*.qlx)");
-    EXPECT_EQ(QDir(lastDialog.directory), QDir(path("PROJECT")));
+    EXPECT_EQ(QDir(lastDialog.directory), QDir(dir.path())) << "where gone.qlx was asked for";
+}
+
+// Open and Save As start in the user's own folder, then in the one a file
+// was last chosen in; never in the program's PROJECT folder, which a rebuild
+// of the program replaces.
+TEST_F(ProjectWindow, FileDialogsStartInTheUsersFolderThenInTheLastOneUsed)
+{
+    struct Ambiente {
+        const char *nome;
+        std::optional<QByteArray> prima;
+        Ambiente(const char *n, const QString &valore)
+            : nome(n), prima(qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt)
+        {
+            qputenv(nome, QFile::encodeName(valore));
+        }
+        ~Ambiente() { prima ? void(qputenv(nome, *prima)) : void(qunsetenv(nome)); }
+    };
+    const Ambiente home("HOME", path("home"));
+    const Ambiente xdg("XDG_CONFIG_HOME", path("home/.config"));
+    ASSERT_TRUE(QDir().mkpath(path("home/Documents")));
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    start();
+    const auto proposta = [this] { return QDir(lastDialog.directory); };
+
+    openAnswer.clear();
+    mw->openProjectFile(); // cancelled: no folder chosen
+    EXPECT_EQ(proposta(), QDir(path("home/Documents")));
+    ASSERT_TRUE(saveAs(path("elsewhere/hall")));
+    EXPECT_EQ(proposta(), QDir(path("home/Documents")));
+    open(path("elsewhere/hall.qlx"));
+    EXPECT_EQ(proposta(), QDir(path("elsewhere")));
+    // The start project comes from New, and leaves the folder as it was.
+    recorder.queueAnswer(MsgResult::Yes);
+    mw->secondoF_Click(20);
+    ASSERT_EQ(mw->state().pagine.percorsoProgetto, mw->startProjectPath());
+    ASSERT_TRUE(saveAs(path("home/Documents/copy")));
+    EXPECT_EQ(proposta(), QDir(path("elsewhere")));
+
+    // The folder last used since removed, and no Documents folder: the home folder.
+    ASSERT_TRUE(QDir(path("home/Documents")).removeRecursively());
+    open(path("elsewhere/hall.qlx"));
+    EXPECT_EQ(proposta(), QDir(path("home")));
+    start();
+    openAnswer.clear();
+    mw->openProjectFile();
+    EXPECT_EQ(proposta(), QDir(path("home")));
 }
 
 TEST_F(ProjectWindow, OnlyTheProgramsOwnStartProjectIsProtected)

@@ -205,3 +205,32 @@ TEST(ConfigFiles, DecimalSeparator)
     Locale it(QLocale(QLocale::Italian, QLocale::Italy));
     EXPECT_EQ(separatoreCalc(), QStringLiteral(","));
 }
+
+// A binary or garbled table file is reported as the project file is: each
+// value quoted as a short printable excerpt, a screenful of lines at most.
+TEST(ConfigFiles, GarbledTablesAreQuotedShortAndPrintable)
+{
+    QByteArray binario;
+    for (int i = 0; i < 6000; ++i)
+        binario += char((i * 7919 + i / 13) % 256);
+    QByteArray lunghe;
+    for (int riga = 0; riga < 44; ++riga)
+        lunghe += QByteArray(700, char('a' + riga % 26)) + "\x01\x1b[2J\x7f-" + QByteArray::number(riga) + "\r\n";
+    using Lettore = LetturaTabelle (*)(const QByteArray &, ProjectState &);
+    for (const Lettore leggi : {Lettore(leggiArrayCfgDati), Lettore(leggiArray705Dati)}) {
+        for (const QByteArray &dati : {binario, lunghe}) {
+            ProjectState s;
+            const LetturaTabelle r = leggi(dati, s);
+            ASSERT_EQ(r.messaggi.size(), 1);
+            const QString m = r.messaggi[0];
+            SCOPED_TRACE(m.toStdString());
+            EXPECT_TRUE(m.contains(QLatin1String(".ini not valid, previous values kept")));
+            for (const QChar c : m)
+                EXPECT_TRUE(c == QLatin1Char('\n') || c.isPrint()) << int(c.unicode());
+            const QStringList righe = m.split(QLatin1Char('\n'));
+            EXPECT_LE(righe.size(), 16);
+            for (const QString &riga : righe)
+                EXPECT_LE(riga.size(), 160);
+        }
+    }
+}
