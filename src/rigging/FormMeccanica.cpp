@@ -27,6 +27,11 @@ const QColor kBlu(0, 0, 255);
 
 void colori(QWidget *w, const QColor &sfondo, const QColor &testo)
 {
+    // A palette change repaints and relays out: none when nothing changes.
+    if (w->autoFillBackground() && w->palette().color(QPalette::Base) == sfondo
+        && w->palette().color(QPalette::Window) == sfondo && w->palette().color(QPalette::Text) == testo
+        && w->palette().color(QPalette::WindowText) == testo)
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, sfondo);
     p.setColor(QPalette::Window, sfondo);

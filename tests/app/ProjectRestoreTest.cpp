@@ -2,11 +2,17 @@
 #include "ProjectFixture.h"
 
 #include "app/FormProjectInfo.h"
+#include "app/SplSubSwitches.h"
+#include "pages/FormSubForm.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
+#include "report/FormReport.h"
+#include "report/FormStampa.h"
 #include "support/SmallFilesystem.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QPushButton>
 #include <QFileInfo>
 #include <optional>
 #include <vector>
@@ -321,6 +327,47 @@ TEST_F(ProjectWindow, TheStartProjectIsTheFreshStartInEitherUnit)
             EXPECT_EQ(mw->raccogliVoci(), atteso) << caso;
             EXPECT_FALSE(mw->progettoModificato()) << caso;
         }
+    }
+}
+
+// A delay loaded on the SUB page belongs to the design it was worked out
+// for: Open and New leave none loaded, the SUB page built or not, and the
+// report prints none.
+TEST_F(ProjectWindow, OpenAndNewLeaveNoSubwooferDelayLoaded)
+{
+    scegli(venue->ComboSubModel, QStringLiteral("KAB406-A"), [this] { venue->inputs->ComboSubModel_Click(); });
+    ASSERT_TRUE(saveAs(path("floor")));
+    setPrinterPdfPath(path("report.pdf"));
+    for (const bool perNew : {false, true}) {
+        SCOPED_TRACE(perNew ? "New" : "Open");
+        for (int voce : {100, 110, 120, 130, 131})
+            mw->secondoD_Click(voce);
+        ASSERT_EQ(mw->state().pagine.formAttivo, "FormSubForm") << recorder.texts().join(" | ").toStdString();
+        FormSubForm *sub = paginaSub(*mw);
+        sub->distance->setText(QStringLiteral("5"));
+        sub->distanzaInvio(sub->distance);
+        sub->Load->click();
+        ASSERT_NE(mw->state().ritardoSub, 0.0);
+        ASSERT_NE(sub->LoadedTime->text(), "- no delay time loaded -");
+        // Back to the venue page, where Open acts.
+        for (int voce : {130, 120, 110, 100, 90})
+            mw->secondoD_Click(voce);
+        ASSERT_EQ(mw->state().pagine.formAttivo, "FormVenue");
+
+        if (perNew) {
+            recorder.queueAnswer(MsgResult::Yes);
+            mw->secondoF_Click(20);
+        } else {
+            open(path("floor.qlx"));
+        }
+        EXPECT_EQ(mw->state().ritardoSub, 0.0);
+        EXPECT_EQ(sub->LoadedTime->text(), "- no delay time loaded -");
+        FormReport *report = mw->reportPage();
+        report->Command1_Click();
+        ASSERT_NE(report->anteprimaCaricata(), nullptr);
+        EXPECT_EQ(report->anteprimaCaricata()->delay->text(), "No digital delay");
+        mw->nascondiForm();
+        mw->mostraPaginaVenue();
     }
 }
 
