@@ -220,7 +220,7 @@ CarichiLink carichiLink(const ProjectState &s)
 QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA, const QString &pinB)
 {
     if (codiceModello == QLatin1String("4"))
-        return QStringLiteral("Pin A: ") + pinA + QStringLiteral("Pin B: ") + pinB;
+        return QStringLiteral("Pin A: ") + pinA + QStringLiteral("  Pin B: ") + pinB;
     return numText(foroFlybar);
 }
 

@@ -177,7 +177,7 @@ TEST(ReportTexts, LoadsMassesAndLines)
 
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("1"), 12, {}, {}), QStringLiteral("12"));
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("4"), 8, QStringLiteral("5"), QStringLiteral("4")),
-              QStringLiteral("Pin A: 5Pin B: 4"));
+              QStringLiteral("Pin A: 5  Pin B: 4"));
 }
 
 // The subwoofer lines state what the design holds, whatever the venue
