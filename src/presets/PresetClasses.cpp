@@ -147,6 +147,16 @@ int nonNegativo(int v) { return v < 0 ? 0 : v; }
 
 } // namespace
 
+double angoloSubSospeso(const GeometriaCasse &geo, int k)
+{
+    return k == 1 ? geo.angoliCasse[1] : 0.0;
+}
+
+double angoloCassa(const GeometriaCasse &geo, int subSospesi, int i)
+{
+    return i == 1 && subSospesi > 0 ? 0.0 : geo.angoliCasse[size_t(i)];
+}
+
 QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse &geo)
 {
     const int n = casseValide(in);
@@ -193,13 +203,14 @@ QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse
     t.append(header);
     const QString dash = QStringLiteral(" --");
     for (int k = 1; k <= sf; ++k)
-        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), numText(geo.angoliCasse[1]), QString(), dash,
+        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), numText(angoloSubSospeso(geo, k)), QString(), dash,
                   QString(), QString()});
     const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
+    // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
     double somma = 0.0;
     for (int i = 1; i <= n; ++i) {
         somma += geo.angoliCasse[i];
-        t.append({boxNumero(sf + i), in.nomeModello, gradi(geo.angoliCasse[i]),
+        t.append({boxNumero(sf + i), in.nomeModello, gradi(angoloCassa(geo, sf, i)),
                   cl ? etichettaClusterR(*cl) : gradi(somma),
                   etichettaHF(in.modello, classeHF(in.modello, geo.distanzeCasse[i][4])), QString(), QString()});
     }

@@ -54,6 +54,14 @@ struct IngressiPreset {
 };
 IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello);
 
+// The relative angle of each box on the array page's row for it: a flown
+// hang's top aim on its first row (its first flown subwoofer when it has
+// any), 0 for every box hanging straight under that one, then each
+// cabinet's splay against the one above. `k` counts the flown subwoofers
+// from 1, `i` the cabinets from 1.
+double angoloSubSospeso(const GeometriaCasse &geo, int k);
+double angoloCassa(const GeometriaCasse &geo, int subSospesi, int i);
+
 // Cell texts, row 0 the header; every row has the grid's column count.
 // Flown subwoofers first, then the cabinets, then the stacked subwoofers.
 QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse &geo);

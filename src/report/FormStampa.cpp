@@ -516,10 +516,9 @@ void FormStampa::mostraProgetto()
     mostraSubwoofer();
     GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
     GraficoS->setProperty("SUBfreeType", preset::nomeSubLibero(m_state.sub.tipoSubFree));
-    // The views draw at most one flown subwoofer, whatever number is chosen.
-    const float nSub = v.numSubSospesi > 0 ? 1.0f : 0.0f;
-    GraficoS->setProperty("nSub", nSub);
-    ClusterS->setNSub(nSub);
+    // The close-up hangs every flown subwoofer of the design above the
+    // cabinets, as the array page does (the section's feed sets its own).
+    ClusterS->setNSub(float(std::max(0, v.numSubSospesi)));
 }
 
 void FormStampa::mostraStack()

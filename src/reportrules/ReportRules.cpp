@@ -156,13 +156,15 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
     QVector<QStringList> t{header};
     const QString dash = QStringLiteral("--");
     for (int k = 1; k <= sf; ++k)
-        t.append({QStringLiteral("Box # ") + QString::number(k), QStringLiteral("KAR709-AS"), QStringLiteral("0°"),
-                  dash, QStringLiteral(" --"), QString(), QString()});
+        t.append({QStringLiteral("Box # ") + QString::number(k), QStringLiteral("KAR709-AS"),
+                  gradi(preset::angoloSubSospeso(geo, k)), dash, QStringLiteral(" --"), QString(), QString()});
     const std::optional<QString> cl = preset::classeCluster(in.modello, in.n, in.indoor, in.sospeso);
+    // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
     double somma = 0.0;
     for (int i = 1; i <= n; ++i) {
         somma += geo.angoliCasse[size_t(i)];
-        t.append({QStringLiteral("Box# ") + QString::number(sf + i), in.nomeModello, gradi(geo.angoliCasse[size_t(i)]),
+        t.append({QStringLiteral("Box# ") + QString::number(sf + i), in.nomeModello,
+                  gradi(preset::angoloCassa(geo, sf, i)),
                   cl ? QStringLiteral("   ") + *cl : gradi(somma),
                   etichettaHFStampa(in.modello, preset::classeHF(in.modello, geo.distanzeCasse[size_t(i)][4])),
                   QString(), QString()});

@@ -181,9 +181,26 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
     const auto r = tabellaGridR(in, g);
     EXPECT_EQ(r[0], (QStringList{"Number", "Type", "Relative Angle", " Cluster size", "  High Frequency Correction",
                                  "", ""}));
+    // Each box's angle on the row the array page shows it: the top aim on
+    // the flown subwoofer's row, the first cabinet straight under it.
     EXPECT_EQ(r[1], (QStringList{"Box # 1", "KAR709-AS", "-2.5", "", " --", "", ""}));
-    EXPECT_EQ(r[2], (QStringList{"Box # 2", "KAR703-A", "-2.5°", "   4-6", "   FAR", "", ""}));
+    EXPECT_EQ(r[2], (QStringList{"Box # 2", "KAR703-A", "0°", "   4-6", "   FAR", "", ""}));
+    EXPECT_EQ(r[3][2], QStringLiteral("1°"));
     EXPECT_EQ(r[8], (QStringList{"Box # 8", "KAB406-A", "0°", " --", " --", "", ""}));
+
+    // Two flown subwoofers: the top aim once, then 0 down to the first
+    // cabinet; without a class the running sums are the cabinets' aims.
+    in.subSospesi = 2;
+    in.subStack = 0;
+    in.n = 1;
+    const auto d = tabellaGridR(in, g);
+    QStringList angoli, somme;
+    for (int riga = 1; riga < d.size(); ++riga) {
+        angoli << d[riga][2];
+        somme << d[riga][3];
+    }
+    EXPECT_EQ(angoli, (QStringList{"-2.5", "0", "0°"}));
+    EXPECT_EQ(somme, (QStringList{"", "", "-2.5°"}));
 
     // No cluster class: the running sum of the relative angles stays.
     in = {};

@@ -166,9 +166,9 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     EXPECT_TRUE(p.Picture10[1]->isHidden());
     // The chain of (-5, 2, 4) from 10 m ends 9.13 m up, under a caption in metres.
     EXPECT_EQ(p.Text_LCP1->text(), QStringLiteral("9.13"));
-    // Two flown subwoofers chosen, one drawn.
-    EXPECT_FLOAT_EQ(p.ClusterS->nSub(), 1.0f);
-    EXPECT_FLOAT_EQ(p.GraficoS->property("nSub").toFloat(), 1.0f);
+    // Two flown subwoofers chosen, both drawn above the cabinets.
+    EXPECT_FLOAT_EQ(p.ClusterS->nSub(), 2.0f);
+    EXPECT_FLOAT_EQ(p.GraficoS->property("nSub").toFloat(), 2.0f);
     // The close-up's angles, top cabinet first.
     const float attesi[] = {5, 7, 11};
     for (int i = 0; i < 3; ++i) {

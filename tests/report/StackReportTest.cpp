@@ -10,6 +10,8 @@
 #include "shell/AppInfo.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
+#include "controls/Cluster.h"
+#include "pages/PresetGrid.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
@@ -26,6 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -439,5 +442,46 @@ TEST_F(StackReport, EveryModelFlownAndStackedPrintsOnePage)
         ASSERT_NE(fresca, nullptr);
         EXPECT_EQ(fresca->VScroll1->value(), 0);
         EXPECT_FALSE(fresca->isHidden());
+    }
+}
+
+// KAR701-A under two flown KAR709-AS: the report page's grid, the preview's
+// and the printed one give each box the angle the array page shows on its
+// row, and both views of the preview draw every box of the hang.
+TEST_F(StackReport, FlownSubwoofersKeepTheirRowsAndAreAllDrawn)
+{
+    flown("KAR701-A");
+    pick(venue->ComboArrayNumber, QStringLiteral("8"));
+    pick(venue->ComboSubModel2, QStringLiteral("KAR709-AS"));
+    pick(venue->ComboSubN, QStringLiteral("2"));
+    ASSERT_EQ(mw.state().venue.numSubSospesi, 2) << trace();
+    FormStampa *p = report();
+    ASSERT_NE(p, nullptr);
+
+    FormArrayConfig *a = mw.arrayPage();
+    const PresetGridR *griglia = mw.reportPage()->GRID_R;
+    ASSERT_EQ(griglia->rowCount(), 11);
+    ASSERT_EQ(p->GrigliaOut->rowCount(), 11);
+    auto numero = [](QString t) { return parseNumber(t.remove(QStringLiteral("°"))); };
+    for (int riga = 1; riga <= 10; ++riga) {
+        SCOPED_TRACE(riga);
+        const std::optional<double> pagina = parseNumber(a->TEXTANG[size_t(riga)]->text());
+        ASSERT_TRUE(pagina);
+        EXPECT_EQ(numero(griglia->testo(riga, 2)), pagina) << griglia->testo(riga, 2).toStdString();
+        EXPECT_EQ(numero(p->GrigliaOut->item(riga, 2)->text()), pagina)
+            << p->GrigliaOut->item(riga, 2)->text().toStdString();
+    }
+    EXPECT_NE(*parseNumber(a->TEXTANG[1]->text()), 0.0); // the top aim stands on the first subwoofer's row
+
+    EXPECT_FLOAT_EQ(p->ClusterS->nSub(), 2.0f);
+    EXPECT_EQ(p->ClusterS->NCluster(), 8);
+    EXPECT_FLOAT_EQ(p->GraficoS->property("nSub").toFloat(), 2.0f);
+    // The section's tilt table: the top cabinet, its two subwoofers at its
+    // tilt, then the other seven cabinets.
+    p->GraficoS->setProperty("Idx", 0);
+    const float alto = p->GraficoS->property("Angle").toFloat();
+    for (int i = 1; i <= 2; ++i) {
+        p->GraficoS->setProperty("Idx", i);
+        EXPECT_FLOAT_EQ(p->GraficoS->property("Angle").toFloat(), alto) << i;
     }
 }
