@@ -1,5 +1,6 @@
 #include "pages/ProcessorArtwork.h"
 #include "platform/Fonts.h"
+#include "presets/PresetClasses.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -65,18 +66,21 @@ QVector<Riga> righe(Famiglia f)
     QStringList hf, cl;
     switch (f) {
     case Famiglia::Mzr502:
-        r.append({QStringLiteral("LINEAR"), 0, {false}});
-        r.append({QStringLiteral("ARRAY"), 0, {true}});
+        // The spiral array's HF boost is one lever: down for the first class, up for the second.
+        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("3")))
+            r.append({preset::nomeClasseHF(c), 0, {!r.isEmpty()}});
         cl = {QStringLiteral("1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-8")};
         for (int i = 0; i < cl.size(); ++i)
             r.append({cl[i], 1, bits2(i)});
         return r;
     case Famiglia::Kar705:
-        hf = {QStringLiteral("NEAR"), QStringLiteral("MID"), QStringLiteral("MID-FAR"), QStringLiteral("FAR")};
+        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("4")))
+            hf << preset::nomeClasseHF(c);
         cl = {QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10-12"), QStringLiteral("13-20")};
         break;
     default:
-        hf = {QStringLiteral("NEAR"), QStringLiteral("MID"), QStringLiteral("FAR")};
+        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("1")))
+            hf << preset::nomeClasseHF(c);
         cl = {QStringLiteral("2-3"), QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10+")};
         break;
     }

@@ -78,26 +78,43 @@ std::optional<QString> classeCluster(const QString &modello, int n, bool indoor,
     return scalaCluster(modello).at(passo);
 }
 
-QString etichettaHF(const QString &modello, ClasseHF cl)
+QVector<ClasseHF> classiHF(const QString &modello)
 {
-    const int c = codice(modello);
-    if (c == 4) {
-        switch (cl) {
-        case ClasseHF::Near: return QStringLiteral("NEAR");
-        case ClasseHF::Mid: return QStringLiteral("MID");
-        case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
-        case ClasseHF::Far: return QStringLiteral("FAR");
-        default: return {};
-        }
-    }
-    switch (cl) {
-    case ClasseHF::Near: return QStringLiteral("   NEAR");
-    case ClasseHF::Mid: return QStringLiteral("   MID");
-    case ClasseHF::Far: return QStringLiteral("   FAR");
-    case ClasseHF::Linear: return QStringLiteral("  LINEAR");
-    case ClasseHF::Array: return QStringLiteral("  ARRAY");
+    switch (codice(modello)) {
+    case 1:
+    case 2: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::Far};
+    case 3: return {ClasseHF::Linear, ClasseHF::Array};
+    case 4: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::MidFar, ClasseHF::Far};
     default: return {};
     }
+}
+
+QString nomeClasseHF(ClasseHF c)
+{
+    switch (c) {
+    case ClasseHF::Near: return QStringLiteral("NEAR");
+    case ClasseHF::Mid: return QStringLiteral("MID");
+    case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
+    case ClasseHF::Far: return QStringLiteral("FAR");
+    case ClasseHF::Linear: return QStringLiteral("LINEAR");
+    case ClasseHF::Array: return QStringLiteral("ARRAY");
+    case ClasseHF::Nessuna: break;
+    }
+    return {};
+}
+
+QString etichettaHF(const QString &modello, ClasseHF cl, GrigliaHF griglia)
+{
+    const int c = codice(modello);
+    if (!classiHF(modello).contains(cl))
+        return {};
+    // The KAR705-A's labels stand unindented in every grid; the print's
+    // grid indents the others by one blank, the pages' by three (two for
+    // the spiral array's).
+    int rientro = 0;
+    if (c != 4)
+        rientro = griglia == GrigliaHF::Stampa ? 1 : (c == 3 ? 2 : 3);
+    return QString(rientro, QLatin1Char(' ')) + nomeClasseHF(cl);
 }
 
 QString etichettaClusterP(const QString &passo) { return QStringLiteral("   ") + passo; }

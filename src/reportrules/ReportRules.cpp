@@ -112,28 +112,6 @@ std::array<int, 7> larghezzeGriglia(double larghezza)
 
 namespace {
 
-QString etichettaHFStampa(const QString &modello, preset::ClasseHF c)
-{
-    using preset::ClasseHF;
-    if (modello == QLatin1String("4")) {
-        switch (c) {
-        case ClasseHF::Near: return QStringLiteral("NEAR");
-        case ClasseHF::Mid: return QStringLiteral("MID");
-        case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
-        case ClasseHF::Far: return QStringLiteral("FAR");
-        default: return {};
-        }
-    }
-    switch (c) {
-    case ClasseHF::Near: return QStringLiteral(" NEAR");
-    case ClasseHF::Mid: return QStringLiteral(" MID");
-    case ClasseHF::Far: return QStringLiteral(" FAR");
-    case ClasseHF::Linear: return QStringLiteral(" LINEAR");
-    case ClasseHF::Array: return QStringLiteral(" ARRAY");
-    default: return {};
-    }
-}
-
 QString gradi(double v)
 {
     return numText(v) + QStringLiteral("°");
@@ -166,7 +144,8 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
         t.append({QStringLiteral("Box# ") + QString::number(sf + i), in.nomeModello,
                   gradi(preset::angoloCassa(geo, sf, i)),
                   cl ? QStringLiteral("   ") + *cl : gradi(somma),
-                  etichettaHFStampa(in.modello, preset::classeHF(in.modello, geo.distanzeCasse[size_t(i)][4])),
+                  preset::etichettaHF(in.modello, preset::classeHF(in.modello, geo.distanzeCasse[size_t(i)][4]),
+                                      preset::GrigliaHF::Stampa),
                   QString(), QString()});
     }
     // With flown and stacked subwoofers together, the stacked rows follow

@@ -88,16 +88,32 @@ TEST(Labels, LeadingBlanksPerGrid)
     struct Caso {
         const char *modello;
         ClasseHF c;
-        const char *testo;
+        const char *testo;  // processor and report pages
+        const char *stampa; // printed report
     };
     const Caso casi[] = {
-        {"1", ClasseHF::Near, "   NEAR"}, {"2", ClasseHF::Mid, "   MID"},    {"1", ClasseHF::Far, "   FAR"},
-        {"3", ClasseHF::Linear, "  LINEAR"}, {"3", ClasseHF::Array, "  ARRAY"}, {"4", ClasseHF::Near, "NEAR"},
-        {"4", ClasseHF::Mid, "MID"},      {"4", ClasseHF::MidFar, "MID-FAR"}, {"4", ClasseHF::Far, "FAR"},
-        {"1", ClasseHF::Nessuna, ""},
+        {"1", ClasseHF::Near, "   NEAR", " NEAR"},       {"2", ClasseHF::Mid, "   MID", " MID"},
+        {"1", ClasseHF::Far, "   FAR", " FAR"},          {"3", ClasseHF::Linear, "  LINEAR", " LINEAR"},
+        {"3", ClasseHF::Array, "  ARRAY", " ARRAY"},     {"4", ClasseHF::Near, "NEAR", "NEAR"},
+        {"4", ClasseHF::Mid, "MID", "MID"},              {"4", ClasseHF::MidFar, "MID-FAR", "MID-FAR"},
+        {"4", ClasseHF::Far, "FAR", "FAR"},              {"1", ClasseHF::Nessuna, "", ""},
+        {"1", ClasseHF::MidFar, "", ""},                 {"4", ClasseHF::Linear, "", ""},
     };
-    for (const Caso &c : casi)
-        EXPECT_EQ(etichettaHF(c.modello, c.c), QString::fromLatin1(c.testo));
+    for (const Caso &c : casi) {
+        EXPECT_EQ(etichettaHF(c.modello, c.c), QString::fromLatin1(c.testo)) << c.modello << " " << c.testo;
+        EXPECT_EQ(etichettaHF(c.modello, c.c, GrigliaHF::Stampa), QString::fromLatin1(c.stampa)) << c.modello;
+    }
+    // One catalogue: every class a model's throws can give is one its
+    // processor offers, named alike in every grid.
+    for (const char *m : {"1", "2", "3", "4"}) {
+        const QString modello = QLatin1String(m);
+        for (const double d : {5.0, 25.0, 45.0, 80.0, 1e11}) {
+            const ClasseHF c = classeHF(modello, d);
+            EXPECT_TRUE(classiHF(modello).contains(c)) << m << " " << d;
+            EXPECT_EQ(etichettaHF(modello, c).trimmed(), nomeClasseHF(c));
+            EXPECT_EQ(etichettaHF(modello, c, GrigliaHF::Stampa).trimmed(), nomeClasseHF(c));
+        }
+    }
     EXPECT_EQ(etichettaClusterP("10-12"), QStringLiteral("   10-12"));
     EXPECT_EQ(etichettaClusterR("10-12"), QStringLiteral("  10-12"));
     EXPECT_EQ(etichettaClusterR("13-20"), QStringLiteral("   13-20"));
