@@ -284,19 +284,11 @@ void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRect
     const QRect own = QRect(at, w.size()) & room;
     if (own.isEmpty())
         return;
-    // Rendered straight into the cut recorder, the widget's own cuts (a
-    // text kept to its box, a table's cells) are played back against the
-    // outer cut wrongly and whole texts and grid lines go missing; recorded
-    // on their own first, they keep their place.
-    QPicture drawing;
-    {
-        QPainter drawingPainter(&drawing);
-        w.render(&drawingPainter, QPoint(), QRegion(), flags);
-    }
-    recorder.save();
-    recorder.setClipRect(own);
-    recorder.drawPicture(at, drawing);
-    recorder.restore();
+    // Cut through the region rendered, not through the recorder: a cut set
+    // on the recorder is played back against the widget's own cuts (a text
+    // kept to its box, a table's cells) wrongly, and whole texts and grid
+    // lines went missing on paper.
+    w.render(&recorder, at, QRegion(own.translated(-at)), flags);
     for (QObject *o : w.children()) {
         auto *child = qobject_cast<QWidget *>(o);
         if (child && !child->isHidden() && !child->isWindow())
