@@ -65,14 +65,16 @@ QVector<Riga> righe(Famiglia f)
     QVector<Riga> r;
     QStringList hf, cl;
     switch (f) {
-    case Famiglia::Mzr502:
+    case Famiglia::Mzr502: {
         // The spiral array's HF boost is one lever: down for the first class, up for the second.
-        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("3")))
-            r.append({preset::nomeClasseHF(c), 0, {!r.isEmpty()}});
+        const QVector<preset::ClasseHF> boost = preset::classiHF(QStringLiteral("3"));
+        for (int i = 0; i < boost.size(); ++i)
+            r.append({preset::nomeClasseHF(boost[i]), 0, {i == 1}});
         cl = {QStringLiteral("1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-8")};
         for (int i = 0; i < cl.size(); ++i)
             r.append({cl[i], 1, bits2(i)});
         return r;
+    }
     case Famiglia::Kar705:
         for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("4")))
             hf << preset::nomeClasseHF(c);
