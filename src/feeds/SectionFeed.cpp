@@ -44,7 +44,7 @@ std::vector<float> angoliSezione(const ProjectState &s, VarianteSezione variante
         }
         for (int i = 2; i <= N; ++i)
             splay.push_back(s.geometria.angoliCasse[size_t(i)]);
-        return tiltVolati(s.geometria.angoliCasse[1], splay, 0);
+        return tiltVolati(s.geometria.angoliCasse[1], splay, std::clamp(s.venue.numSubSospesi, 0, 20 - N));
     }
     // Bottom cabinet first: the base tilt, then each splay of the pair below.
     std::vector<float> a(size_t(N), 0.0f);
@@ -62,10 +62,11 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     const DatiVenue &v = s.venue;
     const bool pagina = variante == VarianteSezione::PaginaSpl;
     FeedSezione f;
-    if (variante == VarianteSezione::Venue) {
+    if (variante == VarianteSezione::Venue)
         f.SPLdrawOFF = v.codiceModello.toInt() == 3;
+    // The venue page and the print draw every flown subwoofer of the hang.
+    if (variante != VarianteSezione::PaginaSpl)
         f.nSub = float(v.numSubSospesi);
-    }
     f.ArrSusp = v.flagSospeso;
     f.inclinazione = int(roundHalfEven(v.angoloStage));
     f.fattFTm = s.unita.fattoreLunghezza;

@@ -17,7 +17,7 @@
 namespace qlx {
 
 enum class VarianteSezione {
-    Venue,     // venue page: no colouring, far field 1000, the aiming result's tilts with the flown subwoofers
+    Venue,     // venue page: no colouring, far field 1000, the aiming result's tilts
     PaginaSpl, // SPL page: level colouring, far field 1100, empty planes drawn 0.1 m long
     Stampa     // print preview: no colouring, far field 1000, lengths as they stand
 };
@@ -31,7 +31,7 @@ struct IngressiSezione {
 
 struct FeedSezione {
     std::optional<bool> SPLdrawOFF; // venue page only: no SPL strip for the spiral model
-    std::optional<float> nSub;      // venue page only: the flown subwoofers drawn
+    std::optional<float> nSub;      // venue page and print: the flown subwoofers drawn
     bool ArrSusp = false;
     int inclinazione = 0;
     double fattFTm = 1, fattLBkg = 1;
@@ -63,10 +63,10 @@ double campoLontano(int numeroCasse, double altezzaCassaCm, double fattore);
 // subwoofers hanging at it, then each splay from the top pair down.
 std::vector<float> tiltVolati(double angoloTop, const std::vector<double> &splayDallAlto, int sub);
 
-// Cumulative cabinet tilts: flown from the per-cabinet angles (top aim, then
-// splays), stacked from the aiming engine's base tilt and splays. The venue
-// page draws the aiming result itself (its flown subwoofers included), as
-// the array page's angles may not exist yet.
+// Cumulative cabinet tilts: flown from the per-cabinet angles (top aim, its
+// flown subwoofers, then splays), stacked from the aiming engine's base tilt
+// and splays. The venue page draws the aiming result itself, as the array
+// page's angles may not exist yet.
 std::vector<float> angoliSezione(const ProjectState &s, VarianteSezione variante = VarianteSezione::Stampa);
 
 // Everything of the section from the project state. The level conditions

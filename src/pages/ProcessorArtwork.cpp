@@ -1,6 +1,7 @@
 #include "pages/ProcessorArtwork.h"
 #include "platform/Catalogo.h"
 #include "platform/Fonts.h"
+#include "presets/PresetClasses.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -66,19 +67,24 @@ QVector<Riga> righe(Famiglia f)
     QVector<Riga> r;
     QStringList hf, cl;
     switch (f) {
-    case Famiglia::Mzr502:
-        r.append({QStringLiteral("LINEAR"), 0, {false}});
-        r.append({QStringLiteral("ARRAY"), 0, {true}});
+    case Famiglia::Mzr502: {
+        // The spiral array's HF boost is one lever: down for the first class, up for the second.
+        const QVector<preset::ClasseHF> boost = preset::classiHF(QStringLiteral("3"));
+        for (int i = 0; i < boost.size(); ++i)
+            r.append({preset::nomeClasseHF(boost[i]), 0, {i == 1}});
         cl = {QStringLiteral("1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-8")};
         for (int i = 0; i < cl.size(); ++i)
             r.append({cl[i], 1, bits2(i)});
         return r;
+    }
     case Famiglia::Kar705:
-        hf = {QStringLiteral("NEAR"), QStringLiteral("MID"), QStringLiteral("MID-FAR"), QStringLiteral("FAR")};
+        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("4")))
+            hf << preset::nomeClasseHF(c);
         cl = {QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10-12"), QStringLiteral("13-20")};
         break;
     default:
-        hf = {QStringLiteral("NEAR"), QStringLiteral("MID"), QStringLiteral("FAR")};
+        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("1")))
+            hf << preset::nomeClasseHF(c);
         cl = {QStringLiteral("2-3"), QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10+")};
         break;
     }

@@ -284,10 +284,11 @@ void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRect
     const QRect own = QRect(at, w.size()) & room;
     if (own.isEmpty())
         return;
-    recorder.save();
-    recorder.setClipRect(own);
-    w.render(&recorder, at, QRegion(), flags);
-    recorder.restore();
+    // Cut through the region rendered, not through the recorder: a cut set
+    // on the recorder is played back against the widget's own cuts (a text
+    // kept to its box, a table's cells) wrongly, and whole texts and grid
+    // lines went missing on paper.
+    w.render(&recorder, at, QRegion(own.translated(-at)), flags);
     for (QObject *o : w.children()) {
         auto *child = qobject_cast<QWidget *>(o);
         if (child && !child->isHidden() && !child->isWindow())

@@ -108,7 +108,12 @@ int cassaCentrale(int n)
 
 QString testoLcp(double lcpCm, const UnitaMisura &unita)
 {
-    return numText(roundHalfEven(metriMostrati(lcpCm / 100.0, unita), 2));
+    return testoLcpMetri(lcpCm / 100.0, unita);
+}
+
+QString testoLcpMetri(double metri, const UnitaMisura &unita)
+{
+    return numText(roundHalfEven(metriMostrati(metri, unita), 2));
 }
 
 std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue,

@@ -77,6 +77,8 @@ std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, cons
 // The lowest cluster point as its boxes show it: in the unit their caption
 // names ("Low Cluster Point [m]" or "[ft]"), to the centimetre's two places.
 QString testoLcp(double lcpCm, const UnitaMisura &unita);
+// The same for a height in metres (a stack's lowest point).
+QString testoLcpMetri(double metri, const UnitaMisura &unita);
 
 // Index of the central cabinet: RHE(N / 2) + 1.
 int cassaCentrale(int n);

@@ -79,26 +79,43 @@ std::optional<QString> classeCluster(const QString &modello, int n, bool indoor,
     return scalaCluster(modello).at(passo);
 }
 
-QString etichettaHF(const QString &modello, ClasseHF cl)
+QVector<ClasseHF> classiHF(const QString &modello)
 {
-    const int c = codice(modello);
-    if (c == 4) {
-        switch (cl) {
-        case ClasseHF::Near: return QStringLiteral("NEAR");
-        case ClasseHF::Mid: return QStringLiteral("MID");
-        case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
-        case ClasseHF::Far: return QStringLiteral("FAR");
-        default: return {};
-        }
-    }
-    switch (cl) {
-    case ClasseHF::Near: return QStringLiteral("   NEAR");
-    case ClasseHF::Mid: return QStringLiteral("   MID");
-    case ClasseHF::Far: return QStringLiteral("   FAR");
-    case ClasseHF::Linear: return QStringLiteral("  LINEAR");
-    case ClasseHF::Array: return QStringLiteral("  ARRAY");
+    switch (codice(modello)) {
+    case 1:
+    case 2: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::Far};
+    case 3: return {ClasseHF::Linear, ClasseHF::Array};
+    case 4: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::MidFar, ClasseHF::Far};
     default: return {};
     }
+}
+
+QString nomeClasseHF(ClasseHF c)
+{
+    switch (c) {
+    case ClasseHF::Near: return QStringLiteral("NEAR");
+    case ClasseHF::Mid: return QStringLiteral("MID");
+    case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
+    case ClasseHF::Far: return QStringLiteral("FAR");
+    case ClasseHF::Linear: return QStringLiteral("LINEAR");
+    case ClasseHF::Array: return QStringLiteral("ARRAY");
+    case ClasseHF::Nessuna: break;
+    }
+    return {};
+}
+
+QString etichettaHF(const QString &modello, ClasseHF cl, GrigliaHF griglia)
+{
+    const int c = codice(modello);
+    if (!classiHF(modello).contains(cl))
+        return {};
+    // The KAR705-A's labels stand unindented in every grid; the print's
+    // grid indents the others by one blank, the pages' by three (two for
+    // the spiral array's).
+    int rientro = 0;
+    if (c != 4)
+        rientro = griglia == GrigliaHF::Stampa ? 1 : (c == 3 ? 2 : 3);
+    return QString(rientro, QLatin1Char(' ')) + nomeClasseHF(cl);
 }
 
 QString etichettaClusterP(const QString &passo) { return QStringLiteral("   ") + passo; }
@@ -139,6 +156,16 @@ int casseValide(const IngressiPreset &in) { return in.n < 0 ? 0 : (in.n > 20 ? 2
 int nonNegativo(int v) { return v < 0 ? 0 : v; }
 
 } // namespace
+
+double angoloSubSospeso(const GeometriaCasse &geo, int k)
+{
+    return k == 1 ? geo.angoliCasse[1] : 0.0;
+}
+
+double angoloCassa(const GeometriaCasse &geo, int subSospesi, int i)
+{
+    return i == 1 && subSospesi > 0 ? 0.0 : geo.angoliCasse[size_t(i)];
+}
 
 QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse &geo)
 {
@@ -186,13 +213,14 @@ QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse
     t.append(header);
     const QString dash = QStringLiteral(" --");
     for (int k = 1; k <= sf; ++k)
-        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), numText(geo.angoliCasse[1]), QString(), dash,
+        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), numText(angoloSubSospeso(geo, k)), QString(), dash,
                   QString(), QString()});
     const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
+    // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
     double somma = 0.0;
     for (int i = 1; i <= n; ++i) {
         somma += geo.angoliCasse[i];
-        t.append({boxNumero(sf + i), in.nomeModello, gradi(geo.angoliCasse[i]),
+        t.append({boxNumero(sf + i), in.nomeModello, gradi(angoloCassa(geo, sf, i)),
                   cl ? etichettaClusterR(*cl) : gradi(somma),
                   etichettaHF(in.modello, classeHF(in.modello, geo.distanzeCasse[i][4])), QString(), QString()});
     }

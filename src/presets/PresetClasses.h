@@ -31,8 +31,20 @@ std::optional<QString> classeCluster(const QString &modello, int n, bool indoor,
 // The model's ladder, lowest step first.
 QStringList scalaCluster(const QString &modello);
 
+// The HF correction classes a model's processor offers, in its switch
+// chart's order, and their names: the one catalogue that the grids, the
+// printed report and the processor pictures read.
+QVector<ClasseHF> classiHF(const QString &modello);
+QString nomeClasseHF(ClasseHF c);
+
+// Where an HF label is written: the processor page's and the report page's
+// grids, or the printed report's grid. Each indents the class's name its own way.
+enum class GrigliaHF { Pagine, Stampa };
+// A class's label in a grid; empty for none and for a class the model's
+// processor does not offer.
+QString etichettaHF(const QString &modello, ClasseHF c, GrigliaHF griglia = GrigliaHF::Pagine);
+
 // Label texts of the processor page's grid and of the report page's grid.
-QString etichettaHF(const QString &modello, ClasseHF c); // both grids
 QString etichettaClusterP(const QString &passo);
 QString etichettaClusterR(const QString &passo);
 
@@ -53,6 +65,14 @@ struct IngressiPreset {
     int tipoSubStack = 0;
 };
 IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello);
+
+// The relative angle of each box on the array page's row for it: a flown
+// hang's top aim on its first row (its first flown subwoofer when it has
+// any), 0 for every box hanging straight under that one, then each
+// cabinet's splay against the one above. `k` counts the flown subwoofers
+// from 1, `i` the cabinets from 1.
+double angoloSubSospeso(const GeometriaCasse &geo, int k);
+double angoloCassa(const GeometriaCasse &geo, int subSospesi, int i);
 
 // Cell texts, row 0 the header; every row has the grid's column count.
 // Flown subwoofers first, then the cabinets, then the stacked subwoofers.

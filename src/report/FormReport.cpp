@@ -281,13 +281,19 @@ void FormReport::Command1_Click()
     s.ArrayFlg_2P->setChecked(!mec.flag1PP);
     s.Frame1pp->setVisible(mec.flag1PP);
     s.Frame2pp->setVisible(!mec.flag1PP);
-    s.StackFrame->setVisible(!v.flagSospeso);
+    s.mostraInstallazione(v.flagSospeso);
 
-    // The lowest cluster point of the design's cabinet chain, as the array
-    // page's boxes show it.
-    GeometriaCasse geometria = m_state.geometria;
-    const auto pos = geo::coordinate_cabs_centro(geometria, v, m_state.unita);
-    s.Text_LCP1->setText(pos ? pos->lcpTesto : QString());
+    // The lowest cluster point in the display unit: a flown design's from its
+    // cabinet chain, as the array page's boxes show it; a stack's where the
+    // aiming set its base, the figure every page shows for it.
+    if (v.flagSospeso) {
+        GeometriaCasse geometria = m_state.geometria;
+        const auto pos = geo::coordinate_cabs_centro(geometria, v, m_state.unita);
+        s.Text_LCP1->setText(pos ? pos->lcpTesto : QString());
+    } else {
+        s.Text_LCP1->setText(geo::testoLcpMetri(m_state.mira.altezzaHcb, m_state.unita));
+    }
+    s.LabelLcpUnit->setText(m_state.unita.sistemaUnita == 2 ? QStringLiteral("ft") : QStringLiteral("m"));
 }
 
 } // namespace qlx

@@ -267,12 +267,15 @@ void FormStampa::costruisciMetaSuperiore()
     QLabel *opzioni = etichetta(h, QStringLiteral("VenueLabel_4"), QStringLiteral("Mechanic installation Options"),
                                 11.30, 9.79, 5.32, 0.45, 9.75, true);
     coloreTesto(opzioni, winColor(winRgb(128, 128, 128)));
-    etichetta(h, QStringLiteral("Label26"), QStringLiteral("Cabinet Configuration"), 11.17, 10.32, 2.94, 0.53);
+    QLabel *configurazione =
+        etichetta(h, QStringLiteral("Label26"), QStringLiteral("Cabinet Configuration"), 11.17, 10.32, 2.94, 0.53);
     ArrayFlgFRONT = opzione(h, QStringLiteral("ArrayFlgFRONT"), QStringLiteral("FRONT"), 15.19, 10.32, 1.72, 0.45);
     ArrayFlgREAR = opzione(h, QStringLiteral("ArrayFlgREAR"), QStringLiteral("REAR"), 16.91, 10.32, 1.83, 0.45);
-    etichetta(h, QStringLiteral("Label30"), QStringLiteral("Pickup Point option 1/2"), 11.17, 10.82, 3.36, 0.53);
+    QLabel *pickup =
+        etichetta(h, QStringLiteral("Label30"), QStringLiteral("Pickup Point option 1/2"), 11.17, 10.82, 3.36, 0.53);
     ArrayFlg_1P = opzione(h, QStringLiteral("ArrayFlg_1P"), QStringLiteral("1 p.p."), 15.19, 10.82, 1.24, 0.45);
     ArrayFlg_2P = opzione(h, QStringLiteral("ArrayFlg_2P"), QStringLiteral("2 p.p."), 16.91, 10.82, 1.38, 0.45);
+    m_opzioniVolo = {configurazione, ArrayFlgFRONT, ArrayFlgREAR, pickup, ArrayFlg_1P, ArrayFlg_2P};
 
     // The one-pick-point results; positions below are those of the half.
     constexpr double fx = 11.09, fy = 11.22;
@@ -351,6 +354,9 @@ void FormStampa::costruisciMetaSuperiore()
     etichetta(stack, QStringLiteral("Label23"), QStringLiteral("Low Cluster Point"), 15.56 - sx, 11.14 - sy, 2.43,
               0.40);
     Text_LCP1 = casella(stack, QStringLiteral("Text_LCP1"), 18.02 - sx, 11.06 - sy, 1.19, 0.50, sb);
+    // The unit of the lowest point, as "kg" names the mass's.
+    LabelLcpUnit = etichetta(stack, QStringLiteral("LabelLcpUnit"), QStringLiteral("m"), 19.23 - sx, 11.14 - sy, 0.36,
+                             0.40);
     linea(stack, 11.32 - sx, 11.69 - sy, 19.42 - sx, 11.69 - sy);
     const Disegno stackDisegni[] = {Disegno::StackOk, Disegno::StackNo, Disegno::TiltOk, Disegno::TiltNo};
     const double stackX[] = {13.76, 13.76, 16.46, 16.43};
@@ -471,6 +477,15 @@ void FormStampa::costruisciSchemi()
     hideCD = toppa(Picture705, QStringLiteral("hideCD"), 7.33, 2.06, 2.67, 2.28);
 }
 
+void FormStampa::mostraInstallazione(bool sospeso)
+{
+    StackFrame->setVisible(!sospeso);
+    // The flown options start a little above the stack panel: under it they
+    // would show their top edges.
+    for (QWidget *w : m_opzioniVolo)
+        w->setVisible(sospeso);
+}
+
 void FormStampa::mostraMassa()
 {
     const QString massa =
@@ -501,10 +516,9 @@ void FormStampa::mostraProgetto()
     mostraSubwoofer();
     GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
     GraficoS->setProperty("SUBfreeType", preset::nomeSubLibero(m_state.sub.tipoSubFree));
-    // The views draw at most one flown subwoofer, whatever number is chosen.
-    const float nSub = v.numSubSospesi > 0 ? 1.0f : 0.0f;
-    GraficoS->setProperty("nSub", nSub);
-    ClusterS->setNSub(nSub);
+    // The close-up hangs every flown subwoofer of the design above the
+    // cabinets, as the array page does (the section's feed sets its own).
+    ClusterS->setNSub(float(std::max(0, v.numSubSospesi)));
 }
 
 void FormStampa::mostraStack()

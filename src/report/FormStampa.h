@@ -106,6 +106,8 @@ public:
     };
     Fonti fonti;
 
+    // The stack panel for a stacked array, the flown options for a flown one.
+    void mostraInstallazione(bool sospeso);
     // The rigging's total mass as the array page last computed it, into
     // mass_1p and mass_2p.
     void mostraMassa();
@@ -130,6 +132,7 @@ public:
     QLineEdit *mass_1p = nullptr, *FlyPos_1p = nullptr, *boxFLL_1p = nullptr, *boxRLL_1p = nullptr;
     QLineEdit *mass_2p = nullptr, *p_a_ant = nullptr, *p_a_post = nullptr, *boxFLL_2p = nullptr, *boxRLL_2p = nullptr;
     QLineEdit *mass_stack = nullptr, *Text_LCP1 = nullptr;
+    QLabel *LabelLcpUnit = nullptr; // "m" or "ft" after Text_LCP1
     report::Figura *PictVERDE = nullptr, *PictGIALLO = nullptr, *PictARANCIO = nullptr, *PictROSSO = nullptr;
     std::array<report::Figura *, 4> stackSTABILE{}; // stackSTABILE1..4 at 0..3
     QLabel *LabelStkTEST = nullptr;
@@ -155,6 +158,7 @@ private:
 
     ProjectState &m_state;
     QWidget *m_main = nullptr;
+    QList<QWidget *> m_opzioniVolo; // FRONT/REAR and pick-point options with their captions
 };
 
 // The program's one print preview: loaded hidden on first use, and again

@@ -112,28 +112,6 @@ std::array<int, 7> larghezzeGriglia(double larghezza)
 
 namespace {
 
-QString etichettaHFStampa(const QString &modello, preset::ClasseHF c)
-{
-    using preset::ClasseHF;
-    if (modello == QLatin1String("4")) {
-        switch (c) {
-        case ClasseHF::Near: return QStringLiteral("NEAR");
-        case ClasseHF::Mid: return QStringLiteral("MID");
-        case ClasseHF::MidFar: return QStringLiteral("MID-FAR");
-        case ClasseHF::Far: return QStringLiteral("FAR");
-        default: return {};
-        }
-    }
-    switch (c) {
-    case ClasseHF::Near: return QStringLiteral(" NEAR");
-    case ClasseHF::Mid: return QStringLiteral(" MID");
-    case ClasseHF::Far: return QStringLiteral(" FAR");
-    case ClasseHF::Linear: return QStringLiteral(" LINEAR");
-    case ClasseHF::Array: return QStringLiteral(" ARRAY");
-    default: return {};
-    }
-}
-
 QString gradi(double v)
 {
     return numText(v) + QStringLiteral("°");
@@ -156,15 +134,18 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
     QVector<QStringList> t{header};
     const QString dash = QStringLiteral("--");
     for (int k = 1; k <= sf; ++k)
-        t.append({QStringLiteral("Box # ") + QString::number(k), QStringLiteral("KAR709-AS"), QStringLiteral("0°"),
-                  dash, QStringLiteral(" --"), QString(), QString()});
+        t.append({QStringLiteral("Box # ") + QString::number(k), QStringLiteral("KAR709-AS"),
+                  gradi(preset::angoloSubSospeso(geo, k)), dash, QStringLiteral(" --"), QString(), QString()});
     const std::optional<QString> cl = preset::classeCluster(in.modello, in.n, in.indoor, in.sospeso);
+    // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
     double somma = 0.0;
     for (int i = 1; i <= n; ++i) {
         somma += geo.angoliCasse[size_t(i)];
-        t.append({QStringLiteral("Box# ") + QString::number(sf + i), in.nomeModello, gradi(geo.angoliCasse[size_t(i)]),
+        t.append({QStringLiteral("Box# ") + QString::number(sf + i), in.nomeModello,
+                  gradi(preset::angoloCassa(geo, sf, i)),
                   cl ? QStringLiteral("   ") + *cl : gradi(somma),
-                  etichettaHFStampa(in.modello, preset::classeHF(in.modello, geo.distanzeCasse[size_t(i)][4])),
+                  preset::etichettaHF(in.modello, preset::classeHF(in.modello, geo.distanzeCasse[size_t(i)][4]),
+                                      preset::GrigliaHF::Stampa),
                   QString(), QString()});
     }
     // With flown and stacked subwoofers together, the stacked rows follow
@@ -220,7 +201,7 @@ CarichiLink carichiLink(const ProjectState &s)
 QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA, const QString &pinB)
 {
     if (codiceModello == QLatin1String("4"))
-        return QStringLiteral("Pin A: ") + pinA + QStringLiteral("Pin B: ") + pinB;
+        return QStringLiteral("Pin A: ") + pinA + QStringLiteral("  Pin B: ") + pinB;
     return numText(foroFlybar);
 }
 

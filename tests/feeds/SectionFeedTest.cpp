@@ -35,6 +35,12 @@ TEST(SectionFeed, CabinetTiltsFlownAndStacked)
     s.geometria.angoliCasse[2] = 2;
     s.geometria.angoliCasse[3] = 4;
     EXPECT_EQ(angoliSezione(s), (std::vector<float>{5, 7, 11}));
+    // Two flown subwoofers take the slots after the top cabinet, at its
+    // tilt: the drawing hangs them all above the cabinets.
+    s.venue.numSubSospesi = 2;
+    EXPECT_EQ(angoliSezione(s), (std::vector<float>{5, 5, 5, 7, 11}));
+    EXPECT_EQ(calcolaSezione(s, VarianteSezione::Stampa, {}).nSub, std::optional<float>(2.0f));
+    s.venue.numSubSospesi = 0;
 
     s.venue.flagSospeso = false;
     s.venue.numeroCasse = 4;
@@ -183,8 +189,8 @@ namespace qlx {
 namespace {
 
 // The venue page draws its section by the same rule as the print: the
-// stack's top from the model's cabinets, the rays to the floor's height and
-// the height mode as accepted. Only the strip switch, the flown subwoofers
+// stack's top from the model's cabinets, the rays to the floor's height, the
+// height mode as accepted and the flown subwoofers. Only the strip switch
 // and the source of the tilts are its own.
 TEST(SectionFeed, VenuePageAndPrintShareOneRule)
 {
@@ -211,7 +217,7 @@ TEST(SectionFeed, VenuePageAndPrintShareOneRule)
         EXPECT_EQ(venue.SPLdrawOFF, std::optional<bool>(true));
         EXPECT_FALSE(stampa.SPLdrawOFF);
         EXPECT_EQ(venue.nSub, std::optional<float>(flown ? 1.0f : 0.0f));
-        EXPECT_FALSE(stampa.nSub);
+        EXPECT_EQ(stampa.nSub, venue.nSub);
     }
     ProjectState s = sezioneBase();
     s.venue.flagSospeso = false;

@@ -158,7 +158,8 @@ TEST_F(Pagina, ReportGridFillsFromTheSameRun)
     ASSERT_EQ(r.rowCount(), 5);
     ASSERT_EQ(r.columnCount(), 7);
     EXPECT_EQ(riga(r, 1), (QStringList{"Box # 1", "KAR709-AS", "-2", "", " --", "", ""}));
-    EXPECT_EQ(riga(r, 2), (QStringList{"Box # 2", "KAR703-A", "-2°", "   2-3", "   FAR", "", ""}));
+    // The top aim on the subwoofer's row; the cabinet hangs straight under it.
+    EXPECT_EQ(riga(r, 2), (QStringList{"Box # 2", "KAR703-A", "0°", "   2-3", "   FAR", "", ""}));
     const int larghezze[7] = {1392, 1392, 1714, 1714, 7283, 0, 0};
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(r.larghezzaColonnaTwips(c), larghezze[c]);

@@ -7,7 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
@@ -224,4 +229,50 @@ TEST(Printing, TheStandInPdfGoesToAFolderThatCanTakeItAndSaysWhyOthersCouldNot)
         EXPECT_EQ(appPrinter().outputFileName(), printerPdfPath()) << c.name;
     }
     setPrinterPdfPath(QString());
+}
+
+// A recorded page shows what the screen shows: a table's grid lines
+// included, wherever on the page the table stands.
+TEST(Printing, RecordedTablesKeepTheirGridLines)
+{
+    QWidget pagina;
+    pagina.resize(420, 700);
+    QPalette pal = pagina.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pagina.setPalette(pal);
+    pagina.setAutoFillBackground(true);
+    auto *tabella = new QTableWidget(6, 3, &pagina);
+    tabella->setGeometry(10, 300, 400, 200);
+    tabella->horizontalHeader()->hide();
+    tabella->verticalHeader()->hide();
+    tabella->setShowGrid(true);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c)
+            tabella->setItem(r, c, new QTableWidgetItem(QStringLiteral("r%1c%2").arg(r).arg(c)));
+    pagina.show();
+
+    const QImage schermo = pagina.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QPicture comandi;
+    {
+        QPainter registra(&comandi);
+        recordWidget(pagina, registra, QPoint(), true);
+    }
+    QImage carta(pagina.size(), QImage::Format_RGB32);
+    carta.fill(Qt::white);
+    {
+        QPainter p(&carta);
+        p.drawPicture(0, 0, comandi);
+    }
+
+    // Each row's grid line, as the screen draws it.
+    const QPoint origine = tabella->viewport()->mapTo(&pagina, QPoint());
+    for (int r = 0; r < 6; ++r) {
+        const int y = origine.y() + tabella->rowViewportPosition(r) + tabella->rowHeight(r) - 1;
+        ASSERT_NE(schermo.pixel(origine.x() + 10, y), schermo.pixel(origine.x() + 10, y - 3))
+            << "no grid line on the screen at row " << r;
+        int uguali = 0, punti = 0;
+        for (int x = origine.x() + 5; x < origine.x() + tabella->columnWidth(0) - 5; ++x, ++punti)
+            uguali += carta.pixel(x, y) == schermo.pixel(x, y);
+        EXPECT_EQ(uguali, punti) << "grid line of row " << r;
+    }
 }

@@ -88,16 +88,32 @@ TEST(Labels, LeadingBlanksPerGrid)
     struct Caso {
         const char *modello;
         ClasseHF c;
-        const char *testo;
+        const char *testo;  // processor and report pages
+        const char *stampa; // printed report
     };
     const Caso casi[] = {
-        {"1", ClasseHF::Near, "   NEAR"}, {"2", ClasseHF::Mid, "   MID"},    {"1", ClasseHF::Far, "   FAR"},
-        {"3", ClasseHF::Linear, "  LINEAR"}, {"3", ClasseHF::Array, "  ARRAY"}, {"4", ClasseHF::Near, "NEAR"},
-        {"4", ClasseHF::Mid, "MID"},      {"4", ClasseHF::MidFar, "MID-FAR"}, {"4", ClasseHF::Far, "FAR"},
-        {"1", ClasseHF::Nessuna, ""},
+        {"1", ClasseHF::Near, "   NEAR", " NEAR"},       {"2", ClasseHF::Mid, "   MID", " MID"},
+        {"1", ClasseHF::Far, "   FAR", " FAR"},          {"3", ClasseHF::Linear, "  LINEAR", " LINEAR"},
+        {"3", ClasseHF::Array, "  ARRAY", " ARRAY"},     {"4", ClasseHF::Near, "NEAR", "NEAR"},
+        {"4", ClasseHF::Mid, "MID", "MID"},              {"4", ClasseHF::MidFar, "MID-FAR", "MID-FAR"},
+        {"4", ClasseHF::Far, "FAR", "FAR"},              {"1", ClasseHF::Nessuna, "", ""},
+        {"1", ClasseHF::MidFar, "", ""},                 {"4", ClasseHF::Linear, "", ""},
     };
-    for (const Caso &c : casi)
-        EXPECT_EQ(etichettaHF(c.modello, c.c), QString::fromLatin1(c.testo));
+    for (const Caso &c : casi) {
+        EXPECT_EQ(etichettaHF(c.modello, c.c), QString::fromLatin1(c.testo)) << c.modello << " " << c.testo;
+        EXPECT_EQ(etichettaHF(c.modello, c.c, GrigliaHF::Stampa), QString::fromLatin1(c.stampa)) << c.modello;
+    }
+    // One catalogue: every class a model's throws can give is one its
+    // processor offers, named alike in every grid.
+    for (const char *m : {"1", "2", "3", "4"}) {
+        const QString modello = QLatin1String(m);
+        for (const double d : {5.0, 25.0, 45.0, 80.0, 1e11}) {
+            const ClasseHF c = classeHF(modello, d);
+            EXPECT_TRUE(classiHF(modello).contains(c)) << m << " " << d;
+            EXPECT_EQ(etichettaHF(modello, c).trimmed(), nomeClasseHF(c));
+            EXPECT_EQ(etichettaHF(modello, c, GrigliaHF::Stampa).trimmed(), nomeClasseHF(c));
+        }
+    }
     EXPECT_EQ(etichettaClusterP("10-12"), QStringLiteral("   10-12"));
     EXPECT_EQ(etichettaClusterR("10-12"), QStringLiteral("  10-12"));
     EXPECT_EQ(etichettaClusterR("13-20"), QStringLiteral("   13-20"));
@@ -181,9 +197,26 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
     const auto r = tabellaGridR(in, g);
     EXPECT_EQ(r[0], (QStringList{"Number", "Type", "Relative Angle", " Cluster size", "  High Frequency Correction",
                                  "", ""}));
+    // Each box's angle on the row the array page shows it: the top aim on
+    // the flown subwoofer's row, the first cabinet straight under it.
     EXPECT_EQ(r[1], (QStringList{"Box # 1", "KAR709-AS", "-2.5", "", " --", "", ""}));
-    EXPECT_EQ(r[2], (QStringList{"Box # 2", "KAR703-A", "-2.5°", "   4-6", "   FAR", "", ""}));
+    EXPECT_EQ(r[2], (QStringList{"Box # 2", "KAR703-A", "0°", "   4-6", "   FAR", "", ""}));
+    EXPECT_EQ(r[3][2], QStringLiteral("1°"));
     EXPECT_EQ(r[8], (QStringList{"Box # 8", "KAB406-A", "0°", " --", " --", "", ""}));
+
+    // Two flown subwoofers: the top aim once, then 0 down to the first
+    // cabinet; without a class the running sums are the cabinets' aims.
+    in.subSospesi = 2;
+    in.subStack = 0;
+    in.n = 1;
+    const auto d = tabellaGridR(in, g);
+    QStringList angoli, somme;
+    for (int riga = 1; riga < d.size(); ++riga) {
+        angoli << d[riga][2];
+        somme << d[riga][3];
+    }
+    EXPECT_EQ(angoli, (QStringList{"-2.5", "0", "0°"}));
+    EXPECT_EQ(somme, (QStringList{"", "", "-2.5°"}));
 
     // No cluster class: the running sum of the relative angles stays.
     in = {};

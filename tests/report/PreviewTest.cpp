@@ -166,9 +166,9 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     EXPECT_TRUE(p.Picture10[1]->isHidden());
     // The chain of (-5, 2, 4) from 10 m ends 9.13 m up, under a caption in metres.
     EXPECT_EQ(p.Text_LCP1->text(), QStringLiteral("9.13"));
-    // Two flown subwoofers chosen, one drawn.
-    EXPECT_FLOAT_EQ(p.ClusterS->nSub(), 1.0f);
-    EXPECT_FLOAT_EQ(p.GraficoS->property("nSub").toFloat(), 1.0f);
+    // Two flown subwoofers chosen, both drawn above the cabinets.
+    EXPECT_FLOAT_EQ(p.ClusterS->nSub(), 2.0f);
+    EXPECT_FLOAT_EQ(p.GraficoS->property("nSub").toFloat(), 2.0f);
     // The close-up's angles, top cabinet first.
     const float attesi[] = {5, 7, 11};
     for (int i = 0; i < 3; ++i) {
@@ -209,6 +209,17 @@ TEST_F(ReportPreview, StackedDesignShowsTheStackFrameAndItsSchema)
     EXPECT_FALSE(p.StackFrame->isHidden());
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(p.Picture10[size_t(i)]->isHidden(), i != 4) << i;
+    // The stack's lowest point is the aiming's, not a flown chain's.
+    EXPECT_EQ(p.Text_LCP1->text(), QStringLiteral("7.12"));
+    EXPECT_EQ(p.LabelLcpUnit->text(), QStringLiteral("m"));
+    // Whatever of the upper half shows near the stack panel lies under it
+    // whole or clear of it: no flown option peeks out at its edge.
+    const QRect pannello = p.StackFrame->geometry();
+    for (QWidget *w : p.Picture1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w == p.StackFrame || !w->isVisibleTo(p.Picture1) || !w->geometry().intersects(pannello))
+            continue;
+        EXPECT_TRUE(pannello.contains(w->geometry())) << w->objectName().toStdString();
+    }
     const float attesi[] = {-9, -5, -3};
     for (int i = 0; i < 3; ++i) {
         p.ClusterS->setIdx(i);
@@ -222,6 +233,13 @@ TEST_F(ReportPreview, StackedDesignShowsTheStackFrameAndItsSchema)
         EXPECT_EQ(p.Picture10[size_t(i)]->isHidden(), i != 7) << i;
     EXPECT_EQ(p.SubSuspSTACKED->text(), QStringLiteral("stacked KAB406-A num: 2"));
     EXPECT_EQ(p.ClusterS->SubStkN(), 2);
+
+    // Flown again: the options are back, the panel gone.
+    s.venue.flagSospeso = true;
+    report->Command1_Click();
+    EXPECT_TRUE(p.StackFrame->isHidden());
+    for (QWidget *w : {p.ArrayFlgFRONT, p.ArrayFlgREAR, p.ArrayFlg_1P, p.ArrayFlg_2P})
+        EXPECT_TRUE(w->isVisibleTo(&p)) << w->objectName().toStdString();
 }
 
 TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
@@ -242,7 +260,7 @@ TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
     EXPECT_FALSE(p.hideAB->isHidden());
     EXPECT_TRUE(p.hideCD->isHidden());
     const rig::Pin705 pin = rig::pin705(1);
-    EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("Pin A: %1Pin B: %2").arg(pin.pinA).arg(pin.pinB));
+    EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("Pin A: %1  Pin B: %2").arg(pin.pinA).arg(pin.pinB));
     // No splay rows in this design's editor: no loads to print.
     EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("--"));
     EXPECT_FALSE(p.PictVERDE->isHidden());
@@ -271,6 +289,16 @@ TEST_F(ReportPreview, ImperialUnitsScaleMassesNotTheLowestPoint)
     FormStampa &p = prepara();
     EXPECT_EQ(p.mass_1p->text(), QStringLiteral("908"));
     EXPECT_EQ(p.LcpText->text(), QStringLiteral("7.12"));
+
+    // Two hoists: their loads in pounds too (by the length factor they
+    // would read 592 and 760).
+    s.meccanica.flag1PP = false;
+    s.meccanica.frontPickLoad = 180.4;
+    s.meccanica.rearPickLoad = 231.6;
+    report->Command1_Click();
+    EXPECT_EQ(p.mass_2p->text(), QStringLiteral("908"));
+    EXPECT_EQ(p.p_a_ant->text(), QStringLiteral("398"));
+    EXPECT_EQ(p.p_a_post->text(), QStringLiteral("511"));
 }
 
 TEST_F(ReportPreview, GridColumnsAtDesignWidth)

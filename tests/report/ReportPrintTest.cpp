@@ -225,3 +225,49 @@ TEST_F(ReportPrint, VenueDrawingStaysInsideItsFrameOnPaper)
                 ++scuri;
     EXPECT_EQ(scuri, 0);
 }
+
+namespace {
+int scuri(const QImage &img, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(img.pixel(x, y)) < 128;
+    return n;
+}
+} // namespace
+
+// On paper, as on screen, each uncovered KAR705-A pin number has its
+// caption ("pin A:" ... "pin D:") just before it.
+TEST_F(ReportPrint, Kar705PinCaptionsArePrinted)
+{
+    s.venue.codiceModello = QStringLiteral("4");
+    for (const int posizione : {30, 29}) {
+        SCOPED_TRACE(posizione);
+        s.meccanica.foroFlybar = posizione;
+        FormStampa &p = prepara();
+        QImage carta(p.dimensionePagina(), QImage::Format_RGB32);
+        carta.fill(Qt::white);
+        {
+            QPainter painter(&carta);
+            p.dipingiPagina(painter, 1.0);
+        }
+        const QImage schermo = p.Picture10[8]->grab().toImage();
+        const QPoint suCarta = p.Picture10[8]->pos() - p.Picture1->pos();
+        int provati = 0;
+        for (QLabel *pin : {p.pinA, p.pinb, p.pinc, p.pind}) {
+            if (!pin->isVisibleTo(&p) || pin->text().isEmpty())
+                continue;
+            const QWidget *toppa = pin->x() < p.Picture705->width() / 2 ? p.hideAB : p.hideCD;
+            if (toppa->isVisibleTo(&p))
+                continue;
+            const QRect didascalia = QRect(pin->x() - cmPx(0.8), pin->y(), cmPx(0.8), pin->height())
+                                         .translated(p.Picture705->pos());
+            const int attesi = scuri(schermo, didascalia);
+            ASSERT_GT(attesi, 15) << pin->objectName().toStdString();
+            EXPECT_GE(scuri(carta, didascalia.translated(suCarta)), attesi * 8 / 10) << pin->objectName().toStdString();
+            ++provati;
+        }
+        EXPECT_EQ(provati, 2);
+    }
+}

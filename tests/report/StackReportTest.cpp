@@ -6,8 +6,12 @@
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "shell/AppInfo.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
+#include "controls/Cluster.h"
+#include "pages/PresetGrid.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 
@@ -17,12 +21,14 @@
 #include "controls/Venue.h"
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -134,6 +140,28 @@ protected:
         EXPECT_EQ(p->mass_stack->text(), QString::fromLatin1(s.massa));
         EXPECT_EQ(verdettoAnteprima(*p), badge);
         EXPECT_FALSE(p->LabelStkTEST->isVisibleTo(p));
+        expectLowestPoint(*p, badge == QLatin1String("13"));
+    }
+
+    // A stack's lowest point is where the aiming set its base: the stack
+    // panel, the lower half and the mechanics sheet show that one figure,
+    // each in the unit its caption names.
+    void expectLowestPoint(const FormStampa &p, bool foglioMeccanica)
+    {
+        const ProjectState &st = mw.state();
+        const QString metri = numText(roundHalfEven(st.mira.altezzaHcb, 2));
+        const bool piedi = st.unita.sistemaUnita == 2;
+        EXPECT_EQ(p.Text_LCP1->text(),
+                  piedi ? numText(roundHalfEven(st.mira.altezzaHcb * st.unita.fattoreLunghezza, 2)) : metri);
+        EXPECT_EQ(p.LabelLcpUnit->text(), piedi ? QStringLiteral("ft") : QStringLiteral("m"));
+        EXPECT_TRUE(p.LabelLcpUnit->isVisibleTo(&p));
+        EXPECT_EQ(p.LcpText->text(), metri);
+        EXPECT_EQ(p.findChild<QLabel *>(QStringLiteral("Label6"))->text(), QStringLiteral("[m]"));
+        if (foglioMeccanica) {
+            const auto *lcp = mw.page(QStringLiteral("FormMeccanica"))->findChild<QLineEdit *>(QStringLiteral("ClusterSpecOut_8"));
+            ASSERT_NE(lcp, nullptr);
+            EXPECT_EQ(lcp->text(), metri);
+        }
     }
 
     QTemporaryDir dir;
@@ -146,7 +174,80 @@ const Stack kStacks[] = {
     {"MZR502-A", "5", "MZB604-A", "2", "266.2", "14"},
 };
 
+// Feet in the program's unit setting before the main window reads it; the
+// setting it found comes back afterwards.
+struct UnitaPiedi {
+    UnitaPiedi()
+        : file(QDir(programDir()).filePath(QStringLiteral("unit.ini"))),
+          prima(readTextLines(file).value_or(QStringList{QStringLiteral("1")}))
+    {
+        writeTextLines(file, {QStringLiteral("2")});
+    }
+    ~UnitaPiedi() { writeTextLines(file, prima); }
+    QString file;
+    QStringList prima;
+};
+
+class StackReportInFeet : public UnitaPiedi, public StackReport {};
+
+QString pdfTesto(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
 } // namespace
+
+// In feet every figure stands beside a caption naming its unit: the
+// stack's lowest point in feet, the lower half's in metres; masses and
+// hoist loads in pounds, converted by the mass factor, on screen and on paper.
+TEST_F(StackReportInFeet, FiguresFollowTheUnitsOfTheirCaptions)
+{
+    ASSERT_EQ(mw.state().unita.sistemaUnita, 2);
+    // The stacks of each stacking model, safe or not in feet.
+    for (const Stack &s : {kStacks[0], kStacks[3], kStacks[5]}) {
+        SCOPED_TRACE(s.modello);
+        design(s);
+        FormStampa *p = report(false);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->mass_stack->text(), QString::fromLatin1(s.massa)); // kilograms, beside "kg"
+        expectLowestPoint(*p, false);
+    }
+
+    flown("KAR703-A");
+    mw.toolbarButton(QStringLiteral("Command2"))->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    FormArrayConfig *a = mw.arrayPage();
+    if (!a->ArrayFlg_2P->isChecked())
+        a->ArrayFlg_2P->click();
+    const TestMeccanico &m = mw.state().meccanica;
+    ASSERT_FALSE(m.flag1PP);
+    ASSERT_GT(m.frontPickLoad, 0);
+    ASSERT_GT(m.rearPickLoad, 0);
+    FormStampa *p = report();
+    ASSERT_NE(p, nullptr);
+    const QString massa = numText(roundHalfEven(m.massaTotale * 2.20462));
+    const QString davanti = numText(roundHalfEven(m.frontPickLoad * 2.20462));
+    const QString dietro = numText(roundHalfEven(m.rearPickLoad * 2.20462));
+    ASSERT_NE(davanti, numText(roundHalfEven(m.frontPickLoad * 3.28083)));
+    EXPECT_EQ(p->mass_2p->text(), massa);
+    EXPECT_EQ(p->p_a_ant->text(), davanti);
+    EXPECT_EQ(p->p_a_post->text(), dietro);
+    EXPECT_EQ(p->p_a_ant->text(), a->p_a_ant->text());
+    EXPECT_EQ(p->p_a_post->text(), a->p_a_post->text());
+
+    const QString pdf = dir.filePath(QStringLiteral("feet.pdf"));
+    setPrinterPdfPath(pdf);
+    ASSERT_TRUE(p->Command1_Click()) << trace();
+    const QString testo = pdfTesto(pdf);
+    // The two-hoist row of the printed frame: front load, then rear load.
+    static const QRegularExpression riga(QStringLiteral("Front pick load\\s+(\\S+)\\s+Rear pick load\\s+(\\S+)"));
+    const QRegularExpressionMatch trovata = riga.match(testo);
+    ASSERT_TRUE(trovata.hasMatch()) << testo.toStdString();
+    EXPECT_EQ(trovata.captured(1), davanti);
+    EXPECT_EQ(trovata.captured(2), dietro);
+}
 
 // The flown figures the preview prints are the ones the array page showed
 // for the design: mass, flybar position or pins, link loads, pick loads and
@@ -179,7 +280,7 @@ TEST_F(StackReport, FlownFiguresArePrintedAsTheArrayPageShowsThem)
             if (!duePunti) {
                 const QString atteso = QLatin1String(modello) == QLatin1String("KAR705-A")
                                            ? QStringLiteral("Pin A: ") + a->LabelPina->text() +
-                                                 QStringLiteral("Pin B: ") + a->LabelPinb->text()
+                                                 QStringLiteral("  Pin B: ") + a->LabelPinb->text()
                                            : a->FlyPos_1p->text();
                 EXPECT_EQ(p->FlyPos_1p->text(), atteso);
             }
@@ -341,5 +442,46 @@ TEST_F(StackReport, EveryModelFlownAndStackedPrintsOnePage)
         ASSERT_NE(fresca, nullptr);
         EXPECT_EQ(fresca->VScroll1->value(), 0);
         EXPECT_FALSE(fresca->isHidden());
+    }
+}
+
+// KAR701-A under two flown KAR709-AS: the report page's grid, the preview's
+// and the printed one give each box the angle the array page shows on its
+// row, and both views of the preview draw every box of the hang.
+TEST_F(StackReport, FlownSubwoofersKeepTheirRowsAndAreAllDrawn)
+{
+    flown("KAR701-A");
+    pick(venue->ComboArrayNumber, QStringLiteral("8"));
+    pick(venue->ComboSubModel2, QStringLiteral("KAR709-AS"));
+    pick(venue->ComboSubN, QStringLiteral("2"));
+    ASSERT_EQ(mw.state().venue.numSubSospesi, 2) << trace();
+    FormStampa *p = report();
+    ASSERT_NE(p, nullptr);
+
+    FormArrayConfig *a = mw.arrayPage();
+    const PresetGridR *griglia = mw.reportPage()->GRID_R;
+    ASSERT_EQ(griglia->rowCount(), 11);
+    ASSERT_EQ(p->GrigliaOut->rowCount(), 11);
+    auto numero = [](QString t) { return parseNumber(t.remove(QStringLiteral("°"))); };
+    for (int riga = 1; riga <= 10; ++riga) {
+        SCOPED_TRACE(riga);
+        const std::optional<double> pagina = parseNumber(a->TEXTANG[size_t(riga)]->text());
+        ASSERT_TRUE(pagina);
+        EXPECT_EQ(numero(griglia->testo(riga, 2)), pagina) << griglia->testo(riga, 2).toStdString();
+        EXPECT_EQ(numero(p->GrigliaOut->item(riga, 2)->text()), pagina)
+            << p->GrigliaOut->item(riga, 2)->text().toStdString();
+    }
+    EXPECT_NE(*parseNumber(a->TEXTANG[1]->text()), 0.0); // the top aim stands on the first subwoofer's row
+
+    EXPECT_FLOAT_EQ(p->ClusterS->nSub(), 2.0f);
+    EXPECT_EQ(p->ClusterS->NCluster(), 8);
+    EXPECT_FLOAT_EQ(p->GraficoS->property("nSub").toFloat(), 2.0f);
+    // The section's tilt table: the top cabinet, its two subwoofers at its
+    // tilt, then the other seven cabinets.
+    p->GraficoS->setProperty("Idx", 0);
+    const float alto = p->GraficoS->property("Angle").toFloat();
+    for (int i = 1; i <= 2; ++i) {
+        p->GraficoS->setProperty("Idx", i);
+        EXPECT_FLOAT_EQ(p->GraficoS->property("Angle").toFloat(), alto) << i;
     }
 }

@@ -177,7 +177,7 @@ TEST(ReportTexts, LoadsMassesAndLines)
 
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("1"), 12, {}, {}), QStringLiteral("12"));
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("4"), 8, QStringLiteral("5"), QStringLiteral("4")),
-              QStringLiteral("Pin A: 5Pin B: 4"));
+              QStringLiteral("Pin A: 5  Pin B: 4"));
 }
 
 // The subwoofer lines state what the design holds, whatever the venue
@@ -245,9 +245,14 @@ TEST(ReportGrid, LabelsHeadersAndRows)
 
     const QVector<QStringList> k703 = tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 1, false, 2), g);
     EXPECT_EQ(k703[0], (QStringList{"Number", "Type", "Rel.Angle", " Cluster size", "High Frequency Correction", "", ""}));
-    EXPECT_EQ(k703[1], (QStringList{"Box # 1", "KAR709-AS", "0°", "--", " --", "", ""}));
-    // One KAR703-A has no cluster-size class: the running sum stays.
-    EXPECT_EQ(k703[3], (QStringList{"Box# 3", "KAR703-A", "-2.5°", "-2.5°", " NEAR", "", ""}));
+    // Each box's angle on the row the array page shows it: the top aim on
+    // the first flown subwoofer's row, 0 for the boxes straight under it.
+    EXPECT_EQ(k703[1], (QStringList{"Box # 1", "KAR709-AS", "-2.5°", "--", " --", "", ""}));
+    EXPECT_EQ(k703[2], (QStringList{"Box # 2", "KAR709-AS", "0°", "--", " --", "", ""}));
+    // One KAR703-A has no cluster-size class: the running sum, its aim, stays.
+    EXPECT_EQ(k703[3], (QStringList{"Box# 3", "KAR703-A", "0°", "-2.5°", " NEAR", "", ""}));
+    // Without flown subwoofers the first cabinet carries the top aim.
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 2, false), g)[1][2], QStringLiteral("-2.5°"));
 
     const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 2, false), g);
     EXPECT_EQ(k703b[2][4], QStringLiteral(" MID"));
