@@ -205,6 +205,15 @@ QPixmap pannelloModulo(Famiglia f, QSize size)
     return pm;
 }
 
+QVector<bool> leveClasse(Famiglia f, int gruppo, int indice)
+{
+    int n = 0;
+    for (const Riga &r : righe(f))
+        if (r.gruppo == gruppo && n++ == indice)
+            return r.su;
+    return {};
+}
+
 QPixmap schemaInterruttori(Famiglia f, QSize size)
 {
     QPixmap pm = vuota(size, Qt::white);

@@ -4,6 +4,7 @@
 // array's caption strip and the print button's faces.
 #include <QPixmap>
 #include <QSize>
+#include <QVector>
 
 namespace qlx::arte {
 
@@ -13,6 +14,11 @@ enum class Famiglia { Kar70x, Kar705, Mzr502 };
 QPixmap pannelloModulo(Famiglia f, QSize size);
 // Switch chart: the switch positions of every HF class and cluster step.
 QPixmap schemaInterruttori(Famiglia f, QSize size);
+// The lever positions (up = ON) that one class of a switch group sets:
+// group 0 the HF correction, 1 the cluster size, 2 the high pass; the index
+// counts the classes within the group. Every chart of the switches reads
+// them here, so the printed chart tells the same settings as the page.
+QVector<bool> leveClasse(Famiglia f, int gruppo, int indice);
 // Caption strip of the spiral array's module.
 QPixmap strisciaMzr(QSize size);
 // Print button faces: normal, disabled, pressed.

@@ -1,4 +1,5 @@
 #include "report/ReportArtwork.h"
+#include "pages/ProcessorArtwork.h"
 #include "platform/Fonts.h"
 
 #include <QFont>
@@ -218,8 +219,15 @@ void badge(QPainter &p, const QRectF &r, const QColor &c, const QString &verdett
     p.restore();
 }
 
-void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QString &titolo,
-              const QStringList &righe, const QStringList &colonne)
+// A row of the printed switch chart: its caption and the class whose lever
+// positions it shows (see leveClasse).
+struct RigaSchema {
+    QString testo;
+    int gruppo, indice;
+};
+
+void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QString &titolo, arte::Famiglia fam,
+              const QVector<RigaSchema> &righe, const QStringList &colonne)
 {
     Tela t(p, r, wCm, hCm);
     const double w = wCm * 100, h = hCm * 100;
@@ -237,16 +245,19 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
         p.setPen(QPen(Qt::black, 3));
         p.setBrush(Qt::white); // the switches before it leave their own fill
         p.drawRect(QRectF(x0, y, primaW, rigaH));
-        testo(p, QRectF(x0 + 8, y, primaW - 8, rigaH), righe[i], rigaH * 0.5, false, Qt::black,
+        testo(p, QRectF(x0 + 8, y, primaW - 8, rigaH), righe[i].testo, rigaH * 0.5, false, Qt::black,
               Qt::AlignLeft | Qt::AlignVCenter);
-        // Each row shows its switch pair: the up position dark.
+        // Each row shows its class's levers, the up position dark; a group
+        // with fewer switches than columns leaves the rest of the row empty.
+        const QVector<bool> leve = arte::leveClasse(fam, righe[i].gruppo, righe[i].indice);
         for (int c = 0; c < colonne.size(); ++c) {
             const QRectF cella(x0 + primaW + c * colW, y, colW, rigaH);
             p.setPen(QPen(Qt::black, 3));
             p.setBrush(Qt::white);
             p.drawRect(cella);
-            const bool su = ((i >> c) & 1) != 0;
-            p.setBrush(su ? QColor(30, 30, 30) : QColor(200, 200, 200));
+            if (c >= leve.size())
+                continue;
+            p.setBrush(leve[c] ? QColor(30, 30, 30) : QColor(200, 200, 200));
             p.drawRect(QRectF(cella.center().x() - 12, cella.top() + rigaH * 0.2, 24, rigaH * 0.6));
         }
     }
@@ -413,23 +424,32 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         badge(p, r, QColor(255, 140, 0), QStringLiteral("NO"), QStringLiteral("stack ±10°"));
         break;
     case Disegno::Processor703:
-        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"),
-                 {QStringLiteral("HF corr. near field"), QStringLiteral("HF corr. mid field"),
-                  QStringLiteral("HF corr. far field"), QStringLiteral("Cluster size 2-3"),
-                  QStringLiteral("Cluster size 4-6"), QStringLiteral("Cluster size 7-9"),
-                  QStringLiteral("Cluster size 10+"), QStringLiteral("High pass full / 90 Hz")},
+        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"), arte::Famiglia::Kar70x,
+                 {{QStringLiteral("HF corr. near field"), 0, 0},
+                  {QStringLiteral("HF corr. mid field"), 0, 1},
+                  {QStringLiteral("HF corr. far field"), 0, 2},
+                  {QStringLiteral("Cluster size 2-3"), 1, 0},
+                  {QStringLiteral("Cluster size 4-6"), 1, 1},
+                  {QStringLiteral("Cluster size 7-9"), 1, 2},
+                  {QStringLiteral("Cluster size 10+"), 1, 3},
+                  {QStringLiteral("High pass full range"), 2, 0},
+                  {QStringLiteral("High pass 90 Hz"), 2, 1}},
                  {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::ProcessorMZR:
         pannelloMZR(p, r);
         break;
     case Disegno::Processor705:
-        pannello(p, r, 10.58, 3.65, QStringLiteral("KAR705-A module configuration"),
-                 {QStringLiteral("HF corr. near field"), QStringLiteral("HF corr. mid field"),
-                  QStringLiteral("HF corr. mid-far field"), QStringLiteral("HF corr. far field"),
-                  QStringLiteral("Cluster size 4-6"), QStringLiteral("Cluster size 7-9"),
-                  QStringLiteral("Cluster size 10-12"), QStringLiteral("Cluster size 13-20")},
-                 {QStringLiteral("SW1"), QStringLiteral("SW2"), QStringLiteral("SW3")});
+        pannello(p, r, 10.58, 3.65, QStringLiteral("KAR705-A module configuration"), arte::Famiglia::Kar705,
+                 {{QStringLiteral("HF corr. near field"), 0, 0},
+                  {QStringLiteral("HF corr. mid field"), 0, 1},
+                  {QStringLiteral("HF corr. mid-far field"), 0, 2},
+                  {QStringLiteral("HF corr. far field"), 0, 3},
+                  {QStringLiteral("Cluster size 4-6"), 1, 0},
+                  {QStringLiteral("Cluster size 7-9"), 1, 1},
+                  {QStringLiteral("Cluster size 10-12"), 1, 2},
+                  {QStringLiteral("Cluster size 13-20"), 1, 3}},
+                 {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::PulsanteStampa:
         pulsante(p, r, QStringLiteral("print screen"));

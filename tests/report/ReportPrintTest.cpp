@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 #include "controls/Venue.h"
+#include "pages/ProcessorArtwork.h"
 #include "report/ReportArtwork.h"
 
 #include <QPainter>
@@ -197,6 +198,48 @@ TEST(ProcessorPanelArtwork, RowLabelsStandOutFromTheirCells)
         for (int y = int(img.height() * 0.2); y < int(img.height() * 0.93); ++y, ++rows)
             dark += qGray(img.pixel(x, y)) < 80;
         EXPECT_LT(dark, rows / 8) << (d == Disegno::Processor703 ? "703" : "705");
+    }
+}
+
+// The printed switch chart sets each lever as the Processor Setting page's
+// chart does: classes are counted within their group, and a group of one
+// switch leaves the second column empty.
+TEST(ProcessorPanelArtwork, PrintedChartSetsTheLeversThePageShows)
+{
+    using report::Disegno;
+    struct Caso {
+        Disegno d;
+        arte::Famiglia f;
+        double wCm, hCm;
+        QVector<QPair<int, int>> righe; // group, class within the group
+    };
+    const QVector<Caso> casi = {
+        {Disegno::Processor703, arte::Famiglia::Kar70x, 10.05, 3.62,
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}}},
+        {Disegno::Processor705, arte::Famiglia::Kar705, 10.58, 3.65,
+         {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}}},
+    };
+    for (const Caso &c : casi) {
+        // One picture unit a pixel, so the chart's own layout gives the cells.
+        const double w = c.wCm * 100, h = c.hCm * 100;
+        QImage img(int(w), int(h), QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            report::disegna(p, c.d, QRectF(0, 0, w, h));
+        }
+        const double x0 = 20, y0 = 62, rigaH = (h - y0 - 20) / c.righe.size(), primaW = w * 0.36;
+        const double colW = (w - x0 * 2 - primaW) / 2;
+        for (int i = 0; i < c.righe.size(); ++i) {
+            const QVector<bool> leve = arte::leveClasse(c.f, c.righe[i].first, c.righe[i].second);
+            ASSERT_FALSE(leve.isEmpty());
+            for (int col = 0; col < 2; ++col) {
+                const int g = qGray(img.pixel(int(x0 + primaW + col * colW + colW / 2), int(y0 + (i + 0.5) * rigaH)));
+                const char *atteso = col >= leve.size() ? "empty" : (leve[col] ? "up" : "down");
+                const char *visto = g < 100 ? "up" : (g < 230 ? "down" : "empty");
+                EXPECT_STREQ(visto, atteso) << "row " << i << " column " << col;
+            }
+        }
     }
 }
 
