@@ -274,28 +274,6 @@ TEST_F(MechanicsPage, PrintButtonPrintsThePage)
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
-namespace {
-
-// Visible line edits scrolled off at their start: a caption held in a box
-// that shows the end of its text cuts its beginning.
-QStringList scorsi(const QWidget *root)
-{
-    QStringList out;
-    for (QLineEdit *e : root->findChildren<QLineEdit *>()) {
-        if (!e->isVisible() || e->text().isEmpty())
-            continue;
-        QStyleOptionFrame opt;
-        opt.initFrom(e);
-        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-        if (e->cursorPositionAt(QPoint(r.left() + 1, e->height() / 2)) != 0)
-            out << e->objectName() + QStringLiteral(" \"") + e->text() + QLatin1Char('"');
-    }
-    return out;
-}
-
-} // namespace
-
 // Every caption and figure of the sheet whole, in each state it can show,
 // down to the smallest size its layout allows.
 TEST_F(MechanicsPage, EveryTextShowsWholeDownToThePagesSmallestSize)
@@ -337,7 +315,8 @@ TEST_F(MechanicsPage, EveryTextShowsWholeDownToThePagesSmallestSize)
             const QList<test::CutText> cuts = test::cutTexts(&page);
             EXPECT_TRUE(cuts.isEmpty()) << misura.width() << "x" << misura.height() << ":\n"
                                         << test::describe(cuts).toStdString();
-            EXPECT_TRUE(scorsi(&page).isEmpty()) << misura.width() << ": " << scorsi(&page).join(", ").toStdString();
+            EXPECT_TRUE(test::scrolledOff(&page).isEmpty())
+                << misura.width() << ": " << test::scrolledOff(&page).join(", ").toStdString();
         }
     }
 }

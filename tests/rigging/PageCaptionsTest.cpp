@@ -106,30 +106,13 @@ void controllaUnitaArray(FormArrayConfig *page, const ProjectState &s, bool pied
     EXPECT_EQ(didascalie.at("TextTotLoad")->text(), piedi ? "[lb]" : "[kg]");
 }
 
-// Visible line edits whose text is scrolled off at the start: a box that
-// shows the end of its text cuts its beginning.
-QStringList scorsi(const QWidget *root)
-{
-    QStringList out;
-    for (QLineEdit *e : root->findChildren<QLineEdit *>()) {
-        if (!e->isVisible() || e->text().isEmpty())
-            continue;
-        QStyleOptionFrame opt;
-        opt.initFrom(e);
-        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
-        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
-        if (e->cursorPositionAt(QPoint(r.left() + 1, e->height() / 2)) != 0)
-            out << e->objectName() + QStringLiteral(" \"") + e->text() + QLatin1Char('"');
-    }
-    return out;
-}
 
 void controllaTestiInteri(const QWidget *page, const std::string &dove)
 {
     QApplication::processEvents();
     const QList<test::CutText> cuts = test::cutTexts(page);
     EXPECT_TRUE(cuts.isEmpty()) << dove << ":\n" << test::describe(cuts).toStdString();
-    EXPECT_TRUE(scorsi(page).isEmpty()) << dove << ": " << scorsi(page).join(", ").toStdString();
+    EXPECT_TRUE(test::scrolledOff(page).isEmpty()) << dove << ": " << test::scrolledOff(page).join(", ").toStdString();
 }
 
 } // namespace

@@ -165,4 +165,22 @@ inline QString describe(const QList<CutText> &cuts)
     return out.join(QLatin1Char('\n'));
 }
 
+// Visible line edits scrolled off at their start: a caption held in a box
+// that shows the end of its text cuts its beginning.
+inline QStringList scrolledOff(const QWidget *root)
+{
+    QStringList out;
+    for (QLineEdit *e : root->findChildren<QLineEdit *>()) {
+        if (!e->isVisible() || e->text().isEmpty())
+            continue;
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        if (e->cursorPositionAt(QPoint(r.left() + 1, e->height() / 2)) != 0)
+            out << e->objectName() + QStringLiteral(" \"") + e->text() + QLatin1Char('"');
+    }
+    return out;
+}
+
 } // namespace qlx::test
