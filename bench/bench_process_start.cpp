@@ -3,9 +3,11 @@
 // started in turn, round by round, and compared pair by pair), and from the
 // countdown's end to the main window and the project-information window
 // painted. Offscreen, then under an X server of its own where Xvfb is
-// installed. The program runs with QLX_START_PROBE set: it reports its paint
-// passes and ends the countdown as soon as the main window is ready, which
-// is what a user's four seconds give it.
+// installed, kept up for the whole run with a client connected, as a
+// desktop's display is (an X server with no client left starts afresh, its
+// screen memory new). The program runs with QLX_START_PROBE set, which only
+// makes it report its paint passes and the countdown's end: it counts down
+// and enters as the user meets it, so a round takes some four seconds.
 //
 // Counters (milliseconds, medians over the rounds; _min and _max give the
 // range): yardstick, splash, ratio (splash / yardstick, pair by pair),
@@ -222,7 +224,8 @@ void BM_ProcessStartOffscreen(benchmark::State &state)
 }
 BENCHMARK(BM_ProcessStartOffscreen)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// An X server for the whole run, started once.
+// An X server for the whole run, started once, with this process connected
+// to it until the end.
 class XServer {
 public:
     XServer()
@@ -238,13 +241,24 @@ public:
         if (m_server.pid > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], buf, sizeof buf - 1) > 0)
             m_display = ":" + std::string(buf, strcspn(buf, "\n"));
         close(fds[0]);
+        if (!m_display.empty()) {
+            m_client = xcb_connect(m_display.c_str(), nullptr);
+            if (xcb_connection_has_error(m_client))
+                m_display.clear();
+        }
     }
-    ~XServer() { finish(m_server); }
+    ~XServer()
+    {
+        if (m_client)
+            xcb_disconnect(m_client);
+        finish(m_server);
+    }
     const std::string &display() const { return m_display; }
 
 private:
     Child m_server;
     std::string m_display;
+    xcb_connection_t *m_client = nullptr;
 };
 
 void BM_ProcessStartXvfb(benchmark::State &state)

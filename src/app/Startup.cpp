@@ -19,8 +19,7 @@ namespace qlx {
 namespace {
 
 // Set only by a start-up measurement: the program then reports its paint
-// passes on standard output and enters as soon as the main window is ready,
-// instead of after the countdown. What is shown is the same.
+// passes and the countdown's end on standard output.
 bool probing()
 {
     static const bool on = qEnvironmentVariableIsSet("QLX_START_PROBE");
@@ -73,8 +72,10 @@ public:
         connect(splash, &FormSplash::entered, this, &Avvio::entra);
         // Once the splash is on screen its idle seconds are free.
         new probe::AfterPaint(splash, [this] { prepara(); }, true);
-        if (probing())
+        if (probing()) {
             probe::reportPaints(splash, "splash");
+            new probe::ReportOnHide(splash, "enter");
+        }
     }
 
 private:
@@ -91,14 +92,6 @@ private:
         setMessageResponder(previous);
         main->setAttribute(Qt::WA_DeleteOnClose);
         m_main = main;
-        if (probing())
-            QTimer::singleShot(0, m_splash, [splash = m_splash] {
-                // The countdown's seconds let the display finish what the
-                // preparation asked of it.
-                probe::waitForDisplay();
-                probe::report("enter");
-                splash->enterProgram();
-            });
     }
 
     void entra()
@@ -154,9 +147,6 @@ FormSplash *startProgram()
 int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
-    // The display can ready the splash's place while its faces load and the
-    // splash is built.
-    prepareScreenArea(FormSplash::placeOnScreen());
     installFaces();
     startProgram();
     return app.exec();

@@ -8,7 +8,6 @@
 // memory under the window together cost tens of milliseconds for a
 // full-screen window. All of it can be done while nothing waits for it.
 
-class QRect;
 class QWidget;
 
 namespace qlx {
@@ -19,11 +18,5 @@ namespace qlx {
 // changes. Does nothing outside X, where the picture is made again when the
 // window is first shown.
 void prepareSurface(QWidget *window);
-
-// Has the display server touch the screen memory under `area` (screen
-// coordinates), without waiting for it and without changing a pixel, so
-// that a window appearing there later is not slowed by it. Does nothing
-// outside X.
-void prepareScreenArea(const QRect &area);
 
 } // namespace qlx
