@@ -165,6 +165,7 @@ std::map<std::string, double> runWalk(const std::string &exe)
         close(pipefd[0]);
         close(pipefd[1]);
         if (exe.empty()) {
+            qlx::bench::useLibrariesBesideMe();
             execl("/proc/self/exe", "bench_page_entry", "--walk", nullptr);
         } else { // with its own build's libraries
             setenv("LD_LIBRARY_PATH", exe.substr(0, exe.rfind('/')).c_str(), 1);

@@ -141,8 +141,6 @@ int walkProcess(int argc, char **argv, bool prints)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Enter as soon as the main window is ready rather than after the countdown.
-    qputenv("QLX_START_PROBE", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("QLX"));
     qlx::ScopedMessageRecorder messages;
@@ -196,6 +194,7 @@ std::vector<std::pair<std::string, long>> runWalk(bool prints, int &printed)
         dup2(pipefd[1], 1);
         close(pipefd[0]);
         close(pipefd[1]);
+        qlx::bench::useLibrariesBesideMe();
         execl("/proc/self/exe", "bench_print_memory", "--walk", prints ? "prints" : "visits", nullptr);
         _exit(127);
     }

@@ -171,6 +171,16 @@ struct Figures {
     }
 };
 
+// This build's program and yardstick, beside this benchmark (so that a copy
+// of build/bin measures its own program).
+std::string besideMe(const char *name)
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, size_t(n > 0 ? n : 0));
+    return path.substr(0, path.rfind('/') + 1) + name;
+}
+
 // QLX_START_BASELINE, when set, names another build's program (a copy of an
 // earlier build/bin, say): it is started in the same rounds, in alternating
 // order with this build's, and its figures carry the suffix _base, so that a
@@ -179,11 +189,14 @@ void measure(benchmark::State &state, const std::vector<std::string> &env)
 {
     const auto painted = [](const Events &e) { return e.count("splash") > 0; };
     const auto entered = [](const Events &e) { return e.count("main") > 0 && e.count("info") > 0; };
+    const std::string program = besideMe("qlx"), yardstick = besideMe("start_yardstick");
     std::vector<std::string> probeEnv = env;
     probeEnv.push_back("QLX_START_PROBE=1");
+    probeEnv.push_back("LD_LIBRARY_PATH=" + program.substr(0, program.rfind('/')));
     const char *baseVar = std::getenv("QLX_START_BASELINE");
     const std::string baseline = baseVar ? baseVar : "";
     std::vector<std::string> baseEnv = probeEnv;
+    baseEnv.pop_back();
     if (!baseline.empty()) // its own libraries, not this build's
         baseEnv.push_back("LD_LIBRARY_PATH=" + baseline.substr(0, baseline.rfind('/')));
     std::vector<double> yard;
@@ -191,12 +204,12 @@ void measure(benchmark::State &state, const std::vector<std::string> &env)
     const int rounds = int(state.range(0));
     for (auto _ : state) {
         for (int round = -2; round < rounds; ++round) { // two rounds to warm the caches
-            const Events y = runOnce(QLX_YARDSTICK, env, painted, 0);
+            const Events y = runOnce(yardstick, env, painted, 0);
             Events q, b;
             const bool baseFirst = !baseline.empty() && round % 2 != 0;
             if (baseFirst)
                 b = runOnce(baseline, baseEnv, entered, 250);
-            q = runOnce(QLX_PROGRAM, probeEnv, entered, 250);
+            q = runOnce(program, probeEnv, entered, 250);
             if (!baseline.empty() && !baseFirst)
                 b = runOnce(baseline, baseEnv, entered, 250);
             if (y.empty()) {

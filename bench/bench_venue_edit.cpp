@@ -267,6 +267,7 @@ EditRun runEdits(bool &ok)
         dup2(pipefd[1], 1);
         close(pipefd[0]);
         close(pipefd[1]);
+        qlx::bench::useLibrariesBesideMe();
         execl("/proc/self/exe", "bench_venue_edit", "--edits", nullptr);
         _exit(127);
     }
