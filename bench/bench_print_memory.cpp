@@ -38,6 +38,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -258,8 +259,13 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--walk") == 0)
         return walkProcess(argc, argv, std::strcmp(argv[2], "prints") == 0);
+    // Connected to the X server, if the runs meet one, for the whole run, as
+    // a desktop is: a server with no client left starts afresh.
+    xcb_connection_t *display = qgetenv("QT_QPA_PLATFORM") == "xcb" ? xcb_connect(nullptr, nullptr) : nullptr;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (display)
+        xcb_disconnect(display);
     return 0;
 }

@@ -71,9 +71,13 @@ void prepareSurface(QWidget *window)
         painter.fillRect(all, window->palette().window());
     }
     store->endPaint();
-    // A backing store that scrolls on the server first hands the server its
-    // picture to scroll: scrolled by nothing, the picture stays as painted
-    // and the server has read it once.
+    // The server's first read of a fresh shared picture faults in every page
+    // of its side of it, tens of milliseconds for a full-screen window: the
+    // window's first showing waited on that even on a display long up (24 ms
+    // against 72 ms, countdown end to main window on screen). A backing store
+    // that scrolls on the server first hands it its picture to scroll:
+    // scrolled by nothing, the picture stays as painted and the server has
+    // read it once.
     if (handOver)
         store->scroll(all, 0, 0);
 }
