@@ -106,7 +106,7 @@ private:
         const auto *seconds = m_splash->findChild<QLabel *>(QStringLiteral("Ttime"));
         if (!seconds || seconds->text().trimmed() != QLatin1String("0"))
             return;
-        constexpr int kAnticipoMs = 40; // a paint out of sight takes some 10 ms
+        constexpr int kAnticipoMs = 60; // a paint out of sight takes some 10 ms
         QTimer::singleShot(qMax(0, m_splash->clock()->remainingTime() - kAnticipoMs), Qt::PreciseTimer, this, [this] {
             if (m_main && !m_entrato) {
                 warmPaint(m_main);
