@@ -1,9 +1,12 @@
 #pragma once
 // How the whole-process benchmarks report a figure measured over several
-// rounds: its median, with its range as NAME_min and NAME_max.
+// rounds: its median, with its range as NAME_min and NAME_max; and how they
+// start their rounds' processes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,17 @@ inline void setRange(benchmark::State &state, const std::string &name, const std
     state.counters[name] = median(v);
     state.counters[name + "_min"] = *std::min_element(v.begin(), v.end());
     state.counters[name + "_max"] = *std::max_element(v.begin(), v.end());
+}
+
+// This program's own folder: a copy of build/bin runs with its own libraries.
+inline void useLibrariesBesideMe()
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return;
+    const std::string path(self, size_t(n));
+    setenv("LD_LIBRARY_PATH", path.substr(0, path.rfind('/')).c_str(), 1);
 }
 
 } // namespace qlx::bench

@@ -38,6 +38,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -141,8 +142,6 @@ int walkProcess(int argc, char **argv, bool prints)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Enter as soon as the main window is ready rather than after the countdown.
-    qputenv("QLX_START_PROBE", "1");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("QLX"));
     qlx::ScopedMessageRecorder messages;
@@ -196,6 +195,7 @@ std::vector<std::pair<std::string, long>> runWalk(bool prints, int &printed)
         dup2(pipefd[1], 1);
         close(pipefd[0]);
         close(pipefd[1]);
+        qlx::bench::useLibrariesBesideMe();
         execl("/proc/self/exe", "bench_print_memory", "--walk", prints ? "prints" : "visits", nullptr);
         _exit(127);
     }
@@ -259,8 +259,13 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--walk") == 0)
         return walkProcess(argc, argv, std::strcmp(argv[2], "prints") == 0);
+    // Connected to the X server, if the runs meet one, for the whole run, as
+    // a desktop is: a server with no client left starts afresh.
+    xcb_connection_t *display = qgetenv("QT_QPA_PLATFORM") == "xcb" ? xcb_connect(nullptr, nullptr) : nullptr;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (display)
+        xcb_disconnect(display);
     return 0;
 }

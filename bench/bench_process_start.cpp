@@ -3,9 +3,11 @@
 // started in turn, round by round, and compared pair by pair), and from the
 // countdown's end to the main window and the project-information window
 // painted. Offscreen, then under an X server of its own where Xvfb is
-// installed. The program runs with QLX_START_PROBE set: it reports its paint
-// passes and ends the countdown as soon as the main window is ready, which
-// is what a user's four seconds give it.
+// installed, kept up for the whole run with a client connected, as a
+// desktop's display is (an X server with no client left starts afresh, its
+// screen memory new). The program runs with QLX_START_PROBE set, which only
+// makes it report its paint passes and the countdown's end: it counts down
+// and enters as the user meets it, so a round takes some four seconds.
 //
 // Counters (milliseconds, medians over the rounds; _min and _max give the
 // range): yardstick, splash, ratio (splash / yardstick, pair by pair),
@@ -169,6 +171,16 @@ struct Figures {
     }
 };
 
+// This build's program and yardstick, beside this benchmark (so that a copy
+// of build/bin measures its own program).
+std::string besideMe(const char *name)
+{
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    const std::string path(self, size_t(n > 0 ? n : 0));
+    return path.substr(0, path.rfind('/') + 1) + name;
+}
+
 // QLX_START_BASELINE, when set, names another build's program (a copy of an
 // earlier build/bin, say): it is started in the same rounds, in alternating
 // order with this build's, and its figures carry the suffix _base, so that a
@@ -177,11 +189,14 @@ void measure(benchmark::State &state, const std::vector<std::string> &env)
 {
     const auto painted = [](const Events &e) { return e.count("splash") > 0; };
     const auto entered = [](const Events &e) { return e.count("main") > 0 && e.count("info") > 0; };
+    const std::string program = besideMe("qlx"), yardstick = besideMe("start_yardstick");
     std::vector<std::string> probeEnv = env;
     probeEnv.push_back("QLX_START_PROBE=1");
+    probeEnv.push_back("LD_LIBRARY_PATH=" + program.substr(0, program.rfind('/')));
     const char *baseVar = std::getenv("QLX_START_BASELINE");
     const std::string baseline = baseVar ? baseVar : "";
     std::vector<std::string> baseEnv = probeEnv;
+    baseEnv.pop_back();
     if (!baseline.empty()) // its own libraries, not this build's
         baseEnv.push_back("LD_LIBRARY_PATH=" + baseline.substr(0, baseline.rfind('/')));
     std::vector<double> yard;
@@ -189,12 +204,12 @@ void measure(benchmark::State &state, const std::vector<std::string> &env)
     const int rounds = int(state.range(0));
     for (auto _ : state) {
         for (int round = -2; round < rounds; ++round) { // two rounds to warm the caches
-            const Events y = runOnce(QLX_YARDSTICK, env, painted, 0);
+            const Events y = runOnce(yardstick, env, painted, 0);
             Events q, b;
             const bool baseFirst = !baseline.empty() && round % 2 != 0;
             if (baseFirst)
                 b = runOnce(baseline, baseEnv, entered, 250);
-            q = runOnce(QLX_PROGRAM, probeEnv, entered, 250);
+            q = runOnce(program, probeEnv, entered, 250);
             if (!baseline.empty() && !baseFirst)
                 b = runOnce(baseline, baseEnv, entered, 250);
             if (y.empty()) {
@@ -222,7 +237,8 @@ void BM_ProcessStartOffscreen(benchmark::State &state)
 }
 BENCHMARK(BM_ProcessStartOffscreen)->Arg(21)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// An X server for the whole run, started once.
+// An X server for the whole run, started once, with this process connected
+// to it until the end.
 class XServer {
 public:
     XServer()
@@ -238,13 +254,24 @@ public:
         if (m_server.pid > 0 && poll(&p, 1, 10000) > 0 && read(fds[0], buf, sizeof buf - 1) > 0)
             m_display = ":" + std::string(buf, strcspn(buf, "\n"));
         close(fds[0]);
+        if (!m_display.empty()) {
+            m_client = xcb_connect(m_display.c_str(), nullptr);
+            if (xcb_connection_has_error(m_client))
+                m_display.clear();
+        }
     }
-    ~XServer() { finish(m_server); }
+    ~XServer()
+    {
+        if (m_client)
+            xcb_disconnect(m_client);
+        finish(m_server);
+    }
     const std::string &display() const { return m_display; }
 
 private:
     Child m_server;
     std::string m_display;
+    xcb_connection_t *m_client = nullptr;
 };
 
 void BM_ProcessStartXvfb(benchmark::State &state)

@@ -291,11 +291,6 @@ void FormMDIControllo::preparePagesWhileIdle()
         m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
 }
 
-bool FormMDIControllo::pagesReady() const
-{
-    return m_riservaPagine && m_riservaPagine->done();
-}
-
 void FormMDIControllo::loadVenuePage()
 {
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));

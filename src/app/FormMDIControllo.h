@@ -85,9 +85,8 @@ public:
 
     // Once the program shows the venue page, the memory the other pages'
     // first entries ask for is faulted in off the event loop while the user
-    // reads it; pagesReady() tells when that is over.
+    // reads it.
     void preparePagesWhileIdle();
-    bool pagesReady() const;
 
     // Load step 1: make the venue page visible and maximised (its own start-up
     // runs as it loads). Filled by the venue page's code.

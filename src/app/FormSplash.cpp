@@ -50,6 +50,9 @@ FormSplash::FormSplash(QWidget *parent)
     m_clock = new QTimer(this);
     m_clock->setObjectName(QStringLiteral("CLOCK"));
     m_clock->setInterval(1000);
+    // Whole seconds, not give or take the 5% a coarse timer allows: the
+    // program readies its entry just before the last tick.
+    m_clock->setTimerType(Qt::PreciseTimer);
     connect(m_clock, &QTimer::timeout, this, &FormSplash::clockTick);
     m_clock->start();
 

@@ -2,9 +2,10 @@
 // Hooks on a window's paint passes, and what a whole-process start-up
 // measurement reads from a running program: one line on standard output,
 // "<event> <monotonic ns>", each time a watched window has been painted and
-// the display has put its picture on screen. The program writes these only
-// when QLX_START_PROBE is set in its environment; the benchmark's yardstick
-// window writes them always. Header only, so the yardstick links nothing of
+// the display has put its picture on screen, and when the splash's
+// countdown ends. The program writes these only when QLX_START_PROBE is set
+// in its environment, and otherwise runs as it always does; the benchmark's
+// yardstick window writes them always. Header only, so the yardstick links nothing of
 // the program.
 #include <QEvent>
 #include <QGuiApplication>
@@ -70,6 +71,23 @@ private:
     std::function<void()> m_then;
     bool m_once;
     bool m_fired = false;
+};
+
+// Reports `event` when `w` is hidden (the splash hides as the countdown ends).
+class ReportOnHide : public QObject {
+public:
+    ReportOnHide(QWidget *w, const char *event) : QObject(w), m_event(event) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Hide && watched == parent())
+            report(m_event);
+        return false;
+    }
+
+private:
+    const char *m_event;
 };
 
 // Reports `event` after each paint pass of `w`, once it is on screen.

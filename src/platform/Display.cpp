@@ -3,7 +3,6 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -19,38 +18,6 @@ xcb_connection_t *xConnection()
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
-}
-
-// Copies the root window's pixels under `area` onto themselves. Windows on
-// top clip the copy, so only screen memory the root shows is touched, and
-// nothing changes on screen.
-void touchScreenUnder(xcb_connection_t *c, xcb_window_t root, const QRect &area)
-{
-    if (area.isEmpty())
-        return;
-    const xcb_gcontext_t gc = xcb_generate_id(c);
-    const uint32_t noExposures = 0;
-    xcb_create_gc(c, gc, root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    xcb_copy_area(c, root, root, gc, int16_t(area.x()), int16_t(area.y()), int16_t(area.x()), int16_t(area.y()),
-                  uint16_t(area.width()), uint16_t(area.height()));
-    xcb_free_gc(c, gc);
-    xcb_flush(c);
-}
-
-// The root window of the screen the program opened, found without asking
-// the server (which may still be busy with what it was asked before).
-xcb_window_t defaultRoot(xcb_connection_t *c)
-{
-    char *host = nullptr;
-    int display = 0;
-    int screen = 0;
-    if (!xcb_parse_display(nullptr, &host, &display, &screen))
-        screen = 0;
-    std::free(host);
-    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem > 0; xcb_screen_next(&it), --screen)
-        if (screen == 0)
-            return it.data->root;
-    return XCB_NONE;
 }
 
 // Qt hands pictures to the server in shared memory only where the server
@@ -83,12 +50,6 @@ bool picturesShared(xcb_connection_t *c)
     return shared;
 }
 
-// Screen coordinates as the display counts them, in its own pixels.
-QRect inDevicePixels(const QRect &r, qreal ratio)
-{
-    return QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
-}
-
 } // namespace
 
 void prepareSurface(QWidget *window)
@@ -110,23 +71,15 @@ void prepareSurface(QWidget *window)
         painter.fillRect(all, window->palette().window());
     }
     store->endPaint();
-    // A backing store that scrolls on the server first hands the server its
-    // picture to scroll: scrolled by nothing, the picture stays as painted
-    // and the server has read it once.
+    // The server's first read of a fresh shared picture faults in every page
+    // of its side of it, tens of milliseconds for a full-screen window: the
+    // window's first showing waited on that even on a display long up (24 ms
+    // against 72 ms, countdown end to main window on screen). A backing store
+    // that scrolls on the server first hands it its picture to scroll:
+    // scrolled by nothing, the picture stays as painted and the server has
+    // read it once.
     if (handOver)
         store->scroll(all, 0, 0);
-    if (const xcb_window_t root = defaultRoot(c))
-        touchScreenUnder(c, root, inDevicePixels(window->frameGeometry(), window->devicePixelRatio()));
-}
-
-void prepareScreenArea(const QRect &area)
-{
-    xcb_connection_t *c = xConnection();
-    if (!c)
-        return;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (const xcb_window_t root = defaultRoot(c))
-        touchScreenUnder(c, root, inDevicePixels(area, screen ? screen->devicePixelRatio() : 1.0));
 }
 
 } // namespace qlx

@@ -1,29 +1,20 @@
 #pragma once
 // Getting a window on screen the first time costs more than painting it:
 // under X its picture is memory shared with the display server, made when
-// the window first paints, and the server keeps its own screen memory. Where
-// the kernel's first touch of a page is slow (a virtual machine can take
-// some ten microseconds a page), the client's first write of that picture,
-// the server's first read of it and the server's first write of screen
-// memory under the window together cost tens of milliseconds for a
-// full-screen window. All of it can be done while nothing waits for it.
+// the window first paints. Where the kernel's first touch of a page is slow
+// (a virtual machine can take some ten microseconds a page), the client's
+// first write of that picture and the server's first read of it together
+// cost tens of milliseconds for a full-screen window. Both can be done while
+// nothing waits for them.
 
-class QRect;
 class QWidget;
 
 namespace qlx {
 
 // Makes `window`'s native window and picture now, unseen, writes the picture
-// once (the window's background), has the display server read it once and
-// touch the screen memory under the window's place. Nothing on screen
-// changes. Does nothing outside X, where the picture is made again when the
-// window is first shown.
+// once (the window's background) and, where it is shared, has the display
+// server read it once. Nothing on screen changes. Does nothing outside X,
+// where the picture is made again when the window is first shown.
 void prepareSurface(QWidget *window);
-
-// Has the display server touch the screen memory under `area` (screen
-// coordinates), without waiting for it and without changing a pixel, so
-// that a window appearing there later is not slowed by it. Does nothing
-// outside X.
-void prepareScreenArea(const QRect &area);
 
 } // namespace qlx

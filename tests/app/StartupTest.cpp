@@ -175,3 +175,50 @@ TEST(Startup, EnteringPaintsTheMainWindowOnceAndTheDialogTakesTheKeys)
     mw->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The countdown's last second paints the main window and the project dialog,
+// readied out of sight, once more before the program is entered: entering
+// then finds what it runs at hand again after the idle seconds.
+TEST(Startup, TheCountdownsLastSecondPaintsTheReadiedWindowsOnceMore)
+{
+    ScopedMessageRecorder msgs;
+    QPointer<FormSplash> splash = startProgram();
+    QPointer<FormMDIControllo> mw;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<FormMDIControllo *>(w))
+                mw = m;
+        return !mw.isNull();
+    }, 5000));
+    ASSERT_TRUE(splash->isVisible()) << "readied during the countdown";
+
+    // Paints of the two windows themselves while the splash still counts.
+    struct PaintCounter : QObject {
+        QPointer<FormSplash> splash;
+        QObject *main = nullptr;
+        QObject *dialog = nullptr;
+        int mainPaints = 0;
+        int dialogPaints = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && splash && splash->isVisible()) {
+                mainPaints += o == main;
+                dialogPaints += o == dialog;
+            }
+            return false;
+        }
+    } counter;
+    counter.splash = splash;
+    counter.main = mw.data();
+    counter.dialog = mw->prepareProjectInfo();
+    qApp->installEventFilter(&counter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash || !splash->isVisible(); }, 6000));
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.mainPaints, 1);
+    EXPECT_EQ(counter.dialogPaints, 1);
+    ASSERT_TRUE(mw);
+    EXPECT_TRUE(mw->isVisible()) << "entered at the countdown's end";
+
+    mw->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

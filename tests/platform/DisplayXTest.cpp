@@ -64,7 +64,6 @@ TEST(DisplaySurface, APreparedWindowAppearsAsPaintedAndPreparingChangesNothingOn
     window.ensurePolished();
 
     const QImage before = onScreen(screen);
-    prepareScreenArea(screen);
     prepareSurface(&window);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(onScreen(screen) == before) << "nothing on screen changes while a window is prepared";
