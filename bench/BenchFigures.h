@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -38,6 +39,18 @@ inline void useLibrariesBesideMe()
         return;
     const std::string path(self, size_t(n));
     setenv("LD_LIBRARY_PATH", path.substr(0, path.rfind('/')).c_str(), 1);
+}
+
+// All a round's process wrote to the pipe it was given, once it has ended.
+inline std::string readChildOutput(int fd, pid_t pid)
+{
+    std::string out;
+    char chunk[4096];
+    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;)
+        out.append(chunk, size_t(n));
+    close(fd);
+    waitpid(pid, nullptr, 0);
+    return out;
 }
 
 } // namespace qlx::bench

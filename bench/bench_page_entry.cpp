@@ -174,12 +174,7 @@ std::map<std::string, double> runWalk(const std::string &exe)
         _exit(127);
     }
     close(pipefd[1]);
-    std::string out;
-    char chunk[512];
-    for (ssize_t n; (n = read(pipefd[0], chunk, sizeof chunk)) > 0;)
-        out.append(chunk, size_t(n));
-    close(pipefd[0]);
-    waitpid(pid, nullptr, 0);
+    const std::string out = qlx::bench::readChildOutput(pipefd[0], pid);
     bool ended = false;
     size_t from = 0;
     for (size_t nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1) {
