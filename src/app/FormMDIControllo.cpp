@@ -28,13 +28,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace qlx {
 
@@ -282,13 +286,83 @@ void FormMDIControllo::runLoad()
     openProjectInfo();
 }
 
+namespace {
+
+// Runs steps one at a time in the event loop's quiet moments: a step waits
+// until `pronto` holds and the user has not pressed a key or a button for a
+// moment, so that building ahead never holds up what the user is doing.
+class PassiInQuiete : public QObject {
+public:
+    PassiInQuiete(QObject *parent, std::function<bool()> pronto, std::vector<std::function<void()>> passi)
+        : QObject(parent), m_pronto(std::move(pronto)), m_passi(std::move(passi))
+    {
+        qApp->installEventFilter(this);
+        m_quiete.start();
+        connect(&m_timer, &QTimer::timeout, this, &PassiInQuiete::passo);
+        m_timer.start(kIntervalloMs);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+            m_quiete.restart();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kIntervalloMs = 50;
+    // Keys typed in a burst come closer together than this.
+    static constexpr int kQuieteMs = 200;
+
+    void passo()
+    {
+        if (m_quiete.elapsed() < kQuieteMs || (m_pronto && !m_pronto()))
+            return;
+        if (m_prossimo < m_passi.size())
+            m_passi[m_prossimo++]();
+        if (m_prossimo >= m_passi.size()) {
+            m_timer.stop();
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
+    std::function<bool()> m_pronto;
+    std::vector<std::function<void()>> m_passi;
+    std::size_t m_prossimo = 0;
+    QTimer m_timer;
+    QElapsedTimer m_quiete;
+};
+
+} // namespace
+
 void FormMDIControllo::preparePagesWhileIdle()
 {
     // What the first entries of every page together take from the heap, with
     // a margin: their widgets, pictures and the report's preview.
     constexpr std::size_t kMemoriaPagine = 20u << 20;
-    if (!m_riservaPagine)
-        m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
+    if (m_riservaPagine)
+        return;
+    m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
+    // The two first entries that build the most; built after the memory is
+    // warm, so that they find it.
+    new PassiInQuiete(
+        this, [warmer = m_riservaPagine.get()] { return warmer->done(); },
+        {[this] {
+             if (!m_arrayPage && !m_arrayPronta)
+                 m_arrayPronta = std::make_unique<FormArrayConfig>(m_state);
+         },
+         [this] { m_anteprime->prepara(); }});
 }
 
 void FormMDIControllo::loadVenuePage()
@@ -463,7 +537,7 @@ FormArrayConfig *FormMDIControllo::arrayPage()
 {
     if (m_arrayPage)
         return m_arrayPage;
-    m_arrayPage = new FormArrayConfig(m_state);
+    m_arrayPage = m_arrayPronta ? m_arrayPronta.release() : new FormArrayConfig(m_state);
     m_arrayPage->collegamenti.nomeModello = [this] { return modelloVenue(); };
     m_arrayPage->collegamenti.nascondiAnteprima = [this] {
         if (FormStampa *p = anteprimaCaricata())

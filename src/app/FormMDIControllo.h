@@ -85,7 +85,9 @@ public:
 
     // Once the program shows the venue page, the memory the other pages'
     // first entries ask for is faulted in off the event loop while the user
-    // reads it.
+    // reads it; then, in the quiet moments that follow, the array page's
+    // widgets and the report preview's window are built, unseen, so that
+    // their first entries only load and show them.
     void preparePagesWhileIdle();
 
     // Load step 1: make the venue page visible and maximised (its own start-up
@@ -250,6 +252,7 @@ private:
     void mostraStabilitaMeccanica(const rig::EsitoStack &e);
     QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
+    std::unique_ptr<FormArrayConfig> m_arrayPronta; // its widgets built ahead, not yet loaded
     // The venue page's news for the array page while it does not exist.
     struct AttesaArray {
         bool righe = false;     // angle rows are waiting in the state

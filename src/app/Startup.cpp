@@ -10,7 +10,6 @@
 #include "platform/Fonts.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -27,15 +26,6 @@ bool probing()
     return on;
 }
 
-// One paint out of sight loads the artwork and fills the font and glyph
-// caches the first paint on screen would wait for.
-void warmPaint(QWidget *window)
-{
-    QImage warm(window->size() * window->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    warm.setDevicePixelRatio(window->devicePixelRatio());
-    window->render(&warm);
-}
-
 } // namespace
 
 FormMDIControllo *prepareMainWindow()
@@ -49,7 +39,7 @@ FormMDIControllo *prepareMainWindow()
     // polishes every widget now without showing anything.
     main->setAttribute(Qt::WA_DontShowOnScreen);
     main->loadVenuePage();
-    warmPaint(main);
+    paintOutOfSight(main);
     main->hide();
     main->setAttribute(Qt::WA_DontShowOnScreen, false);
     prepareSurface(main);
@@ -57,7 +47,7 @@ FormMDIControllo *prepareMainWindow()
     // its window and surface made; opening it refills and shows it.
     FormProjectInfo *info = main->prepareProjectInfo();
     info->ensurePolished();
-    warmPaint(info);
+    paintOutOfSight(info);
     prepareSurface(info);
     return main;
 }
@@ -109,8 +99,8 @@ private:
         constexpr int kAnticipoMs = 60; // a paint out of sight takes some 10 ms
         QTimer::singleShot(qMax(0, m_splash->clock()->remainingTime() - kAnticipoMs), Qt::PreciseTimer, this, [this] {
             if (m_main && !m_entrato) {
-                warmPaint(m_main);
-                warmPaint(m_main->prepareProjectInfo());
+                paintOutOfSight(m_main);
+                paintOutOfSight(m_main->prepareProjectInfo());
             }
         });
     }

@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 
@@ -80,6 +81,13 @@ void prepareSurface(QWidget *window)
     // read it once.
     if (handOver)
         store->scroll(all, 0, 0);
+}
+
+void paintOutOfSight(QWidget *window)
+{
+    QImage picture(window->size() * window->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(window->devicePixelRatio());
+    window->render(&picture);
 }
 
 } // namespace qlx

@@ -17,4 +17,9 @@ namespace qlx {
 // where the picture is made again when the window is first shown.
 void prepareSurface(QWidget *window);
 
+// Paints `window` once into a picture of its own, unseen: that loads its
+// artwork and fills the font and glyph caches its first paint on screen
+// would otherwise wait for.
+void paintOutOfSight(QWidget *window);
+
 } // namespace qlx

@@ -6,6 +6,7 @@
 #include "state/VenueFields.h"
 #include "inputs/VenueRules.h"
 #include "platform/Dialogs.h"
+#include "platform/Display.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "presets/PresetClasses.h"
@@ -539,17 +540,28 @@ AnteprimaStampa::AnteprimaStampa(ProjectState &state, QWidget *mainWindow) : m_s
 AnteprimaStampa::~AnteprimaStampa()
 {
     delete m_anteprima.data();
+    delete m_pronta.data();
 }
 
 FormStampa *AnteprimaStampa::carica()
 {
     if (!m_anteprima) {
-        m_anteprima = new FormStampa(m_state, m_main);
+        m_anteprima = m_pronta ? m_pronta.data() : new FormStampa(m_state, m_main);
+        m_pronta.clear();
         m_anteprima->fonti = m_fonti;
         m_anteprima->Command1->setText(QStringLiteral("Print Form"));
         m_anteprima->mostraStack();
     }
     return m_anteprima;
+}
+
+void AnteprimaStampa::prepara()
+{
+    if (m_anteprima || m_pronta)
+        return;
+    m_pronta = new FormStampa(m_state, m_main);
+    prepareSurface(m_pronta);
+    paintOutOfSight(m_pronta);
 }
 
 FormStampa *AnteprimaStampa::caricata() const

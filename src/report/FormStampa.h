@@ -173,6 +173,9 @@ public:
 
     FormStampa *carica();
     FormStampa *caricata() const;
+    // Builds, unseen, the preview the next load takes, its window and picture
+    // made and painted once, so that loading it only fills and shows it.
+    void prepara();
     // Handed to every preview loaded from now on (and to the one loaded).
     void impostaFonti(const FormStampa::Fonti &f);
 
@@ -180,6 +183,7 @@ private:
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     QPointer<FormStampa> m_anteprima;
+    QPointer<FormStampa> m_pronta; // built ahead, not yet loaded
     FormStampa::Fonti m_fonti;
 };
 

@@ -1,0 +1,167 @@
+// The array page's widgets and the report preview's window are built in the
+// quiet moments after the program is entered. A page built ahead must show,
+// at its first entry, exactly what a page built at that entry shows, news
+// that came in between included; and building ahead must wait while the user
+// types.
+#include "app/FormMDIControllo.h"
+#include "platform/Dialogs.h"
+#include "report/FormReport.h"
+#include "report/FormStampa.h"
+#include "support/ComboPick.h"
+#include "support/DesignStart.h"
+#include "venue/FormVenue.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using nav::Pagina;
+
+namespace {
+
+// The array page's widgets built ahead: a page of that name that no window holds yet.
+bool arrayBuiltAhead()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FormArrayConfig"))
+            return true;
+    return false;
+}
+
+bool previewBuiltAhead(const FormMDIControllo &mw)
+{
+    return mw.findChild<FormStampa *>() && !mw.anteprimaCaricata();
+}
+
+// Lets the event loop run until `done` holds, for at most `ms`.
+bool runUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// Every named widget of `root` as the user meets it: shown or not, enabled
+// or not, where, and its text.
+QStringList faccia(const QWidget *root)
+{
+    QStringList out;
+    for (const QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString testo;
+        if (const auto *e = qobject_cast<const QLineEdit *>(w))
+            testo = e->text();
+        else if (const auto *l = qobject_cast<const QLabel *>(w))
+            testo = l->text();
+        else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+            testo = b->text() + (b->isChecked() ? QStringLiteral(" [x]") : QString());
+        else if (const auto *c = qobject_cast<const QComboBox *>(w))
+            testo = c->currentText();
+        const QRect g = w->geometry();
+        out << QStringLiteral("%1 %2 %3 %4,%5 %6x%7 \"%8\"")
+                   .arg(w->objectName(), w->isVisibleTo(root) ? "shown" : "hidden",
+                        w->isEnabled() ? "on" : "off")
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height())
+                   .arg(testo);
+    }
+    out.sort();
+    return out;
+}
+
+// The lines of `a` missing from `b`, for a readable failure.
+std::string mancanti(const QStringList &a, const QStringList &b)
+{
+    QStringList out;
+    for (const QString &l : a)
+        if (!b.contains(l))
+            out << l;
+    return out.join(QLatin1Char('\n')).toStdString();
+}
+
+struct Facce {
+    QStringList array, anteprima;
+};
+
+// A design started on the venue page, changed once more after the quiet
+// moment (news the array page takes at its load), then the array page
+// entered and the report's preview opened.
+Facce percorri(const char *modello, bool sospeso, bool costruitiPrima)
+{
+    FormMDIControllo mw;
+    FormVenue *venue = test::iniziaProgetto(mw, modello, sospeso);
+    EXPECT_NE(venue, nullptr);
+    if (!venue)
+        return {};
+    if (costruitiPrima) {
+        mw.preparePagesWhileIdle();
+        EXPECT_TRUE(runUntil([&mw] { return arrayBuiltAhead() && previewBuiltAhead(mw); }, 5000));
+    }
+    test::pick(venue->ComboArrayNumber, QStringLiteral("6"));
+    mw.commandSwitch(Pagina::Array);
+    EXPECT_EQ(mw.state().pagine.formAttivo, nav::nomeAttivo(Pagina::Array));
+    Facce f;
+    f.array = faccia(mw.page(QStringLiteral("FormArrayConfig")));
+    mw.reportPage()->Command1_Click();
+    EXPECT_NE(mw.anteprimaCaricata(), nullptr);
+    if (FormStampa *s = mw.anteprimaCaricata())
+        f.anteprima = faccia(s);
+    EXPECT_FALSE(arrayBuiltAhead());
+    return f;
+}
+
+} // namespace
+
+TEST(PagesBuiltAhead, FirstEntriesShowWhatPagesBuiltThenShow)
+{
+    const struct {
+        const char *modello;
+        bool sospeso;
+    } casi[] = {{"KAR703-A", true}, {"KAR705-A", true}, {"MZR502-A", false}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + (c.sospeso ? " flown" : " stacked"));
+        ScopedMessageRecorder recorder;
+        const Facce allaVoce = percorri(c.modello, c.sospeso, false);
+        const Facce prima = percorri(c.modello, c.sospeso, true);
+        ASSERT_FALSE(allaVoce.array.isEmpty());
+        ASSERT_FALSE(allaVoce.anteprima.isEmpty());
+        EXPECT_TRUE(prima.array == allaVoce.array) << "built ahead:\n"
+                                                   << mancanti(prima.array, allaVoce.array) << "\nbuilt then:\n"
+                                                   << mancanti(allaVoce.array, prima.array);
+        EXPECT_TRUE(prima.anteprima == allaVoce.anteprima)
+            << "built ahead:\n"
+            << mancanti(prima.anteprima, allaVoce.anteprima) << "\nbuilt then:\n"
+            << mancanti(allaVoce.anteprima, prima.anteprima);
+    }
+}
+
+TEST(PagesBuiltAhead, BuildingWaitsWhileTheUserTypes)
+{
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    FormVenue *venue = test::iniziaProgetto(mw, "KAR703-A", true);
+    ASSERT_NE(venue, nullptr);
+    mw.preparePagesWhileIdle();
+    // Keys typed one after another, for longer than building ahead needs.
+    QElapsedTimer t;
+    t.start();
+    venue->TextCOV_end->setFocus();
+    while (t.elapsed() < 1500) {
+        QTest::keyClick(venue->TextCOV_end, Qt::Key_End);
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_FALSE(arrayBuiltAhead());
+        ASSERT_FALSE(previewBuiltAhead(mw));
+    }
+    EXPECT_TRUE(runUntil([&mw] { return arrayBuiltAhead() && previewBuiltAhead(mw); }, 5000));
+}
