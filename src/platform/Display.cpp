@@ -13,7 +13,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <memory>
 #include <cstring>
 
 namespace qlx {
@@ -89,9 +88,15 @@ public:
             {
                 QPainter p(&immagine);
                 p.setRenderHints(painter->renderHints());
-                std::unique_ptr<QStyleOption> copia(copiaOpzione(option));
-                copia->rect.moveTopLeft(QPoint());
-                QProxyStyle::drawPrimitive(element, copia.get(), &p, widget);
+                // The option copied whole, only moved to the picture's corner.
+                const auto disegna = [&](auto copia) {
+                    copia.rect.moveTopLeft(QPoint());
+                    QProxyStyle::drawPrimitive(element, &copia, &p, widget);
+                };
+                if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
+                    disegna(QStyleOptionFrame(*frame));
+                else
+                    disegna(QStyleOption(*option));
             }
             cornice = QPixmap::fromImage(std::move(immagine));
             QPixmapCache::insert(chiave, cornice);
@@ -111,13 +116,6 @@ private:
         return (type == QInternal::Widget || type == QInternal::Image || type == QInternal::Pixmap)
                && painter->deviceTransform().type() <= QTransform::TxTranslate
                && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0;
-    }
-
-    static QStyleOption *copiaOpzione(const QStyleOption *option)
-    {
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
-            return new QStyleOptionFrame(*frame);
-        return new QStyleOption(*option);
     }
 };
 
