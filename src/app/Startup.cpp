@@ -164,6 +164,7 @@ int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
     installFaces();
+    installFramePictures();
     startProgram();
     return app.exec();
 }

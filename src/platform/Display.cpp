@@ -1,9 +1,13 @@
 #include "platform/Display.h"
 
+#include <QApplication>
 #include <QBackingStore>
-#include <QGuiApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -51,7 +55,78 @@ bool picturesShared(xcb_connection_t *c)
     return shared;
 }
 
+// A group box's frame is a picture stretched over the box; it depends on the
+// box's size, its caption's height, whether it has a caption or a check box,
+// and the option's state and palette.
+class ImmaginiCornici : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameGroupBox || !suPixel(painter) || option->rect.isEmpty()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal dpr = painter->device()->devicePixelRatio();
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        const QString chiave = QStringLiteral("qlx-groupbox-%1x%2-%3-%4-%5-%6-%7-%8")
+                                   .arg(option->rect.width())
+                                   .arg(option->rect.height())
+                                   .arg(option->fontMetrics.height())
+                                   .arg(box ? int(box->isCheckable()) : -1)
+                                   .arg(box ? int(box->title().isEmpty()) : -1)
+                                   .arg(uint(option->state))
+                                   .arg(option->palette.cacheKey())
+                                   .arg(dpr);
+        QPixmap cornice;
+        if (!QPixmapCache::find(chiave, &cornice)) {
+            QImage immagine(option->rect.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            immagine.setDevicePixelRatio(dpr);
+            immagine.fill(Qt::transparent);
+            {
+                QPainter p(&immagine);
+                p.setRenderHints(painter->renderHints());
+                // The option copied whole, only moved to the picture's corner.
+                const auto disegna = [&](auto copia) {
+                    copia.rect.moveTopLeft(QPoint());
+                    QProxyStyle::drawPrimitive(element, &copia, &p, widget);
+                };
+                if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
+                    disegna(QStyleOptionFrame(*frame));
+                else
+                    disegna(QStyleOption(*option));
+            }
+            cornice = QPixmap::fromImage(std::move(immagine));
+            QPixmapCache::insert(chiave, cornice);
+        }
+        painter->drawPixmap(option->rect.topLeft(), cornice);
+    }
+
+private:
+    // On a picture of pixels, moved but not scaled or turned: there the kept
+    // picture gives the very pixels of a fresh drawing.
+    static bool suPixel(const QPainter *painter)
+    {
+        const QPaintDevice *device = painter->device();
+        if (!device)
+            return false;
+        const int type = device->devType();
+        return (type == QInternal::Widget || type == QInternal::Image || type == QInternal::Pixmap)
+               && painter->deviceTransform().type() <= QTransform::TxTranslate
+               && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0;
+    }
+};
+
 } // namespace
+
+void installFramePictures()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || dynamic_cast<ImmaginiCornici *>(QApplication::style()))
+        return;
+    QApplication::setStyle(new ImmaginiCornici(QApplication::style()->name()));
+}
 
 void prepareSurface(QWidget *window)
 {
