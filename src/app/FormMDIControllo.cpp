@@ -311,6 +311,8 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
             m_quiete.restart();
             break;
         default:
@@ -326,6 +328,9 @@ private:
 
     void passo()
     {
+        // A drag or an open menu is the user at work too, however still.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget())
+            m_quiete.restart();
         if (m_quiete.elapsed() < kQuieteMs || (m_pronto && !m_pronto()))
             return;
         if (m_prossimo < m_passi.size())

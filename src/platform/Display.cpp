@@ -4,6 +4,7 @@
 #include <QBackingStore>
 #include <QGroupBox>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -55,9 +56,11 @@ bool picturesShared(xcb_connection_t *c)
     return shared;
 }
 
-// A group box's frame is a picture stretched over the box; it depends on the
-// box's size, its caption's height, whether it has a caption or a check box,
-// and the option's state and palette.
+// The default style draws a group box's frame as one fixed picture stretched
+// over the box below its caption: it depends on the box's size, its caption's
+// height, whether it has a caption or a check box, and how the painter
+// stretches pictures; not on the box's state or colours, so the picture kept
+// from a paint out of sight serves the first paint on screen too.
 class ImmaginiCornici : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -69,16 +72,15 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const qreal dpr = painter->device()->devicePixelRatio();
+        const qreal dpr = painter->paintEngine()->paintDevice()->devicePixelRatio();
         const auto *box = qobject_cast<const QGroupBox *>(widget);
-        const QString chiave = QStringLiteral("qlx-groupbox-%1x%2-%3-%4-%5-%6-%7-%8")
+        const QString chiave = QStringLiteral("qlx-groupbox-%1x%2-%3-%4-%5-%6-%7")
                                    .arg(option->rect.width())
                                    .arg(option->rect.height())
                                    .arg(option->fontMetrics.height())
                                    .arg(box ? int(box->isCheckable()) : -1)
                                    .arg(box ? int(box->title().isEmpty()) : -1)
-                                   .arg(uint(option->state))
-                                   .arg(option->palette.cacheKey())
+                                   .arg(int(painter->renderHints()))
                                    .arg(dpr);
         QPixmap cornice;
         if (!QPixmapCache::find(chiave, &cornice)) {
@@ -105,15 +107,13 @@ public:
     }
 
 private:
-    // On a picture of pixels, moved but not scaled or turned: there the kept
-    // picture gives the very pixels of a fresh drawing.
+    // On pixels, moved but not scaled or turned: there the kept picture gives
+    // the very pixels of a fresh drawing. Told by the engine, not the device:
+    // a widget rendered into a print or a recording names itself as the device.
     static bool suPixel(const QPainter *painter)
     {
-        const QPaintDevice *device = painter->device();
-        if (!device)
-            return false;
-        const int type = device->devType();
-        return (type == QInternal::Widget || type == QInternal::Image || type == QInternal::Pixmap)
+        const QPaintEngine *engine = painter->paintEngine();
+        return engine && engine->type() == QPaintEngine::Raster
                && painter->deviceTransform().type() <= QTransform::TxTranslate
                && painter->compositionMode() == QPainter::CompositionMode_SourceOver && painter->opacity() == 1.0;
     }
@@ -123,7 +123,9 @@ private:
 
 void installFramePictures()
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || dynamic_cast<ImmaginiCornici *>(QApplication::style()))
+    // Only the default style's frame is known to be one stretched picture.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()) || dynamic_cast<ImmaginiCornici *>(QApplication::style())
+        || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return;
     QApplication::setStyle(new ImmaginiCornici(QApplication::style()->name()));
 }

@@ -22,7 +22,7 @@ void prepareSurface(QWidget *window);
 // would otherwise wait for.
 void paintOutOfSight(QWidget *window);
 
-// From now on the application's style draws a group box's frame on screen
+// From now on the default style draws a group box's frame on screen
 // from a picture kept for its size, the same pixels its own drawing gives.
 // That drawing stretches small pieces over the whole box, and each stretch
 // taller than a few dozen lines is handed to helper threads and waited for:

@@ -117,6 +117,7 @@ Facce percorri(const char *modello, bool sospeso, bool costruitiPrima)
     EXPECT_NE(mw.anteprimaCaricata(), nullptr);
     if (FormStampa *s = mw.anteprimaCaricata())
         f.anteprima = faccia(s);
+    EXPECT_EQ(mw.findChildren<FormStampa *>().size(), 1); // the one built ahead, loaded
     EXPECT_FALSE(arrayBuiltAhead());
     return f;
 }
@@ -153,15 +154,23 @@ TEST(PagesBuiltAhead, BuildingWaitsWhileTheUserTypes)
     FormVenue *venue = test::iniziaProgetto(mw, "KAR703-A", true);
     ASSERT_NE(venue, nullptr);
     mw.preparePagesWhileIdle();
-    // Keys typed one after another, for longer than building ahead needs.
+    // Keys typed one after another, for longer than building ahead needs. A
+    // machine too busy to deliver one within the quiet moment makes a pause
+    // the user did not make: from then on only the end is checked.
     QElapsedTimer t;
     t.start();
+    bool pausa = false;
     venue->TextCOV_end->setFocus();
     while (t.elapsed() < 1500) {
+        QElapsedTimer tasto;
+        tasto.start();
         QTest::keyClick(venue->TextCOV_end, Qt::Key_End);
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_FALSE(arrayBuiltAhead());
-        ASSERT_FALSE(previewBuiltAhead(mw));
+        pausa = pausa || tasto.elapsed() >= 150;
+        if (!pausa) {
+            ASSERT_FALSE(arrayBuiltAhead());
+            ASSERT_FALSE(previewBuiltAhead(mw));
+        }
     }
     EXPECT_TRUE(runUntil([&mw] { return arrayBuiltAhead() && previewBuiltAhead(mw); }, 5000));
 }

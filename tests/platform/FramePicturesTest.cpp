@@ -52,20 +52,36 @@ QImage immagine(QWidget &w)
     return out;
 }
 
-QImage suPicture(QWidget &w, double scala)
+// What a print records: the page through a recording painter, moved or scaled.
+QPicture registrata(QWidget &w, double scala)
 {
     QPicture picture;
-    {
-        QPainter p(&picture);
-        p.scale(scala, scala);
-        w.render(&p);
-    }
-    QImage out(w.size() * scala, QImage::Format_RGB32);
+    QPainter p(&picture);
+    p.translate(20, 30);
+    p.scale(scala, scala);
+    w.render(&p);
+    p.end();
+    return picture;
+}
+
+QImage rivista(QPicture picture, QSize misura)
+{
+    QImage out(misura, QImage::Format_RGB32);
     out.fill(Qt::magenta);
     QPainter p(&out);
     picture.play(&p);
     return out;
 }
+
+// Puts the application's style back however the test ends.
+class StileRipristinato {
+public:
+    StileRipristinato() : m_nome(QApplication::style()->name()) {}
+    ~StileRipristinato() { QApplication::setStyle(QStyleFactory::create(m_nome)); }
+
+private:
+    QString m_nome;
+};
 
 } // namespace
 
@@ -77,20 +93,20 @@ TEST(FramePictures, KeptFramesGiveTheFreshDrawingsPixels)
         {"Splay angles", false, true, {190, 330}},    {"Venue - Planes", false, true, {460, 180}},
         {"Venue - Planes", false, true, {460, 120}},
     };
-    const QString base = QApplication::style()->name();
+    StileRipristinato ripristino;
     auto pagina = costruisci(scatole);
     const QImage fresca = immagine(*pagina);
-    const QImage fresca2 = suPicture(*pagina, 2.0);
+    const QPicture stampaFresca = registrata(*pagina, 1.0);
+    const QPicture scalataFresca = registrata(*pagina, 2.0);
 
     qlx::installFramePictures();
     ASSERT_NE(qobject_cast<QProxyStyle *>(QApplication::style()), nullptr);
     auto dopo = costruisci(scatole);
-    const QImage prima = immagine(*dopo);  // the pictures made
-    const QImage seconda = immagine(*dopo); // the pictures reused
-    const QImage scalata = suPicture(*dopo, 2.0);
-    QApplication::setStyle(QStyleFactory::create(base));
-
-    EXPECT_TRUE(prima == fresca);
-    EXPECT_TRUE(seconda == fresca);
-    EXPECT_TRUE(scalata == fresca2);
+    EXPECT_TRUE(immagine(*dopo) == fresca);   // the pictures made
+    EXPECT_TRUE(immagine(*dopo) == fresca);   // the pictures reused
+    // A print draws the frames afresh, as it always did.
+    const QPicture stampa = registrata(*dopo, 1.0);
+    EXPECT_TRUE(QByteArray(stampa.data(), stampa.size()) == QByteArray(stampaFresca.data(), stampaFresca.size()));
+    const QSize doppia = pagina->size() * 2 + QSize(20, 30);
+    EXPECT_TRUE(rivista(registrata(*dopo, 2.0), doppia) == rivista(scalataFresca, doppia));
 }
