@@ -53,4 +53,39 @@ inline std::string readChildOutput(int fd, pid_t pid)
     return out;
 }
 
+// Runs `args` (this program itself when `program` is empty, with the
+// libraries beside it; otherwise `program`, with its own build's libraries)
+// and returns, once it has ended, the lines it wrote on standard output.
+inline std::vector<std::string> outputLines(const std::vector<std::string> &args, const std::string &program = {})
+{
+    int pipefd[2];
+    if (pipe(pipefd) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 1);
+        close(pipefd[0]);
+        close(pipefd[1]);
+        std::vector<char *> argv{const_cast<char *>(program.empty() ? "/proc/self/exe" : program.c_str())};
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        if (program.empty()) {
+            useLibrariesBesideMe();
+            execv("/proc/self/exe", argv.data());
+        } else {
+            setenv("LD_LIBRARY_PATH", program.substr(0, program.rfind('/')).c_str(), 1);
+            execv(program.c_str(), argv.data());
+        }
+        _exit(127);
+    }
+    close(pipefd[1]);
+    const std::string out = readChildOutput(pipefd[0], pid);
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1)
+        lines.push_back(out.substr(from, nl - from));
+    return lines;
+}
+
 } // namespace qlx::bench

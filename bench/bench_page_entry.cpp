@@ -156,29 +156,8 @@ int walkProcess(int argc, char **argv)
 std::map<std::string, double> runWalk(const std::string &exe)
 {
     std::map<std::string, double> figures;
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return figures;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        if (exe.empty()) {
-            qlx::bench::useLibrariesBesideMe();
-            execl("/proc/self/exe", "bench_page_entry", "--walk", nullptr);
-        } else { // with its own build's libraries
-            setenv("LD_LIBRARY_PATH", exe.substr(0, exe.rfind('/')).c_str(), 1);
-            execl(exe.c_str(), exe.c_str(), "--walk", nullptr);
-        }
-        _exit(127);
-    }
-    close(pipefd[1]);
-    const std::string out = qlx::bench::readChildOutput(pipefd[0], pid);
     bool ended = false;
-    size_t from = 0;
-    for (size_t nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1) {
-        const std::string line = out.substr(from, nl - from);
+    for (const std::string &line : qlx::bench::outputLines({"--walk"}, exe)) {
         char name[64];
         double ms = 0;
         if (std::sscanf(line.c_str(), "page %63s %lf", name, &ms) == 2)

@@ -187,23 +187,7 @@ int walkProcess(int argc, char **argv, bool prints)
 std::vector<std::pair<std::string, long>> runWalk(bool prints, int &printed)
 {
     std::vector<std::pair<std::string, long>> stages;
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return stages;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        qlx::bench::useLibrariesBesideMe();
-        execl("/proc/self/exe", "bench_print_memory", "--walk", prints ? "prints" : "visits", nullptr);
-        _exit(127);
-    }
-    close(pipefd[1]);
-    const std::string out = qlx::bench::readChildOutput(pipefd[0], pid);
-    size_t from = 0;
-    for (size_t nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1) {
-        const std::string line = out.substr(from, nl - from);
+    for (const std::string &line : qlx::bench::outputLines({"--walk", prints ? "prints" : "visits"})) {
         char name[128];
         long kb = 0;
         int n = 0;

@@ -259,23 +259,7 @@ EditRun runEdits(bool &ok)
 {
     EditRun r;
     ok = false;
-    int pipefd[2];
-    if (pipe(pipefd) != 0)
-        return r;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipefd[1], 1);
-        close(pipefd[0]);
-        close(pipefd[1]);
-        qlx::bench::useLibrariesBesideMe();
-        execl("/proc/self/exe", "bench_venue_edit", "--edits", nullptr);
-        _exit(127);
-    }
-    close(pipefd[1]);
-    const std::string out = qlx::bench::readChildOutput(pipefd[0], pid);
-    size_t from = 0;
-    for (size_t nl; (nl = out.find('\n', from)) != std::string::npos; from = nl + 1) {
-        const std::string line = out.substr(from, nl - from);
+    for (const std::string &line : qlx::bench::outputLines({"--edits"})) {
         double a = 0, b = 0, c = 0;
         char name[64];
         if (std::sscanf(line.c_str(), "edit %lf %lf %lf", &a, &b, &c) == 3) {

@@ -5,6 +5,8 @@
 // types.
 #include "app/FormMDIControllo.h"
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "shell/AppInfo.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "support/ComboPick.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,12 +129,17 @@ Facce percorri(const char *modello, bool sospeso, bool costruitiPrima)
 
 TEST(PagesBuiltAhead, FirstEntriesShowWhatPagesBuiltThenShow)
 {
+    const QString unitIni = QDir(programDir()).filePath(QStringLiteral("unit.ini"));
+    const QStringList unitaPrima = readTextLines(unitIni).value_or(QStringList{QStringLiteral("1")});
     const struct {
         const char *modello;
         bool sospeso;
-    } casi[] = {{"KAR703-A", true}, {"KAR705-A", true}, {"MZR502-A", false}};
+        bool piedi;
+    } casi[] = {{"KAR703-A", true, false}, {"KAR705-A", true, false}, {"MZR502-A", false, false},
+                {"KAR701-A", true, true},  {"KAR703-A", false, true}};
     for (const auto &c : casi) {
-        SCOPED_TRACE(std::string(c.modello) + (c.sospeso ? " flown" : " stacked"));
+        SCOPED_TRACE(std::string(c.modello) + (c.sospeso ? " flown" : " stacked") + (c.piedi ? " feet" : " metres"));
+        ASSERT_TRUE(writeTextLines(unitIni, {c.piedi ? QStringLiteral("2") : QStringLiteral("1")}));
         ScopedMessageRecorder recorder;
         const Facce allaVoce = percorri(c.modello, c.sospeso, false);
         const Facce prima = percorri(c.modello, c.sospeso, true);
@@ -145,6 +153,7 @@ TEST(PagesBuiltAhead, FirstEntriesShowWhatPagesBuiltThenShow)
             << mancanti(prima.anteprima, allaVoce.anteprima) << "\nbuilt then:\n"
             << mancanti(allaVoce.anteprima, prima.anteprima);
     }
+    writeTextLines(unitIni, unitaPrima);
 }
 
 TEST(PagesBuiltAhead, BuildingWaitsWhileTheUserTypes)
