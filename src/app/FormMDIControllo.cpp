@@ -593,11 +593,14 @@ FormMeccanica *FormMDIControllo::mechanicsPage()
 
 void FormMDIControllo::mostraStabilitaMeccanica(const rig::EsitoStack &e)
 {
-    // The design as the venue page accepted it, not what its boxes show.
-    const QString modelli = modelloVenue() + QLatin1Char('+') + m_state.ingressiVenue.subModello;
+    // The design as the venue page accepted it, not what its boxes show; a
+    // stack without subwoofers is named by its model alone.
+    QString modelli = modelloVenue();
     QString quanti = QString::number(m_state.venue.numeroCasse);
-    if (m_state.sub.numSubStack != 0)
+    if (m_state.sub.numSubStack != 0) {
+        modelli += QLatin1Char('+') + m_state.ingressiVenue.subModello;
         quanti += QLatin1Char('+') + QString::number(m_state.sub.numSubStack);
+    }
     mechanicsPage()->mostraStabilita(e, modelli, quanti);
 }
 

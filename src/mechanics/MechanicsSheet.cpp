@@ -18,7 +18,7 @@ QString fattoreTesto(double sf) { return sf == SCARICO ? QStringLiteral("unloade
 // rigging component, whatever an earlier flown design left in the record.
 // What stays is what a stack has: its model, its cabinets and its lowest
 // point; the stability test gives the rest.
-Scheda schedaStack(Scheda k, const ProjectState &s)
+Scheda schedaStack(Scheda k, const QString &lcp)
 {
     k.stack = true;
     k.kar705 = false;
@@ -30,7 +30,7 @@ Scheda schedaStack(Scheda k, const ProjectState &s)
     k.foroN705 = k.rearfront705 = k.pinA = k.pinB = niente;
     for (int i = 2; i <= 30; ++i)
         k.box[i] = niente;
-    k.box[8] = dec(s.mira.altezzaHcb, 2);
+    k.box[8] = lcp;
     k.coloreSF = {};
     return k;
 }
@@ -52,7 +52,7 @@ QColor coloreClasse(double sf)
     return QColor(255, 0, 0);
 }
 
-Scheda schedaMeccanica(const ProjectState &s, bool autoH)
+Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> lcp)
 {
     Scheda k;
     const TestMeccanico &t = s.meccanica;
@@ -104,11 +104,12 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH)
         k.altezzaTopCluster = autoH ? v.puntoSospMax - s.modello.offsetFlybar : v.altezzaSospensione;
     else
         k.altezzaTopCluster = s.modello.altezzaColonnaMetri(N) + s.mira.altezzaHcb;
+    const QString testoLcp = lcp ? dec(*lcp, 2) : QStringLiteral("--");
     if (!v.flagSospeso)
-        return schedaStack(std::move(k), s);
+        return schedaStack(std::move(k), testoLcp);
     k.box[6] = dec(k.altezzaTopCluster, 2);
     k.box[7] = dec(N * roundHalfEven(s.modello.altezzaCassaMetri(), 2) + s.modello.offsetFlybar, 1);
-    k.box[8] = dec(s.mira.altezzaHcb, 2);
+    k.box[8] = testoLcp;
     k.box[9] = QStringLiteral("(") + dec(t.cogX / 1000, 2) + QStringLiteral(" ; ") + dec(t.cogY / 1000, 2)
                + QStringLiteral(")");
     k.box[10] = numText(t.massaTotale);

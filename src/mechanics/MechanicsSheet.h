@@ -38,9 +38,10 @@ struct Scheda {
     bool dueStaffe = false; // both end brackets of a two-point flybar
 };
 
-// `autoH`: the venue page's "Auto H" box. A stacked array keeps its type,
-// cabinet count and lowest point (box 8, StatoMira::altezzaHcb); every flown
+// `autoH`: the venue page's "Auto H" box. `lcp`: the design's lowest cluster
+// point in metres (geo::lcpProgetto), box 8; "--" when there is none. A
+// stacked array keeps its type, cabinet count and lowest point; every flown
 // figure reads "--" without a safety-factor colour.
-Scheda schedaMeccanica(const ProjectState &s, bool autoH);
+Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> lcp);
 
 } // namespace qlx::rig

@@ -520,13 +520,15 @@ QString tagVolato(const TestMeccanico &t)
 
 double caricoLinkAnteriore(const TestMeccanico &t)
 {
-    return std::hypot(roundHalfEven(t.flybarShearLoad / 2), roundHalfEven(t.flybarTensileLoad / 2));
+    return std::hypot(roundHalfEven(t.flybarShearLoad / 2), roundHalfEven(t.flybarTensileLoad / 2)) / G_RIG;
 }
 
 double caricoLinkPosteriore(const TestMeccanico &t)
 {
-    return std::fabs(t.rearBracketLoadMax) >= std::fabs(t.rearBracketLoadMin) ? roundHalfEven(t.rearBracketLoadMax / 2)
-                                                                              : roundHalfEven(t.rearBracketLoadMin / 2);
+    const double newton = std::fabs(t.rearBracketLoadMax) >= std::fabs(t.rearBracketLoadMin)
+                              ? roundHalfEven(t.rearBracketLoadMax / 2)
+                              : roundHalfEven(t.rearBracketLoadMin / 2);
+    return newton / G_RIG;
 }
 
 std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s)

@@ -154,7 +154,7 @@ struct EsitoRigging {
     std::optional<ClasseSF> verdetto; // models 1..3
     double Xg = 0, Yg = 0;
     // Link loads of the page's boxes, unrounded, before the mass unit.
-    double linkFront = 0, linkRear = 0; // kg (models 1..3) or KAR705-A's N/9.8
+    double linkFront = 0, linkRear = 0; // kg: the link forces over g
     Forze forze;
 };
 
@@ -177,7 +177,8 @@ bool dueTiriImpossibile(const TestMeccanico &t);
 QString tagVolato(const TestMeccanico &t);
 
 // Front and rear link loads shown for models 1 to 3, kilograms before the
-// mass unit: half of each applied load, rounded.
+// mass unit: the half loads the Detailed Mechanics sheet shows in newtons,
+// rounded there, over g.
 double caricoLinkAnteriore(const TestMeccanico &t);
 double caricoLinkPosteriore(const TestMeccanico &t);
 

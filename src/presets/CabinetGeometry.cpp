@@ -161,6 +161,17 @@ std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, cons
     return out;
 }
 
+std::optional<double> lcpProgetto(const ProjectState &s)
+{
+    if (!s.venue.flagSospeso)
+        return s.mira.altezzaHcb;
+    GeometriaCasse g = s.geometria;
+    const std::optional<PosizioniCluster> pos = coordinate_cabs_centro(g, s.venue);
+    if (!pos)
+        return std::nullopt;
+    return pos->lcp / 100.0;
+}
+
 QStringList distanza_cabs(GeometriaCasse &geo, const DatiVenue &venue)
 {
     QStringList messaggi;

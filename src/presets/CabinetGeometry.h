@@ -80,6 +80,13 @@ QString testoLcp(double lcpCm, const UnitaMisura &unita);
 // The same for a height in metres (a stack's lowest point).
 QString testoLcpMetri(double metri, const UnitaMisura &unita);
 
+// The design's lowest cluster point in metres, the one figure every page
+// that names it shows: flown, the bottom front edge of the last cabinet as
+// the array page last chained the cabinets (worked on a copy); stacked, the
+// stack height. The aiming's straight-hang estimate (StatoMira::altezzaHcb)
+// is its own and feeds only its sums. nullopt when nothing can be chained.
+std::optional<double> lcpProgetto(const ProjectState &s);
+
 // Index of the central cabinet: RHE(N / 2) + 1.
 int cassaCentrale(int n);
 

@@ -241,7 +241,8 @@ void FormReport::Command1_Click()
     s.caricaDatiS();
     s.nome->setText(m_state.info.nomeProgetto);
     s.fonico->setText(m_state.info.fonicoProgetto);
-    s.LcpText->setText(numText(roundHalfEven(m_state.mira.altezzaHcb, 2)));
+    const std::optional<double> lcp = geo::lcpProgetto(m_state);
+    s.LcpText->setText(lcp ? numText(roundHalfEven(*lcp, 2)) : QString());
     s.delay->setText(report::testoRitardo(m_state.ritardoSub));
     s.ristabilisciSchema();
     s.mostraMassa();
@@ -283,16 +284,8 @@ void FormReport::Command1_Click()
     s.Frame2pp->setVisible(!mec.flag1PP);
     s.mostraInstallazione(v.flagSospeso);
 
-    // The lowest cluster point in the display unit: a flown design's from its
-    // cabinet chain, as the array page's boxes show it; a stack's where the
-    // aiming set its base, the figure every page shows for it.
-    if (v.flagSospeso) {
-        GeometriaCasse geometria = m_state.geometria;
-        const auto pos = geo::coordinate_cabs_centro(geometria, v, m_state.unita);
-        s.Text_LCP1->setText(pos ? pos->lcpTesto : QString());
-    } else {
-        s.Text_LCP1->setText(geo::testoLcpMetri(m_state.mira.altezzaHcb, m_state.unita));
-    }
+    // The same lowest cluster point in the display unit.
+    s.Text_LCP1->setText(lcp ? geo::testoLcpMetri(*lcp, m_state.unita) : QString());
     s.LabelLcpUnit->setText(m_state.unita.sistemaUnita == 2 ? QStringLiteral("ft") : QStringLiteral("m"));
 }
 

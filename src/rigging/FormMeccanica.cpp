@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "presets/CabinetGeometry.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -138,17 +139,23 @@ QFrame *FormMeccanica::buildSpecifiche()
     auto *specifiche = new QFrame(this);
     specifiche->setFrameShape(QFrame::Box);
     auto *gs = new QGridLayout(specifiche);
-    gs->addWidget(neretto(etichetta(specifiche, QStringLiteral(" CLUSTER SPECIFICATIONS"))), 0, 0, 1, 2);
+    gs->addWidget(neretto(etichetta(specifiche, QStringLiteral(" CLUSTER SPECIFICATIONS"))), 0, 0, 1, 3);
     for (int i = 0; i <= 30; ++i)
         ClusterSpecOut[i] = casella(this, QStringLiteral("ClusterSpecOut_%1").arg(i));
     static const char *const didascalie[] = {
         "Cluster Type", "Number of Cabinets", "Flybar Type", "Flybar Mounting Position", "Flybar Rigging Hole",
         "Flybar Splay Angle (alfa)", "Pick-up point ", "Cluster Length (L)", "Lowest cluster point (LCP)",
         "Center of Gravity (Xg;Yg)", "Cluster Weigth [kg]", "Weight on Single Hoist [kg]\t"};
+    // The sheet is metric in every unit system: a figure whose caption names
+    // no unit has it beside the box, so a feet design reads it for what it is.
+    static const char *const unita[] = {"", "", "", "", "", "°", "m", "m", "m", "m", "", ""};
     int riga = 1;
     for (int i = 0; i <= 11; ++i, ++riga) {
         gs->addWidget(etichetta(specifiche, QString::fromLatin1(didascalie[i])), riga, 0);
         gs->addWidget(ClusterSpecOut[i], riga, 1);
+        if (*unita[i])
+            gs->addWidget(etichetta(specifiche, QString::fromUtf8(unita[i]), QStringLiteral("UnitaSpecOut_%1").arg(i)),
+                          riga, 2);
     }
     TextFrontHost = new QLineEdit(QStringLiteral("Weight on Front Hoist [kg]\t\t"), specifiche);
     TextFrontHost->setObjectName(QStringLiteral("TextFrontHost"));
@@ -344,7 +351,9 @@ QFrame *FormMeccanica::buildStack()
         const char *didascalia;
     } righe[] = {{0, "Array + Subwoofer Model"},
                  {1, "Number of Cabinets + Subwoofers"},
-                 {2, "Stack Weight [kg]"},
+                 // The mass the stability test weighs, not the venue page's
+                 // table of stack masses that the array page and the report show.
+                 {2, "Stack Weight (stability test) [kg]"},
                  {9, "Center of Gravity [cm]"}};
     int riga = 1;
     for (const auto &r : righe) {
@@ -385,7 +394,7 @@ QFrame *FormMeccanica::buildStack()
 void FormMeccanica::riempiCampi()
 {
     const bool ah = autoH ? autoH() : m_state.venue.flagAutoH;
-    const rig::Scheda k = rig::schedaMeccanica(m_state, ah);
+    const rig::Scheda k = rig::schedaMeccanica(m_state, ah, geo::lcpProgetto(m_state));
 
     if (k.kar705)
         for (int i = 0; i < 8; ++i)

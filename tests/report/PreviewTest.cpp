@@ -147,12 +147,13 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
 
     EXPECT_EQ(p.nome->text(), QStringLiteral("Arena north"));
     EXPECT_EQ(p.fonico->text(), QStringLiteral("R. Sound"));
-    EXPECT_EQ(p.LcpText->text(), QStringLiteral("7.12"));
+    // The lowest cluster point of the chain, not the aiming's estimate (7.125).
+    EXPECT_EQ(p.LcpText->text(), QStringLiteral("9.13"));
     EXPECT_EQ(p.delay->text(), QStringLiteral("delay = 12.5 [ms]"));
     EXPECT_EQ(p.mass_1p->text(), QStringLiteral("412"));
     EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("9"));
-    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("500"));
-    EXPECT_EQ(p.boxRLL_1p->text(), QStringLiteral("-450"));
+    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("51")); // 500 N
+    EXPECT_EQ(p.boxRLL_1p->text(), QStringLiteral("-46")); // -450 N
     EXPECT_EQ(p.SubSuspSTACKED->text(), QStringLiteral("susp. KAR709-AS num: 2"));
     EXPECT_EQ(p.SUBFreeFloor->text(), QStringLiteral("--")); // no free-standing subwoofer
     EXPECT_FALSE(p.Frame1pp->isHidden());
@@ -288,7 +289,7 @@ TEST_F(ReportPreview, ImperialUnitsScaleMassesNotTheLowestPoint)
     s.unita = {2, 3.28083, 2.20462};
     FormStampa &p = prepara();
     EXPECT_EQ(p.mass_1p->text(), QStringLiteral("908"));
-    EXPECT_EQ(p.LcpText->text(), QStringLiteral("7.12"));
+    EXPECT_EQ(p.LcpText->text(), QStringLiteral("9.13"));
 
     // Two hoists: their loads in pounds too (by the length factor they
     // would read 592 and 760).

@@ -158,7 +158,8 @@ TEST(ReportGrid, ColumnWidthsAtDesignWidth)
 
 TEST(ReportTexts, LoadsMassesAndLines)
 {
-    // Half loads rounded before they are combined; the rear keeps its sign.
+    // Kilograms: the half loads the mechanics sheet shows in newtons, rounded
+    // there before they are combined, over g; the rear keeps its sign.
     auto carichi = [](double shear, double tensile, double max, double min) {
         TestMeccanico t;
         t.flybarShearLoad = shear;
@@ -167,10 +168,13 @@ TEST(ReportTexts, LoadsMassesAndLines)
         t.rearBracketLoadMin = min;
         return std::pair{rig::caricoLinkAnteriore(t), rig::caricoLinkPosteriore(t)};
     };
-    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).first, 500);
-    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).second, -450);
-    EXPECT_DOUBLE_EQ(carichi(0, 0, 500, -500).second, 250);
-    EXPECT_DOUBLE_EQ(carichi(0, 0, 5, 1).second, 2); // 2.5 to the even neighbour
+    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).first, 500 / 9.8);
+    EXPECT_DOUBLE_EQ(carichi(600, 800, -900, 300).second, -450 / 9.8);
+    EXPECT_DOUBLE_EQ(carichi(0, 0, 500, -500).second, 250 / 9.8);
+    EXPECT_DOUBLE_EQ(carichi(0, 0, 5, 1).second, 2 / 9.8); // 2.5 N to the even neighbour
+    // A rear link the sheet shows at 2035 N carries 208 kg, 458 lb.
+    EXPECT_EQ(testoMassa(carichi(0, 0, 4070, 0).second, 1.0), QStringLiteral("208"));
+    EXPECT_EQ(testoMassa(carichi(0, 0, 4070, 0).second, 2.20462), QStringLiteral("458"));
 
     EXPECT_EQ(testoMassa(100, 2.20462), QStringLiteral("220"));
     EXPECT_EQ(testoMassa(412.5, 1), QStringLiteral("412"));

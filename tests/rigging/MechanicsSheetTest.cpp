@@ -23,6 +23,9 @@ using namespace qlx::rig;
 
 namespace {
 
+// The lowest cluster point the page hands the sheet (metres).
+constexpr double kLcp = 6.9164;
+
 ProjectState kar703()
 {
     ProjectState s;
@@ -33,7 +36,7 @@ ProjectState kar703()
     s.modello.offsetFlybar = 0.75;
     s.venue.puntoSospMax = 10;
     s.venue.altezzaSospensione = 8.5;
-    s.mira.altezzaHcb = 6.9164;
+    s.mira.altezzaHcb = 6.5; // the aiming's straight-hang estimate, not the sheet's figure
     TestMeccanico &t = s.meccanica;
     t.flagFront = true;
     t.flag1PP = true;
@@ -69,7 +72,7 @@ ProjectState kar703()
 
 TEST(MechanicsSheet, BoxesOfAFlownKar703)
 {
-    const Scheda k = schedaMeccanica(kar703(), true);
+    const Scheda k = schedaMeccanica(kar703(), true, kLcp);
     struct Caso {
         int box;
         const char *testo;
@@ -88,12 +91,12 @@ TEST(MechanicsSheet, BoxesOfAFlownKar703)
     EXPECT_FALSE(k.kar705);
     EXPECT_DOUBLE_EQ(k.altezzaTopCluster, 9.25);
     // Without Auto H the typed suspension height is the top of the array.
-    EXPECT_EQ(schedaMeccanica(kar703(), false).box[6], "8.5");
+    EXPECT_EQ(schedaMeccanica(kar703(), false, kLcp).box[6], "8.5");
 }
 
 TEST(MechanicsSheet, FactorsColouredByTheirValueNotTheirText)
 {
-    const Scheda k = schedaMeccanica(kar703(), true);
+    const Scheda k = schedaMeccanica(kar703(), true, kLcp);
     struct Caso {
         int box;
         QColor sfondo;
@@ -118,7 +121,7 @@ TEST(MechanicsSheet, RearBracketShowsTheGoverningDirection)
 {
     ProjectState s = kar703();
     s.meccanica.rearBracketLoadMin = -900;
-    const Scheda k = schedaMeccanica(s, true);
+    const Scheda k = schedaMeccanica(s, true, kLcp);
     EXPECT_EQ(k.box[14], "750");
     EXPECT_EQ(k.box[15], "32400");
 }
@@ -129,7 +132,7 @@ TEST(MechanicsSheet, TwoPickPoints)
     s.meccanica.flag1PP = false;
     s.meccanica.frontPickLoad = -12.34;
     s.meccanica.rearPickLoad = 250;
-    Scheda k = schedaMeccanica(s, true);
+    Scheda k = schedaMeccanica(s, true, kLcp);
     EXPECT_EQ(k.box[4], "--");
     EXPECT_TRUE(k.dueTiri);
     EXPECT_EQ(k.box[12], "-12.3");
@@ -138,11 +141,11 @@ TEST(MechanicsSheet, TwoPickPoints)
     EXPECT_TRUE(k.retroPositivo);
     EXPECT_TRUE(k.stop);
     s.meccanica.frontPickLoad = 67;
-    k = schedaMeccanica(s, true);
+    k = schedaMeccanica(s, true, kLcp);
     EXPECT_FALSE(k.stop);
     // Every model shows "--" for the hole with two pick points.
     s.venue.codiceModello = QStringLiteral("4");
-    EXPECT_EQ(schedaMeccanica(s, true).box[4], "--");
+    EXPECT_EQ(schedaMeccanica(s, true, kLcp).box[4], "--");
 }
 
 TEST(MechanicsSheet, Kar705PanelAndPins)
@@ -152,7 +155,7 @@ TEST(MechanicsSheet, Kar705PanelAndPins)
     s.meccanica.foroFlybar = 3;
     s.meccanica.sfComponenti705 = {0, 11, 12, 13, 14, 15, 16, 17.25};
     s.meccanica.sfMinimo705 = 11;
-    const Scheda k = schedaMeccanica(s, true);
+    const Scheda k = schedaMeccanica(s, true, kLcp);
     EXPECT_TRUE(k.kar705);
     EXPECT_EQ(k.box[4], "Pin A: 3  Pin B: 2");
     EXPECT_EQ(k.box[30], "11");
@@ -164,14 +167,14 @@ TEST(MechanicsSheet, Kar705PanelAndPins)
     EXPECT_EQ(k.rearfront705, "(front position)");
     // Out of range: no pins.
     s.meccanica.foroFlybar = 45;
-    EXPECT_EQ(schedaMeccanica(s, true).box[4], "Pin A: --  Pin B: --");
+    EXPECT_EQ(schedaMeccanica(s, true, kLcp).box[4], "Pin A: --  Pin B: --");
 }
 
 TEST(MechanicsSheet, DecimalComma)
 {
     ProjectState s = kar703();
     QLocale::setDefault(QLocale(QLocale::Italian));
-    const Scheda k = schedaMeccanica(s, false);
+    const Scheda k = schedaMeccanica(s, false, kLcp);
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(k.box[8], "6,92");
     EXPECT_EQ(k.box[9], "(0,13 ; 0,99)");
@@ -189,7 +192,7 @@ TEST(MechanicsSheet, AStackShowsNoFlownFigure)
         s.mira.altezzaHcb = 1.2;
         s.meccanica.flag1PP = !dueTiri; // a two-point choice left from a flown design
         QLocale::setDefault(QLocale(QLocale::Italian));
-        const Scheda k = schedaMeccanica(s, true);
+        const Scheda k = schedaMeccanica(s, true, 1.2);
         QLocale::setDefault(QLocale::c());
         EXPECT_TRUE(k.stack);
         EXPECT_EQ(k.box[0], "KAR703-A Stacked");
@@ -254,6 +257,29 @@ TEST_F(MechanicsPage, FillsColoursAndStops)
     EXPECT_EQ(page.findChild<QLabel *>("rearfront705")->text(), "(reverse position)");
     EXPECT_TRUE(page.findChild<QLabel *>("Staffa705_0")->isVisible());
     EXPECT_TRUE(page.protoRetroLarge->isVisible());
+}
+
+// The sheet is metric in every unit system: each figure whose caption names
+// no unit has its unit beside it, on its row, right of the box.
+TEST_F(MechanicsPage, EveryFigureWithoutAUnitCaptionHasItsUnitBesideIt)
+{
+    ProjectState s = kar703();
+    s.unita = {2, 3.28083, 2.20462}; // a feet design: the sheet stays metric
+    FormMeccanica page(s);
+    page.resize(1200, 800);
+    page.show();
+    page.riempiCampi();
+    const std::pair<int, const char *> unita[] = {{5, "°"}, {6, "m"}, {7, "m"}, {8, "m"}, {9, "m"}};
+    for (const auto &[i, u] : unita) {
+        const QLineEdit *box = page.ClusterSpecOut[size_t(i)];
+        const QLabel *l = page.findChild<QLabel *>(QStringLiteral("UnitaSpecOut_%1").arg(i));
+        ASSERT_NE(l, nullptr) << i;
+        EXPECT_EQ(l->text(), QString::fromUtf8(u)) << i;
+        EXPECT_TRUE(l->isVisible()) << i;
+        const QRect r = l->geometry(), b = box->geometry();
+        EXPECT_GE(r.left(), b.right()) << i;
+        EXPECT_TRUE(r.top() < b.bottom() && b.top() < r.bottom()) << i;
+    }
 }
 
 TEST_F(MechanicsPage, PrintButtonPrintsThePage)

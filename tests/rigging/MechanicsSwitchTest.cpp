@@ -91,9 +91,10 @@ TEST_F(MechanicsSwitch, AStackedArrayCarriesTheArrayPagesVerdictToTheStackSheet)
         const char *modello, *sub, *quanti;
         const char *riga0, *riga1;
     } casi[] = {
-        {"KAR703-A", "- no sub -", "", "KAR703-A+- no sub -", "6"},
+        // A stack without subwoofers is named by its model alone.
+        {"KAR703-A", "- no sub -", "", "KAR703-A", "6"},
         {"KAR703-A", "KAB406-A", "2", "KAR703-A+KAB406-A", "6+2"},
-        {"MZR502-A", "- no sub -", "", "MZR502-A+- no sub -", "6"},
+        {"MZR502-A", "- no sub -", "", "MZR502-A", "6"},
     };
     for (const auto &c : casi) {
         SCOPED_TRACE(c.riga0);
@@ -262,7 +263,7 @@ TEST_F(MechanicsSwitch, AStackedArrayShowsItsOwnSheet)
     // Each figure of the stack beside its caption, in the same row.
     const std::map<int, QString> didascalie = {{0, "Array + Subwoofer Model"},
                                                {1, "Number of Cabinets + Subwoofers"},
-                                               {2, "Stack Weight [kg]"},
+                                               {2, "Stack Weight (stability test) [kg]"},
                                                {9, "Center of Gravity [cm]"}};
     for (const auto &[i, testo] : didascalie) {
         QLabel *v = mec->Label13[i];

@@ -1,0 +1,235 @@
+// One quantity, one figure: a design's link loads and lowest cluster point
+// read the same on the array page, the Detailed Mechanics sheet and the
+// report preview (each in the unit its caption names), and the array page's
+// first entry shows what a second entry shows, whatever page came before.
+#include "app/FormMDIControllo.h"
+#include "controls/Cluster.h"
+#include "mechanics/RiggingEngine.h"
+#include "platform/NumberText.h"
+#include "report/FormReport.h"
+#include "report/FormStampa.h"
+#include "rigging/FormArrayConfig.h"
+#include "rigging/FormMeccanica.h"
+#include "shell/ShellWidgets.h"
+#include "support/MainWindowFixture.h"
+#include "venue/FormVenue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <map>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+
+namespace {
+
+// Back to the venue page the way the toolbar allows: a flown design reaches
+// it only from the array page.
+void toVenue(FormMDIControllo &w)
+{
+    for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
+        if (w.state().pagine.formAttivo == QLatin1String("FormVenue"))
+            return;
+        w.toolbarButton(QLatin1String(b))->click();
+    }
+}
+
+class OneFigure : public test::MainWindowFixture {
+protected:
+    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
+
+    FormMeccanica *mechanics() { return qobject_cast<FormMeccanica *>(mw.page(QStringLiteral("FormMeccanica"))); }
+    QString sheet(int i) { return mechanics()->ClusterSpecOut[size_t(i)]->text(); }
+
+    void flown(const char *modello, const char *casse)
+    {
+        pick(venue->ComboArrayModel, QString::fromLatin1(modello));
+        pick(venue->ComboArrayNumber, QString::fromLatin1(casse));
+    }
+
+    // From the array page on to the Report page and its preview.
+    FormStampa *preview()
+    {
+        for (const char *b : {"Command5", "Command4", "Command3", "Command7"})
+            mw.toolbarButton(QLatin1String(b))->click();
+        if (mw.state().pagine.formAttivo != QLatin1String("FormReport")) {
+            ADD_FAILURE() << "stuck on " << mw.state().pagine.formAttivo.toStdString() << ": " << trace();
+            return nullptr;
+        }
+        mw.reportPage()->Command1->click();
+        return mw.anteprimaCaricata();
+    }
+};
+
+} // namespace
+
+// The link boxes carry kilograms (pounds in feet), the sheet's newtons over g;
+// the sheet keeps its newtons; the preview prints the array page's figures.
+TEST_F(OneFigure, LinkLoadsAreTheSheetsNewtonsInTheCaptionsUnit)
+{
+    const struct {
+        const char *modello, *casse;
+        bool piedi;
+    } casi[] = {{"KAR703-A", "8", false}, {"KAR701-A", "8", false}, {"MZR502-A", "6", false},
+                {"KAR703-A", "8", true},  {"MZR502-A", "6", true}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + (c.piedi ? " feet" : " metres"));
+        toVenue(mw);
+        ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << trace();
+        // The mass factor is all the link boxes read of the unit system.
+        mw.state().unita.fattoreMassa = c.piedi ? 2.20462 : 1.0;
+        flown(c.modello, c.casse);
+        mw.toolbarButton("Command2")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << trace();
+        FormArrayConfig *a = mw.arrayPage();
+        const QString fronte = a->boxFLL_1p->text(), retro = a->boxRLL_1p->text();
+        mw.toolbarButton("Command5")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << trace();
+        // Rear bracket (box 14), front flybar bracket shear and tension (17, 20): newtons.
+        const double nRetro = parseNumber(sheet(14)).value_or(NAN);
+        const double nFronte = std::hypot(parseNumber(sheet(17)).value_or(NAN), parseNumber(sheet(20)).value_or(NAN));
+        const double f = mw.state().unita.fattoreMassa;
+        EXPECT_EQ(retro, numText(roundHalfEven(nRetro / 9.8 * f))) << "sheet " << sheet(14).toStdString() << " N";
+        EXPECT_EQ(fronte, numText(roundHalfEven(nFronte / 9.8 * f)));
+        // A link of the hang carries no more than the hang weighs.
+        EXPECT_LT(std::fabs(nRetro / 9.8), mw.state().meccanica.massaTotale);
+        mw.toolbarButton("Command2")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY");
+        EXPECT_EQ(a->boxRLL_2p->text(), retro);
+        EXPECT_EQ(a->boxFLL_2p->text(), fronte);
+        if (c.piedi)
+            continue;
+        FormStampa *p = preview();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->boxFLL_1p->text(), fronte);
+        EXPECT_EQ(p->boxRLL_1p->text(), retro);
+        p->hide();
+    }
+}
+
+// Every page that names the design's Low Cluster Point shows the bottom front
+// edge of its last cabinet, the figure the array page shows.
+TEST_F(OneFigure, LowClusterPointIsTheCabinetChainsEverywhere)
+{
+    const struct {
+        const char *modello, *casse;
+    } casi[] = {{nullptr, nullptr}, {"KAR705-A", "18"}, {"MZR502-A", "8"}};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.modello ? c.modello : "start-up design");
+        toVenue(mw);
+        ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << trace();
+        if (c.modello)
+            flown(c.modello, c.casse);
+        mw.toolbarButton("Command2")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << trace();
+        const QString lcp = mw.arrayPage()->Text_LCP1->text();
+        ASSERT_TRUE(parseNumber(lcp).has_value()) << lcp.toStdString();
+        EXPECT_EQ(mw.arrayPage()->TextLCP2->text(), lcp);
+        // The aiming's straight-hang estimate is another figure: the pages show the chain's.
+        ASSERT_NE(numText(roundHalfEven(mw.state().mira.altezzaHcb, 2)), lcp);
+        mw.toolbarButton("Command5")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << trace();
+        EXPECT_EQ(sheet(8), lcp);
+        mw.toolbarButton("Command2")->click();
+        FormStampa *p = preview();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->LcpText->text(), lcp);
+        EXPECT_EQ(p->Text_LCP1->text(), lcp);
+        p->hide();
+    }
+}
+
+namespace {
+
+// What the array page shows: every named box, label, combo and picture that
+// is shown, with its text and colour, and the drawing's inputs.
+std::map<QString, QString> pagina(FormArrayConfig *a)
+{
+    std::map<QString, QString> out;
+    for (QWidget *w : a->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString v = w->isVisibleTo(a) ? QStringLiteral("shown ") : QStringLiteral("hidden ");
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            v += e->text() + QLatin1Char(' ') + e->palette().color(QPalette::Text).name();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            v += l->text() + QLatin1Char(' ') + l->palette().color(QPalette::WindowText).name();
+        else if (auto *cb = qobject_cast<QComboBox *>(w))
+            v += cb->currentText();
+        else if (auto *ab = qobject_cast<QAbstractButton *>(w))
+            v += ab->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+        out[w->objectName()] = v;
+    }
+    const Cluster *cl = a->Cluster1;
+    out[QStringLiteral("Cluster1 model")] = QString::number(cl->property("ArrModel").toInt());
+    out[QStringLiteral("Cluster1 type")] = cl->property("ClusterType").toString();
+    out[QStringLiteral("Cluster1 n")] = QString::number(cl->property("NCluster").toInt());
+    return out;
+}
+
+} // namespace
+
+// A stack designed after a flown design's mechanics sheet: its first array
+// page shows the stack's own figures, as every later entry does.
+TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
+{
+    const struct {
+        const char *volato, *casseVolate;
+        const char *stack, *casse, *sub, *quanti;
+        bool meccanica;
+    } strade[] = {
+        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", true},
+        {"MZR502-A", "6", "MZR502-A", "4", "MZB607-A", "2", true},
+        {"KAR701-A", "8", "KAR701-A", "4", "KAR709-AS", "2", true},
+        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", false},
+    };
+    for (const auto &r : strade) {
+        SCOPED_TRACE(std::string(r.volato) + " flown, then " + r.stack + " " + r.casse + " + " + r.quanti + " "
+                     + r.sub + (r.meccanica ? " past the sheet" : ""));
+        // A fresh start for each road.
+        FormMDIControllo finestra;
+        finestra.resize(1600, 1000);
+        finestra.show();
+        finestra.loadVenuePage();
+        auto *v = qobject_cast<FormVenue *>(finestra.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(v, nullptr);
+        pick(v->ComboArrayModel, QString::fromLatin1(r.volato));
+        pick(v->ComboArrayNumber, QString::fromLatin1(r.casseVolate));
+        finestra.toolbarButton("Command2")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+        if (r.meccanica) {
+            finestra.toolbarButton("Command5")->click();
+            ASSERT_EQ(finestra.state().pagine.formAttivo, "FormMeccanica") << trace();
+            finestra.toolbarButton("Command2")->click();
+            ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+        }
+        finestra.toolbarButton("Command1")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
+        if (v->ComboArrayModel->currentText() != QLatin1String(r.stack))
+            pick(v->ComboArrayModel, QString::fromLatin1(r.stack));
+        v->ArrayFLG_STACK->click();
+        pick(v->ComboArrayNumber, QString::fromLatin1(r.casse));
+        pick(v->ComboSubModel2, QString::fromLatin1(r.sub));
+        pick(v->ComboSubN, QString::fromLatin1(r.quanti));
+        finestra.toolbarButton("Command2")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+        FormArrayConfig *a = finestra.arrayPage();
+        const std::map<QString, QString> prima = pagina(a);
+        // The stack's own mass, not the flown hang's.
+        EXPECT_EQ(a->TextTotLoad->text(), numText(roundHalfEven(parseNumber(a->mass_stack->text()).value_or(-1))));
+
+        toVenue(finestra);
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
+        finestra.toolbarButton("Command2")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+        const std::map<QString, QString> dopo = pagina(a);
+        for (const auto &[nome, testo] : dopo)
+            EXPECT_EQ(prima.count(nome) ? prima.at(nome) : QStringLiteral("(none)"), testo) << nome.toStdString();
+    }
+}
+
