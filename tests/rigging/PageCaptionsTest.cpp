@@ -175,3 +175,40 @@ TEST(PageCaptions, EveryUnitCaptionNamesItsFiguresUnitAndEveryTextShowsWhole)
     }
     writeTextLines(unitIni, unitaPrima);
 }
+
+// On a page already built, the captions follow the design: a KAR705-A's link
+// loads are kilograms in feet too, the other models' pounds, and a stack's
+// load panel its own.
+TEST(PageCaptions, CaptionsFollowAModelChangeOnABuiltPage)
+{
+    const QString unitIni = QDir(programDir()).filePath(QStringLiteral("unit.ini"));
+    const QStringList unitaPrima = readTextLines(unitIni).value_or(QStringList{QStringLiteral("1")});
+    const Progetto strada[] = {{"KAR703-A", true},  {"KAR705-A", true}, {"KAR703-A", true}, {"MZR502-A", false},
+                               {"KAR705-A", true},  {"KAR701-A", true}, {"KAR705-A", true}, {"KAR703-A", false},
+                               {"MZR502-A", true}};
+    for (bool piedi : {false, true}) {
+        ASSERT_TRUE(writeTextLines(unitIni, {piedi ? QStringLiteral("2") : QStringLiteral("1")}));
+        ScopedMessageRecorder recorder;
+        FormMDIControllo mw;
+        FormVenue *venue = test::iniziaProgetto(mw, strada[0].modello, strada[0].sospeso);
+        ASSERT_NE(venue, nullptr);
+        for (const Progetto &p : strada) {
+            const std::string nome = std::string(p.modello) + (p.sospeso ? " flown" : " stacked")
+                                     + (piedi ? " feet" : " metres");
+            SCOPED_TRACE(nome);
+            if (mw.state().pagine.formAttivo == QLatin1String("ARRAY"))
+                mw.commandSwitch(nav::Pagina::Venue);
+            ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << recorder.texts().join(" | ").toStdString();
+            test::pick(venue->ComboArrayModel, QString::fromLatin1(p.modello));
+            if (venue->ArrayFLG_STACK->isChecked() == p.sospeso)
+                (p.sospeso ? venue->ArrayFLG_SUSP : venue->ArrayFLG_STACK)->click();
+            if (!p.sospeso)
+                test::pick(venue->ComboSubModel2, venue->ComboSubModel2->itemText(1));
+            mw.commandSwitch(nav::Pagina::Array);
+            ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << recorder.texts().join(" | ").toStdString();
+            ASSERT_EQ(mw.state().venue.flagSospeso, p.sospeso);
+            controllaUnitaArray(mw.arrayPage(), mw.state(), piedi);
+        }
+    }
+    writeTextLines(unitIni, unitaPrima);
+}
