@@ -745,9 +745,13 @@ void FormMDIControllo::switchArray(const QString &sorgente)
 {
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
     FormArrayConfig *arr = arrayPage();
-    const bool daMeccanica = sorgente == QLatin1String("FormMeccanica");
-    const bool daProcessor701 =
-        sorgente == QLatin1String("FormProcessor") && m_state.venue.codiceModello == QLatin1String("2");
+    // The logo shows the venue page without a switch, so the page recorded as
+    // the last one may lie under it: a venue page on screen is where this
+    // entry comes from, and the design may have changed there.
+    const bool daVenue = isPageVisible(venue);
+    const bool daMeccanica = !daVenue && sorgente == QLatin1String("FormMeccanica");
+    const bool daProcessor701 = !daVenue && sorgente == QLatin1String("FormProcessor")
+                                && m_state.venue.codiceModello == QLatin1String("2");
     if (!daProcessor701) {
         if (!daMeccanica) {
             // Rows just read are kept for a manual design only; an automatic

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <cmath>
 #include <map>
 #include <gtest/gtest.h>
@@ -174,23 +175,30 @@ std::map<QString, QString> pagina(FormArrayConfig *a)
 
 } // namespace
 
-// A stack designed after a flown design's mechanics sheet: its first array
-// page shows the stack's own figures, as every later entry does.
+// A design changed on the venue page after a flown design's mechanics sheet:
+// its first array page shows the design's own figures, as every later entry
+// does, whichever way the venue page was reached (the toolbar past the array
+// page, or the logo, which shows the venue page from the sheet itself).
 TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
 {
+    enum class Via { Nessuna, Toolbar, Logo };
     const struct {
         const char *volato, *casseVolate;
         const char *stack, *casse, *sub, *quanti;
-        bool meccanica;
+        Via via;
     } strade[] = {
-        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", true},
-        {"MZR502-A", "6", "MZR502-A", "4", "MZB607-A", "2", true},
-        {"KAR701-A", "8", "KAR701-A", "4", "KAR709-AS", "2", true},
-        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", false},
+        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", Via::Logo},
+        {"MZR502-A", "6", "MZR502-A", "4", "MZB607-A", "2", Via::Logo},
+        {"KAR701-A", "8", "KAR701-A", "4", "KAR709-AS", "2", Via::Logo},
+        {"KAR703-A", "8", "KAR703-A", "4", "KAB406-A", "2", Via::Logo},
+        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", Via::Toolbar},
+        {"MZR502-A", "6", "MZR502-A", "4", "MZB607-A", "2", Via::Toolbar},
+        {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", Via::Nessuna},
     };
     for (const auto &r : strade) {
         SCOPED_TRACE(std::string(r.volato) + " flown, then " + r.stack + " " + r.casse + " + " + r.quanti + " "
-                     + r.sub + (r.meccanica ? " past the sheet" : ""));
+                     + r.sub + (r.via == Via::Logo ? " by the logo from the sheet"
+                                : r.via == Via::Toolbar ? " past the sheet" : ""));
         // A fresh start for each road.
         FormMDIControllo finestra;
         finestra.resize(1600, 1000);
@@ -202,14 +210,18 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
         pick(v->ComboArrayNumber, QString::fromLatin1(r.casseVolate));
         finestra.toolbarButton("Command2")->click();
         ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
-        if (r.meccanica) {
+        if (r.via != Via::Nessuna) {
             finestra.toolbarButton("Command5")->click();
             ASSERT_EQ(finestra.state().pagine.formAttivo, "FormMeccanica") << trace();
-            finestra.toolbarButton("Command2")->click();
-            ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
         }
-        finestra.toolbarButton("Command1")->click();
-        ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
+        if (r.via == Via::Logo) {
+            auto *logo = finestra.findChild<QLabel *>(QStringLiteral("Label3"));
+            ASSERT_NE(logo, nullptr);
+            QTest::mouseClick(logo, Qt::LeftButton);
+        } else {
+            toVenue(finestra);
+        }
+        ASSERT_TRUE(finestra.isPageVisible(v));
         if (v->ComboArrayModel->currentText() != QLatin1String(r.stack))
             pick(v->ComboArrayModel, QString::fromLatin1(r.stack));
         v->ArrayFLG_STACK->click();
@@ -219,9 +231,11 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
         finestra.toolbarButton("Command2")->click();
         ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
         FormArrayConfig *a = finestra.arrayPage();
+        EXPECT_FALSE(finestra.isPageVisible(v));
         const std::map<QString, QString> prima = pagina(a);
         // The stack's own mass, not the flown hang's.
-        EXPECT_EQ(a->TextTotLoad->text(), numText(roundHalfEven(parseNumber(a->mass_stack->text()).value_or(-1))));
+        EXPECT_EQ(a->TextTotLoad->text().toStdString(),
+                  numText(roundHalfEven(parseNumber(a->mass_stack->text()).value_or(-1))).toStdString());
 
         toVenue(finestra);
         ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
@@ -229,7 +243,7 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
         ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
         const std::map<QString, QString> dopo = pagina(a);
         for (const auto &[nome, testo] : dopo)
-            EXPECT_EQ(prima.count(nome) ? prima.at(nome) : QStringLiteral("(none)"), testo) << nome.toStdString();
+            EXPECT_EQ((prima.count(nome) ? prima.at(nome) : QStringLiteral("(none)")).toStdString(), testo.toStdString())
+                << nome.toStdString();
     }
 }
-
