@@ -216,6 +216,10 @@ private:
     // in, else the user's own (never the program's PROJECT folder, which a
     // rebuild replaces).
     QString cartellaProposta() const;
+    // Whether a folder is the program's PROJECT folder or lies inside it.
+    bool cartellaDelProgramma(const QString &cartella) const;
+    // Remembers the folder of a file the user chose, unless it is the program's.
+    void ricordaCartella(const QString &file);
     QString m_cartellaUsata;
     void aggiornaStampaSchermo();
     void applicaVoci(const QString &path, QStringList voci, QList<progetto::VoceRifiutata> *problemi);

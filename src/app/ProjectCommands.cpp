@@ -184,9 +184,28 @@ bool FormMDIControllo::saveProjectFile(const QString &path)
     return true;
 }
 
+bool FormMDIControllo::cartellaDelProgramma(const QString &cartella) const
+{
+    const QString progetti = percorsoCanonico(QFileInfo(startProjectPath()).absolutePath());
+    const QString c = percorsoCanonico(cartella);
+    return c == progetti || c.startsWith(progetti + QLatin1Char('/'));
+}
+
+void FormMDIControllo::ricordaCartella(const QString &file)
+{
+    // A file of the PROJECT folder (the start project above all) leaves the
+    // folder last used elsewhere in place.
+    const QString cartella = QFileInfo(file).absolutePath();
+    if (!cartellaDelProgramma(cartella))
+        m_cartellaUsata = cartella;
+}
+
 QString FormMDIControllo::cartellaProposta() const
 {
-    return !m_cartellaUsata.isEmpty() && QFileInfo(m_cartellaUsata).isDir() ? m_cartellaUsata : userFilesFolder();
+    if (!m_cartellaUsata.isEmpty() && QFileInfo(m_cartellaUsata).isDir() && !cartellaDelProgramma(m_cartellaUsata))
+        return m_cartellaUsata;
+    const QString utente = userFilesFolder();
+    return cartellaDelProgramma(utente) ? QDir::homePath() : utente;
 }
 
 bool FormMDIControllo::saveProjectAs()
@@ -200,7 +219,7 @@ bool FormMDIControllo::saveProjectAs()
     QString nome = saveFileDialog(this, req);
     if (nome.isEmpty())
         return false;
-    m_cartellaUsata = QFileInfo(nome).absolutePath();
+    ricordaCartella(nome);
     // A name typed without its extension may still be the default project.
     if (!nome.endsWith(QLatin1String(".qlx")) && !isSystemProject(nome))
         nome += QStringLiteral(".qlx");
@@ -227,7 +246,7 @@ void FormMDIControllo::openProjectFile()
     const QString nome = openFileDialog(this, req);
     if (nome.isEmpty())
         return;
-    m_cartellaUsata = QFileInfo(nome).absolutePath();
+    ricordaCartella(nome);
     if (!nome.endsWith(QLatin1String(".qlx"))) {
         messageBox(QLatin1String(testi::kEstensione));
         return;

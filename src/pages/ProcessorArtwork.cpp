@@ -37,12 +37,7 @@ struct Gruppo {
     int leve;
 };
 
-// The switch groups and the positions each class sets, per family.
-struct Riga {
-    QString classe;
-    int gruppo;
-    QVector<bool> su; // lever up = ON
-};
+using Riga = ClasseInterruttori;
 
 QString nomeFamiglia(Famiglia f)
 {
@@ -58,6 +53,9 @@ QVector<Gruppo> gruppi(Famiglia f)
 {
     if (f == Famiglia::Mzr502)
         return {{QStringLiteral("HF BOOST"), 1}, {QStringLiteral("LF SHAPE"), 2}};
+    // The KAR705-A's module has no high-pass switch.
+    if (f == Famiglia::Kar705)
+        return {{QStringLiteral("HF CORRECTION"), 2}, {QStringLiteral("CLUSTER SIZE"), 2}};
     return {{QStringLiteral("HF CORRECTION"), 2}, {QStringLiteral("CLUSTER SIZE"), 2}, {QStringLiteral("HIGH PASS"), 1}};
 }
 
@@ -92,8 +90,10 @@ QVector<Riga> righe(Famiglia f)
         r.append({hf[i], 0, bits2(i)});
     for (int i = 0; i < cl.size(); ++i)
         r.append({cl[i], 1, bits2(i)});
-    r.append({QStringLiteral("OFF"), 2, {false}});
-    r.append({QStringLiteral("ON"), 2, {true}});
+    if (f == Famiglia::Kar70x) {
+        r.append({QStringLiteral("FULL RANGE"), 2, {false}});
+        r.append({QStringLiteral("90 Hz"), 2, {true}});
+    }
     return r;
 }
 
@@ -203,6 +203,19 @@ QPixmap pannelloModulo(Famiglia f, QSize size)
         x += w;
     }
     return pm;
+}
+
+QStringList titoliGruppi(Famiglia f)
+{
+    QStringList out;
+    for (const Gruppo &g : gruppi(f))
+        out << g.titolo;
+    return out;
+}
+
+QVector<ClasseInterruttori> classiInterruttori(Famiglia f)
+{
+    return righe(f);
 }
 
 QVector<bool> leveClasse(Famiglia f, int gruppo, int indice)

@@ -4,6 +4,8 @@
 // array's caption strip and the print button's faces.
 #include <QPixmap>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace qlx::arte {
@@ -14,8 +16,19 @@ enum class Famiglia { Kar70x, Kar705, Mzr502 };
 QPixmap pannelloModulo(Famiglia f, QSize size);
 // Switch chart: the switch positions of every HF class and cluster step.
 QPixmap schemaInterruttori(Famiglia f, QSize size);
-// The lever positions (up = ON) that one class of a switch group sets:
-// group 0 the HF correction, 1 the cluster size, 2 the high pass; the index
+// The switch groups of a family's module, in the order of its panel and
+// chart: the HF correction (HF BOOST), the cluster size (LF SHAPE) and, on
+// the KAR703-A and KAR701-A module only, the high pass.
+QStringList titoliGruppi(Famiglia f);
+// One row of the switch chart: the class it names, its group (an index into
+// titoliGruppi) and the lever positions it sets (up = ON).
+struct ClasseInterruttori {
+    QString classe;
+    int gruppo;
+    QVector<bool> su;
+};
+QVector<ClasseInterruttori> classiInterruttori(Famiglia f);
+// The lever positions that one class of a switch group sets; the index
 // counts the classes within the group. Every chart of the switches reads
 // them here, so the printed chart tells the same settings as the page.
 QVector<bool> leveClasse(Famiglia f, int gruppo, int indice);

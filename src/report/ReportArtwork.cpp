@@ -219,13 +219,6 @@ void badge(QPainter &p, const QRectF &r, const QColor &c, const QString &verdett
     p.restore();
 }
 
-// A row of the printed switch chart: its caption and the class whose lever
-// positions it shows (see leveClasse).
-struct RigaSchema {
-    QString testo;
-    int gruppo, indice;
-};
-
 void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QString &titolo, arte::Famiglia fam,
               const QVector<RigaSchema> &righe, const QStringList &colonne)
 {
@@ -275,13 +268,15 @@ void pannelloMZR(QPainter &p, const QRectF &r)
     p.drawRect(QRectF(5, 5, w - 10, h - 10));
     testo(p, QRectF(20, 15, w - 40, 40), QStringLiteral("MZR502-A  processor"), 32, true, Qt::white);
     // LF shape selector by cluster size, HF boost switch, volume knob.
-    const char *passi[] = {"1", "2-3", "4-5", "6-8"};
-    for (int i = 0; i < 4; ++i) {
+    QStringList passi, boost;
+    for (const RigaSchema &riga : righeSchema(Disegno::ProcessorMZR))
+        (riga.gruppo == 1 ? passi : boost) << riga.testo;
+    for (int i = 0; i < passi.size(); ++i) {
         const QRectF b(40 + i * 110, 90, 90, 70);
         p.setPen(QPen(Qt::white, 3));
         p.setBrush(QColor(80, 80, 90));
         p.drawRect(b);
-        testo(p, b, QLatin1String(passi[i]), 30, true, Qt::white);
+        testo(p, b, passi[i], 30, true, Qt::white);
     }
     testo(p, QRectF(40, 170, 430, 40), QStringLiteral("LF SHAPE (cluster size)"), 26, false, Qt::white);
     p.setBrush(QColor(80, 80, 90));
@@ -289,7 +284,7 @@ void pannelloMZR(QPainter &p, const QRectF &r)
     p.setBrush(QColor(230, 120, 0));
     p.drawRect(QRectF(525, 95, 65, 60));
     testo(p, QRectF(500, 170, 180, 40), QStringLiteral("HF BOOST"), 26, false, Qt::white);
-    testo(p, QRectF(500, 205, 180, 40), QStringLiteral("LINEAR  ARRAY"), 22, false, Qt::white);
+    testo(p, QRectF(500, 205, 180, 40), boost.join(QStringLiteral("  ")), 22, false, Qt::white);
     p.setBrush(QColor(200, 200, 200));
     p.drawEllipse(QPointF(790, 130), 55, 55);
     p.setPen(QPen(Qt::black, 8));
@@ -358,6 +353,36 @@ QColor acciaioFlybar()
     return kAcciaio;
 }
 
+QVector<RigaSchema> righeSchema(Disegno d)
+{
+    switch (d) {
+    case Disegno::Processor703:
+        return {{QStringLiteral("HF corr. near field"), 0, 0},
+                {QStringLiteral("HF corr. mid field"), 0, 1},
+                {QStringLiteral("HF corr. far field"), 0, 2},
+                {QStringLiteral("Cluster size 2-3"), 1, 0},
+                {QStringLiteral("Cluster size 4-6"), 1, 1},
+                {QStringLiteral("Cluster size 7-9"), 1, 2},
+                {QStringLiteral("Cluster size 10+"), 1, 3},
+                {QStringLiteral("High pass full range"), 2, 0},
+                {QStringLiteral("High pass 90 Hz"), 2, 1}};
+    case Disegno::Processor705:
+        return {{QStringLiteral("HF corr. near field"), 0, 0},
+                {QStringLiteral("HF corr. mid field"), 0, 1},
+                {QStringLiteral("HF corr. mid-far field"), 0, 2},
+                {QStringLiteral("HF corr. far field"), 0, 3},
+                {QStringLiteral("Cluster size 4-6"), 1, 0},
+                {QStringLiteral("Cluster size 7-9"), 1, 1},
+                {QStringLiteral("Cluster size 10-12"), 1, 2},
+                {QStringLiteral("Cluster size 13-20"), 1, 3}};
+    case Disegno::ProcessorMZR:
+        return {{QStringLiteral("1"), 1, 0}, {QStringLiteral("2-3"), 1, 1}, {QStringLiteral("4-5"), 1, 2},
+                {QStringLiteral("6-8"), 1, 3}, {QStringLiteral("LINEAR"), 0, 0}, {QStringLiteral("ARRAY"), 0, 1}};
+    default:
+        return {};
+    }
+}
+
 Disegno schema(int indice)
 {
     return Disegno(int(Disegno::Schema0) + std::clamp(indice, 0, 8));
@@ -424,16 +449,7 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         badge(p, r, QColor(255, 140, 0), QStringLiteral("NO"), QStringLiteral("stack ±10°"));
         break;
     case Disegno::Processor703:
-        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"), arte::Famiglia::Kar70x,
-                 {{QStringLiteral("HF corr. near field"), 0, 0},
-                  {QStringLiteral("HF corr. mid field"), 0, 1},
-                  {QStringLiteral("HF corr. far field"), 0, 2},
-                  {QStringLiteral("Cluster size 2-3"), 1, 0},
-                  {QStringLiteral("Cluster size 4-6"), 1, 1},
-                  {QStringLiteral("Cluster size 7-9"), 1, 2},
-                  {QStringLiteral("Cluster size 10+"), 1, 3},
-                  {QStringLiteral("High pass full range"), 2, 0},
-                  {QStringLiteral("High pass 90 Hz"), 2, 1}},
+        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"), arte::Famiglia::Kar70x, righeSchema(d),
                  {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::ProcessorMZR:
@@ -441,15 +457,7 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         break;
     case Disegno::Processor705:
         pannello(p, r, 10.58, 3.65, QStringLiteral("KAR705-A module configuration"), arte::Famiglia::Kar705,
-                 {{QStringLiteral("HF corr. near field"), 0, 0},
-                  {QStringLiteral("HF corr. mid field"), 0, 1},
-                  {QStringLiteral("HF corr. mid-far field"), 0, 2},
-                  {QStringLiteral("HF corr. far field"), 0, 3},
-                  {QStringLiteral("Cluster size 4-6"), 1, 0},
-                  {QStringLiteral("Cluster size 7-9"), 1, 1},
-                  {QStringLiteral("Cluster size 10-12"), 1, 2},
-                  {QStringLiteral("Cluster size 13-20"), 1, 3}},
-                 {QStringLiteral("SW1"), QStringLiteral("SW2")});
+                 righeSchema(d), {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::PulsanteStampa:
         pulsante(p, r, QStringLiteral("print screen"));

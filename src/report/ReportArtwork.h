@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QString>
+#include <QVector>
 
 class QPainter;
 
@@ -38,5 +40,14 @@ QColor acciaioFlybar();
 QFont arial(double pt, bool bold = false);
 QFont arialPixels(int pixels, bool bold = false);
 void disegna(QPainter &p, Disegno d, const QRectF &r);
+
+// A row of a printed processor panel's switch chart: its caption and the
+// class whose levers it shows (group and index as in arte::leveClasse).
+struct RigaSchema {
+    QString testo;
+    int gruppo, indice;
+};
+// The rows of the chart on Processor703, Processor705 and ProcessorMZR.
+QVector<RigaSchema> righeSchema(Disegno d);
 
 } // namespace qlx::report

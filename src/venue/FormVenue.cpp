@@ -183,6 +183,21 @@ QWidget *FormVenue::captionedField(QWidget *parent, int n, const QString &captio
     return captioned(parent, VenueLabel[n], field);
 }
 
+// The caption keeps its own text; the unit stands beside it and follows the
+// unit setting (impostaDefaultPiedi).
+QWidget *FormVenue::captionedLength(QWidget *parent, int n, const QString &caption, QWidget *field)
+{
+    QWidget *w = captionedField(parent, n, caption, field);
+    auto *riga = new QHBoxLayout;
+    riga->setSpacing(3);
+    riga->addWidget(VenueLabel[n]);
+    unitaLunghezza[n] = makeLabel(w, QStringLiteral("unitaLunghezza_%1").arg(n), QStringLiteral("[m]"));
+    riga->addWidget(unitaLunghezza[n]);
+    riga->addStretch();
+    static_cast<QVBoxLayout *>(w->layout())->insertLayout(0, riga);
+    return w;
+}
+
 void FormVenue::buildUi()
 {
     auto *root = new QHBoxLayout(this);
@@ -249,8 +264,8 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
         g->addWidget(floorName, 0, 0);
         TextFL_lenght = makeField(FrameVenue, QStringLiteral("TextFL_lenght"));
         TextFL_height = makeField(FrameVenue, QStringLiteral("TextFL_height"));
-        g->addWidget(captionedField(FrameVenue, 4, QStringLiteral("Lenght"), TextFL_lenght), 0, 1);
-        g->addWidget(captionedField(FrameVenue, 5, QStringLiteral("Height"), TextFL_height), 0, 2);
+        g->addWidget(captionedLength(FrameVenue, 4, QStringLiteral("Lenght"), TextFL_lenght), 0, 1);
+        g->addWidget(captionedLength(FrameVenue, 5, QStringLiteral("Height"), TextFL_height), 0, 2);
         TextFL_INCL = makeField(FrameVenue, QStringLiteral("TextFL_INCL"));
         TextFL_INCL->setVisible(false);
         g->addWidget(TextFL_INCL, 0, 3);
@@ -284,7 +299,7 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
                                    QStringLiteral("Elevation"), QStringLiteral("Distance")};
             QLineEdit *boxes[] = {len, hgt, elev, dist};
             for (int i = 0; i < 4; ++i) {
-                g->addWidget(captionedField(FrameVenue, firstLabel + i, caps[i], boxes[i]), row, 1 + i);
+                g->addWidget(captionedLength(FrameVenue, firstLabel + i, caps[i], boxes[i]), row, 1 + i);
                 boxes[i]->setEnabled(false);
             }
             seated = makeCheck(FrameVenue, QStringLiteral("%1FlgSeated").arg(p), QStringLiteral("Seated"), true);
@@ -322,8 +337,8 @@ QGroupBox *FormVenue::buildCoverageFrame(QWidget *left)
         auto *h = new QHBoxLayout(FrameCoverage);
         TextCOV_begin = makeField(FrameCoverage, QStringLiteral("TextCOV_begin"));
         TextCOV_end = makeField(FrameCoverage, QStringLiteral("TextCOV_end"));
-        h->addWidget(captionedField(FrameCoverage, 14, QStringLiteral("Begin"), TextCOV_begin));
-        h->addWidget(captionedField(FrameCoverage, 15, QStringLiteral("End"), TextCOV_end));
+        h->addWidget(captionedLength(FrameCoverage, 14, QStringLiteral("Begin"), TextCOV_begin));
+        h->addWidget(captionedLength(FrameCoverage, 15, QStringLiteral("End"), TextCOV_end));
         cov_warning = boldColoured(FrameCoverage, QStringLiteral("adjusted coverage END"), winColor(winRgb(255, 0, 0)), true);
         cov_warning->setObjectName(QStringLiteral("cov_warning"));
         cov_warning->setVisible(false);
@@ -379,14 +394,14 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
             auto *al = new QHBoxLayout(autoOptions);
             TextMT_H = makeField(autoOptions, QStringLiteral("TextMT_H"));
             TextMS_P = makeField(autoOptions, QStringLiteral("TextMS_P"));
-            al->addWidget(captionedField(autoOptions, 20, QStringLiteral("minTrim Height"), TextMT_H));
-            al->addWidget(captionedField(autoOptions, 21, QStringLiteral("MAX Susp.Point"), TextMS_P));
+            al->addWidget(captionedLength(autoOptions, 20, QStringLiteral("minTrim Height"), TextMT_H));
+            al->addWidget(captionedLength(autoOptions, 21, QStringLiteral("MAX Susp.Point"), TextMS_P));
         }
         manualOptions = makeFrame(FrameArray, QStringLiteral("manualOptions"), QStringLiteral("Manual H setting"));
         {
             auto *ml = new QHBoxLayout(manualOptions);
             TEXT_manualH = makeField(manualOptions, QStringLiteral("TEXT_manualH"));
-            ml->addWidget(captionedField(manualOptions, 22, QStringLiteral("Height"), TEXT_manualH));
+            ml->addWidget(captionedLength(manualOptions, 22, QStringLiteral("Height"), TEXT_manualH));
         }
         manualOptions->setVisible(false);
         Framestack = makeFrame(FrameArray, QStringLiteral("Framestack"), QStringLiteral("Stack height"));
@@ -397,9 +412,9 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
             TextSP_H = makeField(Framestack, QStringLiteral("TextSP_H"));
             setTextColour(TextSP_H, QPalette::Text, Qt::blue);
             TextSP_H->setEnabled(false);
-            fl->addWidget(captionedField(Framestack, 23, QStringLiteral("floor/stage height"), TextSP_H1), 0, 0);
-            fl->addWidget(captionedField(Framestack, 24, QStringLiteral("+stacked sub height"), HsubTot), 0, 1);
-            fl->addWidget(captionedField(Framestack, 25, QStringLiteral("Tot."), TextSP_H), 0, 2);
+            fl->addWidget(captionedLength(Framestack, 23, QStringLiteral("floor/stage height"), TextSP_H1), 0, 0);
+            fl->addWidget(captionedLength(Framestack, 24, QStringLiteral("+stacked sub height"), HsubTot), 0, 1);
+            fl->addWidget(captionedLength(Framestack, 25, QStringLiteral("Tot."), TextSP_H), 0, 2);
             minWarning[40] = makeLabel(Framestack, QStringLiteral("minWarning_40"), QStringLiteral("(h min = 20 cm)"));
             minWarning[40]->setVisible(false);
             fl->addWidget(minWarning[40], 1, 0, 1, 3);
@@ -413,7 +428,12 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
             ComboTextStageAngle->setFixedWidth(60);
             TextStageAngle = makeBox(FrameStageAngle, QStringLiteral("TextStageAngle"), QStringLiteral("0"));
             TextStageAngle->setVisible(false);
-            sl->addWidget(VenueLabel[26]);
+            auto *didascalia = new QHBoxLayout;
+            didascalia->setSpacing(3);
+            didascalia->addWidget(VenueLabel[26]);
+            didascalia->addWidget(makeLabel(FrameStageAngle, QStringLiteral("unitaStageAngle"), QStringLiteral("[°]")));
+            didascalia->addStretch();
+            sl->addLayout(didascalia);
             sl->addWidget(ComboTextStageAngle);
             sl->addWidget(TextStageAngle);
         }
@@ -574,17 +594,21 @@ QWidget *FormVenue::buildAnglesColumn()
         gl->setHorizontalSpacing(4);
         coverageAngle = makeLabel(angles, QStringLiteral("coverageAngle"), QStringLiteral("cov.Angle"));
         gl->addWidget(coverageAngle, 0, 0, 1, 3);
+        // The splay boxes' unit heads their column.
+        auto *unitaAngoli = makeLabel(angles, QStringLiteral("unitaAngoli"), QStringLiteral("[°]"));
+        unitaAngoli->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        gl->addWidget(unitaAngoli, 1, 1);
         for (int i = 1; i <= 20; ++i) {
             const QString caption = i == 1 ? QStringLiteral("Box 1 + grid") : QStringLiteral("Box %1").arg(i);
             LabelBox[i] = makeLabel(angles, QStringLiteral("LabelBox_%1").arg(i), caption);
             Text11[i] = makeBox(angles, QStringLiteral("Text11_%1").arg(i), QString(), 56);
             gridLabel[i - 1] = makeLabel(angles, QStringLiteral("gridLabel_%1").arg(i - 1), QStringLiteral("+grid"));
             gridLabel[i - 1]->setVisible(i == 1);
-            gl->addWidget(LabelBox[i], i, 0);
-            gl->addWidget(Text11[i], i, 1);
-            gl->addWidget(gridLabel[i - 1], i, 2);
+            gl->addWidget(LabelBox[i], i + 1, 0);
+            gl->addWidget(Text11[i], i + 1, 1);
+            gl->addWidget(gridLabel[i - 1], i + 1, 2);
         }
-        gl->setRowStretch(21, 1);
+        gl->setRowStretch(22, 1);
         gl->setColumnMinimumWidth(2, 36);
     }
     overlap->addWidget(angles, 0, 0);

@@ -198,6 +198,8 @@ public:
     std::map<int, QLabel *> VenueLabel; // 19 "Number", 30/32/33 unit captions, ...
     std::map<int, QLabel *> minWarning; // 40 "(h min = 20 cm)"
     std::array<QLabel *, 20> gridLabel{}; // 0..19 "+grid" beside Text11(1..20)
+    // The unit beside each length box's caption ("[m]", "[ft]" in feet).
+    std::map<int, QLabel *> unitaLunghezza;
 
     // --- controls: angle columns (index 1..20; 0 unused) ---
     QGroupBox *angles = nullptr;
@@ -239,6 +241,8 @@ protected:
 private:
     void buildUi();
     QWidget *captionedField(QWidget *parent, int n, const QString &caption, QWidget *field);
+    // The same with the length unit beside the caption.
+    QWidget *captionedLength(QWidget *parent, int n, const QString &caption, QWidget *field);
     QWidget *buildInputsColumn();
     QGroupBox *buildPlanesFrame(QWidget *left);
     QGroupBox *buildCoverageFrame(QWidget *left);

@@ -155,6 +155,8 @@ void FormVenue::impostaDefaultPiedi()
     VenueLabel[30]->setText(feet);
     VenueLabel[32]->setText(feet);
     VenueLabel[33]->setText(feet);
+    for (auto &[n, unita] : unitaLunghezza)
+        unita->setText(QStringLiteral("[ft]"));
     minWarning[40]->setText(QStringLiteral("(h min = 0,65 ft)"));
     if (collegamenti.impostaEtichetteImperiali)
         collegamenti.impostaEtichetteImperiali();

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,18 @@ QStringList vociDiPartenza(FormMDIControllo &mw)
     v[62] = QStringLiteral("--");
     return v;
 }
+
+// An environment variable set for one test, then put back.
+struct Ambiente {
+    const char *nome;
+    std::optional<QByteArray> prima;
+    Ambiente(const char *n, const QString &valore)
+        : nome(n), prima(qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt)
+    {
+        qputenv(nome, QFile::encodeName(valore));
+    }
+    ~Ambiente() { prima ? void(qputenv(nome, *prima)) : void(qunsetenv(nome)); }
+};
 
 } // namespace
 
@@ -209,16 +222,6 @@ TEST_F(ProjectWindow, OpeningAMissingFileLeavesCaptionAndPath)
 // of the program replaces.
 TEST_F(ProjectWindow, FileDialogsStartInTheUsersFolderThenInTheLastOneUsed)
 {
-    struct Ambiente {
-        const char *nome;
-        std::optional<QByteArray> prima;
-        Ambiente(const char *n, const QString &valore)
-            : nome(n), prima(qEnvironmentVariableIsSet(n) ? std::optional<QByteArray>(qgetenv(n)) : std::nullopt)
-        {
-            qputenv(nome, QFile::encodeName(valore));
-        }
-        ~Ambiente() { prima ? void(qputenv(nome, *prima)) : void(qunsetenv(nome)); }
-    };
     const Ambiente home("HOME", path("home"));
     const Ambiente xdg("XDG_CONFIG_HOME", path("home/.config"));
     ASSERT_TRUE(QDir().mkpath(path("home/Documents")));
@@ -248,6 +251,68 @@ TEST_F(ProjectWindow, FileDialogsStartInTheUsersFolderThenInTheLastOneUsed)
     openAnswer.clear();
     mw->openProjectFile();
     EXPECT_EQ(proposta(), QDir(path("home")));
+}
+
+// Whatever the user does with a file of the program's PROJECT folder (File >
+// Open of the start project, however its path is spelt, a refused Save As
+// over it, a Save As beside it), the next Open and Save As propose the
+// folder used before elsewhere, or the user's Documents folder: a rebuild
+// replaces what is saved in the PROJECT folder.
+TEST_F(ProjectWindow, FileDialogsNeverProposeTheProgramsProjectFolder)
+{
+    const Ambiente home("HOME", path("home"));
+    const Ambiente xdg("XDG_CONFIG_HOME", path("home/.config"));
+    ASSERT_TRUE(QDir().mkpath(path("home/Documents")));
+    ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
+    ASSERT_TRUE(QDir().mkpath(path("PROJECT/mine")));
+    start();
+    ASSERT_TRUE(saveAs(path("elsewhere/hall.qlx")));
+    ASSERT_TRUE(QFile::copy(path("elsewhere/hall.qlx"), path("PROJECT/mine.qlx")));
+
+    struct Strada {
+        const char *nome;
+        std::function<void()> passo;
+    };
+    const Strada strade[] = {
+        {"File > Open of the start project", [this] { open(mw->startProjectPath()); }},
+        {"File > Open of the start project through PROJECT/..",
+         [this] { open(path("PROJECT/../PROJECT/start.qlx")); }},
+        {"Save As refused over the start project", [this] { EXPECT_FALSE(saveAs(mw->startProjectPath())); }},
+        {"Save As beside the start project",
+         [this] {
+             QFile::remove(path("PROJECT/mine.qlx"));
+             EXPECT_TRUE(saveAs(path("PROJECT/mine.qlx")));
+         }},
+        {"Save As in a folder inside PROJECT",
+         [this] {
+             QFile::remove(path("PROJECT/mine/hall.qlx"));
+             EXPECT_TRUE(saveAs(path("PROJECT/mine/hall.qlx")));
+         }},
+        {"File > Open of a copy inside PROJECT", [this] { open(path("PROJECT/mine.qlx")); }},
+    };
+    for (const bool primaAltrove : {false, true}) {
+        for (const Strada &s : strade) {
+            SCOPED_TRACE(std::string(s.nome) + (primaAltrove ? ", after a project opened elsewhere" : ", first"));
+            start();
+            if (primaAltrove)
+                open(path("elsewhere/hall.qlx"));
+            s.passo();
+            const QString attesa = QDir(primaAltrove ? path("elsewhere") : path("home/Documents")).canonicalPath();
+            saveAnswer.clear(); // cancelled: only the proposal is looked at
+            EXPECT_FALSE(mw->saveProjectAs());
+            EXPECT_EQ(QDir(lastDialog.directory).canonicalPath(), attesa) << "Save As";
+            openAnswer.clear();
+            mw->openProjectFile();
+            EXPECT_EQ(QDir(lastDialog.directory).canonicalPath(), attesa) << "Open";
+        }
+    }
+    // The start project opened that way is still never written over.
+    const QByteArray avvio = readAll(mw->startProjectPath());
+    open(mw->startProjectPath());
+    recorder.clear();
+    EXPECT_FALSE(saveAs(mw->startProjectPath()));
+    EXPECT_EQ(recorder.texts(), QStringList{"This file is a system file. You cannot select it."});
+    EXPECT_EQ(readAll(mw->startProjectPath()), avvio);
 }
 
 TEST_F(ProjectWindow, OnlyTheProgramsOwnStartProjectIsProtected)

@@ -15,6 +15,11 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace qlx;
 using qlx::test::ReportFixture;
@@ -240,6 +245,70 @@ TEST(ProcessorPanelArtwork, PrintedChartSetsTheLeversThePageShows)
                 EXPECT_STREQ(visto, atteso) << "row " << i << " column " << col;
             }
         }
+    }
+}
+
+// Each model's module as its data sheet charts it: the switch groups and,
+// in each, the classes it sets, in order.
+TEST(ProcessorPanelArtwork, PageAndPrintShowTheSwitchesOfEachModelsModule)
+{
+    using report::Disegno;
+    struct Gruppo {
+        const char *titolo;
+        QStringList classi;
+    };
+    struct Modulo {
+        const char *nome;
+        arte::Famiglia f;
+        Disegno stampa;
+        QVector<Gruppo> gruppi;
+    };
+    const QVector<Modulo> moduli = {
+        {"KAR703-A / KAR701-A", arte::Famiglia::Kar70x, Disegno::Processor703,
+         {{"HF correction", {"near", "mid", "far"}},
+          {"cluster size", {"2-3", "4-6", "7-9", "10+"}},
+          {"high pass", {"full range", "90 Hz"}}}},
+        {"KAR705-A", arte::Famiglia::Kar705, Disegno::Processor705,
+         {{"HF correction", {"near", "mid", "mid-far", "far"}}, {"cluster size", {"4-6", "7-9", "10-12", "13-20"}}}},
+        {"MZR502-A", arte::Famiglia::Mzr502, Disegno::ProcessorMZR,
+         {{"HF boost", {"linear", "array"}}, {"LF shape", {"1", "2-3", "4-5", "6-8"}}}},
+    };
+    for (const Modulo &m : moduli) {
+        SCOPED_TRACE(m.nome);
+        // The page's panel and chart: the groups, then each row's class.
+        std::vector<std::string> titoli, pagina, spec;
+        for (const Gruppo &g : m.gruppi)
+            titoli.push_back(QString::fromLatin1(g.titolo).toUpper().toStdString());
+        std::vector<std::string> titoliPagina;
+        for (const QString &t : arte::titoliGruppi(m.f))
+            titoliPagina.push_back(t.toStdString());
+        EXPECT_EQ(titoliPagina, titoli);
+        for (const arte::ClasseInterruttori &c : arte::classiInterruttori(m.f)) {
+            pagina.push_back(QStringLiteral("%1: %2").arg(c.gruppo).arg(c.classe.toLower()).toStdString());
+            EXPECT_FALSE(c.su.isEmpty()) << c.classe.toStdString();
+        }
+        for (int g = 0; g < m.gruppi.size(); ++g)
+            for (const QString &c : m.gruppi[g].classi)
+                spec.push_back(QStringLiteral("%1: %2").arg(g).arg(c.toLower()).toStdString());
+        std::sort(pagina.begin(), pagina.end());
+        std::sort(spec.begin(), spec.end());
+        EXPECT_EQ(pagina, spec);
+        // The print: one row for each class of each group, named after it and
+        // showing the levers the page's chart shows for it.
+        const QVector<report::RigaSchema> righe = report::righeSchema(m.stampa);
+        ASSERT_EQ(righe.size(), spec.size());
+        for (const report::RigaSchema &r : righe) {
+            ASSERT_TRUE(r.gruppo >= 0 && r.gruppo < m.gruppi.size()) << r.testo.toStdString();
+            ASSERT_TRUE(r.indice >= 0 && r.indice < m.gruppi[r.gruppo].classi.size()) << r.testo.toStdString();
+            const QString classe = m.gruppi[r.gruppo].classi[r.indice];
+            EXPECT_TRUE(r.testo.contains(classe, Qt::CaseInsensitive))
+                << r.testo.toStdString() << " for " << classe.toStdString();
+            EXPECT_FALSE(arte::leveClasse(m.f, r.gruppo, r.indice).isEmpty()) << r.testo.toStdString();
+        }
+        QSet<QPair<int, int>> stampate;
+        for (const report::RigaSchema &r : righe)
+            stampate.insert({r.gruppo, r.indice});
+        EXPECT_EQ(stampate.size(), righe.size()) << "a class printed twice";
     }
 }
 
