@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -228,6 +229,7 @@ void Cluster::disegnaCatena(double H)
         stackSize = float(std::clamp(room / (30.0 * m_NCluster), 0.05, double(stackSize)));
     }
     QPoint p(m_layout.drawnPx, m_layout.drawnPy);
+    m_etichette.clear();
     for (int i = 0; i < m_NCluster; ++i) {
         m_Idx = short(qMin(i, 32767));
         if (flown)
@@ -235,12 +237,67 @@ void Cluster::disegnaCatena(double H)
         else if (stacked)
             p = cassaAppoggiata(p, i, stackSize);
     }
+    scriviEtichette(H);
 }
 
 void Cluster::etichettaCassa(const QString &text, double x, double y, qint64 colour)
 {
-    m_board->setForeColor(colour);
-    scriviEtichetta(*m_board, text, x, y, m_layout.font);
+    m_etichette.append({text, x, y, colour});
+}
+
+void Cluster::scriviEtichette(double H)
+{
+    // Cabinets at tight splays, or drawn small, stand closer than a label is
+    // high: the labels keep their order down the chain but each starts
+    // below the one before it, in a smaller face when the board is short.
+    constexpr double kSpazio = 1;
+    std::stable_sort(m_etichette.begin(), m_etichette.end(),
+                     [](const Etichetta &a, const Etichetta &b) { return a.y < b.y; });
+    // What sits over the top of the board: the model badge, the clustered
+    // subwoofers' caption and the stage badge.
+    QVector<QRect> sopra;
+    for (QWidget *w : {static_cast<QWidget *>(m_KAR703Pic), static_cast<QWidget *>(m_KAR701Pic),
+                       static_cast<QWidget *>(m_MZR502Pic), static_cast<QWidget *>(m_KAR705Pic),
+                       static_cast<QWidget *>(m_LabelPiu), static_cast<QWidget *>(m_SUBClustered),
+                       static_cast<QWidget *>(m_StageAngle)})
+        if (!w->isHidden())
+            sopra.append(w->geometry());
+    const int n = int(m_etichette.size());
+    int h = m_layout.font;
+    if (n > 0)
+        h = std::max(7, std::min(h, int(std::floor((H - 2) / n - kSpazio))));
+    m_layout.labels.clear();
+    double sotto = -1e9; // the bottom of the label before
+    for (const Etichetta &e : m_etichette) {
+        const auto t = etichettaText(e.text);
+        if (!t)
+            continue;
+        const double w = PictureBox::textWidth(*t, h);
+        double y = std::max(e.y, sotto + kSpazio);
+        for (const QRect &r : sopra)
+            if (QRectF(e.x, y, w, h).intersects(QRectF(r)))
+                y = std::max(y, r.bottom() + 1 + kSpazio);
+        m_layout.labels.append(QRectF(e.x, y, w, h));
+        sotto = y + h;
+    }
+    // Labels pushed past the board's bottom come back up as far as they
+    // must, each still below the one before it.
+    double limite = H - 1;
+    for (qsizetype i = m_layout.labels.size(); i-- > 0;) {
+        QRectF &r = m_layout.labels[i];
+        if (r.bottom() > limite)
+            r.moveTop(limite - r.height());
+        limite = r.top() - kSpazio;
+    }
+    qsizetype k = 0;
+    for (const Etichetta &e : m_etichette) {
+        const auto t = etichettaText(e.text);
+        if (!t)
+            continue;
+        const QRectF &r = m_layout.labels[k++];
+        m_board->setForeColor(e.colour);
+        m_board->printText(*t, r.x(), r.y(), h);
+    }
 }
 
 QPoint Cluster::cassaAppesa(QPoint p, int i, int nSubs)

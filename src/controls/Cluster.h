@@ -6,6 +6,8 @@
 #include "controls/PictureBox.h"
 
 #include <QLabel>
+#include <QRectF>
+#include <QVector>
 #include <QWidget>
 #include <array>
 
@@ -102,6 +104,8 @@ public:
         float cabinetSize = 0;
         float drawnScale = 0;
         int drawnPx = 0, drawnPy = 0;
+        // Where each "Box" label was printed, top to bottom.
+        QVector<QRectF> labels;
     };
     const Layout &lastLayout() const { return m_layout; }
 
@@ -121,6 +125,15 @@ private:
     void impaginaCatena(double W, double H, double spanX);
     void disegnaCatena(double H);
     void etichettaCassa(const QString &text, double x, double y, qint64 colour);
+    // Prints the labels the chain asked for, spread so that none covers
+    // another or the model badge and caption above the chain.
+    void scriviEtichette(double H);
+    struct Etichetta {
+        QString text;
+        double x, y;
+        qint64 colour;
+    };
+    QVector<Etichetta> m_etichette;
     QPoint cassaAppesa(QPoint p, int i, int nSubs);
     QPoint cassaAppoggiata(QPoint p, int i, float stackSize);
 

@@ -2,6 +2,7 @@
 
 #include "controls/Global.h"
 #include "controls/LevelModel.h"
+#include "controls/PictureBox.h"
 #include "platform/NumberText.h"
 
 #include <algorithm>
@@ -106,6 +107,33 @@ QString lengthLabel(double metres)
     if (roundEven(metres * gFattFTm()) == 0)
         return QString();
     return numText(metres);
+}
+
+} // namespace qlx
+
+namespace qlx {
+
+std::vector<RowLabel> tickLabels(double length, int step, double floorEnd, const std::function<double(double)> &x,
+                                 int height)
+{
+    std::vector<RowLabel> out;
+    if (step <= 0)
+        return out;
+    constexpr double kSpazio = 4;
+    const std::optional<QString> fine = etichettaText(lengthLabel(floorEnd));
+    const double xFine = x(floorEnd);
+    const double wFine = fine ? PictureBox::textWidth(*fine, height) : 0;
+    for (int v = 0; v <= length; v += step) {
+        const std::optional<QString> testo = etichettaText(QString::number(v));
+        if (!testo)
+            continue;
+        const double w = PictureBox::textWidth(*testo, height);
+        const double xv = x(v);
+        if (fine && v > 0 && (*testo == *fine || std::abs(xv - xFine) < std::max(w, wFine) + kSpazio))
+            continue;
+        out.push_back({*testo, xv, w});
+    }
+    return out;
 }
 
 } // namespace qlx

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace qlx {
@@ -76,5 +77,12 @@ QLX_CONTROLS_EXPORT void spreadRow(std::vector<RowLabel> &row, double gap, doubl
 // A length label as printed: converted to the display unit first, then
 // rounded; the empty text for a length that shows as 0.
 QLX_CONTROLS_EXPORT QString lengthLabel(double metres);
+
+// The tick labels of the distance axis, every `step` metres from 0 to
+// `length`, at x(metres), as printed `height` pixels high; a tick that would
+// name the floor's end again beside its end mark (the same figure, or another
+// one close enough to be read with it) is left out: the mark names it once.
+QLX_CONTROLS_EXPORT std::vector<RowLabel> tickLabels(double length, int step, double floorEnd,
+                                                     const std::function<double(double)> &x, int height);
 
 } // namespace qlx

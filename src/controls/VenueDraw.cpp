@@ -462,13 +462,11 @@ void Venue::asseDistanze(const SectionFrame &fr, const std::vector<double> &marc
     const int step = toInt32Saturated(std::trunc(L / 10));
     deltaScala = step;
     if (step != 0) {
-        const QString fine = lengthLabel(m_Lenght1);
-        for (int v = 0; v <= L; v += step) {
+        for (int v = 0; v <= L; v += step)
             sb.lineNoEnd(rnd(x(v)), H - 40, rnd(x(v)), H - 35);
-            // The floor's end mark below already names this distance.
-            if (QString::number(v) != fine || std::abs(v - double(m_Lenght1)) > 1e-9)
-                scriviEtichetta(sb, QString::number(v), x(v), H - 35, 12);
-        }
+        // The floor's end mark below already names the floor's length.
+        for (const RowLabel &t : tickLabels(L, step, m_Lenght1, x, 12))
+            sb.printText(t.text, t.x, H - 35, 12);
     }
     rigaMarche(fr, marche, step != 0);
 }

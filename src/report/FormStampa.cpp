@@ -124,6 +124,16 @@ QWidget *toppa(QWidget *parent, const QString &name, double x, double y, double 
     return t;
 }
 
+// The unit after a figure's box, as "kg" after the stack mass.
+QLabel *unita(QWidget *parent, const QString &name, double x, double y)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFont(arial(8.25));
+    placeCm(l, x, y, 0.55, 0.42);
+    return l;
+}
+
 } // namespace
 
 int cmPx(double cm)
@@ -283,26 +293,30 @@ void FormStampa::costruisciMetaSuperiore()
     Frame1pp = new QFrame(h);
     Frame1pp->setObjectName(QStringLiteral("Frame1pp"));
     sfondo(Frame1pp, Qt::white);
-    placeCm(Frame1pp, fx, fy, 7.70, 1.96);
+    // Wide enough for a unit after each figure, up to the half's inner line.
+    placeCm(Frame1pp, fx, fy, 8.75, 1.96);
     StileCasella s1;
     s1.pt = 9;
     etichetta(Frame1pp, QStringLiteral("Label31"), QStringLiteral("Total Mass"), 11.19 - fx, 11.43 - fy, 2.4, 0.42);
     mass_1p = casella(Frame1pp, QStringLiteral("mass_1p"), 13.63 - fx, 11.43 - fy, 1.01, 0.42, s1);
+    m_unitaMassa << unita(Frame1pp, QStringLiteral("LabelMass1pUnit"), 14.66 - fx, 11.43 - fy);
     etichetta(Frame1pp, QStringLiteral("Label32"), QStringLiteral("Flybar position"), 11.22 - fx, 11.93 - fy, 2.4,
               0.42);
     FlyPos_1p = casella(Frame1pp, QStringLiteral("FlyPos_1p"), 13.63 - fx, 11.96 - fy, 1.01, 0.42, s1);
-    linea(Frame1pp, 11.22 - fx, 12.51 - fy, 18.57 - fx, 12.51 - fy);
+    linea(Frame1pp, 11.22 - fx, 12.51 - fy, 19.57 - fx, 12.51 - fy);
     etichetta(Frame1pp, QStringLiteral("Label46"), QStringLiteral("Box Front link load"), 11.19 - fx, 12.65 - fy,
               2.4, 0.42);
     boxFLL_1p = casella(Frame1pp, QStringLiteral("boxFLL_1p"), 13.63 - fx, 12.65 - fy, 1.19, 0.42, s1);
-    etichetta(Frame1pp, QStringLiteral("Label47"), QStringLiteral("Box Rear link load"), 15.03 - fx, 12.65 - fy,
+    m_unitaLink << unita(Frame1pp, QStringLiteral("LabelFLL1pUnit"), 14.84 - fx, 12.65 - fy);
+    etichetta(Frame1pp, QStringLiteral("Label47"), QStringLiteral("Box Rear link load"), 15.45 - fx, 12.65 - fy,
               2.4, 0.42);
-    boxRLL_1p = casella(Frame1pp, QStringLiteral("boxRLL_1p"), 17.46 - fx, 12.65 - fy, 1.19, 0.42, s1);
+    boxRLL_1p = casella(Frame1pp, QStringLiteral("boxRLL_1p"), 17.88 - fx, 12.65 - fy, 1.19, 0.42, s1);
+    m_unitaLink << unita(Frame1pp, QStringLiteral("LabelRLL1pUnit"), 19.09 - fx, 12.65 - fy);
 
     Frame2pp = new QFrame(h);
     Frame2pp->setObjectName(QStringLiteral("Frame2pp"));
     sfondo(Frame2pp, Qt::white);
-    placeCm(Frame2pp, fx, fy, 7.67, 1.96);
+    placeCm(Frame2pp, fx, fy, 8.75, 1.96);
     StileCasella blu;
     blu.bordo = false;
     blu.pt = 9;
@@ -312,22 +326,29 @@ void FormStampa::costruisciMetaSuperiore()
     nero.colore = Qt::black;
     etichetta(Frame2pp, QStringLiteral("Label38"), QStringLiteral("Total Mass"), 11.19 - fx, 11.43 - fy, 2.4, 0.42);
     mass_2p = casella(Frame2pp, QStringLiteral("mass_2p"), 13.63 - fx, 11.38 - fy, 1.19, 0.50, blu);
+    m_unitaMassa << unita(Frame2pp, QStringLiteral("LabelMass2pUnit"), 14.84 - fx, 11.43 - fy);
     etichetta(Frame2pp, QStringLiteral("LabelFrontPick"), QStringLiteral("Front pick load"), 11.22 - fx, 11.93 - fy,
               2.4, 0.42);
     p_a_ant = casella(Frame2pp, QStringLiteral("p_a_ant"), 13.63 - fx, 11.96 - fy, 1.19, 0.50, blu);
-    etichetta(Frame2pp, QStringLiteral("LabelRearPick"), QStringLiteral("Rear pick load"), 15.03 - fx, 11.93 - fy,
+    m_unitaMassa << unita(Frame2pp, QStringLiteral("LabelFrontPickUnit"), 14.84 - fx, 11.99 - fy);
+    etichetta(Frame2pp, QStringLiteral("LabelRearPick"), QStringLiteral("Rear pick load"), 15.45 - fx, 11.93 - fy,
               2.4, 0.42);
-    p_a_post = casella(Frame2pp, QStringLiteral("p_a_post"), 17.46 - fx, 11.96 - fy, 1.19, 0.50, blu);
-    linea(Frame2pp, 11.19 - fx, 12.51 - fy, 18.76 - fx, 12.51 - fy);
+    p_a_post = casella(Frame2pp, QStringLiteral("p_a_post"), 17.88 - fx, 11.96 - fy, 1.19, 0.50, blu);
+    m_unitaMassa << unita(Frame2pp, QStringLiteral("LabelRearPickUnit"), 19.09 - fx, 11.99 - fy);
+    linea(Frame2pp, 11.19 - fx, 12.51 - fy, 19.57 - fx, 12.51 - fy);
     etichetta(Frame2pp, QStringLiteral("Label39"), QStringLiteral("Box Front link load"), 11.19 - fx, 12.65 - fy,
               2.4, 0.42);
     boxFLL_2p = casella(Frame2pp, QStringLiteral("boxFLL_2p"), 13.63 - fx, 12.70 - fy, 1.19, 0.45, nero);
-    etichetta(Frame2pp, QStringLiteral("Label40"), QStringLiteral("Box Rear link load"), 15.03 - fx, 12.65 - fy,
+    m_unitaLink << unita(Frame2pp, QStringLiteral("LabelFLL2pUnit"), 14.84 - fx, 12.70 - fy);
+    etichetta(Frame2pp, QStringLiteral("Label40"), QStringLiteral("Box Rear link load"), 15.45 - fx, 12.65 - fy,
               2.4, 0.42);
-    boxRLL_2p = casella(Frame2pp, QStringLiteral("boxRLL_2p"), 17.46 - fx, 12.62 - fy, 1.19, 0.48, nero);
+    boxRLL_2p = casella(Frame2pp, QStringLiteral("boxRLL_2p"), 17.88 - fx, 12.62 - fy, 1.19, 0.48, nero);
+    m_unitaLink << unita(Frame2pp, QStringLiteral("LabelRLL2pUnit"), 19.09 - fx, 12.65 - fy);
     Frame2pp->hide();
 
-    etichetta(h, QStringLiteral("Label19"), QStringLiteral("Mechanical Check Result"), 11.17, 13.23, 3.55, 0.45);
+    QLabel *verifica = etichetta(h, QStringLiteral("Label19"), QStringLiteral("Mechanical Check Result"), 11.17,
+                                 13.23, 3.55, 0.45);
+    m_opzioniVolo << verifica;
     auto badge = [h](Disegno d, const QString &name, double x) {
         auto *b = new Figura(d, name, h);
         placeCm(b, x, 13.33, 1.67, 1.16);
@@ -403,6 +424,7 @@ void FormStampa::costruisciMetaInferiore()
     GrigliaOut->horizontalHeader()->hide();
     GrigliaOut->verticalHeader()->hide();
     GrigliaOut->verticalHeader()->setDefaultSectionSize(cmPx(0.42));
+    GrigliaOut->verticalHeader()->setMinimumSectionSize(1); // rows shrink to keep a long design in the box
     GrigliaOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GrigliaOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GrigliaOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -485,6 +507,27 @@ void FormStampa::mostraInstallazione(bool sospeso)
     // would show their top edges.
     for (QWidget *w : m_opzioniVolo)
         w->setVisible(sospeso);
+    // The stack panel covers the flown results on screen; hidden as well,
+    // they stay out of the print and of its text.
+    if (!sospeso) {
+        for (QWidget *w : {static_cast<QWidget *>(Frame1pp), static_cast<QWidget *>(Frame2pp),
+                           static_cast<QWidget *>(PictVERDE), static_cast<QWidget *>(PictGIALLO),
+                           static_cast<QWidget *>(PictARANCIO), static_cast<QWidget *>(PictROSSO)})
+            w->hide();
+    }
+}
+
+void FormStampa::mostraUnita()
+{
+    const bool piedi = m_state.unita.sistemaUnita == 2;
+    const QString massa = piedi ? QStringLiteral("lb") : QStringLiteral("kg");
+    for (QLabel *l : m_unitaMassa)
+        l->setText(massa);
+    // The KAR705-A's link loads stay kilograms in either unit system.
+    const QString link = m_state.venue.codiceModello == QLatin1String("4") ? QStringLiteral("kg") : massa;
+    for (QLabel *l : m_unitaLink)
+        l->setText(link);
+    LabelLcpUnit->setText(piedi ? QStringLiteral("ft") : QStringLiteral("m"));
 }
 
 void FormStampa::mostraMassa()
@@ -515,6 +558,7 @@ void FormStampa::mostraProgetto()
     MZR502Processor->setVisible(m == QLatin1String("3"));
     KAR705processor->setVisible(m == QLatin1String("4"));
     mostraSubwoofer();
+    mostraUnita();
     GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
     GraficoS->setProperty("SUBfreeType", preset::nomeSubLibero(m_state.sub.tipoSubFree));
     // The close-up hangs every flown subwoofer of the design above the
@@ -636,6 +680,11 @@ void FormStampa::caricaFlexGRID()
                       std::max(0, m_state.sub.numSubStack) + 1;
     g.setRowCount(righe);
     g.setColumnCount(7);
+    // Every row inside the grid's box: a long design gets lower rows rather
+    // than a last row under the subwoofer heading below the grid.
+    const int alta = std::min(cmPx(0.42), (g.height() - 2 * g.frameWidth()) / std::max(1, righe));
+    for (int r = 0; r < righe; ++r)
+        g.setRowHeight(r, alta);
     const std::array<int, 7> larghe = report::larghezzeGriglia(pxToTwips(g.width()));
     for (int c = 0; c < 7; ++c) {
         g.setColumnWidth(c, twipsToPx(larghe[size_t(c)]));

@@ -111,6 +111,9 @@ public:
     // The rigging's total mass as the array page last computed it, into
     // mass_1p and mass_2p.
     void mostraMassa();
+    // The units after the masses, loads and lowest point for the unit setting
+    // and the model.
+    void mostraUnita();
     // The subwoofer lines SUBFreeFloor and SubSuspSTACKED for the design.
     void mostraSubwoofer();
 
@@ -159,6 +162,7 @@ private:
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     QList<QWidget *> m_opzioniVolo; // FRONT/REAR and pick-point options with their captions
+    QList<QLabel *> m_unitaMassa, m_unitaLink; // units after the masses and pick loads, after the link loads
 };
 
 // The program's one print preview: loaded hidden on first use, and again

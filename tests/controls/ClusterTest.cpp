@@ -3,6 +3,7 @@
 #include "controls/PropertyBag.h"
 
 #include <QLabel>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -178,4 +179,64 @@ TEST(Cluster, TheStageAngleBadgeLeavesTheModelPictureUncovered)
     ASSERT_TRUE(badge->isVisibleTo(&c));
     ASSERT_TRUE(model->isVisibleTo(&c));
     EXPECT_FALSE(badge->geometry().intersects(model->geometry()));
+}
+
+namespace {
+// Each label of the last Draw apart from the others and from the pictures
+// over the board's top.
+void expectLabelsApart(const Cluster &c, int labels)
+{
+    const QVector<QRectF> &r = c.lastLayout().labels;
+    ASSERT_EQ(r.size(), labels);
+    QVector<QRect> pictures;
+    for (const QWidget *w : c.clusterBoard()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(&c))
+            pictures.append(w->geometry());
+    for (int i = 0; i < r.size(); ++i) {
+        EXPECT_GE(r[i].top(), 0) << i;
+        EXPECT_LE(r[i].bottom(), c.clusterBoard()->height()) << i;
+        for (int j = i + 1; j < r.size(); ++j)
+            EXPECT_FALSE(r[i].intersects(r[j])) << i << " and " << j;
+        for (const QRect &p : pictures)
+            EXPECT_FALSE(r[i].intersects(QRectF(p))) << i;
+    }
+}
+} // namespace
+
+// Many cabinets at tight splays, on the array page's board and the
+// preview's: every "Box" label stays readable, none over another or under
+// the model badge, flown (with subwoofers above) and stacked (on some).
+TEST(Cluster, BoxLabelsNeverOverlap)
+{
+    const QSize boards[] = {{324, 588}, {312, 427}};
+    for (const QSize board : boards) {
+        for (int model = 1; model <= 4; ++model) {
+            for (const float splay : {0.5f, 2.0f, 6.0f}) {
+                for (int n = 1; n <= 20; ++n) {
+                    for (const bool flown : {true, false}) {
+                        SCOPED_TRACE(QStringLiteral("%1x%2 model %3 splay %4 n %5 %6")
+                                         .arg(board.width())
+                                         .arg(board.height())
+                                         .arg(model)
+                                         .arg(double(splay))
+                                         .arg(n)
+                                         .arg(flown ? QStringLiteral("flown") : QStringLiteral("stacked"))
+                                         .toStdString());
+                        Cluster c;
+                        // A chain about 40 cm a cabinet, bending away.
+                        const float height = 40.0f * n, width = 40.0f * n * std::sin(splay * n / 2 * 3.14f / 180);
+                        feed(c, board, width, height, -width, n, 1, splay);
+                        c.setProperty("ArrModel", model);
+                        c.setProperty("ClusterType", flown ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+                        c.setProperty("nSub", flown && n % 3 == 0 ? 2.0f : 0.0f);
+                        c.setProperty("SubStkN", flown || n % 4 ? 0 : 2);
+                        c.Draw();
+                        expectLabelsApart(c, n + (flown && n % 3 == 0 ? 2 : 0) + (!flown && n % 4 == 0 ? 2 : 0));
+                        if (::testing::Test::HasFailure())
+                            return;
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "controls/ControlsTestUtil.h"
 #include "controls/Global.h"
 #include "controls/LevelModel.h"
+#include "controls/PictureBox.h"
 #include "controls/SectionGeometry.h"
 #include "controls/Venue.h"
 
@@ -609,4 +610,36 @@ TEST(VenueDraw, MarkerLabelsUnderTheAxisStayApart)
         const QRect row(QPoint(left, img.height() - 16), QPoint(right, img.height() - 6));
         EXPECT_EQ(inkGroups(img, row, qRgb(255, 255, 255), 3), c.labels);
     }
+}
+
+// The distance axis names the floor's end once, by its end mark: no tick
+// label repeats that figure or stands close enough beside it to be read
+// with it ("59" by "60" on a 60 ft floor, "197" over "197 [ft]"), in feet
+// and in metres; the other ticks stay.
+TEST(VenueDraw, FloorEndIsLabelledOnce)
+{
+    struct Case {
+        double factor, floor, length; // display units a metre; floor and section, metres
+        int step;
+    };
+    const Case cases[] = {
+        {3.28083, 60 / 3.28083, 19, 1}, {3.28083, 197 / 3.28083, 62, 6}, {3.28083, 60, 62, 6},
+        {1, 60, 62, 6},                 {1, 18.3, 19, 1},               {1, 30, 30, 3},
+    };
+    const double before = gFattFTm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.factor) + " floor " + std::to_string(c.floor));
+        setGFattFTm(c.factor);
+        const auto x = [](double d) { return 20 + 10 * d; };
+        const QString fine = *etichettaText(lengthLabel(c.floor));
+        const double wFine = PictureBox::textWidth(fine, 12);
+        const std::vector<RowLabel> ticks = tickLabels(c.length, c.step, c.floor, x, 12);
+        ASSERT_GE(ticks.size(), 5u);
+        EXPECT_EQ(ticks.front().text, QStringLiteral("0"));
+        for (const RowLabel &t : ticks) {
+            EXPECT_NE(t.text, fine);
+            EXPECT_GE(std::abs(t.x - x(c.floor)), std::max(t.width, wFine)) << t.text.toStdString();
+        }
+    }
+    setGFattFTm(before);
 }

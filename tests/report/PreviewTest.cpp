@@ -6,6 +6,10 @@
 #include "platform/Twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMap>
+#include <QProcess>
+#include <algorithm>
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
@@ -54,9 +58,9 @@ TEST_F(ReportPreview, PageLayoutInCentimetres)
     expectAt(p.nome, p.Picture1, 2.91, 1.75, 7.25, 0.56);
     expectAt(p.fonico, p.Picture1, 12.33, 1.72, 7.12, 0.64);
     expectAt(p.GraficoS, p.Picture1, 0.32, 2.51, 19.55, 6.96);
-    expectAt(p.Frame1pp, p.Picture1, 11.09, 11.22, 7.70, 1.96);
+    expectAt(p.Frame1pp, p.Picture1, 11.09, 11.22, 8.75, 1.96);
     expectAt(p.mass_1p, p.Picture1, 13.63, 11.43, 1.01, 0.42);
-    expectAt(p.p_a_post, p.Picture1, 17.46, 11.96, 1.19, 0.50);
+    expectAt(p.p_a_post, p.Picture1, 17.88, 11.96, 1.19, 0.50);
     expectAt(p.StackFrame, p.Picture1, 11.03, 10.37, 8.57, 4.13);
     expectAt(p.PictVERDE, p.Picture1, 15.03, 13.33, 1.67, 1.16);
     expectAt(p.Picture10[3], p.Picture1, 0.40, 9.74, 10.35, 4.82);
@@ -345,5 +349,126 @@ TEST_F(ReportPreview, ThePatchesHideTheFirstFlybarHole)
         EXPECT_EQ(scoperti, 0);
         for (int x : {r.left() - 1, r.right() + 1})
             EXPECT_EQ(nuda.pixelColor(x, r.center().y()), acciaio) << x;
+    }
+}
+
+namespace {
+
+// The label standing just right of a box, on its row, within its frame.
+const QLabel *unitaDopo(const QLineEdit *box)
+{
+    const QRect b = box->geometry();
+    for (const QLabel *l : box->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = l->geometry();
+        const int centro = r.center().y();
+        if (!l->isHidden() && r.left() >= b.right() - 1 && r.left() <= b.right() + cmPx(0.3) && centro >= b.top() &&
+            centro <= b.bottom())
+            return l;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Every figure box of the preview carries its unit beside it, in metres and
+// in feet, flown with one or two pick points and stacked: masses and pick
+// loads in the display mass unit, link loads too except the KAR705-A's
+// (kilograms either way), the stack mass and the lower half's lowest point
+// metric as the program keeps them.
+TEST_F(ReportPreview, EveryFigureBoxShowsItsUnit)
+{
+    struct Unita {
+        UnitaMisura u;
+        const char *massa, *lunghezza;
+    };
+    const Unita unita[] = {{{1, 1.0, 1.0}, "kg", "m"}, {{2, 3.28083, 2.20462}, "lb", "ft"}};
+    const char *senzaUnita[] = {"nome", "fonico", "FlyPos_1p"};
+    for (const Unita &un : unita) {
+        for (const char *modello : {"1", "2", "3", "4"}) {
+            for (int installazione = 0; installazione < 3; ++installazione) {
+                SCOPED_TRACE(std::string(un.lunghezza) + " model " + modello + " installation " +
+                             std::to_string(installazione));
+                s.unita = un.u;
+                s.venue.codiceModello = QLatin1String(modello);
+                s.venue.flagSospeso = installazione < 2;
+                s.meccanica.flag1PP = installazione == 0;
+                FormStampa &p = prepara();
+                const QString massa = QLatin1String(un.massa);
+                const QString link = QLatin1String(modello) == QLatin1String("4") ? QStringLiteral("kg") : massa;
+                const QMap<QString, QString> attese{
+                    {QStringLiteral("mass_1p"), massa},    {QStringLiteral("mass_2p"), massa},
+                    {QStringLiteral("p_a_ant"), massa},    {QStringLiteral("p_a_post"), massa},
+                    {QStringLiteral("boxFLL_1p"), link},   {QStringLiteral("boxRLL_1p"), link},
+                    {QStringLiteral("boxFLL_2p"), link},   {QStringLiteral("boxRLL_2p"), link},
+                    {QStringLiteral("mass_stack"), QStringLiteral("kg")},
+                    {QStringLiteral("Text_LCP1"), QLatin1String(un.lunghezza)},
+                    {QStringLiteral("LcpText"), QStringLiteral("[m]")}};
+                int viste = 0;
+                for (const QLineEdit *box : p.findChildren<QLineEdit *>()) {
+                    const QString nome = box->objectName();
+                    if (p.GraficoS->isAncestorOf(box) || p.ClusterS->isAncestorOf(box))
+                        continue;
+                    if (!box->isVisibleTo(&p) || std::find(std::begin(senzaUnita), std::end(senzaUnita), nome) !=
+                                                     std::end(senzaUnita))
+                        continue;
+                    SCOPED_TRACE(nome.toStdString());
+                    ASSERT_TRUE(attese.contains(nome));
+                    const QLabel *u = unitaDopo(box);
+                    ASSERT_NE(u, nullptr);
+                    EXPECT_EQ(u->text(), attese.value(nome));
+                    ++viste;
+                }
+                EXPECT_EQ(viste, installazione == 0 ? 4 : (installazione == 1 ? 6 : 3));
+            }
+        }
+    }
+}
+
+// A stacked design prints only what its page shows: the flown results
+// under the stack panel are neither drawn nor in the PDF's text.
+TEST_F(ReportPreview, StackedPrintHoldsNoHiddenFlownCaptions)
+{
+    s.venue.flagSospeso = false;
+    for (const bool unPunto : {true, false}) {
+        SCOPED_TRACE(unPunto);
+        s.meccanica.flag1PP = unPunto;
+        FormStampa &p = prepara();
+        ASSERT_TRUE(p.StackFrame->isVisibleTo(&p));
+        const QString pdf = dir.filePath(unPunto ? QStringLiteral("uno.pdf") : QStringLiteral("due.pdf"));
+        setPrinterPdfPath(pdf);
+        ASSERT_TRUE(p.Command1_Click());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QProcess t;
+        t.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(t.waitForFinished(30000));
+        const QString testo = QString::fromUtf8(t.readAllStandardOutput());
+        ASSERT_TRUE(testo.contains(QStringLiteral("Stack option"))) << testo.toStdString();
+        EXPECT_EQ(testo.count(QStringLiteral("Total Mass")), 1) << testo.toStdString();
+        for (const char *nascosto : {"Flybar position", "Box Front link load", "Box Rear link load",
+                                     "Front pick load", "Rear pick load", "Mechanical Check Result"})
+            EXPECT_FALSE(testo.contains(QLatin1String(nascosto))) << nascosto;
+    }
+}
+
+// However long the design, every row of the printed grid lies inside the
+// grid's box, above the "SUB spec" heading.
+TEST_F(ReportPreview, LongGridStaysAboveTheSubwooferLines)
+{
+    s.venue.codiceModello = QStringLiteral("4");
+    for (const int sub : {0, 2}) {
+        for (const int casse : {8, 16, 20}) {
+            SCOPED_TRACE(std::to_string(casse) + " cabinets, " + std::to_string(sub) + " flown subwoofers");
+            s.venue.numeroCasse = casse;
+            s.venue.numSubSospesi = sub;
+            FormStampa &p = prepara();
+            QTableWidget &g = *p.GrigliaOut;
+            const int ultima = g.rowCount() - 1;
+            ASSERT_EQ(ultima, casse + sub);
+            const int fondo = g.rowViewportPosition(ultima) + g.rowHeight(ultima);
+            EXPECT_LE(fondo, g.viewport()->height());
+            const QPoint suMeta = g.viewport()->mapTo(p.Picture3, QPoint(0, fondo));
+            EXPECT_LE(suMeta.y(), p.Picture3->findChild<QLabel *>(QStringLiteral("Label16"))->y());
+            EXPECT_GE(g.rowHeight(ultima), cmPx(0.3));
+        }
     }
 }

@@ -383,3 +383,26 @@ TEST_F(ReportPrint, Kar705PinCaptionsArePrinted)
         EXPECT_EQ(provati, 2);
     }
 }
+
+// "print screen" prints the Report page at its own size whatever the
+// window: narrower than the page, the grid and the subwoofer strip would be
+// cut at the sheet's edge; wider, drawn smaller.
+TEST_F(ReportPrint, ReportPagePrintIsThePageWhateverTheWindowWidth)
+{
+    report->show();
+    QImage prima;
+    for (const int largo : {1045, 760, 1400}) {
+        SCOPED_TRACE(largo);
+        report->resize(largo, 702);
+        const QString file = dir.filePath(QStringLiteral("page%1.pdf").arg(largo));
+        setPrinterPdfPath(file);
+        ASSERT_TRUE(report->Command4_Click());
+        EXPECT_EQ(report->size(), QSize(largo, 702)); // the window keeps its size
+        const QImage img = immaginePdf(file, dir.filePath(QStringLiteral("page%1").arg(largo)));
+        ASSERT_FALSE(img.isNull());
+        if (prima.isNull())
+            prima = img;
+        else
+            EXPECT_EQ(img, prima);
+    }
+}

@@ -241,8 +241,10 @@ TEST_F(StackReportInFeet, FiguresFollowTheUnitsOfTheirCaptions)
     setPrinterPdfPath(pdf);
     ASSERT_TRUE(p->Command1_Click()) << trace();
     const QString testo = pdfTesto(pdf);
-    // The two-hoist row of the printed frame: front load, then rear load.
-    static const QRegularExpression riga(QStringLiteral("Front pick load\\s+(\\S+)\\s+Rear pick load\\s+(\\S+)"));
+    // The two-hoist row of the printed frame: front load, then rear load,
+    // each followed by its unit.
+    static const QRegularExpression riga(
+        QStringLiteral("Front pick load\\s+(\\S+)\\s+lb\\s+Rear pick load\\s+(\\S+)\\s+lb"));
     const QRegularExpressionMatch trovata = riga.match(testo);
     ASSERT_TRUE(trovata.hasMatch()) << testo.toStdString();
     EXPECT_EQ(trovata.captured(1), davanti);
@@ -484,4 +486,62 @@ TEST_F(StackReport, FlownSubwoofersKeepTheirRowsAndAreAllDrawn)
         p->GraficoS->setProperty("Idx", i);
         EXPECT_FLOAT_EQ(p->GraficoS->property("Angle").toFloat(), alto) << i;
     }
+}
+
+namespace {
+
+// The close-up's labels as the array page drew them for every model and
+// length: apart from each other and from the model badge.
+void expectCloseUpLabelsApart(const Cluster &c, const std::string &caso)
+{
+    SCOPED_TRACE(caso);
+    const QVector<QRectF> &r = c.lastLayout().labels;
+    ASSERT_FALSE(r.isEmpty());
+    QVector<QRect> figure;
+    for (const QWidget *w : c.clusterBoard()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            figure.append(w->geometry());
+    for (int i = 0; i < r.size(); ++i) {
+        for (int j = i + 1; j < r.size(); ++j)
+            EXPECT_FALSE(r[i].intersects(r[j])) << i << " and " << j;
+        for (const QRect &f : figure)
+            EXPECT_FALSE(r[i].intersects(QRectF(f))) << i;
+    }
+}
+
+} // namespace
+
+class CloseUpLabels : public StackReport {
+protected:
+    void everyModelAndLength()
+    {
+        for (const char *modello : {"KAR703-A", "KAR701-A", "MZR502-A", "KAR705-A"}) {
+            flown(modello);
+            const int massimo = venue->ComboArrayNumber->count();
+            for (int i = 0; i < massimo; ++i) {
+                toVenue();
+                const QString n = venue->ComboArrayNumber->itemText(i);
+                pick(venue->ComboArrayNumber, n);
+                mw.toolbarButton(QStringLiteral("Command2"))->click();
+                if (mw.state().pagine.formAttivo != QLatin1String("ARRAY"))
+                    continue; // a length the venue refuses
+                expectCloseUpLabelsApart(*mw.arrayPage()->Cluster1,
+                                         std::string(modello) + " x " + n.toStdString());
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+};
+class CloseUpLabelsInFeet : public UnitaPiedi, public CloseUpLabels {};
+
+TEST_F(CloseUpLabels, NoLabelCoversAnotherForAnyModelOrLength)
+{
+    everyModelAndLength();
+}
+
+TEST_F(CloseUpLabelsInFeet, NoLabelCoversAnotherForAnyModelOrLength)
+{
+    ASSERT_EQ(mw.state().unita.sistemaUnita, 2);
+    everyModelAndLength();
 }
