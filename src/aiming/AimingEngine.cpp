@@ -298,7 +298,7 @@ EsitoInters venueBalconyInters(const ProjectState &s)
         const Piano pl = piano(s, nessuna, j);
         if (!(sl * pl.d <= pl.z0 && sl * pl.xe < pl.ze)) {
             r.incrocio = true;
-            r.messaggio = QStringLiteral("Value entered not correct: intersection between balcony and FormVenue!");
+            r.messaggio = QStringLiteral("Value entered not correct: intersection between balcony and floor!");
             return r;
         }
     }
