@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <cmath>
 #include <functional>
 
@@ -611,12 +612,28 @@ void VenueInputs::spingiFineCopertura()
     invio(m_p.TextCOV_end);
 }
 
+EsitoCopertura VenueInputs::rangeCopertura(bool pl1Attivo, bool pl2Attivo) const
+{
+    const PianoCampi p1{pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
+    const PianoCampi p2{pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
+    return qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
+                                       rangeDi(m_p.TextCOV_end), fattore());
+}
+
+bool VenueInputs::fineTagliataSenzaZona(bool pl1Attivo, bool pl2Attivo)
+{
+    const EsitoCopertura e = rangeCopertura(pl1Attivo, pl2Attivo);
+    if (!e.fineTagliata)
+        return false;
+    const auto m = fineEntroInizio(*e.fineTagliata, valore(m_p.TextCOV_begin));
+    if (m)
+        messageBox(*m);
+    return m.has_value();
+}
+
 void VenueInputs::aggiornaRangeCopertura()
 {
-    const PianoCampi p1{m_s.venue.pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
-    const PianoCampi p2{m_s.venue.pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
-    const EsitoCopertura e = qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
-                                                         rangeDi(m_p.TextCOV_end), fattore());
+    const EsitoCopertura e = rangeCopertura(m_s.venue.pl1Attivo, m_s.venue.pl2Attivo);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_end->objectName(), e.rangeFine);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_begin->objectName(), e.rangeInizio);
     if (e.fineTagliata) {
@@ -1513,6 +1530,18 @@ void VenueInputs::FlagPlane_Click(int plane)
         }
         abilita(true);
     } else {
+        // The end that reached onto this plane comes back to the floor's
+        // end, or the other plane's: never to or before the begin. The box
+        // is ticked again without a second run of this handler.
+        const bool teatro = !uno && teatroSiApplica();
+        if (!teatro && fineTagliataSenzaZona(uno ? false : v.pl1Attivo, uno ? v.pl2Attivo : false)) {
+            {
+                const QSignalBlocker muto(box);
+                box->setChecked(true);
+            }
+            m_p.accettaVociDi(box);
+            return;
+        }
         abilita(false);
         (uno ? v.pl1Attivo : v.pl2Attivo) = false;
     }

@@ -26,6 +26,7 @@ class ProgramShell;
 struct NotiziaReport;
 struct NotiziaPaginaArray;
 struct ModelloArray;
+struct EsitoCopertura;
 
 class VenueInputs : public QObject {
     Q_OBJECT
@@ -119,6 +120,12 @@ private:
     bool teatroSiApplica();
     // The theatre rule moves the coverage end half a metre on and validates it.
     void spingiFineCopertura();
+
+    // The coverage ranges with the planes on or off as given, from the fields.
+    EsitoCopertura rangeCopertura(bool pl1Attivo, bool pl2Attivo) const;
+    // Would the coverage end, clipped to the far end of the floor and of these
+    // planes, fall at or before the begin? Shows the coverage-order message.
+    bool fineTagliataSenzaZona(bool pl1Attivo, bool pl2Attivo);
 
     // Plane checks of the aiming engine, with their messages.
     bool venueBalconyInters();
