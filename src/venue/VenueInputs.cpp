@@ -545,11 +545,25 @@ bool VenueInputs::teatroSiApplica()
     return fl >= e + 0.5 && uguali(e / fattore(), m_s.venue.pl1Distanza);
 }
 
+void VenueInputs::rimettiInizio()
+{
+    // The begin the stacked base tilt moved stays unrounded in the state
+    // until the next capture reads the whole number its box shows: a refusal
+    // puts that number back, not every digit.
+    QLineEdit *f = m_p.TextCOV_begin;
+    const QString mostrato = m_s.ingressiVenue.voce(campoVenue("TextCOV_begin")->voceProgetto);
+    const auto v = parseNumber(mostrato);
+    if (v && std::fabs(*v / fattore() - m_s.venue.coperturaInizio) <= 0.5 / fattore() + 1e-9)
+        f->setText(mostrato);
+    else
+        riempi(f, m_s.venue.coperturaInizio);
+}
+
 void VenueInputs::invioCOVBegin()
 {
     QLineEdit *f = m_p.TextCOV_begin;
     if (f->text().isEmpty() || !controllaCampo(f)) {
-        riempi(f, m_s.venue.coperturaInizio);
+        rimettiInizio();
         return;
     }
     const double b = valore(f);
@@ -559,7 +573,7 @@ void VenueInputs::invioCOVBegin()
     // capture takes that one.
     if (const auto m = inizioOltreFine(b, valore(m_p.TextCOV_end))) {
         messageBox(*m);
-        riempi(f, m_s.venue.coperturaInizio);
+        rimettiInizio();
         return;
     }
     for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {

@@ -112,6 +112,8 @@ private:
     // puts the stored value back. True when the value stays.
     bool provaMisura(QLineEdit *field, double &membro, const std::function<bool(bool rangeOk)> &incrocia);
     void invioPiano(QLineEdit *field, double &membro, bool controlliSoloDopoRange);
+    // The coverage begin back as its box showed it when an entry is refused.
+    void rimettiInizio();
     void invioCOVBegin();
     void invioCOVEnd();
     void invioMTH();

@@ -848,6 +848,54 @@ TEST_F(VenueInputsTest, PlaneSwitchedOffNeverPullsTheEndOntoTheBegin)
     EXPECT_FALSE(page->TextPL1_lenght->isEnabled());
 }
 
+// The base tilt of a stacked array, clamped to the model's limit, moves the
+// begin where the clamped beam lands (57.81 m here, shown as 58). Past the
+// end, the run says so on the banner instead of aiming at nothing; before
+// it, a refused begin brings back the 58 the box showed, not every digit.
+TEST_F(VenueInputsTest, StackedClampMovingTheBegin)
+{
+    const QString noZone = QString::fromLatin1(mira::testi::kInizioFine);
+    struct Case {
+        const char *end;
+        bool zone;
+    } cases[] = {{"12.7", false}, {"65", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        page.reset();
+        state = ProjectState{};
+        start();
+        type(page->TextFL_lenght, c.zone ? "69" : "31");
+        type(page->TextCOV_end, c.end);
+        type(page->TextCOV_begin, "5.5");
+        pick(page->ComboArrayModel, "KAR701-A");
+        click(page->ArrayFLG_STACK);
+        pick(page->ComboArrayNumber, "8");
+        type(page->TextSP_H1, "0.2");
+        pick(page->ComboTextStageAngle, "4");
+        type(page->TextFL_lenght, "69");
+        type(page->TextFL_height, "1.85");
+        if (!c.zone)
+            click(page->FLOORFlgStanding); // standing, the beam of 0° would land at 29.84 m
+        ASSERT_EQ(page->TextCOV_begin->text(), "58");
+        ASSERT_EQ(page->TextCOV_end->text(), c.end);
+        EXPECT_EQ(page->WarningLabel->text().contains(noZone), !c.zone) << page->WarningLabel->text().toStdString();
+        if (c.zone) {
+            EXPECT_NEAR(state.venue.coperturaInizio, 57.8108108108108, 1e-9);
+        } else {
+            for (int i = 1; i <= 8; ++i)
+                EXPECT_EQ(page->Text11[i]->text(), "0") << i;
+        }
+        recorder.clear();
+        type(page->TextCOV_begin, "70");
+        EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Value must be less than the coverage end: [%1]").arg(c.end)});
+        EXPECT_EQ(page->TextCOV_begin->text(), "58");
+        recorder.clear();
+        type(page->TextCOV_end, "43.1");
+        EXPECT_EQ(recorder.texts(), QStringList{"Value must be greater than the coverage begin: [58]"});
+        EXPECT_EQ(page->TextCOV_end->text(), c.end);
+    }
+}
+
 // A refused run puts back the last recorded change, which may be a begin
 // typed long before, while the aiming has since clipped the end to a plane:
 // a begin at or past that end (or an end at or before the begin) is not put
