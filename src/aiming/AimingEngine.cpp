@@ -69,6 +69,46 @@ bool fineSuPiano(const ProjectState &s, const PaginaMira &p)
     return false;
 }
 
+// The coverage end once the extra balcony angle has clipped it to the end of
+// the plane it reaches past (the same plane, in the same order, as below).
+double fineTagliata(const ProjectState &s, const PaginaMira &p)
+{
+    const DatiVenue &v = s.venue;
+    const double c = v.coperturaFine;
+    int candidati[2] = {v.pl1Attivo ? 1 : 2, 0};
+    int nc = (v.pl1Attivo ? 1 : 0) + (v.pl2Attivo ? 1 : 0);
+    if (nc == 2 && piano(s, p, 2).ze >= piano(s, p, 1).ze)
+        candidati[0] = 2, candidati[1] = 1;
+    else if (nc == 2)
+        candidati[1] = 2;
+    for (int k = 0; k < nc; ++k) {
+        const Piano pl = piano(s, p, candidati[k]);
+        if (pl.xe <= c)
+            return pl.xe;
+        if (pl.d <= c)
+            return c;
+    }
+    return c;
+}
+
+// A zone that ends at or before its begin leaves nothing to aim at: the rays
+// would meet in one point and the SPL strip stay empty. True when the
+// begin, perhaps moved by the stacked base tilt, is not before the end the
+// plane clip leaves; that clip is then shown as the run would show it.
+bool senzaZona(Mira &m)
+{
+    ProjectState &s = m.s;
+    const double c = fineTagliata(s, m.p);
+    if (c > s.venue.coperturaInizio)
+        return false;
+    if (c != s.venue.coperturaFine) {
+        s.venue.coperturaFine = c;
+        m.esito.campi.testoCovEnd = numText(metriMostrati(c, s.unita));
+        m.esito.campi.covEndAccorciata = true;
+    }
+    return true;
+}
+
 double extraBalcony(Mira &m, bool alto)
 {
     ProjectState &s = m.s;
@@ -298,7 +338,7 @@ EsitoInters venueBalconyInters(const ProjectState &s)
         const Piano pl = piano(s, nessuna, j);
         if (!(sl * pl.d <= pl.z0 && sl * pl.xe < pl.ze)) {
             r.incrocio = true;
-            r.messaggio = QStringLiteral("Value entered not correct: intersection between balcony and FormVenue!");
+            r.messaggio = QStringLiteral("Value entered not correct: intersection between balcony and floor!");
             return r;
         }
     }
@@ -699,7 +739,7 @@ void newAlg4(Mira &m)
     // The audience line needs a begin in front of the end; anything else has
     // no direction and no target spacing.
     if (!(B > 0.0) || !(E > B)) {
-        avviso(m, QString::fromLatin1(testi::kInizioFine705), true);
+        avviso(m, QString::fromLatin1(testi::kInizioFine), true);
         azzeraSplay(s, n);
         nessunaCopertura(m);
         return;
@@ -747,7 +787,7 @@ void newAlg4(Mira &m)
     for (int i = 1; i <= n; ++i)
         finito = finito && std::isfinite(C[i]);
     if (!finito) {
-        avviso(m, QString::fromLatin1(testi::kInizioFine705), true);
+        avviso(m, QString::fromLatin1(testi::kInizioFine), true);
         azzeraSplay(s, n);
         nessunaCopertura(m);
         return;
@@ -886,6 +926,8 @@ void ramoSospeso(Mira &m)
         return senzaSplay(m, testi::kTabellaVuota, true);
     if (inizioAssente(s))
         return senzaSplay(m, testi::kInizioZero, true);
+    if (senzaZona(m))
+        return senzaSplay(m, testi::kInizioFine, true);
 
     const double T0 = targetAngleH(m);
     if (T0 == TARGET_IMPOSSIBILE && m.p.newALG) {
@@ -943,8 +985,13 @@ void ramoStack(Mira &m)
         if ((sotto && b == 0.0) || c == 0.0)
             return senzaSplay(m, testi::kInizioZero, false);
     }
+    if (senzaZona(m))
+        return senzaSplay(m, testi::kInizioFine, false);
 
     s.angoli.angoliCalc[1] = firstAngleStack(m);
+    // The clamped base tilt may have moved the begin past the end.
+    if (senzaZona(m))
+        return senzaSplay(m, testi::kInizioFine, false);
     double A;
     if (s.venue.pl1Attivo || s.venue.pl2Attivo) {
         const double E = angoloExtraBalcony(m);

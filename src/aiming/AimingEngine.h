@@ -197,7 +197,7 @@ inline const char *const kCod3 = "autosplay angle doesn't fit target, try changi
 inline const char *const kTabellaVuota = "Warning: aiming table not loaded, splays not computed";
 inline const char *const kInizioZero = "Warning: coverage begin at 0, splays not computed";
 inline const char *const kUnaCassa = "Warning: one cabinet has no splay to share the coverage, splays not computed";
-inline const char *const kInizioFine705 = "Warning: coverage begin not before coverage end, splays not computed";
+inline const char *const kInizioFine = "Warning: coverage begin not before coverage end, splays not computed";
 inline const char *const kTargetIrraggiungibile =
     "Warning: coverage target not reachable from this array height, splays not computed";
 QString rigaJMancante(int n);           // no table row (N > 16)

@@ -97,6 +97,9 @@ public:
     // other control.
     QString *sceltaAccettata(const QObject *combo);
     void ripristinaModifica();
+    // Would putting back the recorded coverage begin or end leave the end at
+    // or before the begin the page shows?
+    bool ripristinoSenzaZona() const;
     UltimaModifica ultimaModifica;
     // The state's copy of the page's project-file entries (ingressiVenue.voci)
     // from the controls as they stand; a box whose edit waits for its check,

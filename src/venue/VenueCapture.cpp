@@ -271,6 +271,19 @@ void FormVenue::reportUnreadable()
                MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+bool FormVenue::ripristinoSenzaZona() const
+{
+    const UltimaModifica &u = ultimaModifica;
+    const QObject *obj = u.modOggetto.data();
+    if (u.modProprieta != QLatin1String("Text") || (obj != TextCOV_begin && obj != TextCOV_end))
+        return false;
+    const auto v = parseNumber(u.modValRipristino);
+    const auto altro = parseNumber(obj == TextCOV_begin ? TextCOV_end->text() : TextCOV_begin->text());
+    if (!v || !altro)
+        return false;
+    return obj == TextCOV_begin ? !(*v < *altro) : !(*altro < *v);
+}
+
 void FormVenue::ripristinaModifica()
 {
     // An undo whose rerun fails again would put the rejected value back, and
@@ -280,6 +293,11 @@ void FormVenue::ripristinaModifica()
     // The first capture compares with the zero state: putting such a value
     // back (a cabinet count of "0") would restore something never accepted.
     if (m_recordIniziale)
+        return;
+    // The record may be older than the refused run, which may have clipped
+    // the end to a plane: a begin put back at or past that end, or an end at
+    // or before the begin, would leave no zone to aim at. Nothing is put back.
+    if (ripristinoSenzaZona())
         return;
     ++m_pipelineDepth;
     m_undoDone = true;

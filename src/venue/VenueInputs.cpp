@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <cmath>
 #include <functional>
 
@@ -544,11 +545,25 @@ bool VenueInputs::teatroSiApplica()
     return fl >= e + 0.5 && uguali(e / fattore(), m_s.venue.pl1Distanza);
 }
 
+void VenueInputs::rimettiInizio()
+{
+    // The begin the stacked base tilt moved stays unrounded in the state
+    // until the next capture reads the whole number its box shows: a refusal
+    // puts that number back, not every digit.
+    QLineEdit *f = m_p.TextCOV_begin;
+    const QString mostrato = m_s.ingressiVenue.voce(campoVenue("TextCOV_begin")->voceProgetto);
+    const auto v = parseNumber(mostrato);
+    if (v && std::fabs(*v / fattore() - m_s.venue.coperturaInizio) <= 0.5 / fattore() + 1e-9)
+        f->setText(mostrato);
+    else
+        riempi(f, m_s.venue.coperturaInizio);
+}
+
 void VenueInputs::invioCOVBegin()
 {
     QLineEdit *f = m_p.TextCOV_begin;
     if (f->text().isEmpty() || !controllaCampo(f)) {
-        riempi(f, m_s.venue.coperturaInizio);
+        rimettiInizio();
         return;
     }
     const double b = valore(f);
@@ -558,7 +573,7 @@ void VenueInputs::invioCOVBegin()
     // capture takes that one.
     if (const auto m = inizioOltreFine(b, valore(m_p.TextCOV_end))) {
         messageBox(*m);
-        riempi(f, m_s.venue.coperturaInizio);
+        rimettiInizio();
         return;
     }
     for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {
@@ -611,12 +626,28 @@ void VenueInputs::spingiFineCopertura()
     invio(m_p.TextCOV_end);
 }
 
+EsitoCopertura VenueInputs::rangeCopertura(bool pl1Attivo, bool pl2Attivo) const
+{
+    const PianoCampi p1{pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
+    const PianoCampi p2{pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
+    return qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
+                                       rangeDi(m_p.TextCOV_end), fattore());
+}
+
+bool VenueInputs::fineTagliataSenzaZona(bool pl1Attivo, bool pl2Attivo)
+{
+    const EsitoCopertura e = rangeCopertura(pl1Attivo, pl2Attivo);
+    if (!e.fineTagliata)
+        return false;
+    const auto m = fineEntroInizio(*e.fineTagliata, valore(m_p.TextCOV_begin));
+    if (m)
+        messageBox(*m);
+    return m.has_value();
+}
+
 void VenueInputs::aggiornaRangeCopertura()
 {
-    const PianoCampi p1{m_s.venue.pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
-    const PianoCampi p2{m_s.venue.pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
-    const EsitoCopertura e = qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
-                                                         rangeDi(m_p.TextCOV_end), fattore());
+    const EsitoCopertura e = rangeCopertura(m_s.venue.pl1Attivo, m_s.venue.pl2Attivo);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_end->objectName(), e.rangeFine);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_begin->objectName(), e.rangeInizio);
     if (e.fineTagliata) {
@@ -1513,6 +1544,18 @@ void VenueInputs::FlagPlane_Click(int plane)
         }
         abilita(true);
     } else {
+        // The end that reached onto this plane comes back to the floor's
+        // end, or the other plane's: never to or before the begin. The box
+        // is ticked again without a second run of this handler.
+        const bool teatro = !uno && teatroSiApplica();
+        if (!teatro && fineTagliataSenzaZona(uno ? false : v.pl1Attivo, uno ? v.pl2Attivo : false)) {
+            {
+                const QSignalBlocker muto(box);
+                box->setChecked(true);
+            }
+            m_p.accettaVociDi(box);
+            return;
+        }
         abilita(false);
         (uno ? v.pl1Attivo : v.pl2Attivo) = false;
     }

@@ -26,6 +26,7 @@ class ProgramShell;
 struct NotiziaReport;
 struct NotiziaPaginaArray;
 struct ModelloArray;
+struct EsitoCopertura;
 
 class VenueInputs : public QObject {
     Q_OBJECT
@@ -111,6 +112,8 @@ private:
     // puts the stored value back. True when the value stays.
     bool provaMisura(QLineEdit *field, double &membro, const std::function<bool(bool rangeOk)> &incrocia);
     void invioPiano(QLineEdit *field, double &membro, bool controlliSoloDopoRange);
+    // The coverage begin back as its box showed it when an entry is refused.
+    void rimettiInizio();
     void invioCOVBegin();
     void invioCOVEnd();
     void invioMTH();
@@ -119,6 +122,12 @@ private:
     bool teatroSiApplica();
     // The theatre rule moves the coverage end half a metre on and validates it.
     void spingiFineCopertura();
+
+    // The coverage ranges with the planes on or off as given, from the fields.
+    EsitoCopertura rangeCopertura(bool pl1Attivo, bool pl2Attivo) const;
+    // Would the coverage end, clipped to the far end of the floor and of these
+    // planes, fall at or before the begin? Shows the coverage-order message.
+    bool fineTagliataSenzaZona(bool pl1Attivo, bool pl2Attivo);
 
     // Plane checks of the aiming engine, with their messages.
     bool venueBalconyInters();

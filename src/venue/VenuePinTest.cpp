@@ -13,6 +13,19 @@
 
 namespace qlx {
 
+namespace {
+// In feet the lowered height is taken as its box shows it, two decimals as
+// the page's other heights in feet, so the aiming and the next capture see
+// the same height. Metres keep the digits typed.
+double altezzaMostrabile(double metri, const UnitaMisura &u)
+{
+    if (fattoreVisualizzato(u) == 1.0)
+        return metri;
+    const auto mostrata = parseNumber(numText(roundHalfEven(metriMostrati(metri, u), 2)));
+    return mostrata ? inStato(*mostrata, UnitaCampo::Altezza, u) : metri;
+}
+} // namespace
+
 void FormVenue::foroTest()
 {
     const rig::EsitoPinTest esito = rig::pinTest(m_state);
@@ -27,7 +40,7 @@ void FormVenue::foroTest()
         // The lower height is only taken when there is room for it, so the
         // state never holds a height the aiming was not computed with.
         if (const auto nuovo = rig::puntoSospAbbassato(m_state)) {
-            m_state.venue.puntoSospMax = *nuovo;
+            m_state.venue.puntoSospMax = altezzaMostrabile(*nuovo, m_state.unita);
             ++livelloRicorsione;
             ricalcoloAuto = true;
             CalcolaArray();

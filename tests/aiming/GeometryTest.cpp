@@ -226,7 +226,7 @@ TEST(AimingGeometry, PlaneChecks)
     s.venue.pl1Altezza = 1; // end at 3.0 = 0.1 * 30: on the floor
     const EsitoInters r = venueBalconyInters(s);
     EXPECT_TRUE(r.incrocio);
-    EXPECT_EQ(r.messaggio, QStringLiteral("Value entered not correct: intersection between balcony and FormVenue!"));
+    EXPECT_EQ(r.messaggio, QStringLiteral("Value entered not correct: intersection between balcony and floor!"));
 }
 
 TEST(AimingStack, TiltSnapping)

@@ -121,7 +121,7 @@ TEST(Kar705, BeginNotBeforeEndGivesNoSplays)
         newAlg4(r.m);
         EXPECT_EQ(splay(r.s.angoli.angoliOut, 6), (V{0, 0, 0, 0, 0})) << b;
         ASSERT_EQ(r.e.avvisi.size(), 1) << b;
-        EXPECT_EQ(r.e.avvisi[0].testo, QString::fromLatin1(testi::kInizioFine705));
+        EXPECT_EQ(r.e.avvisi[0].testo, QString::fromLatin1(testi::kInizioFine));
     }
 }
 

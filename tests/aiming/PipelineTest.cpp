@@ -189,6 +189,24 @@ TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
         s.venue.altezzaStack = 3;
         casi.push_back({"coverage begin 0, stacked", s, testi::kInizioZero});
     }
+    // No zone between begin and end: typed so, or left so by the clip of the
+    // end to a plane's end (here 35..40 m, before the begin of 42).
+    for (const bool flown : {true, false}) {
+        ProjectState s = sospeso(6, 10, 30, 30);
+        s.venue.flagSospeso = flown;
+        s.venue.altezzaStack = 1.0;
+        casi.push_back({flown ? "begin at the end, flown" : "begin at the end, stacked", s, testi::kInizioFine});
+        ProjectState t = sospeso(6, 10, 42, 50);
+        t.venue.flagSospeso = flown;
+        t.venue.altezzaStack = 1.0;
+        t.venue.pl1Attivo = true;
+        t.venue.pl1Distanza = 35;
+        t.venue.pl1Lunghezza = 5;
+        t.venue.pl1Elevazione = 2;
+        t.venue.pl1Altezza = 1;
+        casi.push_back({flown ? "end clipped before the begin, flown" : "end clipped before the begin, stacked", t,
+                        testi::kInizioFine});
+    }
     for (Caso &c : casi) {
         for (int i = 2; i <= 6; ++i)
             c.s.angoli.angoliOut[i] = 4;
@@ -200,6 +218,11 @@ TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
         EXPECT_EQ(e.avvisi.back().testo, QString::fromLatin1(c.testo)) << c.nome;
         EXPECT_TRUE(e.caricaOutAng) << c.nome;
         EXPECT_FALSE(e.conteggioRifiutato) << c.nome;
+        if (c.s.venue.pl1Attivo) {
+            EXPECT_EQ(c.s.venue.coperturaFine, 40.0) << c.nome;
+            EXPECT_EQ(e.campi.testoCovEnd, QStringLiteral("40")) << c.nome;
+            EXPECT_TRUE(e.campi.covEndAccorciata) << c.nome;
+        }
     }
 }
 

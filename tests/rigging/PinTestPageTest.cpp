@@ -147,7 +147,8 @@ TEST_F(PinPage, AutoHeightLowersUntilThePinFits)
     } casi[] = {
         {"1", "40", "10", "9", 9.0},                       // two steps, 1.0 m lower
         {"1", "50", "10", "9.5", 9.5},                     // one step
-        {"2", "164", "32.8083", "31.167885", 9.5},         // feet in the box, metres in the state
+        // Feet: two decimals in the box, and the state holds what it shows.
+        {"2", "164", "32.8083", "31.17", 31.17 / 3.28083},
     };
     for (const Caso &c : casi) {
         avvia(c.unita, "KAR701-A", 8, true);
@@ -241,6 +242,28 @@ TEST_F(PinPage, ATargetOutOfReachIsSaidAlsoAfterTheAutomaticHeight)
         for (int i = 2; i <= 8; ++i)
             EXPECT_EQ(state.angoli.angoliOut[i], 0.0) << i;
     }
+}
+
+} // namespace qlx::testing
+
+namespace qlx::testing {
+
+// Many steps down in feet: the box shows two decimals like the page's other
+// heights in feet, and the next recompute captures no change from it.
+TEST_F(PinPage, AutoHeightInFeetShowsTwoDecimals)
+{
+    avvia("2", "KAR705-A", 16, true);
+    page->TextMS_P->setText("40");
+    page->ricalcola();
+    const QString h = page->TextMS_P->text();
+    EXPECT_EQ(h, "25.24");
+    EXPECT_EQ(page->WarningLabel->text().left(kAuto.size() + 5), kAuto + "25.24");
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 25.24 / 3.28083);
+    const auto angoli = state.angoli.angoliOut;
+    page->ricalcola();
+    EXPECT_EQ(page->TextMS_P->text(), h);
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 25.24 / 3.28083);
+    EXPECT_EQ(state.angoli.angoliOut, angoli) << "the aiming already had the height the box shows";
 }
 
 } // namespace qlx::testing

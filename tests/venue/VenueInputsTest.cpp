@@ -5,7 +5,9 @@
 
 #include "app/FormMDIControllo.h"
 
+#include "aiming/AimingEngine.h"
 #include "platform/NumberText.h"
+#include "state/VenueFields.h"
 #include "venue/VenueInputs.h"
 #include "inputs/VenueRules.h"
 #include "venue/VenueWidgets.h"
@@ -791,6 +793,143 @@ TEST_F(VenueInputsTest, PlaneSeatThatRejectsTheCountIsPutBack)
     EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 33.0);
     EXPECT_EQ(state.venue.numeroCasse, 3);
     EXPECT_EQ(state.angoli.angoliOut, angoli);
+}
+
+// Switching a plane off brings the coverage end back to the floor's end;
+// where that lies at or before the begin, the switch is refused with the
+// coverage-order message and the plane stays on.
+TEST_F(VenueInputsTest, PlaneSwitchedOffNeverPullsTheEndOntoTheBegin)
+{
+    struct Case {
+        const char *floor, *distance, *length, *elevation, *height, *end, *begin;
+        const char *floorAfter, *distanceAfter, *message;
+    } cases[] = {
+        // the end would come back to the floor's 40, onto the begin
+        {"30", "35", "20", "5", "6", "52", "40", "40", "41", "Value must be greater than the coverage begin: [40]"},
+        // and below it
+        {"40", "30", "45", "1", "5", "70", "55", "50", "56", "Value must be greater than the coverage begin: [55]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        page.reset();
+        state = ProjectState{};
+        start();
+        type(page->TextFL_lenght, c.floor);
+        click(page->FlagPlane1);
+        type(page->TextPL1_DIST, c.distance);
+        type(page->TextPL1_lenght, c.length);
+        type(page->TextPL1_ELEV, c.elevation);
+        type(page->TextPL1_height, c.height);
+        type(page->TextCOV_end, c.end);
+        type(page->TextCOV_begin, c.begin);
+        ASSERT_EQ(page->TextFL_lenght->text(), c.floorAfter);
+        ASSERT_EQ(page->TextPL1_DIST->text(), c.distanceAfter);
+        ASSERT_EQ(page->TextCOV_end->text(), c.end);
+        const auto angoli = state.angoli.angoliOut;
+        recorder.clear();
+        recomputes = 0;
+        click(page->FlagPlane1);
+        EXPECT_EQ(recorder.texts(), QStringList{c.message});
+        EXPECT_TRUE(page->FlagPlane1->isChecked());
+        EXPECT_TRUE(state.venue.pl1Attivo);
+        EXPECT_TRUE(page->TextPL1_lenght->isEnabled());
+        EXPECT_EQ(state.ingressiVenue.voce(campoVenue("FlagPlane1")->voceProgetto), "1");
+        EXPECT_EQ(page->TextCOV_end->text(), c.end);
+        EXPECT_EQ(numText(state.venue.coperturaFine), c.end);
+        EXPECT_EQ(state.angoli.angoliOut, angoli);
+        EXPECT_EQ(recomputes, 0);
+    }
+    // With the floor past the begin the plane goes off as before.
+    type(page->TextFL_lenght, "80");
+    recorder.clear();
+    click(page->FlagPlane1);
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+    EXPECT_FALSE(state.venue.pl1Attivo);
+    EXPECT_FALSE(page->TextPL1_lenght->isEnabled());
+}
+
+// The base tilt of a stacked array, clamped to the model's limit, moves the
+// begin where the clamped beam lands (57.81 m here, shown as 58). Past the
+// end, the run says so on the banner instead of aiming at nothing; before
+// it, a refused begin brings back the 58 the box showed, not every digit.
+TEST_F(VenueInputsTest, StackedClampMovingTheBegin)
+{
+    const QString noZone = QString::fromLatin1(mira::testi::kInizioFine);
+    struct Case {
+        const char *end;
+        bool zone;
+    } cases[] = {{"12.7", false}, {"65", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.end);
+        page.reset();
+        state = ProjectState{};
+        start();
+        type(page->TextFL_lenght, c.zone ? "69" : "31");
+        type(page->TextCOV_end, c.end);
+        type(page->TextCOV_begin, "5.5");
+        pick(page->ComboArrayModel, "KAR701-A");
+        click(page->ArrayFLG_STACK);
+        pick(page->ComboArrayNumber, "8");
+        type(page->TextSP_H1, "0.2");
+        pick(page->ComboTextStageAngle, "4");
+        type(page->TextFL_lenght, "69");
+        type(page->TextFL_height, "1.85");
+        if (!c.zone)
+            click(page->FLOORFlgStanding); // standing, the beam of 0° would land at 29.84 m
+        ASSERT_EQ(page->TextCOV_begin->text(), "58");
+        ASSERT_EQ(page->TextCOV_end->text(), c.end);
+        EXPECT_EQ(page->WarningLabel->text().contains(noZone), !c.zone) << page->WarningLabel->text().toStdString();
+        if (c.zone) {
+            EXPECT_NEAR(state.venue.coperturaInizio, 57.8108108108108, 1e-9);
+        } else {
+            for (int i = 1; i <= 8; ++i)
+                EXPECT_EQ(page->Text11[i]->text(), "0") << i;
+        }
+        recorder.clear();
+        type(page->TextCOV_begin, "70");
+        EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Value must be less than the coverage end: [%1]").arg(c.end)});
+        EXPECT_EQ(page->TextCOV_begin->text(), "58");
+        recorder.clear();
+        type(page->TextCOV_end, "43.1");
+        EXPECT_EQ(recorder.texts(), QStringList{"Value must be greater than the coverage begin: [58]"});
+        EXPECT_EQ(page->TextCOV_end->text(), c.end);
+    }
+}
+
+// A refused run puts back the last recorded change, which may be a begin
+// typed long before, while the aiming has since clipped the end to a plane:
+// a begin at or past that end (or an end at or before the begin) is not put
+// back, and nothing is recomputed for it.
+TEST_F(VenueInputsTest, UndoNeverPutsBackABeginPastTheClippedEnd)
+{
+    start();
+    type(page->TextFL_lenght, "100");
+    type(page->TextCOV_end, "80");
+    type(page->TextCOV_begin, "30");
+    click(page->FlagPlane1);
+    type(page->TextPL1_DIST, "35");
+    type(page->TextPL1_lenght, "5");
+    ASSERT_EQ(page->TextCOV_end->text(), "40") << "clipped to the plane's end";
+    struct Case {
+        QLineEdit *box;
+        const char *recorded;
+        bool putBack;
+    } cases[] = {
+        {page->TextCOV_begin, "60", false}, {page->TextCOV_begin, "40", false}, {page->TextCOV_begin, "20", true},
+        {page->TextCOV_end, "30", false},   {page->TextCOV_end, "25", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.recorded);
+        const QString before = c.box->text();
+        page->tracciaModifica(c.box, QStringLiteral("Text"), QString::fromLatin1(c.recorded));
+        recomputes = 0;
+        page->ripristinaModifica();
+        EXPECT_EQ(c.box->text(), c.putBack ? QString::fromLatin1(c.recorded) : before);
+        EXPECT_EQ(recomputes, c.putBack ? 1 : 0);
+        EXPECT_GT(state.venue.coperturaFine, state.venue.coperturaInizio);
+        if (c.putBack)
+            type(c.box, before);
+    }
 }
 
 TEST_F(VenueInputsTest, ValidationRunsOnceOnEnterTabOrLeaving)
