@@ -267,17 +267,28 @@ void Cluster::scriviEtichette(double H)
     if (n > 0)
         h = std::max(7, std::min(h, int(std::floor((H - 2) / n - kSpazio))));
     m_layout.labels.clear();
+    m_layout.labelAnchors.clear();
     double sotto = -1e9; // the bottom of the label before
     for (const Etichetta &e : m_etichette) {
         const auto t = etichettaText(e.text);
         if (!t)
             continue;
         const double w = PictureBox::textWidth(*t, h);
+        double x = e.x;
         double y = std::max(e.y, sotto + kSpazio);
-        for (const QRect &r : sopra)
-            if (QRectF(e.x, y, w, h).intersects(QRectF(r)))
+        // A label under a badge steps right of it, so it stays beside its own
+        // cabinet; only where the board ends there does it step below.
+        for (const QRect &r : sopra) {
+            if (!QRectF(x, y, w, h).intersects(QRectF(r)))
+                continue;
+            const double destra = r.right() + 1 + 3 * kSpazio;
+            if (destra + w <= m_board->width())
+                x = destra;
+            else
                 y = std::max(y, r.bottom() + 1 + kSpazio);
-        m_layout.labels.append(QRectF(e.x, y, w, h));
+        }
+        m_layout.labels.append(QRectF(x, y, w, h));
+        m_layout.labelAnchors.append(QPointF(e.x, e.y));
         sotto = y + h;
     }
     // Labels pushed past the board's bottom come back up as far as they

@@ -6,6 +6,7 @@
 #include "controls/PictureBox.h"
 
 #include <QLabel>
+#include <QPointF>
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
@@ -104,8 +105,10 @@ public:
         float cabinetSize = 0;
         float drawnScale = 0;
         int drawnPx = 0, drawnPy = 0;
-        // Where each "Box" label was printed, top to bottom.
+        // Where each "Box" label was printed, top to bottom, and where its
+        // cabinet asked for it.
         QVector<QRectF> labels;
+        QVector<QPointF> labelAnchors;
     };
     const Layout &lastLayout() const { return m_layout; }
 

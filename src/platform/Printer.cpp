@@ -279,27 +279,46 @@ void tellPrintFailure(const PrintOutcome &outcome)
 }
 
 namespace {
-void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRect &room, QWidget::RenderFlags flags)
+bool shownChild(const QObject *o)
 {
-    const QRect own = QRect(at, w.size()) & room;
+    const auto *child = qobject_cast<const QWidget *>(o);
+    return child && !child->isHidden() && !child->isWindow();
+}
+
+void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRegion &room, QWidget::RenderFlags flags)
+{
+    const QRegion own = room & QRect(at, w.size());
     if (own.isEmpty())
         return;
     // Cut through the region rendered, not through the recorder: a cut set
     // on the recorder is played back against the widget's own cuts (a text
     // kept to its box, a table's cells) wrongly, and whole texts and grid
     // lines went missing on paper.
-    w.render(&recorder, at, QRegion(own.translated(-at)), flags);
-    for (QObject *o : w.children()) {
-        auto *child = qobject_cast<QWidget *>(o);
-        if (child && !child->isHidden() && !child->isWindow())
-            recordClipped(*child, recorder, at + child->pos(), own, {});
+    w.render(&recorder, at, own.translated(-at), flags);
+    // Children stack in list order. What an opaque sibling above covers is
+    // not on the page, so it is not recorded either: a covered text would
+    // still be found by searching and copying the print.
+    const QObjectList &children = w.children();
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        if (!shownChild(children[i]))
+            continue;
+        auto *child = static_cast<QWidget *>(children[i]);
+        QRegion visible = own;
+        for (qsizetype j = i + 1; j < children.size(); ++j) {
+            if (!shownChild(children[j]))
+                continue;
+            const auto *above = static_cast<const QWidget *>(children[j]);
+            if (above->autoFillBackground() || above->testAttribute(Qt::WA_OpaquePaintEvent))
+                visible -= above->geometry().translated(at);
+        }
+        recordClipped(*child, recorder, at + child->pos(), visible, {});
     }
 }
 } // namespace
 
 void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground)
 {
-    recordClipped(w, recorder, at, QRect(at, w.size()),
+    recordClipped(w, recorder, at, QRegion(QRect(at, w.size())),
                   windowBackground ? QWidget::DrawWindowBackground : QWidget::RenderFlags{});
 }
 

@@ -2,6 +2,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "support/SmallFilesystem.h"
+#include "support/PdfCheck.h"
 #include "support/PdfPrinter.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -275,4 +277,37 @@ TEST(Printing, RecordedTablesKeepTheirGridLines)
             uguali += carta.pixel(x, y) == schermo.pixel(x, y);
         EXPECT_EQ(uguali, punti) << "grid line of row " << r;
     }
+}
+
+// A panel laid over other widgets hides them on the page, and so in the
+// print: their texts must not stay in the PDF for search and copy to find,
+// while everything beside the panel stays.
+TEST(Printing, WhatAnOpaquePanelCoversIsNotPrinted)
+{
+    QTemporaryDir dir;
+    QWidget pagina;
+    pagina.resize(600, 400);
+    auto *sotto = new QLabel(QStringLiteral("Covered caption"), &pagina);
+    sotto->setGeometry(20, 20, 200, 30);
+    auto *accanto = new QLabel(QStringLiteral("Beside caption"), &pagina);
+    accanto->setGeometry(20, 300, 200, 30);
+    auto *pannello = new QWidget(&pagina);
+    pannello->setGeometry(10, 10, 400, 200);
+    pannello->setAutoFillBackground(true);
+    auto *sopra = new QLabel(QStringLiteral("Panel caption"), pannello);
+    sopra->setGeometry(20, 100, 200, 30);
+    pagina.show();
+    setPrinterPdfPath(dir.filePath(QStringLiteral("coperto.pdf")));
+    ASSERT_TRUE(printWidget(pagina).printed);
+    const QString testo = qlx::test::readPdf(dir.filePath(QStringLiteral("coperto.pdf"))).text;
+    EXPECT_TRUE(testo.contains(QStringLiteral("Panel caption"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Beside caption"))) << testo.toStdString();
+    EXPECT_FALSE(testo.contains(QStringLiteral("Covered caption"))) << testo.toStdString();
+    // Hidden, the panel covers nothing.
+    pannello->hide();
+    setPrinterPdfPath(dir.filePath(QStringLiteral("scoperto.pdf")));
+    ASSERT_TRUE(printWidget(pagina).printed);
+    EXPECT_TRUE(qlx::test::readPdf(dir.filePath(QStringLiteral("scoperto.pdf"))).text.contains(
+        QStringLiteral("Covered caption")));
+    setPrinterPdfPath(QString());
 }

@@ -507,6 +507,17 @@ void expectCloseUpLabelsApart(const Cluster &c, const std::string &caso)
         for (const QRect &f : figure)
             EXPECT_FALSE(r[i].intersects(QRectF(f))) << i;
     }
+    // Where the cabinets stand far enough apart for their labels, each label
+    // stays level with its own cabinet (a badge moves it aside, not down).
+    const QVector<QPointF> &a = c.lastLayout().labelAnchors;
+    ASSERT_EQ(a.size(), r.size());
+    bool spazio = a.first().y() >= 0;
+    for (int i = 1; i < a.size(); ++i)
+        spazio = spazio && a[i].y() - a[i - 1].y() >= r[i - 1].height() + 1;
+    if (spazio) {
+        for (int i = 0; i < r.size(); ++i)
+            EXPECT_EQ(r[i].top(), a[i].y()) << i;
+    }
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "controls/Cluster.h"
 #include "mechanics/RiggingEngine.h"
 #include "platform/NumberText.h"
+#include "platform/Printer.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
 #include "shell/ShellWidgets.h"
 #include "support/MainWindowFixture.h"
+#include "support/PdfCheck.h"
+#include "support/PdfPrinter.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -246,4 +250,27 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
             EXPECT_EQ((prima.count(nome) ? prima.at(nome) : QStringLiteral("(none)")).toStdString(), testo.toStdString())
                 << nome.toStdString();
     }
+}
+
+// A stack's array page prints what it shows: the stack panel lies over the
+// flown panels, whose captions and stale figures stay out of the PDF's text.
+TEST_F(OneFigure, AStacksArrayPagePrintsOnlyItsStackPanel)
+{
+    pick(venue->ComboArrayModel, QStringLiteral("KAR703-A"));
+    venue->ArrayFLG_STACK->click();
+    pick(venue->ComboArrayNumber, QStringLiteral("4"));
+    pick(venue->ComboSubModel2, QStringLiteral("KAB408-A"));
+    pick(venue->ComboSubN, QStringLiteral("2"));
+    mw.toolbarButton("Command2")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << trace();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("stack.pdf"));
+    setPrinterPdfPath(pdf);
+    ASSERT_TRUE(printWidget(*mw.arrayPage()).printed);
+    setPrinterPdfPath(QString());
+    const QString testo = test::readPdf(pdf).text;
+    EXPECT_TRUE(testo.contains(QStringLiteral("Stack option"))) << testo.toStdString();
+    EXPECT_EQ(testo.count(QStringLiteral("Total Mass")), 1) << testo.toStdString();
+    for (const char *coperto : {"Low Cluster Point", "Front link load", "Rear link load", "Rear pick load"})
+        EXPECT_FALSE(testo.contains(QLatin1String(coperto))) << coperto;
 }
