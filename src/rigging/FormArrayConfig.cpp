@@ -1169,8 +1169,12 @@ void FormArrayConfig::calcolaRigging()
 {
     if (!m_state.venue.flagSospeso) {
         rig::azzeraRiggingVolato(m_state.meccanica);
-        for (QLineEdit *e : {mass_1p, mass_2p, boxFLL_1p, boxFLL_2p, boxRLL_1p, boxRLL_2p, p_a_ant, p_a_post, FlyPos_1p})
+        for (QLineEdit *e : {mass_1p, mass_2p, FlyPos_1p})
             e->clear();
+        m_linkFront.clear();
+        m_linkRear.clear();
+        scriviCarichiLink();
+        scriviCarichiPresa();
         verificaStabilitaStack();
         return;
     }
@@ -1215,12 +1219,9 @@ void FormArrayConfig::calcolaRigging()
     if (kar705) {
         FlyPos_1p->setFixedWidth(larga);
         FlyPos_1p->setText(QStringLiteral("Pin A: ") + LabelPina->text() + QStringLiteral("Pin B: ") + LabelPinb->text());
-        const QString front = testoIntero(e.linkFront);
-        const QString rear = testoIntero(e.linkRear);
-        boxFLL_1p->setText(front);
-        boxFLL_2p->setText(front);
-        boxRLL_1p->setText(rear);
-        boxRLL_2p->setText(rear);
+        m_linkFront = testoIntero(e.linkFront);
+        m_linkRear = testoIntero(e.linkRear);
+        scriviCarichiLink();
     }
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);
@@ -1230,35 +1231,49 @@ void FormArrayConfig::calcolaRigging()
     if (!kar705) {
         FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
         FlyPos_1p->setText(QString::number(t.foroFlybar));
-        const QString front = testoIntero(e.linkFront * fm);
-        const QString rear = testoIntero(e.linkRear * fm);
-        boxFLL_1p->setText(front);
-        boxFLL_2p->setText(front);
-        boxRLL_1p->setText(rear);
-        boxRLL_2p->setText(rear);
+        m_linkFront = testoIntero(e.linkFront * fm);
+        m_linkRear = testoIntero(e.linkRear * fm);
+        scriviCarichiLink();
     }
     scriviCarichiPresa();
     if (e.messaggioNegativo)
         messageBox(QLatin1String(rig::kNegativo));
 }
 
+// The only writer of the four link-load boxes: the loads of the last rigging
+// run, or "--" while the flown hole is out of range.
+void FormArrayConfig::scriviCarichiLink()
+{
+    const bool fuori = m_state.venue.flagSospeso &&
+                       rig::verificaForo(m_state.venue.codiceModello, m_state.meccanica.foroFlybar).fuoriRange;
+    const QString front = fuori ? QStringLiteral("--") : m_linkFront;
+    const QString rear = fuori ? QStringLiteral("--") : m_linkRear;
+    boxFLL_1p->setText(front);
+    boxFLL_2p->setText(front);
+    boxRLL_1p->setText(rear);
+    boxRLL_2p->setText(rear);
+}
+
+// The only writer of the two pick-load boxes: it judges the hole itself, so
+// whichever of the rigging run and the page refresh comes last, a hole out of
+// range shows "--".
 void FormArrayConfig::scriviCarichiPresa()
 {
+    if (!m_state.venue.flagSospeso) {
+        p_a_ant->clear();
+        p_a_post->clear();
+        return;
+    }
     const TestMeccanico &t = m_state.meccanica;
     const double fm = fattoreMassaVisualizzato(m_state.unita);
     const double ant = roundHalfEven(t.frontPickLoad * fm);
     const double post = roundHalfEven(t.rearPickLoad * fm);
-    p_a_ant->setText(numText(ant));
-    p_a_post->setText(numText(post));
-    if (ant == 0 && post == 0) {
-        p_a_ant->setText(QStringLiteral("--"));
-        p_a_post->setText(QStringLiteral("--"));
-        p_a_ant->setEnabled(false);
-        p_a_post->setEnabled(false);
-    } else {
-        p_a_ant->setEnabled(true);
-        p_a_post->setEnabled(true);
-    }
+    const bool fuori = rig::verificaForo(m_state.venue.codiceModello, t.foroFlybar).fuoriRange;
+    const bool senzaCarico = ant == 0 && post == 0;
+    p_a_ant->setText(fuori || senzaCarico ? QStringLiteral("--") : numText(ant));
+    p_a_post->setText(fuori || senzaCarico ? QStringLiteral("--") : numText(post));
+    p_a_ant->setEnabled(!senzaCarico);
+    p_a_post->setEnabled(!senzaCarico);
 }
 
 void FormArrayConfig::mostraMarcatore(const QString &gruppo, int indice, bool visibile)
@@ -1304,6 +1319,8 @@ void FormArrayConfig::caricaDati()
     for (QLabel *l : {LabelPina, LabelPinb, foroN705, rearfront705})
         l->setText(QStringLiteral("--"));
 
+    scriviCarichiLink();
+    scriviCarichiPresa();
     const bool kar705 = v.codiceModello == QLatin1String("4");
     const bool fuori = m_state.mira.pinFuoriRange;
     auto estremi = [this] {
@@ -1318,11 +1335,7 @@ void FormArrayConfig::caricaDati()
         for (auto &g : marcatori)
             for (auto &m : g.second)
                 m.second->hide();
-        if (!t.flag1PP || fuori) {
-            if (fuori)
-                for (QLineEdit *e : {boxFLL_1p, boxFLL_2p, boxRLL_2p, boxRLL_1p, p_a_ant, p_a_post})
-                    e->setText(QStringLiteral("--"));
-        } else {
+        if (t.flag1PP && !fuori) {
             const bool mzr = v.codiceModello == QLatin1String("3");
             Hide17->setVisible(!mzr);
             Hide17_2->setVisible(!mzr);
@@ -1389,8 +1402,6 @@ void FormArrayConfig::ArrayFlgFRONT_Click()
     if (!ArrayFlgFRONT->isEnabled())
         return;
     Picture1[1]->setVisible(!front);
-    // The rigging writes the pick loads; the hole check after it blanks them
-    // when the hole is out of range, as every other road to this design does.
     calcolaRigging();
     caricaDati();
     const bool due = ArrayFlg_2P->isChecked();
@@ -1431,7 +1442,6 @@ void FormArrayConfig::ArrayFlg_2P_Click()
     Frame1pp->setVisible(!due);
     // Either way the loads change: the rigging runs for the option now on.
     calcolaRigging();
-    scriviCarichiPresa();
     caricaDati();
 }
 

@@ -209,6 +209,7 @@ private:
     QLineEdit *uscita(const QString &name, QWidget *parent, bool bloccaDelete);
     void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
     void scriviCarichiPresa();
+    void scriviCarichiLink();
     // The splay rows from the state: lists, texts, which rows show, the grid captions.
     void mostraRighe();
     void mostraFigurePresa();
@@ -228,6 +229,7 @@ private:
     bool m_loaded = false;
     int m_flyPosLarghezza = 0; // FlyPos_1p's design width and place, remembered at first use
     int m_flyPosX = 0;
+    QString m_linkFront, m_linkRear; // the link loads of the last rigging run, as shown
     QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
     bool m_imperiale = false;  // the captions name pounds and feet
 };

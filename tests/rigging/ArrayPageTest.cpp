@@ -325,6 +325,36 @@ TEST_F(ArrayPage, TheLoadsFollowTheDesignNotTheClickOrder)
     }
 }
 
+// The rigging run and the page refresh both reach the pick- and link-load
+// boxes; with the hole out of range they show "--" whichever of the two runs
+// last, and the loads again once the hole is back in range.
+TEST_F(ArrayPage, LoadsOfAHoleOutOfRangeStayBlankWhicheverRefreshRunsLast)
+{
+    flown("KAR703-A", 11);
+    page->ArrayFlgREAR->click();
+    page->ArrayFlg_2P->click();
+    ASSERT_TRUE(mw.state().mira.pinFuoriRange);
+    const std::map<QString, std::function<void()>> passi = {
+        {"rigging", [&] { page->calcolaRigging(); }},
+        {"refresh", [&] { page->caricaDati(); }},
+    };
+    for (const QStringList &ordine : QList<QStringList>{{"rigging", "refresh"}, {"refresh", "rigging"}, {"rigging"}}) {
+        SCOPED_TRACE(ordine.join(" ").toStdString());
+        for (const QString &p : ordine)
+            passi.at(p)();
+        for (QLineEdit *e : {page->p_a_ant, page->p_a_post, page->boxFLL_1p, page->boxFLL_2p, page->boxRLL_1p,
+                             page->boxRLL_2p})
+            EXPECT_EQ(text(e), "--") << e->objectName().toStdString();
+    }
+    page->ArrayFlgFRONT->click();
+    ASSERT_FALSE(mw.state().mira.pinFuoriRange);
+    page->calcolaRigging();
+    EXPECT_EQ(text(page->p_a_ant), numText(roundHalfEven(mw.state().meccanica.frontPickLoad)));
+    EXPECT_EQ(text(page->p_a_post), numText(roundHalfEven(mw.state().meccanica.rearPickLoad)));
+    for (QLineEdit *e : {page->boxFLL_1p, page->boxFLL_2p, page->boxRLL_1p, page->boxRLL_2p})
+        EXPECT_NE(text(e), "--") << e->objectName().toStdString();
+}
+
 TEST_F(ArrayPage, AnImpossibleTwoHoistHangIsJudgedOnEveryRunAndBlocksTheRoad)
 {
     model("KAR703-A");
