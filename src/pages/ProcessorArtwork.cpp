@@ -1,7 +1,6 @@
 #include "pages/ProcessorArtwork.h"
 #include "platform/Catalogo.h"
 #include "platform/Fonts.h"
-#include "presets/PresetClasses.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -31,12 +30,7 @@ QPixmap vuota(QSize size, const QColor &fondo)
     return pm;
 }
 
-// One switch group of the module: its caption and how many levers it has.
-struct Gruppo {
-    QString titolo;
-    int leve;
-};
-
+using Gruppo = preset::GruppoLeve;
 using Riga = ClasseInterruttori;
 
 QString nomeFamiglia(Famiglia f)
@@ -47,54 +41,6 @@ QString nomeFamiglia(Famiglia f)
     case Famiglia::Mzr502: return nomeModello(Mzr502);
     default: return nomeModello(Kar703) + QStringLiteral(" / ") + nomeModello(Kar701);
     }
-}
-
-QVector<Gruppo> gruppi(Famiglia f)
-{
-    if (f == Famiglia::Mzr502)
-        return {{QStringLiteral("HF BOOST"), 1}, {QStringLiteral("LF SHAPE"), 2}};
-    // The KAR705-A's module has no high-pass switch.
-    if (f == Famiglia::Kar705)
-        return {{QStringLiteral("HF CORRECTION"), 2}, {QStringLiteral("CLUSTER SIZE"), 2}};
-    return {{QStringLiteral("HF CORRECTION"), 2}, {QStringLiteral("CLUSTER SIZE"), 2}, {QStringLiteral("HIGH PASS"), 1}};
-}
-
-QVector<Riga> righe(Famiglia f)
-{
-    auto bits2 = [](int v) { return QVector<bool>{bool(v & 1), bool(v & 2)}; };
-    QVector<Riga> r;
-    QStringList hf, cl;
-    switch (f) {
-    case Famiglia::Mzr502: {
-        // The spiral array's HF boost is one lever: down for the first class, up for the second.
-        const QVector<preset::ClasseHF> boost = preset::classiHF(QStringLiteral("3"));
-        for (int i = 0; i < boost.size(); ++i)
-            r.append({preset::nomeClasseHF(boost[i]), 0, {i == 1}});
-        cl = {QStringLiteral("1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-8")};
-        for (int i = 0; i < cl.size(); ++i)
-            r.append({cl[i], 1, bits2(i)});
-        return r;
-    }
-    case Famiglia::Kar705:
-        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("4")))
-            hf << preset::nomeClasseHF(c);
-        cl = {QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10-12"), QStringLiteral("13-20")};
-        break;
-    default:
-        for (const preset::ClasseHF c : preset::classiHF(QStringLiteral("1")))
-            hf << preset::nomeClasseHF(c);
-        cl = {QStringLiteral("2-3"), QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10+")};
-        break;
-    }
-    for (int i = 0; i < hf.size(); ++i)
-        r.append({hf[i], 0, bits2(i)});
-    for (int i = 0; i < cl.size(); ++i)
-        r.append({cl[i], 1, bits2(i)});
-    if (f == Famiglia::Kar70x) {
-        r.append({QStringLiteral("FULL RANGE"), 2, {false}});
-        r.append({QStringLiteral("90 Hz"), 2, {true}});
-    }
-    return r;
 }
 
 void leva(QPainter &p, const QRectF &r, bool su)
@@ -187,7 +133,7 @@ QPixmap pannelloModulo(Famiglia f, QSize size)
                QStringLiteral("INPUT SENS."));
 
     // The preset switches, every lever shown down.
-    const QVector<Gruppo> gs = gruppi(f);
+    const QVector<Gruppo> gs = preset::gruppiLeve(f);
     double x = r.left() + r.width() * 0.58;
     const double passo = (r.right() - 16 - x) / 5.0;
     for (const Gruppo &gr : gs) {
@@ -208,23 +154,9 @@ QPixmap pannelloModulo(Famiglia f, QSize size)
 QStringList titoliGruppi(Famiglia f)
 {
     QStringList out;
-    for (const Gruppo &g : gruppi(f))
+    for (const Gruppo &g : preset::gruppiLeve(f))
         out << g.titolo;
     return out;
-}
-
-QVector<ClasseInterruttori> classiInterruttori(Famiglia f)
-{
-    return righe(f);
-}
-
-QVector<bool> leveClasse(Famiglia f, int gruppo, int indice)
-{
-    int n = 0;
-    for (const Riga &r : righe(f))
-        if (r.gruppo == gruppo && n++ == indice)
-            return r.su;
-    return {};
 }
 
 QPixmap schemaInterruttori(Famiglia f, QSize size)
@@ -235,8 +167,8 @@ QPixmap schemaInterruttori(Famiglia f, QSize size)
     const QRectF r = QRectF(pm.rect()).adjusted(1, 1, -1, -1);
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(r);
-    const QVector<Gruppo> gs = gruppi(f);
-    const QVector<Riga> rs = righe(f);
+    const QVector<Gruppo> gs = preset::gruppiLeve(f);
+    const QVector<Riga> rs = classiInterruttori(f);
     const int nRighe = int(rs.size()) + int(gs.size()) + 1;
     const double hr = r.height() / nRighe;
     const double testo = qMin(hr * 0.6, 13.0);

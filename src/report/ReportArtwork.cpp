@@ -1,11 +1,11 @@
 #include "report/ReportArtwork.h"
-#include "pages/ProcessorArtwork.h"
 #include "platform/Fonts.h"
 
 #include <QFont>
 #include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -219,7 +219,7 @@ void badge(QPainter &p, const QRectF &r, const QColor &c, const QString &verdett
     p.restore();
 }
 
-void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QString &titolo, arte::Famiglia fam,
+void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QString &titolo, preset::Famiglia fam,
               const QVector<RigaSchema> &righe, const QStringList &colonne)
 {
     Tela t(p, r, wCm, hCm);
@@ -242,7 +242,7 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
               Qt::AlignLeft | Qt::AlignVCenter);
         // Each row shows its class's levers, the up position dark; a group
         // with fewer switches than columns leaves the rest of the row empty.
-        const QVector<bool> leve = arte::leveClasse(fam, righe[i].gruppo, righe[i].indice);
+        const QVector<bool> leve = preset::leveClasse(fam, righe[i].gruppo, righe[i].indice);
         for (int c = 0; c < colonne.size(); ++c) {
             const QRectF cella(x0 + primaW + c * colW, y, colW, rigaH);
             p.setPen(QPen(Qt::black, 3));
@@ -356,30 +356,10 @@ QColor acciaioFlybar()
 QVector<RigaSchema> righeSchema(Disegno d)
 {
     switch (d) {
-    case Disegno::Processor703:
-        return {{QStringLiteral("HF corr. near field"), 0, 0},
-                {QStringLiteral("HF corr. mid field"), 0, 1},
-                {QStringLiteral("HF corr. far field"), 0, 2},
-                {QStringLiteral("Cluster size 2-3"), 1, 0},
-                {QStringLiteral("Cluster size 4-6"), 1, 1},
-                {QStringLiteral("Cluster size 7-9"), 1, 2},
-                {QStringLiteral("Cluster size 10+"), 1, 3},
-                {QStringLiteral("High pass full range"), 2, 0},
-                {QStringLiteral("High pass 90 Hz"), 2, 1}};
-    case Disegno::Processor705:
-        return {{QStringLiteral("HF corr. near field"), 0, 0},
-                {QStringLiteral("HF corr. mid field"), 0, 1},
-                {QStringLiteral("HF corr. mid-far field"), 0, 2},
-                {QStringLiteral("HF corr. far field"), 0, 3},
-                {QStringLiteral("Cluster size 4-6"), 1, 0},
-                {QStringLiteral("Cluster size 7-9"), 1, 1},
-                {QStringLiteral("Cluster size 10-12"), 1, 2},
-                {QStringLiteral("Cluster size 13-20"), 1, 3}};
-    case Disegno::ProcessorMZR:
-        return {{QStringLiteral("1"), 1, 0}, {QStringLiteral("2-3"), 1, 1}, {QStringLiteral("4-5"), 1, 2},
-                {QStringLiteral("6-8"), 1, 3}, {QStringLiteral("LINEAR"), 0, 0}, {QStringLiteral("ARRAY"), 0, 1}};
-    default:
-        return {};
+    case Disegno::Processor703: return preset::righeStampa(preset::Famiglia::Kar70x);
+    case Disegno::Processor705: return preset::righeStampa(preset::Famiglia::Kar705);
+    case Disegno::ProcessorMZR: return preset::righeStampa(preset::Famiglia::Mzr502);
+    default: return {};
     }
 }
 
@@ -449,14 +429,14 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         badge(p, r, QColor(255, 140, 0), QStringLiteral("NO"), QStringLiteral("stack ±10°"));
         break;
     case Disegno::Processor703:
-        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"), arte::Famiglia::Kar70x, righeSchema(d),
+        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"), preset::Famiglia::Kar70x, righeSchema(d),
                  {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::ProcessorMZR:
         pannelloMZR(p, r);
         break;
     case Disegno::Processor705:
-        pannello(p, r, 10.58, 3.65, QStringLiteral("KAR705-A module configuration"), arte::Famiglia::Kar705,
+        pannello(p, r, 10.58, 3.65, QStringLiteral("KAR705-A module configuration"), preset::Famiglia::Kar705,
                  righeSchema(d), {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::PulsanteStampa:

@@ -2,6 +2,8 @@
 // The report's own pictures, drawn as vectors so they stay sharp on paper:
 // the logo, the rigging schemas, the KAR705-A flybar, the verdict badges and
 // the processor panels. Each draws into the rectangle it is given.
+#include "presets/ProcessorLevers.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -42,11 +44,8 @@ QFont arialPixels(int pixels, bool bold = false);
 void disegna(QPainter &p, Disegno d, const QRectF &r);
 
 // A row of a printed processor panel's switch chart: its caption and the
-// class whose levers it shows (group and index as in arte::leveClasse).
-struct RigaSchema {
-    QString testo;
-    int gruppo, indice;
-};
+// class whose levers it shows, from the processor lever table.
+using RigaSchema = preset::RigaStampa;
 // The rows of the chart on Processor703, Processor705 and ProcessorMZR.
 QVector<RigaSchema> righeSchema(Disegno d);
 
