@@ -2,7 +2,7 @@
 // drawing, for every kind of box, on the first drawing and on the ones that
 // reuse the picture; where the painting is not onto plain pixels the frame is
 // drawn afresh.
-#include "platform/Display.h"
+#include "app/ahead/FramePictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
