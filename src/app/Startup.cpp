@@ -105,7 +105,6 @@ int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
     installFaces();
-    ahead::atProgramStart();
     startProgram();
     return app.exec();
 }
