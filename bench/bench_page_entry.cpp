@@ -1,25 +1,29 @@
 // Each page's first entry as the user meets it: the program started as it
 // starts (the splash, its whole countdown, the main window and the project
-// dialog), the dialog closed, the venue page read for a second, then the
-// array, mechanics, processor, SPL, report and SUB pages entered in turn and
-// the report's preview opened, each timed from the command until the page
-// has been painted and the display has it. Only a process's first entries
-// are the user's worst case (later ones find their caches filled), so each
-// round is a fresh process (this program started again with --walk), and
-// the rounds give the spread. A round takes some six seconds. Run it under an
-// X server too (xvfb-run -a -s "-screen 0 1600x1000x24" with
-// QT_QPA_PLATFORM=xcb): this process stays connected to it, so the rounds
-// meet one display that stays up, as a desktop's does.
+// dialog), the dialog closed, then the array, mechanics, processor, SPL,
+// report and SUB pages entered in turn and the report's preview opened, each
+// by a click and timed from it until the page has been painted and the
+// display has it. Two rounds: the user reads the venue page for a second
+// before the first click (BM_FirstEntryOfEveryPage), or clicks through every
+// page at once (BM_FirstEntryClickingAtOnce), when what is done ahead of
+// need has had no quiet moment. Only a process's first entries are the
+// user's worst case (later ones find their caches filled), so each round is
+// a fresh process (this program started again with --walk), and the rounds
+// give the spread. A round takes some five seconds. Run it under an X server
+// too (xvfb-run -a -s "-screen 0 1600x1000x24" with QT_QPA_PLATFORM=xcb):
+// this process stays connected to it, so the rounds meet one display that
+// stays up, as a desktop's does.
 //
 // Counters (milliseconds, medians over the rounds; _min and _max give the
 // range, _over_50ms how many rounds took longer): array, mechanics,
-// processor, spl, report, sub, view_report. Arg: the rounds.
+// processor, spl, report, sub, view_report. Arg: the rounds (QLX_PAGE_ROUNDS,
+// when set, overrides it).
 //
 // QLX_PAGE_BASELINE, when set, names another build's bench_page_entry (a copy
-// of an earlier build/bin, built from this same source): it is started in
-// the same rounds, in alternating order with this one, and its figures carry
-// the suffix _base, so that a change is judged old against new under the
-// same load.
+// of an earlier build/bin, or a build configured with -DQLX_AHEAD=OFF, built
+// from this same source): it is started in the same rounds, in alternating
+// order with this one, and its figures carry the suffix _base, so that a
+// change is judged old against new under the same load.
 #include "BenchFigures.h"
 #include "app/FormMDIControllo.h"
 #include "app/Startup.h"
@@ -31,6 +35,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -48,7 +53,7 @@
 
 namespace {
 
-// How long the user reads the venue page before the first command.
+// How long the user reads the venue page before the first click.
 constexpr int kReadingMs = 1000;
 
 // The main window once the program has entered it and it is on screen, the
@@ -100,6 +105,22 @@ double timedEntry(const QString &name, const std::function<void()> &command)
     return watch.painted ? double(t.nsecsElapsed()) / 1e6 : -1;
 }
 
+// The user's click that gives a command, as the program receives it: on
+// the toolbar strip, above its buttons (the command itself is run directly,
+// as some pages have no button of their own on the way).
+void click(qlx::FormMDIControllo &main)
+{
+    auto *strip = main.findChild<QWidget *>(QStringLiteral("Picture1"));
+    if (!strip)
+        return;
+    const QPointF at(strip->width() - 4, 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, strip->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &e);
+    }
+}
+
 void walk(qlx::FormMDIControllo &main)
 {
     using P = qlx::nav::Pagina;
@@ -111,14 +132,20 @@ void walk(qlx::FormMDIControllo &main)
         return p == P::Array ? QStringLiteral("FormArrayConfig") : qlx::nav::nomeAttivo(p);
     };
     for (const auto &[page, name] : pages) {
-        const double ms = timedEntry(widgetName(page), [&main, p = page] { main.commandSwitch(p); });
+        const double ms = timedEntry(widgetName(page), [&main, p = page] {
+            click(main);
+            main.commandSwitch(p);
+        });
         if (main.state().pagine.formAttivo != qlx::nav::nomeAttivo(page) || ms < 0) {
             std::printf("failed %s\n", name);
             return;
         }
         std::printf("page %s %.3f\n", name, ms);
     }
-    const double ms = timedEntry(QStringLiteral("FormStampa"), [&main] { main.reportPage()->Command1_Click(); });
+    const double ms = timedEntry(QStringLiteral("FormStampa"), [&main] {
+        click(main);
+        main.reportPage()->Command1_Click();
+    });
     if (!main.reportPage()->anteprimaCaricata() || ms < 0) {
         std::printf("failed view_report\n");
         return;
@@ -126,8 +153,9 @@ void walk(qlx::FormMDIControllo &main)
     std::printf("page view_report %.3f\n", ms);
 }
 
-// The run itself, in this (fresh) process: the program's own start, then the walk.
-int walkProcess(int argc, char **argv)
+// The run itself, in this (fresh) process: the program's own start, then
+// the walk after `readingMs`.
+int walkProcess(int argc, char **argv, int readingMs)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -139,9 +167,9 @@ int walkProcess(int argc, char **argv)
         if (!main)
             return;
         poll.stop();
-        // The user types the project's name and closes the dialog, then reads the venue page.
+        // The user closes the dialog, then reads the venue page (or not).
         main->projectInfo()->close();
-        QTimer::singleShot(kReadingMs, main, [main] {
+        QTimer::singleShot(readingMs, main, [main] {
             walk(*main);
             std::printf("end\n");
             std::fflush(stdout);
@@ -152,12 +180,12 @@ int walkProcess(int argc, char **argv)
     return qlx::runProgram(app);
 }
 
-// Runs `exe --walk` and reads its figures: page -> ms; empty when it failed.
-std::map<std::string, double> runWalk(const std::string &exe)
+// Runs `exe --walk readingMs` and reads its figures: page -> ms; empty when it failed.
+std::map<std::string, double> runWalk(const std::string &exe, int readingMs)
 {
     std::map<std::string, double> figures;
     bool ended = false;
-    for (const std::string &line : qlx::bench::outputLines({"--walk"}, exe)) {
+    for (const std::string &line : qlx::bench::outputLines({"--walk", std::to_string(readingMs)}, exe)) {
         char name[64];
         double ms = 0;
         if (std::sscanf(line.c_str(), "page %63s %lf", name, &ms) == 2)
@@ -181,7 +209,7 @@ void report(benchmark::State &state, const Rounds &rounds, const std::string &su
     }
 }
 
-void BM_FirstEntryOfEveryPage(benchmark::State &state)
+void firstEntries(benchmark::State &state, int readingMs)
 {
     const char *baseVar = std::getenv("QLX_PAGE_BASELINE");
     const std::string baseline = baseVar ? baseVar : "";
@@ -195,15 +223,17 @@ void BM_FirstEntryOfEveryPage(benchmark::State &state)
             to[name].push_back(ms);
         return true;
     };
+    const char *roundsVar = std::getenv("QLX_PAGE_ROUNDS");
+    const int rounds = roundsVar ? std::atoi(roundsVar) : int(state.range(0));
     for (auto _ : state) {
-        for (int round = 0; round < state.range(0); ++round) {
+        for (int round = 0; round < rounds; ++round) {
             const bool baseFirst = !baseline.empty() && round % 2 != 0;
             std::map<std::string, double> b;
             if (baseFirst)
-                b = runWalk(baseline);
-            const auto m = runWalk({});
+                b = runWalk(baseline, readingMs);
+            const auto m = runWalk({}, readingMs);
             if (!baseline.empty() && !baseFirst)
-                b = runWalk(baseline);
+                b = runWalk(baseline, readingMs);
             if (!add(mine, m) || (!baseline.empty() && !add(base, b)))
                 return;
         }
@@ -212,14 +242,24 @@ void BM_FirstEntryOfEveryPage(benchmark::State &state)
     if (!baseline.empty())
         report(state, base, "_base");
 }
+void BM_FirstEntryOfEveryPage(benchmark::State &state)
+{
+    firstEntries(state, kReadingMs);
+}
 BENCHMARK(BM_FirstEntryOfEveryPage)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_FirstEntryClickingAtOnce(benchmark::State &state)
+{
+    firstEntries(state, 0);
+}
+BENCHMARK(BM_FirstEntryClickingAtOnce)->Arg(30)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2 && std::strcmp(argv[1], "--walk") == 0)
-        return walkProcess(argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--walk") == 0)
+        return walkProcess(argc, argv, std::atoi(argv[2]));
     // Connected to the X server, if the rounds run under one, for the whole
     // run, as a desktop is: a server with no client left starts afresh.
     xcb_connection_t *display = qgetenv("QT_QPA_PLATFORM") == "xcb" ? xcb_connect(nullptr, nullptr) : nullptr;

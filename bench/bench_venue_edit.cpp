@@ -34,7 +34,6 @@
 #include "state/ProjectState.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Memory.h"
 #include "controls/VenueSplSupport.h"
 #include "venue/FormVenue.h"
 
@@ -136,8 +135,8 @@ class TimedEdits {
 public:
     explicit TimedEdits(qlx::FormVenue &venue)
     {
-        new qlx::probe::AfterPaint(venue.Grafico->scoreboard(), [this] { m_section = true; });
-        new qlx::probe::AfterPaint(venue.Grafico->scoreboard2(), [this] { m_strip = true; });
+        new qlx::AfterPaint(venue.Grafico->scoreboard(), [this] { m_section = true; });
+        new qlx::AfterPaint(venue.Grafico->scoreboard2(), [this] { m_strip = true; });
     }
 
     double edit(QLineEdit *field, const QString &text)

@@ -15,7 +15,6 @@
 #include "presets/ProcessorGuard.h"
 #include "app/SplSubSwitches.h"
 #include "platform/Dialogs.h"
-#include "platform/Memory.h"
 #include "platform/Twips.h"
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
@@ -28,17 +27,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <functional>
 #include <utility>
-#include <vector>
 
 namespace qlx {
 
@@ -286,92 +281,6 @@ void FormMDIControllo::runLoad()
     openProjectInfo();
 }
 
-namespace {
-
-// Runs steps one at a time in the event loop's quiet moments: a step waits
-// until `pronto` holds and the user has not pressed a key or a button for a
-// moment, so that building ahead never holds up what the user is doing.
-class PassiInQuiete : public QObject {
-public:
-    PassiInQuiete(QObject *parent, std::function<bool()> pronto, std::vector<std::function<void()>> passi)
-        : QObject(parent), m_pronto(std::move(pronto)), m_passi(std::move(passi))
-    {
-        qApp->installEventFilter(this);
-        m_quiete.start();
-        connect(&m_timer, &QTimer::timeout, this, &PassiInQuiete::passo);
-        m_timer.start(kIntervalloMs);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        switch (e->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TabletPress:
-            m_quiete.restart();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    static constexpr int kIntervalloMs = 50;
-    // Keys typed in a burst come closer together than this.
-    static constexpr int kQuieteMs = 200;
-
-    void passo()
-    {
-        // A drag or an open menu is the user at work too, however still.
-        if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget())
-            m_quiete.restart();
-        if (m_quiete.elapsed() < kQuieteMs || (m_pronto && !m_pronto()))
-            return;
-        if (m_prossimo < m_passi.size())
-            m_passi[m_prossimo++]();
-        if (m_prossimo >= m_passi.size()) {
-            m_timer.stop();
-            qApp->removeEventFilter(this);
-            deleteLater();
-        }
-    }
-
-    std::function<bool()> m_pronto;
-    std::vector<std::function<void()>> m_passi;
-    std::size_t m_prossimo = 0;
-    QTimer m_timer;
-    QElapsedTimer m_quiete;
-};
-
-} // namespace
-
-void FormMDIControllo::preparePagesWhileIdle()
-{
-    // What the first entries of every page together take from the heap, with
-    // a margin: their widgets, pictures and the report's preview, those built
-    // ahead below included (26 MB against 20: processor, SUB and report 0.5-1.3 ms
-    // sooner, peak memory with printing unchanged at 82 MB).
-    constexpr std::size_t kMemoriaPagine = 26u << 20;
-    if (m_riservaPagine)
-        return;
-    m_riservaPagine = std::make_unique<HeapWarmer>(kMemoriaPagine);
-    // The two first entries that build the most; built after the memory is
-    // warm, so that they find it.
-    new PassiInQuiete(
-        this, [warmer = m_riservaPagine.get()] { return warmer->done(); },
-        {[this] {
-             if (!m_arrayPage && !m_arrayPronta)
-                 m_arrayPronta = std::make_unique<FormArrayConfig>(m_state);
-         },
-         [this] { m_anteprime->prepara(); }});
-}
-
 void FormMDIControllo::loadVenuePage()
 {
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
@@ -443,6 +352,17 @@ FormProjectInfo *FormMDIControllo::prepareProjectInfo()
     if (!m_projectInfo && !m_projectInfoPronto)
         m_projectInfoPronto = new FormProjectInfo(m_state.info, m_projectHintShown, this);
     return m_projectInfo ? m_projectInfo.data() : m_projectInfoPronto.data();
+}
+
+void FormMDIControllo::prepareArrayPage()
+{
+    if (!m_arrayPage && !m_arrayPronta)
+        m_arrayPronta = std::make_unique<FormArrayConfig>(m_state);
+}
+
+FormStampa *FormMDIControllo::preparePreview()
+{
+    return m_anteprime->prepara();
 }
 
 FormInfo *FormMDIControllo::openAbout()

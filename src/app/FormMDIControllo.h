@@ -60,7 +60,6 @@ class AnteprimaStampa;
 class FormInfo;
 class FormProjectInfo;
 class PictureButton;
-class HeapWarmer;
 
 class FormMDIControllo : public QMainWindow, public ProgramShell {
     Q_OBJECT
@@ -83,13 +82,6 @@ public:
     // page first, then the project-information defaults and dialog.
     void runLoad();
 
-    // Once the program shows the venue page, the memory the other pages'
-    // first entries ask for is faulted in off the event loop while the user
-    // reads it; then, in the quiet moments that follow, the array page's
-    // widgets and the report preview's window are built, unseen, so that
-    // their first entries only load and show them.
-    void preparePagesWhileIdle();
-
     // Load step 1: make the venue page visible and maximised (its own start-up
     // runs as it loads). Filled by the venue page's code.
     void loadVenuePage();
@@ -100,6 +92,12 @@ public:
     // Builds, unseen, the dialog the next opening shows (refilled then), so
     // that opening it only shows it. Returns it, hidden.
     FormProjectInfo *prepareProjectInfo();
+    // Builds, unseen, the array page's widgets its first entry then adopts
+    // and loads; nothing once the page exists.
+    void prepareArrayPage();
+    // Builds, unseen, the print preview the next load takes and fills;
+    // returns it, hidden, or null when one is loaded or built already.
+    FormStampa *preparePreview();
     // The dialog once opened, on screen or unloaded; null before.
     FormProjectInfo *projectInfo() const { return m_projectInfo; }
     // Opens the about window (loaded at first use, then reused).
@@ -269,7 +267,6 @@ private:
     Notizie m_notizie;
     QPointer<FormReport> m_reportPage;
     std::unique_ptr<AnteprimaStampa> m_anteprime;
-    std::unique_ptr<HeapWarmer> m_riservaPagine;
 };
 
 } // namespace qlx

@@ -1,12 +1,13 @@
 #pragma once
-// Hooks on a window's paint passes, and what a whole-process start-up
-// measurement reads from a running program: one line on standard output,
-// "<event> <monotonic ns>", each time a watched window has been painted and
-// the display has put its picture on screen, and when the splash's
-// countdown ends. The program writes these only when QLX_START_PROBE is set
-// in its environment, and otherwise runs as it always does; the benchmark's
-// yardstick window writes them always. Header only, so the yardstick links nothing of
-// the program.
+// What a whole-process start-up measurement reads from a running program:
+// one line on standard output, "<event> <monotonic ns>", each time a watched
+// window has been painted and the display has put its picture on screen,
+// and when the splash's countdown ends. The program writes these only when
+// QLX_START_PROBE is set in its environment, and otherwise runs as it always
+// does; the benchmark's yardstick window writes them always. Header only,
+// so the yardstick links nothing of the program.
+#include "app/AfterPaint.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
@@ -16,8 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <functional>
-#include <utility>
 
 #include <xcb/xcb.h>
 
@@ -45,34 +44,6 @@ inline void report(const char *event)
     std::fflush(stdout);
 }
 
-// Runs `then` after each paint pass of the window `w` (or after the first
-// only): the paint of the window itself comes first in a pass, its
-// children's and the hand-over to the screen follow in the same pass, so
-// `then` is queued behind them.
-class AfterPaint : public QObject {
-public:
-    AfterPaint(QWidget *w, std::function<void()> then, bool once = false)
-        : QObject(w), m_then(std::move(then)), m_once(once)
-    {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint && watched == parent() && !m_fired) {
-            m_fired = m_once;
-            QTimer::singleShot(0, this, m_then);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-    bool m_once;
-    bool m_fired = false;
-};
-
 // Reports `event` when `w` is hidden (the splash hides as the countdown ends).
 class ReportOnHide : public QObject {
 public:
@@ -93,7 +64,7 @@ private:
 // Reports `event` after each paint pass of `w`, once it is on screen.
 inline void reportPaints(QWidget *w, const char *event)
 {
-    new AfterPaint(w, [event] {
+    new qlx::AfterPaint(w, [event] {
         waitForDisplay();
         report(event);
     });

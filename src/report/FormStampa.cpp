@@ -6,7 +6,6 @@
 #include "state/VenueFields.h"
 #include "inputs/VenueRules.h"
 #include "platform/Dialogs.h"
-#include "platform/Display.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
 #include "presets/PresetClasses.h"
@@ -599,13 +598,12 @@ FormStampa *AnteprimaStampa::carica()
     return m_anteprima;
 }
 
-void AnteprimaStampa::prepara()
+FormStampa *AnteprimaStampa::prepara()
 {
     if (m_anteprima || m_pronta)
-        return;
+        return nullptr;
     m_pronta = new FormStampa(m_state, m_main);
-    prepareSurface(m_pronta);
-    paintOutOfSight(m_pronta);
+    return m_pronta;
 }
 
 FormStampa *AnteprimaStampa::caricata() const

@@ -177,9 +177,9 @@ public:
 
     FormStampa *carica();
     FormStampa *caricata() const;
-    // Builds, unseen, the preview the next load takes, its window and picture
-    // made and painted once, so that loading it only fills and shows it.
-    void prepara();
+    // Builds, unseen, the preview the next load takes and fills; returns it,
+    // hidden, or null when one is loaded or built already.
+    FormStampa *prepara();
     // Handed to every preview loaded from now on (and to the one loaded).
     void impostaFonti(const FormStampa::Fonti &f);
 

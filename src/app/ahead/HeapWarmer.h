@@ -30,10 +30,16 @@ public:
     HeapWarmer(const HeapWarmer &) = delete;
     HeapWarmer &operator=(const HeapWarmer &) = delete;
 
-    // The memory is touched and back with the allocator.
+    // Stops touching and gives back at once what was taken: the page faults
+    // it takes compete with the user's own work for the processor and the
+    // kernel's memory lock.
+    void stop() { m_stop.store(true, std::memory_order_relaxed); }
+
+    // The memory is back with the allocator, touched whole or until stopped.
     bool done() const { return m_done.load(std::memory_order_acquire); }
 
 private:
+    std::atomic<bool> m_stop{false};
     std::atomic<bool> m_done{false};
     std::thread m_thread;
 };

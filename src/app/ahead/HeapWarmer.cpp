@@ -1,4 +1,4 @@
-#include "platform/Memory.h"
+#include "app/ahead/HeapWarmer.h"
 
 #include <cstdlib> // defines __GLIBC__ where it applies
 #if defined(__GLIBC__)
@@ -33,8 +33,12 @@ HeapWarmer::HeapWarmer(std::size_t bytes)
     }
     m_thread = std::thread([this, block, bytes] {
         const long page = sysconf(_SC_PAGESIZE) > 0 ? sysconf(_SC_PAGESIZE) : 4096;
-        for (std::size_t i = 0; i < bytes; i += std::size_t(page))
+        // Asked every 64 pages: a stop waits at most some hundreds of microseconds.
+        for (std::size_t i = 0, n = 0; i < bytes; i += std::size_t(page), ++n) {
+            if (n % 64 == 0 && m_stop.load(std::memory_order_relaxed))
+                break;
             block[i] = 0;
+        }
         std::free(const_cast<char *>(block));
         m_done.store(true, std::memory_order_release);
     });

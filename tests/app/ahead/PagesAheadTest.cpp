@@ -4,6 +4,7 @@
 // that came in between included; and building ahead must wait while the user
 // types.
 #include "app/FormMDIControllo.h"
+#include "app/ahead/Ahead.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "shell/AppInfo.h"
@@ -108,7 +109,7 @@ Facce percorri(const char *modello, bool sospeso, bool costruitiPrima)
     if (!venue)
         return {};
     if (costruitiPrima) {
-        mw.preparePagesWhileIdle();
+        ahead::whileUserReads(&mw);
         EXPECT_TRUE(runUntil([&mw] { return arrayBuiltAhead() && previewBuiltAhead(mw); }, 5000));
     }
     test::pick(venue->ComboArrayNumber, QStringLiteral("6"));
@@ -129,6 +130,8 @@ Facce percorri(const char *modello, bool sospeso, bool costruitiPrima)
 
 TEST(PagesBuiltAhead, FirstEntriesShowWhatPagesBuiltThenShow)
 {
+    if (!ahead::enabled())
+        GTEST_SKIP() << "built with nothing done ahead";
     const QString unitIni = QDir(programDir()).filePath(QStringLiteral("unit.ini"));
     const QStringList unitaPrima = readTextLines(unitIni).value_or(QStringList{QStringLiteral("1")});
     const struct {
@@ -158,11 +161,13 @@ TEST(PagesBuiltAhead, FirstEntriesShowWhatPagesBuiltThenShow)
 
 TEST(PagesBuiltAhead, BuildingWaitsWhileTheUserTypes)
 {
+    if (!ahead::enabled())
+        GTEST_SKIP() << "built with nothing done ahead";
     ScopedMessageRecorder recorder;
     FormMDIControllo mw;
     FormVenue *venue = test::iniziaProgetto(mw, "KAR703-A", true);
     ASSERT_NE(venue, nullptr);
-    mw.preparePagesWhileIdle();
+    ahead::whileUserReads(&mw);
     // Keys typed one after another, for longer than building ahead needs. A
     // machine too busy to deliver one within the quiet moment makes a pause
     // the user did not make: from then on only the end is checked.
