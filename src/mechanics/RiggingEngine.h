@@ -219,7 +219,7 @@ IngressoStack ingressoStack(const ProjectState &s);
 
 struct EsitoStack {
     QString procedura;     // "stack_ka", "stack_ka701", "stack_mzr32" or empty
-    QString codice;        // "13" / "14" / "23" / "24", empty when not run
+    std::optional<VerdettoStack> verdetto; // none when no procedure ran
     bool nonTestato = false; // stacked with no stability data
     double X = 0, Y = 0, M = 0;
     QString label13_9, label13_2; // "Xg = .. Yg = ..", mass

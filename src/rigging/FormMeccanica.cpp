@@ -473,13 +473,13 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
     }
     SUBstkdoppio->setVisible(e.doppio);
     bianco->setVisible(e.bianco);
-    if (e.codice.size() == 2) {
-        stackSTABILE[e.codice[0] == QLatin1Char('1') ? 1 : 2]->show();
-        stackSTABILE[e.codice[1] == QLatin1Char('3') ? 3 : 4]->show();
+    if (e.verdetto) {
+        stackSTABILE[e.verdetto->bilanciato ? 1 : 2]->show();
+        stackSTABILE[e.verdetto->prova10 ? 3 : 4]->show();
     }
     if (!e.avviso.isEmpty())
         stackWarning->setText(e.avviso);
-    if (e.coloreAvviso != 0 || e.codice == QLatin1String("13"))
+    if (e.verdetto)
         colori(stackWarning, QColor::fromRgb(e.coloreAvviso), Qt::white);
     if (!e.tag.isEmpty())
         m_state.meccanica.tag = e.tag;

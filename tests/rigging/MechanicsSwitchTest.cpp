@@ -144,6 +144,13 @@ QString codiceArray(FormArrayConfig *arr)
            + (arr->stackSTABILE[3]->isVisibleTo(arr) ? QLatin1Char('3') : QLatin1Char('4'));
 }
 
+QString codiceVerdetto(const std::optional<VerdettoStack> &v)
+{
+    if (!v)
+        return QString();
+    return QString(v->bilanciato ? QLatin1Char('1') : QLatin1Char('2')) + (v->prova10 ? QLatin1Char('3') : QLatin1Char('4'));
+}
+
 QString codiceMeccanica(FormMeccanica *mec)
 {
     const QString w = mec->stackWarning->text();
@@ -201,7 +208,7 @@ TEST_F(MechanicsSwitch, AStacksVerdictIsTheSameOnEveryPage)
         if (c.stageDopo) {
             mw.commandSwitch(nav::Pagina::Venue);
             pick(venue->ComboTextStageAngle, QString::fromLatin1(c.stageDopo));
-            atteso = rig::verificaStabilitaStack(rig::ingressoStack(mw.state())).codice;
+            atteso = codiceVerdetto(rig::verificaStabilitaStack(rig::ingressoStack(mw.state())).verdetto);
             ASSERT_NE(atteso, primo); // the venue page changed the verdict
         } else if (QLatin1String(c.modello) != QLatin1String("KAR701-A")) {
             mw.secondoD_Click(110);
