@@ -637,8 +637,7 @@ EsitoStack stackCalcolo(const CostantiStack &k, const IngressoStack &in, int nSu
         return u > 0 && u < k.W;
     };
     const double s = in.angoloStage;
-    e.codice = QString(dentro(s) ? QLatin1Char('1') : QLatin1Char('2'))
-               + (dentro(s + 10) && dentro(s - 10) ? QLatin1Char('3') : QLatin1Char('4'));
+    e.verdetto = VerdettoStack{dentro(s), dentro(s + 10) && dentro(s - 10)};
     return e;
 }
 
@@ -737,27 +736,27 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
         break;
     }
     e.didascaliaSub = didascaliaSubStack(in.tipoSubStack, in.numSubStack, in.subCollegati);
-    // The stack's verdict by its code: balance first digit, tilt test second.
+    // The caption, its colour and the tag, by what the test found.
     struct Verdetto {
-        const char *codice;
+        VerdettoStack esito;
         const char *avviso;
         unsigned colore;
         const char *tag;
     };
     static const Verdetto kVerdetti[] = {
-        {"13", "MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK", 0x339900, kTagOK},
-        {"14",
+        {{true, true}, "MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK", 0x339900, kTagOK},
+        {{true, false},
          "MECHANICS TEST: Array system balanced but NOT SAFE! (+/- 10° Test failure - centre of gravity outside "
          "base support)",
          0xFF6600, kTagSTOP},
-        {"23", "MECHANICS TEST: Array system unbalanced; +/- 10° Test: OK. NOT SAFE!", 0xFF6600, kTagSTOP},
-        {"24",
+        {{false, true}, "MECHANICS TEST: Array system unbalanced; +/- 10° Test: OK. NOT SAFE!", 0xFF6600, kTagSTOP},
+        {{false, false},
          "MECHANICS TEST: Array system unbalanced; +/- 10° Test: No (centre of gravity outside base support). "
          "NOT SAFE!",
          0xF00000, kTagSTOP},
     };
     for (const Verdetto &v : kVerdetti)
-        if (e.codice == QLatin1String(v.codice)) {
+        if (e.verdetto == v.esito) {
             e.avviso = QString::fromUtf8(v.avviso);
             e.coloreAvviso = v.colore;
             e.tag = QString::fromLatin1(v.tag);

@@ -219,7 +219,7 @@ IngressoStack ingressoStack(const ProjectState &s);
 
 struct EsitoStack {
     QString procedura;     // "stack_ka", "stack_ka701", "stack_mzr32" or empty
-    QString codice;        // "13" / "14" / "23" / "24", empty when not run
+    std::optional<VerdettoStack> verdetto; // none when no procedure ran
     bool nonTestato = false; // stacked with no stability data
     double X = 0, Y = 0, M = 0;
     QString label13_9, label13_2; // "Xg = .. Yg = ..", mass
@@ -227,8 +227,10 @@ struct EsitoStack {
     unsigned coloreAvviso = 0; // RGB as 0xRRGGBB; 0 when unchanged
     QString tag;           // mechanics page tag after the run
     QString didascaliaSub; // print preview's SubSuspSTACKED caption (empty: unchanged)
-    bool doppio = false;   // SUBstkdoppio shown
-    bool bianco = false;   // bianco shown
+    // Which stack picture fits: two subwoofer columns, or none stacked (no
+    // page draws these pictures yet).
+    bool doppio = false;
+    bool bianco = false;
 };
 EsitoStack verificaStabilitaStack(const IngressoStack &in);
 

@@ -29,7 +29,7 @@ GiudizioMeccanica giudicaMeccanica(ProjectState &s, const geo::RigheAngoli &righ
         return g;
     if (s.venue.flagSospeso)
         g.messaggio = MSG_DUE_TIRI;
-    else if (g.stack && g.stack->codice == QLatin1String("14"))
+    else if (g.stack && g.stack->verdetto && g.stack->verdetto->bilanciato && !g.stack->verdetto->prova10)
         g.messaggio = MSG_NON_SICURO;
     else
         g.messaggio = MSG_SBILANCIATO;

@@ -571,9 +571,9 @@ void FormStampa::mostraStack()
     mass_stack->setText(st.massa.isEmpty() ? QStringLiteral("--") : st.massa);
     for (Figura *f : stackSTABILE)
         f->hide();
-    if (st.codice.size() == 2) {
-        stackSTABILE[st.codice[0] == QLatin1Char('1') ? 0 : 1]->show();
-        stackSTABILE[st.codice[1] == QLatin1Char('3') ? 2 : 3]->show();
+    if (st.verdetto) {
+        stackSTABILE[st.verdetto->bilanciato ? 0 : 1]->show();
+        stackSTABILE[st.verdetto->prova10 ? 2 : 3]->show();
     }
     LabelStkTEST->hide();
 }

@@ -53,12 +53,16 @@ Overlay705 overlay705(bool duePickPoint, int posizione)
 
 Badge classeSicurezza(double m)
 {
-    if (m >= 7)
+    switch (rig::classeSF(m)) {
+    case rig::ClasseSF::Verde:
         return Badge::Verde;
-    if (m >= 4)
+    case rig::ClasseSF::Giallo:
         return Badge::Giallo;
-    if (m >= 1.5)
+    case rig::ClasseSF::Arancio:
         return Badge::Arancio;
+    case rig::ClasseSF::Rosso:
+        break;
+    }
     return Badge::Rosso;
 }
 

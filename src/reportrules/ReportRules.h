@@ -36,6 +36,7 @@ struct Overlay705 {
 Overlay705 overlay705(bool duePickPoint, int posizione);
 
 enum class Badge { Nessuno, Verde, Giallo, Arancio, Rosso };
+// The badge of the rigging engine's safety-factor class (its 7 / 4 / 1.5 ladder).
 Badge classeSicurezza(double fattoreMinimo);
 // The preview's verdict: none until the rigging has run for the current
 // design; the KAR705-A is judged by its own component minimum.

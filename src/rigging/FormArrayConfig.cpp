@@ -1535,13 +1535,12 @@ void FormArrayConfig::verificaStabilitaStack()
     LabelStkTEST->hide();
     stackNonTestato->hide();
     const rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(m_state));
-    const QString &c = st.codice;
-    m_state.stack.codice = c;
+    m_state.stack.verdetto = st.verdetto;
     if (!m_state.venue.flagSospeso && collegamenti.mostraStackAnteprima)
         collegamenti.mostraStackAnteprima();
-    if (c.size() == 2) {
-        stackSTABILE[c[0] == QLatin1Char('1') ? 1 : 2]->show();
-        stackSTABILE[c[1] == QLatin1Char('3') ? 3 : 4]->show();
+    if (st.verdetto) {
+        stackSTABILE[st.verdetto->bilanciato ? 1 : 2]->show();
+        stackSTABILE[st.verdetto->prova10 ? 3 : 4]->show();
     }
     stackNonTestato->setVisible(st.nonTestato);
     // The preview's caption names the subwoofer actually stacked.

@@ -218,11 +218,21 @@ struct EditorSplay {
     }
 };
 
+// What a ground stack's stability test found: the centre of gravity over the
+// base at the stage's inclination (balanced), and still over it with the
+// stack tilted 10 degrees further either way (the +/- 10 degree test).
+struct VerdettoStack {
+    bool bilanciato = false;
+    bool prova10 = false;
+    bool sicuro() const { return bilanciato && prova10; }
+    friend bool operator==(const VerdettoStack &, const VerdettoStack &) = default;
+};
+
 // A ground stack as the array page last weighed and tested it; the report
 // prints these, whenever and however often it is prepared.
 struct EsitoStackArray {
-    QString massa;  // total mass text; empty when no stack has been weighed
-    QString codice; // stability code "13", "14", "23" or "24"; empty when not tested
+    QString massa;                         // total mass text; empty when no stack has been weighed
+    std::optional<VerdettoStack> verdetto; // none when not tested
 };
 
 // The SUB page's inputs as accepted. The project file does not keep them: a

@@ -40,15 +40,17 @@ TEST(StackStability, WorkedVerdicts)
     struct Caso {
         double stage;
         int tipoSub, numSub;
-        const char *codice, *tag;
+        VerdettoStack verdetto;
+        const char *tag;
         double massa;
     } casi[] = {
-        {0, 0, 0, "13", "OK", 233.8},  {5, 0, 0, "14", "STOP", 233.8},   {15, 0, 0, "24", "STOP", 233.8},
-        {-15, 0, 0, "13", "OK", 233.8}, {0, 2, 2, "14", "STOP", 389.8},
+        {0, 0, 0, {true, true}, "OK", 233.8},   {5, 0, 0, {true, false}, "STOP", 233.8},
+        {15, 0, 0, {false, false}, "STOP", 233.8}, {-15, 0, 0, {true, true}, "OK", 233.8},
+        {0, 2, 2, {true, false}, "STOP", 389.8},
     };
     for (const Caso &c : casi) {
         const EsitoStack e = verificaStabilitaStack(pila("1", 6, c.stage, c.tipoSub, c.numSub));
-        EXPECT_EQ(e.codice, QString::fromLatin1(c.codice)) << c.stage << " " << c.numSub;
+        EXPECT_EQ(e.verdetto, c.verdetto) << c.stage << " " << c.numSub;
         EXPECT_EQ(e.tag, QString::fromLatin1(c.tag));
         EXPECT_NEAR(e.M, c.massa, 1e-9);
         EXPECT_EQ(e.procedura, QStringLiteral("stack_ka"));
@@ -67,13 +69,14 @@ TEST(StackStability, CentreOfGravityBehindTheOriginIsUnbalanced)
     CostantiStack k{30, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -200, 0, 600};
     const EsitoStack dietro = stackCalcolo(k, pila("1", 4), 0, false);
     EXPECT_LT(dietro.X, 0);
-    EXPECT_EQ(dietro.codice.left(1), QStringLiteral("2"));
+    ASSERT_TRUE(dietro.verdetto);
+    EXPECT_FALSE(dietro.verdetto->bilanciato);
     // Straight above the edge: a defined verdict, no division by zero.
     k.shiftX = 0;
     const EsitoStack sopra = stackCalcolo(k, pila("1", 4), 0, false);
     EXPECT_EQ(sopra.X, 0);
-    EXPECT_EQ(sopra.codice.size(), 2);
-    EXPECT_EQ(sopra.codice.right(1), QStringLiteral("4"));
+    ASSERT_TRUE(sopra.verdetto);
+    EXPECT_FALSE(sopra.verdetto->prova10);
 }
 
 TEST(StackStability, DispatchAndCaptions)
@@ -99,7 +102,7 @@ TEST(StackStability, DispatchAndCaptions)
         EXPECT_EQ(e.procedura, QString::fromLatin1(c.procedura)) << c.didascalia;
         EXPECT_EQ(e.didascaliaSub, QString::fromUtf8(c.didascalia));
         EXPECT_NEAR(e.M, c.massa, 1e-9) << c.didascalia;
-        EXPECT_EQ(e.codice.size(), 2);
+        EXPECT_TRUE(e.verdetto);
     }
 }
 
@@ -108,7 +111,7 @@ TEST(StackStability, Kar705IsExplicitlyNotTested)
     for (int tipo : {0, 2}) {
         const EsitoStack e = verificaStabilitaStack(pila("4", 6, 0, tipo, tipo ? 2 : 0));
         EXPECT_TRUE(e.nonTestato);
-        EXPECT_TRUE(e.codice.isEmpty());
+        EXPECT_FALSE(e.verdetto);
         EXPECT_EQ(e.tag, QString::fromLatin1(kTagNonTestato));
         EXPECT_FALSE(e.avviso.isEmpty());
     }
@@ -116,6 +119,6 @@ TEST(StackStability, Kar705IsExplicitlyNotTested)
     IngressoStack volato = pila("1", 6);
     volato.flagSospeso = true;
     const EsitoStack e = verificaStabilitaStack(volato);
-    EXPECT_TRUE(e.codice.isEmpty());
+    EXPECT_FALSE(e.verdetto);
     EXPECT_TRUE(e.tag.isEmpty());
 }

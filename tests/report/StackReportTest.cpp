@@ -13,6 +13,8 @@
 #include "controls/Cluster.h"
 #include "pages/PresetGrid.h"
 #include "rigging/FormArrayConfig.h"
+#include "rigging/FormMeccanica.h"
+#include "mechanics/RiggingEngine.h"
 #include "venue/FormVenue.h"
 
 #include <QAbstractButton>
@@ -555,4 +557,32 @@ TEST_F(CloseUpLabelsInFeet, NoLabelCoversAnotherForAnyModelOrLength)
 {
     ASSERT_EQ(mw.state().unita.sistemaUnita, 2);
     everyModelAndLength();
+}
+
+// Each of the four outcomes, the unbalanced stack that passes the tilt test
+// included (no catalogue stack reaches it), reads the same on the Detailed
+// Mechanics sheet and in the preview: balance and tilt test, one picture each.
+TEST(StackVerdictPictures, MechanicsSheetAndPreviewShowTheSameOutcome)
+{
+    const VerdettoStack casi[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const VerdettoStack &v : casi) {
+        SCOPED_TRACE(std::string(v.bilanciato ? "balanced" : "unbalanced")
+                     + (v.prova10 ? ", tilt passed" : ", tilt failed"));
+        ProjectState s;
+        s.venue.flagSospeso = false;
+        rig::EsitoStack e;
+        e.procedura = QStringLiteral("stack_ka");
+        e.verdetto = v;
+        FormMeccanica mec(s);
+        mec.mostraStabilita(e, QStringLiteral("KAR703-A"), QStringLiteral("6"));
+        s.stack.verdetto = v;
+        QWidget main;
+        FormStampa p(s, &main);
+        p.mostraStack();
+        const bool atteso[] = {v.bilanciato, !v.bilanciato, v.prova10, !v.prova10};
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(mec.stackSTABILE[i + 1]->isVisibleTo(mec.StackFrame), atteso[i]) << i + 1;
+            EXPECT_EQ(p.stackSTABILE[i]->isVisibleTo(p.StackFrame), atteso[i]) << i + 1;
+        }
+    }
 }

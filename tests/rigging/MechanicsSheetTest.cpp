@@ -328,7 +328,7 @@ TEST_F(MechanicsPage, EveryTextShowsWholeDownToThePagesSmallestSize)
         if (!st.sospeso) {
             rig::EsitoStack e;
             e.procedura = QStringLiteral("stack_mzr32");
-            e.codice = QStringLiteral("14");
+            e.verdetto = VerdettoStack{true, false};
             e.label13_9 = QStringLiteral("Xg = 17.6 Yg = 142.95");
             e.label13_2 = QStringLiteral("237.6");
             e.avviso = QStringLiteral("MECHANICS TEST: Array system balanced but NOT SAFE!");

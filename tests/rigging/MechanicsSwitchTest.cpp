@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -144,6 +145,13 @@ QString codiceArray(FormArrayConfig *arr)
            + (arr->stackSTABILE[3]->isVisibleTo(arr) ? QLatin1Char('3') : QLatin1Char('4'));
 }
 
+QString codiceVerdetto(const std::optional<VerdettoStack> &v)
+{
+    if (!v)
+        return QString();
+    return QString(v->bilanciato ? QLatin1Char('1') : QLatin1Char('2')) + (v->prova10 ? QLatin1Char('3') : QLatin1Char('4'));
+}
+
 QString codiceMeccanica(FormMeccanica *mec)
 {
     const QString w = mec->stackWarning->text();
@@ -201,7 +209,7 @@ TEST_F(MechanicsSwitch, AStacksVerdictIsTheSameOnEveryPage)
         if (c.stageDopo) {
             mw.commandSwitch(nav::Pagina::Venue);
             pick(venue->ComboTextStageAngle, QString::fromLatin1(c.stageDopo));
-            atteso = rig::verificaStabilitaStack(rig::ingressoStack(mw.state())).codice;
+            atteso = codiceVerdetto(rig::verificaStabilitaStack(rig::ingressoStack(mw.state())).verdetto);
             ASSERT_NE(atteso, primo); // the venue page changed the verdict
         } else if (QLatin1String(c.modello) != QLatin1String("KAR701-A")) {
             mw.secondoD_Click(110);
@@ -273,6 +281,11 @@ TEST_F(MechanicsSwitch, AStackedArrayShowsItsOwnSheet)
                 && l->x() + l->width() <= v->x())
                 trovata = true;
         EXPECT_TRUE(trovata) << testo.toStdString();
+    }
+    // Every label of the sheet says or shows something, in its place.
+    for (QLabel *l : mec->StackFrame->findChildren<QLabel *>()) {
+        EXPECT_TRUE(!l->text().isEmpty() || !l->pixmap().isNull()) << l->objectName().toStdString();
+        EXPECT_GE(mec->StackFrame->layout()->indexOf(l), 0) << l->objectName().toStdString();
     }
     EXPECT_EQ(mec->Label13[1]->text(), "4+2");
     EXPECT_TRUE(mec->Label13[9]->text().startsWith("Xg = "));
