@@ -227,10 +227,8 @@ struct EsitoStack {
     unsigned coloreAvviso = 0; // RGB as 0xRRGGBB; 0 when unchanged
     QString tag;           // mechanics page tag after the run
     QString didascaliaSub; // print preview's SubSuspSTACKED caption (empty: unchanged)
-    // Which stack picture fits: two subwoofer columns, or none stacked (no
-    // page draws these pictures yet).
-    bool doppio = false;
-    bool bianco = false;
+    bool doppio = false;   // SUBstkdoppio shown
+    bool bianco = false;   // bianco shown
 };
 EsitoStack verificaStabilitaStack(const IngressoStack &in);
 

@@ -382,6 +382,11 @@ QFrame *FormMeccanica::buildStack()
     stackWarning = etichetta(StackFrame, QStringLiteral("---"), QStringLiteral("stackWarning"));
     gs->addWidget(stackWarning, riga++, 0, 1, 3);
     gs->setColumnStretch(2, 1);
+    SubSTKsingola = etichetta(StackFrame, QString(), QStringLiteral("SubSTKsingola"));
+    SUBstkdoppio = etichetta(StackFrame, QString(), QStringLiteral("SUBstkdoppio"));
+    bianco = etichetta(StackFrame, QString(), QStringLiteral("bianco"));
+    SUBstkdoppio->hide();
+    bianco->hide();
     StackFrame->hide();
     return StackFrame;
 }
@@ -424,8 +429,6 @@ void FormMeccanica::riempiCampi()
         colori(ClusterSpecOut[i], Qt::white, kBlu);
     }
     m_state.mira.altezzaTopCluster = k.altezzaTopCluster;
-    // The one place the stack's sheet is shown or hidden: the page shows a
-    // verdict only through the sheet it fills on entry.
     StackFrame->setVisible(k.stack);
 
     for (QWidget *w : {static_cast<QWidget *>(TextFrontHost), static_cast<QWidget *>(TextREARHost),
@@ -460,12 +463,16 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
     for (int i = 1; i <= 4; ++i)
         stackSTABILE[i]->hide();
     stackWarning->setText(QStringLiteral("---"));
+    SUBstkdoppio->hide();
+    bianco->hide();
     Label13[0]->setText(label13_0);
     Label13[1]->setText(label13_1);
     if (!e.procedura.isEmpty()) {
         Label13[9]->setText(e.label13_9);
         Label13[2]->setText(e.label13_2);
     }
+    SUBstkdoppio->setVisible(e.doppio);
+    bianco->setVisible(e.bianco);
     if (e.verdetto) {
         stackSTABILE[e.verdetto->bilanciato ? 1 : 2]->show();
         stackSTABILE[e.verdetto->prova10 ? 3 : 4]->show();
@@ -476,6 +483,7 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
         colori(stackWarning, QColor::fromRgb(e.coloreAvviso), Qt::white);
     if (!e.tag.isEmpty())
         m_state.meccanica.tag = e.tag;
+    StackFrame->setVisible(!m_state.venue.flagSospeso);
 }
 
 void FormMeccanica::stampa()

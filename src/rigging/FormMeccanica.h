@@ -54,6 +54,7 @@ public:
     std::array<QLabel *, 10> Label13{};
     QLabel *stackWarning = nullptr;
     std::array<QLabel *, 5> stackSTABILE{}; // 1..4
+    QLabel *SUBstkdoppio = nullptr, *bianco = nullptr, *SubSTKsingola = nullptr;
     QPushButton *Command4 = nullptr; // objectName Command4_4
 
 private:

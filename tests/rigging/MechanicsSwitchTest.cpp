@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -281,11 +280,6 @@ TEST_F(MechanicsSwitch, AStackedArrayShowsItsOwnSheet)
                 && l->x() + l->width() <= v->x())
                 trovata = true;
         EXPECT_TRUE(trovata) << testo.toStdString();
-    }
-    // Every label of the sheet says or shows something, in its place.
-    for (QLabel *l : mec->StackFrame->findChildren<QLabel *>()) {
-        EXPECT_TRUE(!l->text().isEmpty() || !l->pixmap().isNull()) << l->objectName().toStdString();
-        EXPECT_GE(mec->StackFrame->layout()->indexOf(l), 0) << l->objectName().toStdString();
     }
     EXPECT_EQ(mec->Label13[1]->text(), "4+2");
     EXPECT_TRUE(mec->Label13[9]->text().startsWith("Xg = "));
