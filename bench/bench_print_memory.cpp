@@ -14,6 +14,7 @@
 #include "HeavyVenue.h"
 #include "app/FormMDIControllo.h"
 #include "app/Startup.h"
+#include "app/ahead/Ahead.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
@@ -154,6 +155,7 @@ int walkProcess(int argc, char **argv, bool prints)
     printer.setOutputFileName(qlx::printerPdfPath());
     qlx::setAppPrinter(&printer);
     qlx::installFaces();
+    qlx::ahead::atProgramStart();
     qlx::startProgram();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {

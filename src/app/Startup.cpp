@@ -105,6 +105,7 @@ int runProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("QLX"));
     installFaces();
+    ahead::atProgramStart();
     startProgram();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "app/FormMDIControllo.h"
 #include "app/FormProjectInfo.h"
 #include "app/FormSplash.h"
+#include "app/ahead/FramePictures.h"
 #include "app/ahead/HeapWarmer.h"
 #include "platform/Display.h"
 #include "report/FormStampa.h"
@@ -124,6 +125,12 @@ private:
 bool enabled()
 {
     return QLX_AHEAD != 0;
+}
+
+void atProgramStart()
+{
+    if (enabled())
+        installFramePictures();
 }
 
 Countdown::Countdown(FormSplash *splash, std::function<FormMDIControllo *()> build)

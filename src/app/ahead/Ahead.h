@@ -6,7 +6,8 @@
 //    sight, their pictures handed to the display; just before the countdown
 //    ends they are painted out of sight once more;
 //  - freed memory stays with the allocator, so those paints' memory serves
-//    the paints on screen (HeapWarmer.h);
+//    the paints on screen (HeapWarmer.h); group box frames are drawn from
+//    kept pictures, which those paints fill (FramePictures.h);
 //  - once the start's windows are on screen, memory for the pages' first
 //    entries is faulted in off the event loop, and in the quiet moments that
 //    follow the array page's widgets and a report preview are built.
@@ -30,6 +31,10 @@ namespace ahead {
 
 // False in a build configured with -DQLX_AHEAD=OFF.
 bool enabled();
+
+// Once, after the QApplication exists and before any window is built (the
+// program's own start; tests that start the program leave the style alone).
+void atProgramStart();
 
 // The main window readied during the splash's countdown: built by `build`
 // once the splash is on screen (its idle seconds are free), loaded and
