@@ -451,7 +451,7 @@ TEST_F(ReportPreview, StackedPrintHoldsNoHiddenFlownCaptions)
 }
 
 // However long the design, every row of the printed grid lies inside the
-// grid's box, above the "SUB spec" heading.
+// grid's box, above the subwoofer lines' heading.
 TEST_F(ReportPreview, LongGridStaysAboveTheSubwooferLines)
 {
     s.venue.codiceModello = QStringLiteral("4");

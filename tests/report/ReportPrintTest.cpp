@@ -276,7 +276,7 @@ TEST(ProcessorPanelArtwork, PageAndPrintShowTheSwitchesOfEachModelsModule)
     for (const Modulo &m : moduli) {
         SCOPED_TRACE(m.nome);
         // The page's panel and chart: the groups, then each row's class.
-        std::vector<std::string> titoli, pagina, spec;
+        std::vector<std::string> titoli, pagina, attese;
         for (const Gruppo &g : m.gruppi)
             titoli.push_back(QString::fromLatin1(g.titolo).toUpper().toStdString());
         std::vector<std::string> titoliPagina;
@@ -289,14 +289,14 @@ TEST(ProcessorPanelArtwork, PageAndPrintShowTheSwitchesOfEachModelsModule)
         }
         for (int g = 0; g < m.gruppi.size(); ++g)
             for (const QString &c : m.gruppi[g].classi)
-                spec.push_back(QStringLiteral("%1: %2").arg(g).arg(c.toLower()).toStdString());
+                attese.push_back(QStringLiteral("%1: %2").arg(g).arg(c.toLower()).toStdString());
         std::sort(pagina.begin(), pagina.end());
-        std::sort(spec.begin(), spec.end());
-        EXPECT_EQ(pagina, spec);
+        std::sort(attese.begin(), attese.end());
+        EXPECT_EQ(pagina, attese);
         // The print: one row for each class of each group, named after it and
         // showing the levers the page's chart shows for it.
         const QVector<report::RigaSchema> righe = report::righeSchema(m.stampa);
-        ASSERT_EQ(righe.size(), spec.size());
+        ASSERT_EQ(righe.size(), attese.size());
         for (const report::RigaSchema &r : righe) {
             ASSERT_TRUE(r.gruppo >= 0 && r.gruppo < m.gruppi.size()) << r.testo.toStdString();
             ASSERT_TRUE(r.indice >= 0 && r.indice < m.gruppi[r.gruppo].classi.size()) << r.testo.toStdString();
