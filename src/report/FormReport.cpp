@@ -292,7 +292,6 @@ void FormReport::Command1_Click()
 
     // The same lowest cluster point in the display unit.
     s.Text_LCP1->setText(lcp ? geo::testoLcpMetri(*lcp, m_state.unita) : QString());
-    s.LabelLcpUnit->setText(m_state.unita.sistemaUnita == 2 ? QStringLiteral("ft") : QStringLiteral("m"));
 }
 
 } // namespace qlx
