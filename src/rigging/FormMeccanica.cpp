@@ -97,6 +97,68 @@ QPixmap staffa(bool fronte, int w, int h)
     return pm;
 }
 
+// The stack pictures share one drawing so that the white cover lands
+// exactly on the single stack's subwoofers.
+constexpr int kStackW = 120, kStackH = 130;
+constexpr int kPavimento = kStackH - 4; // the floor line
+constexpr int kAltezzaSub = 22, kSubImpilati = 2;
+constexpr int kCimaSub = kPavimento - kSubImpilati * kAltezzaSub;
+
+void disegnaSub(QPainter &p, int x, int y, int w)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(60, 60, 60));
+    p.drawRect(x, y, w - 1, kAltezzaSub - 1);
+    p.setBrush(QColor(150, 150, 150));
+    const int r = kAltezzaSub / 2 - 3;
+    p.drawEllipse(QPoint(x + w / 2, y + kAltezzaSub / 2), r, r);
+}
+
+// A ground stack seen from the front: five line-array cabinets on top of the
+// subwoofers, one column of them or two side by side.
+QPixmap disegnoStack(bool dueColonne)
+{
+    QPixmap pm(kStackW, kStackH);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(0, kPavimento + 1, kStackW, kPavimento + 1);
+    const int larghezzaSub = dueColonne ? 54 : 56;
+    const QVector<int> colonne = dueColonne ? QVector<int>{4, kStackW - 4 - larghezzaSub}
+                                            : QVector<int>{(kStackW - larghezzaSub) / 2};
+    for (const int x : colonne)
+        for (int k = 0; k < kSubImpilati; ++k)
+            disegnaSub(p, x, kPavimento - (k + 1) * kAltezzaSub, larghezzaSub);
+    const int casse = 5, altezzaCassa = 14, larghezzaCassa = 52;
+    const int x0 = (kStackW - larghezzaCassa) / 2;
+    for (int k = 0; k < casse; ++k) {
+        const int y = kCimaSub - (k + 1) * altezzaCassa;
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(40, 40, 40));
+        p.drawRect(x0, y, larghezzaCassa - 1, altezzaCassa - 1);
+        p.setPen(QPen(QColor(170, 170, 170), 1));
+        p.drawLine(x0 + 6, y + altezzaCassa / 2, x0 + larghezzaCassa - 7, y + altezzaCassa / 2);
+    }
+    return pm;
+}
+
+// What stands where the subwoofers would: the array's stacking frame on
+// its two legs, on white.
+QPixmap copertaSub()
+{
+    QPixmap pm(kStackW, kPavimento - kCimaSub);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(110, 110, 110));
+    const int x0 = (kStackW - 56) / 2;
+    p.drawRect(x0, 0, 55, 4);
+    p.drawRect(x0 + 4, 4, 5, pm.height() - 5);
+    p.drawRect(x0 + 56 - 10, 4, 5, pm.height() - 5);
+    return pm;
+}
+
 } // namespace
 
 FormMeccanica::FormMeccanica(ProjectState &state, QWidget *parent) : QWidget(parent), m_state(state)
@@ -345,7 +407,7 @@ QFrame *FormMeccanica::buildStack()
     StackFrame->setObjectName(QStringLiteral("StackFrame"));
     StackFrame->setFrameShape(QFrame::Box);
     auto *gs = new QGridLayout(StackFrame);
-    gs->addWidget(neretto(etichetta(StackFrame, QStringLiteral(" STACKED SYSTEM"))), 0, 0, 1, 3);
+    gs->addWidget(neretto(etichetta(StackFrame, QStringLiteral(" STACKED SYSTEM"))), 0, 0, 1, 4);
     const struct {
         int indice;
         const char *didascalia;
@@ -379,12 +441,25 @@ QFrame *FormMeccanica::buildStack()
     gs->addWidget(etichetta(StackFrame, QString::fromUtf8("+/- 10° Test")), riga, 0);
     gs->addWidget(stackSTABILE[3], riga, 1);
     gs->addWidget(stackSTABILE[4], riga++, 1);
+    // The stack's picture beside its figures: the two-column one and the
+    // white cover lie on top of the single stack when the test shows them.
+    auto *disegno = new QWidget(StackFrame);
+    disegno->setFixedSize(kStackW, kStackH);
+    SubSTKsingola = etichetta(disegno, QString(), QStringLiteral("SubSTKsingola"));
+    SubSTKsingola->setPixmap(disegnoStack(false));
+    SubSTKsingola->setGeometry(0, 0, kStackW, kStackH);
+    SUBstkdoppio = etichetta(disegno, QString(), QStringLiteral("SUBstkdoppio"));
+    SUBstkdoppio->setPixmap(disegnoStack(true));
+    SUBstkdoppio->setGeometry(0, 0, kStackW, kStackH);
+    bianco = etichetta(disegno, QString(), QStringLiteral("bianco"));
+    bianco->setPixmap(copertaSub());
+    bianco->setGeometry(0, kCimaSub, kStackW, kPavimento - kCimaSub);
+    for (QLabel *l : {SubSTKsingola, SUBstkdoppio, bianco})
+        colori(l, Qt::white, Qt::black);
+    gs->addWidget(disegno, 1, 3, riga - 1, 1, Qt::AlignTop | Qt::AlignRight);
     stackWarning = etichetta(StackFrame, QStringLiteral("---"), QStringLiteral("stackWarning"));
-    gs->addWidget(stackWarning, riga++, 0, 1, 3);
+    gs->addWidget(stackWarning, riga++, 0, 1, 4);
     gs->setColumnStretch(2, 1);
-    SubSTKsingola = etichetta(StackFrame, QString(), QStringLiteral("SubSTKsingola"));
-    SUBstkdoppio = etichetta(StackFrame, QString(), QStringLiteral("SUBstkdoppio"));
-    bianco = etichetta(StackFrame, QString(), QStringLiteral("bianco"));
     SUBstkdoppio->hide();
     bianco->hide();
     StackFrame->hide();
@@ -483,7 +558,6 @@ void FormMeccanica::mostraStabilita(const rig::EsitoStack &e, const QString &lab
         colori(stackWarning, QColor::fromRgb(e.coloreAvviso), Qt::white);
     if (!e.tag.isEmpty())
         m_state.meccanica.tag = e.tag;
-    StackFrame->setVisible(!m_state.venue.flagSospeso);
 }
 
 void FormMeccanica::stampa()

@@ -346,3 +346,46 @@ TEST_F(MechanicsPage, EveryTextShowsWholeDownToThePagesSmallestSize)
         }
     }
 }
+
+// The stack's picture follows what the stability test stacked: subwoofers in
+// one column, in two linked columns, or none (the white cover over the
+// single stack's subwoofers); no label of the sheet is left blank.
+TEST_F(MechanicsPage, StackPictureShowsWhatTheTestStacked)
+{
+    const struct {
+        const char *nome;
+        int tipo, quanti;
+        bool collegati;
+        bool doppio, coperti;
+    } casi[] = {
+        {"no subwoofer", 0, 0, false, false, true},
+        {"KAB406-A", 1, 2, false, false, false},
+        {"MZB604-A linked", 4, 2, true, true, false},
+        {"MZB607-A unlinked", 5, 3, false, false, false},
+    };
+    ProjectState s = kar703();
+    s.venue.flagSospeso = false;
+    FormMeccanica page(s);
+    page.show();
+    page.riempiCampi();
+    ASSERT_TRUE(page.StackFrame->isVisibleTo(&page));
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        s.sub.tipoSubStack = c.tipo;
+        s.sub.numSubStack = c.quanti;
+        s.venue.subCollegati = c.collegati;
+        page.mostraStabilita(verificaStabilitaStack(ingressoStack(s)), QStringLiteral("m"), QStringLiteral("n"));
+        QApplication::processEvents();
+        EXPECT_TRUE(page.SubSTKsingola->isVisibleTo(&page));
+        EXPECT_EQ(page.SUBstkdoppio->isVisibleTo(&page), c.doppio);
+        EXPECT_EQ(page.bianco->isVisibleTo(&page), c.coperti);
+        // The cover lies on the single stack, over its lower part only.
+        const QRect stack = page.SubSTKsingola->geometry();
+        EXPECT_TRUE(stack.contains(page.bianco->geometry()));
+        EXPECT_EQ(page.bianco->geometry().bottom() < stack.bottom(), true);
+        EXPECT_GT(page.bianco->geometry().top(), stack.top() + stack.height() / 3);
+        EXPECT_NE(page.SUBstkdoppio->pixmap().toImage(), page.SubSTKsingola->pixmap().toImage());
+        for (QLabel *l : page.StackFrame->findChildren<QLabel *>())
+            EXPECT_TRUE(!l->text().isEmpty() || !l->pixmap().isNull()) << l->objectName().toStdString();
+    }
+}
