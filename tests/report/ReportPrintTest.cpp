@@ -312,6 +312,70 @@ TEST(ProcessorPanelArtwork, PageAndPrintShowTheSwitchesOfEachModelsModule)
     }
 }
 
+// The module's chart as its data sheet prints it: each class of each group,
+// top to bottom, with its levers left to right ('U' up, 'D' down). The page's
+// chart draws these rows in this order; the print may order the groups its
+// own way but must set the same levers for each class.
+TEST(ProcessorPanelArtwork, EachClassSetsTheLeversOfTheModulesChart)
+{
+    using report::Disegno;
+    struct Riga {
+        int gruppo;
+        const char *classe, *leve;
+    };
+    struct Modulo {
+        const char *nome;
+        arte::Famiglia f;
+        Disegno stampa;
+        std::vector<Riga> righe;
+    };
+    const std::vector<Modulo> moduli = {
+        {"KAR703-A / KAR701-A", arte::Famiglia::Kar70x, Disegno::Processor703,
+         {{0, "NEAR", "DD"}, {0, "MID", "UD"}, {0, "FAR", "DU"},
+          {1, "2-3", "DD"}, {1, "4-6", "UD"}, {1, "7-9", "DU"}, {1, "10+", "UU"},
+          {2, "FULL RANGE", "D"}, {2, "90 Hz", "U"}}},
+        {"KAR705-A", arte::Famiglia::Kar705, Disegno::Processor705,
+         {{0, "NEAR", "DD"}, {0, "MID", "UD"}, {0, "MID-FAR", "DU"}, {0, "FAR", "UU"},
+          {1, "4-6", "DD"}, {1, "7-9", "UD"}, {1, "10-12", "DU"}, {1, "13-20", "UU"}}},
+        {"MZR502-A", arte::Famiglia::Mzr502, Disegno::ProcessorMZR,
+         {{0, "LINEAR", "D"}, {0, "ARRAY", "U"},
+          {1, "1", "DD"}, {1, "2-3", "UD"}, {1, "4-5", "DU"}, {1, "6-8", "UU"}}},
+    };
+    auto leve = [](const QVector<bool> &su) {
+        std::string t;
+        for (bool b : su)
+            t += b ? 'U' : 'D';
+        return t;
+    };
+    for (const Modulo &m : moduli) {
+        SCOPED_TRACE(m.nome);
+        std::vector<std::string> attese, pagina;
+        for (const Riga &r : m.righe)
+            attese.push_back(std::to_string(r.gruppo) + " " + r.classe + " " + r.leve);
+        for (const arte::ClasseInterruttori &c : arte::classiInterruttori(m.f))
+            pagina.push_back(std::to_string(c.gruppo) + " " + c.classe.toStdString() + " " + leve(c.su));
+        EXPECT_EQ(pagina, attese);
+
+        // The printed row names a class; its levers are the chart's for it.
+        const QVector<report::RigaSchema> stampa = report::righeSchema(m.stampa);
+        EXPECT_EQ(stampa.size(), qsizetype(m.righe.size()));
+        for (const report::RigaSchema &r : stampa) {
+            const Riga *riga = nullptr;
+            for (const Riga &c : m.righe) {
+                const QString classe = QString::fromLatin1(c.classe);
+                // "2-3" must not match inside "12-13": whole words only.
+                const QRegularExpression parola(QStringLiteral("(^|\\s)%1(\\s|$)")
+                                                    .arg(QRegularExpression::escape(classe)),
+                                                QRegularExpression::CaseInsensitiveOption);
+                if (c.gruppo == r.gruppo && parola.match(r.testo).hasMatch())
+                    riga = &c;
+            }
+            ASSERT_NE(riga, nullptr) << r.testo.toStdString();
+            EXPECT_EQ(leve(arte::leveClasse(m.f, r.gruppo, r.indice)), riga->leve) << r.testo.toStdString();
+        }
+    }
+}
+
 // A free subwoofer beside a stacked array on a long floor lies partly left
 // of the venue view; on paper, as on screen, the view's edge cuts it.
 TEST_F(ReportPrint, VenueDrawingStaysInsideItsFrameOnPaper)
