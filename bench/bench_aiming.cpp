@@ -11,7 +11,7 @@ namespace {
 ProjectState sala(const char *modello, int n)
 {
     ProjectState s;
-    s.unita = {1, 1.0, 1.0};
+    s.unita = UnitaMisura::metrica();
     s.venue.flagSospeso = true;
     s.venue.floorLunghezza = 80;
     s.venue.floorAltezza = 2;

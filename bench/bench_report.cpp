@@ -18,7 +18,7 @@ namespace {
 
 void statoGrande(ProjectState &s)
 {
-    s.unita = {1, 1.0, 1.0};
+    s.unita = UnitaMisura::metrica();
     s.info.nomeProgetto = QStringLiteral("Stadium west stand");
     s.info.fonicoProgetto = QStringLiteral("Front of house");
     s.venue.codiceModello = QStringLiteral("1");

@@ -15,7 +15,7 @@ namespace {
 qlx::ProjectState progettoGrande()
 {
     qlx::ProjectState s;
-    s.unita = {1, 1.0, 1.0};
+    s.unita = qlx::UnitaMisura::metrica();
     qlx::DatiVenue &v = s.venue;
     v.floorLunghezza = 150;
     v.floorAltezza = 6;

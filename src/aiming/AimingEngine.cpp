@@ -2,7 +2,6 @@
 
 #include "platform/Catalogo.h"
 #include "platform/NumberText.h"
-#include "state/VenueFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +102,7 @@ bool senzaZona(Mira &m)
         return false;
     if (c != s.venue.coperturaFine) {
         s.venue.coperturaFine = c;
-        m.esito.campi.testoCovEnd = numText(metriMostrati(c, s.unita));
+        m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(c));
         m.esito.campi.covEndAccorciata = true;
     }
     return true;
@@ -142,7 +141,7 @@ double extraBalcony(Mira &m, bool alto)
         double X = 0, Y = 0;
         if (pl.xe <= c) {
             s.venue.coperturaFine = pl.xe;
-            m.esito.campi.testoCovEnd = numText(metriMostrati(pl.xe, s.unita));
+            m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(pl.xe));
             m.esito.campi.covEndAccorciata = true;
             X = pl.xe;
             Y = pl.ze;
@@ -162,7 +161,7 @@ double extraBalcony(Mira &m, bool alto)
         m.p.y = Y;
         m.esito.campi.xyScritti = true;
         if (m.p.teatroClassico && v.pl1Attivo && s.venue.coperturaFine > v.pl1Distanza)
-            m.esito.campi.testoCovEnd = numText(metriMostrati(v.pl1Distanza, s.unita));
+            m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(v.pl1Distanza));
         return extra;
     }
     m.esito.campi.extraBalcony = QStringLiteral("0");
@@ -424,7 +423,7 @@ double filtra_Angolo(Mira &m, double &alfa)
         if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
             s.venue.coperturaInizio = b;
         m.esito.campi.covBeginRosso = true;
-        m.esito.campi.testoCovBegin = numText(rnd(metriMostrati(s.venue.coperturaInizio, s.unita)));
+        m.esito.campi.testoCovBegin = numText(rnd(s.unita.metriMostrati(s.venue.coperturaInizio)));
         s.mira.angoloBaseStack = L;
         return L;
     }

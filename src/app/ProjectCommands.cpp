@@ -298,7 +298,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     // design is what the page starts with (its defaults in whole feet): read
     // as feet, the metre figures would be another design, partly out of range.
     // The project information (entries 59-62) is the file's in either unit.
-    if (m_state.unita.sistemaUnita != 1 && isSystemProject(path) && m_vociDefault.size() == kVoci)
+    if (!m_state.unita.inMetri() && isSystemProject(path) && m_vociDefault.size() == kVoci)
         for (int i = 0; i < kVoci; ++i)
             if (i < 59 || i > 62)
                 lettura.voci[i] = m_vociDefault[i];
@@ -328,7 +328,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     // The range is the field table's: the one in force on the page follows the
     // design on screen, which the file is about to replace.
     {
-        const double fattore = fattoreVisualizzato(m_state.unita);
+        const double fattore = m_state.unita.fattoreLunghezza();
         for (const CampoVenue &c : campiVenue()) {
             const int i = c.voceProgetto;
             if (c.tipo != TipoCampo::Numero || i < 0 || i >= kVociVecchie || gia.contains(i) || i == 20 || i == 21)
@@ -558,7 +558,7 @@ bool FormMDIControllo::setUnitSI()
 
 void FormMDIControllo::secondoO_Click()
 {
-    const bool metrico = m_state.unita.sistemaUnita == 1;
+    const bool metrico = m_state.unita.inMetri();
     const QString domanda = metrico ? QStringLiteral("Switch to English units?")
                                     : QStringLiteral("Switch to International System units?");
     if (messageBox(domanda, MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Unit Switching")) != MsgResult::Yes)

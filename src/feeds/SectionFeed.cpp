@@ -69,8 +69,8 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
         f.nSub = float(v.numSubSospesi);
     f.ArrSusp = v.flagSospeso;
     f.inclinazione = int(roundHalfEven(v.angoloStage));
-    f.fattFTm = s.unita.fattoreLunghezza;
-    f.fattLBkg = s.unita.fattoreMassa;
+    f.fattFTm = s.unita.fattoreLunghezzaControlli();
+    f.fattLBkg = s.unita.fattoreMassaControlli();
     f.ArrModel = v.codiceModello.toInt();
     f.Lenght1 = float(v.floorLunghezza);
     f.Height1 = float(v.floorAltezza);
@@ -123,7 +123,7 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
             hry = *in.yBox + 0.001;
     }
     f.HRY = float(hry);
-    f.UM = s.unita.sistemaUnita == 2 ? QStringLiteral("[ft]") : QStringLiteral("[m]");
+    f.UM = s.unita.didascaliaLunghezza();
     f.ClusterType = v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked");
     f.angoli = angoliSezione(s, variante);
     f.MaxdB = s.condizioni.splMaxdB;

@@ -27,9 +27,9 @@ FeedSpl calcolaFeedSpl(const ProjectState &s, AngoliSpl angoli)
     const DatiVenue &v = s.venue;
     FeedSpl f;
     f.frequenzeBande = {0, 125, 250, 500, 1000, 2000, 4000, 8000};
-    f.UM = s.unita.sistemaUnita == 2 ? QStringLiteral("[ft]") : QStringLiteral("[m]");
-    f.fattFTm = s.unita.fattoreLunghezza;
-    f.fattLBkg = s.unita.fattoreMassa;
+    f.UM = s.unita.didascaliaLunghezza();
+    f.fattFTm = s.unita.fattoreLunghezzaControlli();
+    f.fattLBkg = s.unita.fattoreMassaControlli();
 
     LineaAscolto &floor = f.linee[0];
     floor = {1.0, v.coperturaInizio, 0.0, v.floorLunghezza, v.floorAltezza};

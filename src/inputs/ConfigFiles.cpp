@@ -202,16 +202,7 @@ LetturaUnita leggiUnitaDati(const QByteArray &dati, ProjectState &s)
         metrico = *v == 1.0;
     else
         r.messaggi << QStringLiteral("error: unit.ini first line is not a number, metric units used");
-    if (metrico) {
-        s.unita.sistemaUnita = 1;
-        s.unita.fattoreLunghezza = 1.0;
-        s.unita.fattoreMassa = 1.0;
-    } else {
-        s.unita.sistemaUnita = 2;
-        s.unita.fattoreLunghezza = 3.28083;
-        s.unita.fattoreMassa = 2.20462;
-        r.imperiale = true;
-    }
+    s.unita = metrico ? UnitaMisura::metrica() : UnitaMisura::imperiale();
     return r;
 }
 

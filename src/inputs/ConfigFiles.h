@@ -19,9 +19,8 @@ namespace qlx {
 
 // unit.ini in the program's folder: created with "1" when missing; first line
 // 1 = metric, any other number = imperial. Writes s.unita and
-// s.pagine.percorsoFile. imperiale: the page runs impostaDefaultPiedi.
+// s.pagine.percorsoFile.
 struct LetturaUnita {
-    bool imperiale = false;
     bool creato = false;
     QStringList messaggi;
 };

@@ -297,7 +297,8 @@ QWidget *FormSubForm::buildDelayPanel()
     ga->addWidget(etichetta(auto_, {}, QStringLiteral("delay correction equivalent distance:")), 2, 0, 1, 3);
     ga->addWidget(EqDistance, 2, 3);
     // The caption names no unit; the page is metric in every unit setting.
-    ga->addWidget(etichetta(auto_, QStringLiteral("unitaEqDistance"), QStringLiteral("[m]")), 2, 4);
+    ga->addWidget(etichetta(auto_, QStringLiteral("unitaEqDistance"), UnitaMisura::metrica().didascaliaLunghezza()),
+                  2, 4);
     v->addWidget(auto_);
 
     auto *manual = new QGroupBox(QStringLiteral(" Manual "), FrameSUB);

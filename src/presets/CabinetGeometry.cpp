@@ -1,5 +1,4 @@
 #include "presets/CabinetGeometry.h"
-#include "state/VenueFields.h"
 
 #include "platform/NumberText.h"
 
@@ -113,7 +112,7 @@ QString testoLcp(double lcpCm, const UnitaMisura &unita)
 
 QString testoLcpMetri(double metri, const UnitaMisura &unita)
 {
-    return numText(roundHalfEven(metriMostrati(metri, unita), 2));
+    return numText(roundHalfEven(unita.metriMostrati(metri), 2));
 }
 
 std::optional<PosizioniCluster> coordinate_cabs_centro(GeometriaCasse &geo, const DatiVenue &venue,

@@ -238,7 +238,6 @@ void FormReport::Command1_Click()
     const TestMeccanico &mec = m_state.meccanica;
     const QString &modello = v.codiceModello;
     const bool kar705 = modello == QLatin1String("4");
-    const double fm = fattoreMassaVisualizzato(m_state.unita);
 
     s.ClusterS->setSubStkN(m_state.sub.numSubStack);
     s.show();
@@ -266,8 +265,8 @@ void FormReport::Command1_Click()
     s.boxFLL_2p->setText(link.fronte);
     s.boxRLL_1p->setText(link.retro);
     s.boxRLL_2p->setText(link.retro);
-    s.p_a_ant->setText(report::testoMassa(mec.frontPickLoad, fm));
-    s.p_a_post->setText(report::testoMassa(mec.rearPickLoad, fm));
+    s.p_a_ant->setText(report::testoMassa(mec.frontPickLoad, m_state.unita));
+    s.p_a_post->setText(report::testoMassa(mec.rearPickLoad, m_state.unita));
     // A hang the two hoists cannot share is printed in red.
     const bool impossibile = v.flagSospeso && mec.riggingEseguito && rig::dueTiriImpossibile(mec);
     for (QLineEdit *box : {s.p_a_ant, s.p_a_post}) {

@@ -371,13 +371,15 @@ void FormStampa::costruisciMetaSuperiore()
     etichetta(stack, QStringLiteral("Label21"), QStringLiteral("Total Mass"), 11.27 - sx, 11.11 - sy, 1.56, 0.40);
     mass_stack = casella(stack, QStringLiteral("mass_stack"), 13.60 - sx, 11.09 - sy, 1.19, 0.50, sb,
                          QStringLiteral("--"));
-    etichetta(stack, QStringLiteral("Label22"), QStringLiteral("kg"), 14.84 - sx, 11.14 - sy, 0.64, 0.40);
+    // The stack's total mass is kilograms in either unit system.
+    etichetta(stack, QStringLiteral("Label22"), UnitaMisura::metrica().nomeMassa(), 14.84 - sx, 11.14 - sy, 0.64,
+              0.40);
     etichetta(stack, QStringLiteral("Label23"), QStringLiteral("Low Cluster Point"), 15.56 - sx, 11.14 - sy, 2.43,
               0.40);
     Text_LCP1 = casella(stack, QStringLiteral("Text_LCP1"), 18.02 - sx, 11.06 - sy, 1.19, 0.50, sb);
-    // The unit of the lowest point, as "kg" names the mass's.
-    LabelLcpUnit = etichetta(stack, QStringLiteral("LabelLcpUnit"), QStringLiteral("m"), 19.23 - sx, 11.14 - sy, 0.36,
-                             0.40);
+    // The unit of the lowest point, as "kg" names the mass's (mostraUnita).
+    LabelLcpUnit = etichetta(stack, QStringLiteral("LabelLcpUnit"), UnitaMisura::metrica().nomeLunghezza(),
+                             19.23 - sx, 11.14 - sy, 0.36, 0.40);
     linea(stack, 11.32 - sx, 11.69 - sy, 19.42 - sx, 11.69 - sy);
     const Disegno stackDisegni[] = {Disegno::StackOk, Disegno::StackNo, Disegno::TiltOk, Disegno::TiltNo};
     const double stackX[] = {13.76, 13.76, 16.46, 16.43};
@@ -415,7 +417,8 @@ void FormStampa::costruisciMetaInferiore()
     centrata.allinea = Qt::AlignCenter;
     centrata.pt = 8.25;
     LcpText = casella(h, QStringLiteral("LcpText"), 5.93, 12.46, 1.88, 0.50, centrata, QStringLiteral("---"));
-    etichetta(h, QStringLiteral("Label6"), QStringLiteral("[m]"), 7.86, 12.46, 0.64, 0.50, 9);
+    // The close-up's lowest point is metres in either unit system.
+    etichetta(h, QStringLiteral("Label6"), UnitaMisura::metrica().didascaliaLunghezza(), 7.86, 12.46, 0.64, 0.50, 9);
 
     GrigliaOut = new QTableWidget(h);
     GrigliaOut->setObjectName(QStringLiteral("GrigliaOut"));
@@ -518,21 +521,20 @@ void FormStampa::mostraInstallazione(bool sospeso)
 
 void FormStampa::mostraUnita()
 {
-    const bool piedi = m_state.unita.sistemaUnita == 2;
-    const QString massa = piedi ? QStringLiteral("lb") : QStringLiteral("kg");
+    const QString massa = m_state.unita.nomeMassa();
     for (QLabel *l : m_unitaMassa)
         l->setText(massa);
     // The KAR705-A's link loads stay kilograms in either unit system.
     const QString link = m_state.venue.codiceModello == QLatin1String("4") ? QStringLiteral("kg") : massa;
     for (QLabel *l : m_unitaLink)
         l->setText(link);
-    LabelLcpUnit->setText(piedi ? QStringLiteral("ft") : QStringLiteral("m"));
+    LabelLcpUnit->setText(m_state.unita.nomeLunghezza());
 }
 
 void FormStampa::mostraMassa()
 {
     const QString massa =
-        report::testoMassa(m_state.meccanica.massaTotale, fattoreMassaVisualizzato(m_state.unita));
+        report::testoMassa(m_state.meccanica.massaTotale, m_state.unita);
     mass_1p->setText(massa);
     mass_2p->setText(massa);
 }

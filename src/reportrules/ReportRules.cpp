@@ -160,9 +160,9 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
     return t;
 }
 
-QString testoMassa(double kg, double fattoreMassa)
+QString testoMassa(double kg, const UnitaMisura &u)
 {
-    return numText(roundHalfEven(fattoreMassa * kg));
+    return numText(roundHalfEven(u.kgMostrati(kg)));
 }
 
 QString testoSubLiberi(const ProjectState &s)
@@ -192,14 +192,14 @@ CarichiLink carichiLink(const ProjectState &s)
     if (!s.venue.flagSospeso || !m.riggingEseguito)
         return {nessuno, nessuno};
     if (s.venue.codiceModello != QLatin1String("4")) {
-        const double fm = fattoreMassaVisualizzato(s.unita);
-        return {testoMassa(rig::caricoLinkAnteriore(m), fm), testoMassa(rig::caricoLinkPosteriore(m), fm)};
+        return {testoMassa(rig::caricoLinkAnteriore(m), s.unita), testoMassa(rig::caricoLinkPosteriore(m), s.unita)};
     }
     // The KAR705-A's loads stay in newtons over g, whatever the unit setting.
     const std::optional<rig::EsitoRigging> e = rig::riggingDelProgetto(s);
     if (!e)
         return {nessuno, nessuno};
-    return {testoMassa(e->linkFront, 1.0), testoMassa(e->linkRear, 1.0)};
+    const UnitaMisura chili = UnitaMisura::metrica();
+    return {testoMassa(e->linkFront, chili), testoMassa(e->linkRear, chili)};
 }
 
 QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA, const QString &pinB)

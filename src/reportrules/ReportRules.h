@@ -56,8 +56,8 @@ std::array<int, 7> larghezzeGriglia(double larghezza);
 // flown subwoofers, cabinets, stacked subwoofers.
 QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, const GeometriaCasse &geo);
 
-// A mass or load in display units, rounded to whole units, as text.
-QString testoMassa(double kg, double fattoreMassa);
+// A mass or load in the unit's mass unit, rounded to whole units, as text.
+QString testoMassa(double kg, const UnitaMisura &u);
 
 // The preview's subwoofer lines, as the design holds them; "--" where it
 // holds none. Free-standing: the model and its number. Flown or stacked:

@@ -333,16 +333,17 @@ void FormArrayConfig::buildPannelloOpzioni()
 // same place.
 void FormArrayConfig::buildRiquadriCarico(QWidget *opzioni)
 {
-    auto campo = [this](QWidget *frame, const QString &nome, const QString &cap, const QString &capImp, int riga,
-                        bool del) {
+    // A figure's caption; with a quantity, it names the figure's unit after its text.
+    auto campo = [this](QWidget *frame, const QString &nome, const QString &cap,
+                        std::optional<Grandezza> grandezza, int riga, bool del) {
         auto *lab = etichetta(frame, cap, 30, 120 + riga * 300, 1330, 255, QStringLiteral("Label_") + nome);
         QFont f = lab->font();
         f.setPointSizeF(7);
         lab->setFont(f);
-        if (!capImp.isEmpty()) {
-            lab->setProperty("Tag", capImp);
-            lab->setProperty("testoMetrico", cap);
+        if (grandezza) {
             didascalie[nome] = lab;
+            m_testiDidascalie[nome] = {cap, *grandezza};
+            lab->setText(testoDidascalia(nome, UnitaMisura::metrica()));
         }
         QLineEdit *e = uscita(nome, frame, del);
         placeTwips(e, 1380, 100 + riga * 300, 640, 270);
@@ -351,37 +352,36 @@ void FormArrayConfig::buildRiquadriCarico(QWidget *opzioni)
     Frame2pp = new QFrame(opzioni);
     Frame2pp->setObjectName(QStringLiteral("Frame2pp"));
     placeTwips(Frame2pp, 60, 1420, 2050, 1900);
-    mass_2p = campo(Frame2pp, QStringLiteral("mass_2p"), QStringLiteral("Total Mass [kg]"),
-                    QStringLiteral("Total Mass [lb]"), 0, true);
-    TextLCP2 = campo(Frame2pp, QStringLiteral("TextLCP2"), QStringLiteral("Low Cluster Point [m]"),
-                     QStringLiteral("Low Cluster Point [ft]"), 1, true);
-    p_a_post = campo(Frame2pp, QStringLiteral("p_a_post"), QStringLiteral("Rear pick load [kg]"),
-                     QStringLiteral("Rear pick load [lb]"), 2, true);
-    p_a_ant = campo(Frame2pp, QStringLiteral("p_a_ant"), QStringLiteral("Front pick load [kg]"),
-                    QStringLiteral("Front pick load [lb]"), 3, true);
+    mass_2p = campo(Frame2pp, QStringLiteral("mass_2p"), QStringLiteral("Total Mass"), Grandezza::Massa, 0, true);
+    TextLCP2 = campo(Frame2pp, QStringLiteral("TextLCP2"), QStringLiteral("Low Cluster Point"), Grandezza::Lunghezza,
+                     1, true);
+    p_a_post = campo(Frame2pp, QStringLiteral("p_a_post"), QStringLiteral("Rear pick load"), Grandezza::Massa, 2,
+                     true);
+    p_a_ant = campo(Frame2pp, QStringLiteral("p_a_ant"), QStringLiteral("Front pick load"), Grandezza::Massa, 3,
+                    true);
     for (QLineEdit *e : {p_a_post, p_a_ant}) {
         QFont f = e->font();
         f.setBold(true);
         e->setFont(f);
         testoColore(e, QColor(0, 0, 255), kBianco);
     }
-    boxRLL_2p = campo(Frame2pp, QStringLiteral("boxRLL_2p"), QStringLiteral("Rear link load [kg]"),
-                      QStringLiteral("Rear link load [lb]"), 4, true);
-    boxFLL_2p = campo(Frame2pp, QStringLiteral("boxFLL_2p"), QStringLiteral("Front link load [kg]"),
-                      QStringLiteral("Front link load [lb]"), 5, true);
+    boxRLL_2p = campo(Frame2pp, QStringLiteral("boxRLL_2p"), QStringLiteral("Rear link load"), Grandezza::Massa, 4,
+                      true);
+    boxFLL_2p = campo(Frame2pp, QStringLiteral("boxFLL_2p"), QStringLiteral("Front link load"), Grandezza::Massa, 5,
+                      true);
     Frame1pp = new QFrame(opzioni);
     Frame1pp->setObjectName(QStringLiteral("Frame1pp"));
     Frame1pp->setAutoFillBackground(true);
     placeTwips(Frame1pp, 60, 1420, 2050, 1900);
-    mass_1p = campo(Frame1pp, QStringLiteral("mass_1p"), QStringLiteral("Total Mass [kg]"),
-                    QStringLiteral("Total Mass [lb]"), 0, false);
-    FlyPos_1p = campo(Frame1pp, QStringLiteral("FlyPos_1p"), QStringLiteral("Flybar position"), QString(), 1, false);
-    Text_LCP1 = campo(Frame1pp, QStringLiteral("Text_LCP1"), QStringLiteral("Low Cluster Point [m]"),
-                      QStringLiteral("Low Cluster Point [ft]"), 2, false);
-    boxRLL_1p = campo(Frame1pp, QStringLiteral("boxRLL_1p"), QStringLiteral("Rear link load [kg]"),
-                      QStringLiteral("Rear link load [lb]"), 3, false);
-    boxFLL_1p = campo(Frame1pp, QStringLiteral("boxFLL_1p"), QStringLiteral("Front link load [kg]"),
-                      QStringLiteral("Front link load [lb]"), 4, false);
+    mass_1p = campo(Frame1pp, QStringLiteral("mass_1p"), QStringLiteral("Total Mass"), Grandezza::Massa, 0, false);
+    FlyPos_1p = campo(Frame1pp, QStringLiteral("FlyPos_1p"), QStringLiteral("Flybar position"), std::nullopt, 1,
+                      false);
+    Text_LCP1 = campo(Frame1pp, QStringLiteral("Text_LCP1"), QStringLiteral("Low Cluster Point"),
+                      Grandezza::Lunghezza, 2, false);
+    boxRLL_1p = campo(Frame1pp, QStringLiteral("boxRLL_1p"), QStringLiteral("Rear link load"), Grandezza::Massa, 3,
+                      false);
+    boxFLL_1p = campo(Frame1pp, QStringLiteral("boxFLL_1p"), QStringLiteral("Front link load"), Grandezza::Massa, 4,
+                      false);
     Frame1pp->raise();
 }
 
@@ -405,7 +405,8 @@ void FormArrayConfig::buildRiquadroStack(QWidget *opzioni)
         mass_stack->setFont(f);
         testoColore(mass_stack, QColor(0, 0, 255), kBianco);
     }
-    etichetta(StackFrame, QStringLiteral("kg"), 1650, 300, 300, 255);
+    // The stack's total mass is kilograms in either unit system.
+    etichetta(StackFrame, UnitaMisura::metrica().nomeMassa(), 1650, 300, 300, 255);
     LabelStkTEST = etichetta(StackFrame, QStringLiteral(" Stack Mechanics TEST:"), 60, 700, 1900, 255,
                              QStringLiteral("LabelStkTEST"));
     for (int i = 1; i <= 4; ++i) {
@@ -451,11 +452,10 @@ void FormArrayConfig::buildCarico(QWidget *opzioni)
     placeTwips(carico, 2170, 230, 2300, 2620);
     {
         // The panel's figures are masses in the display unit: so is its caption.
-        QLabel *unita = etichetta(carico, QStringLiteral("[kg]"), 1800, 0, 400, 220,
-                                  QStringLiteral("Label_TextTotLoad"));
-        unita->setProperty("Tag", QStringLiteral("[lb]"));
-        unita->setProperty("testoMetrico", unita->text());
-        didascalie[QStringLiteral("TextTotLoad")] = unita;
+        const QString nome = QStringLiteral("TextTotLoad");
+        m_testiDidascalie[nome] = {QString(), Grandezza::Massa};
+        didascalie[nome] = etichetta(carico, testoDidascalia(nome, UnitaMisura::metrica()), 1800, 0, 400, 220,
+                                     QStringLiteral("Label_TextTotLoad"));
     }
     const struct {
         QLineEdit **box;
@@ -1190,7 +1190,7 @@ void FormArrayConfig::calcolaRigging()
     }
     const QString &mod = m_state.venue.codiceModello;
     const bool kar705 = mod == QLatin1String("4");
-    const double fm = fattoreMassaVisualizzato(m_state.unita);
+    const double fm = m_state.unita.fattoreMassa();
     mostraDidascalie();
     if (!kar705) {
         for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
@@ -1265,7 +1265,7 @@ void FormArrayConfig::scriviCarichiPresa()
         return;
     }
     const TestMeccanico &t = m_state.meccanica;
-    const double fm = fattoreMassaVisualizzato(m_state.unita);
+    const double fm = m_state.unita.fattoreMassa();
     const double ant = roundHalfEven(t.frontPickLoad * fm);
     const double post = roundHalfEven(t.rearPickLoad * fm);
     const bool fuori = rig::verificaForo(m_state.venue.codiceModello, t.foroFlybar).fuoriRange;
@@ -1290,7 +1290,7 @@ void FormArrayConfig::caricaDati()
 {
     const auto &v = m_state.venue;
     TestMeccanico &t = m_state.meccanica;
-    const double fm = fattoreMassaVisualizzato(m_state.unita);
+    const double fm = m_state.unita.fattoreMassa();
     // The total of the load panel is the mass the engine (or the stack panel) found.
     if (v.flagSospeso) {
         TextTotLoad->setText(testoIntero(t.massaTotale * fm));
@@ -1594,8 +1594,14 @@ void FormArrayConfig::mostraAngoliCalcolati()
 
 void FormArrayConfig::impostaEtichetteImperiali()
 {
-    m_imperiale = true;
     mostraDidascalie();
+}
+
+QString FormArrayConfig::testoDidascalia(const QString &nome, const UnitaMisura &u) const
+{
+    const TestoDidascalia &d = m_testiDidascalie.at(nome);
+    const QString unita = d.grandezza == Grandezza::Massa ? u.didascaliaMassa() : u.didascaliaLunghezza();
+    return d.testo.isEmpty() ? unita : d.testo + QLatin1Char(' ') + unita;
 }
 
 void FormArrayConfig::mostraDidascalie()
@@ -1604,9 +1610,7 @@ void FormArrayConfig::mostraDidascalie()
     const bool kar705 = m_state.venue.codiceModello == QLatin1String("4");
     for (auto &[nome, lab] : didascalie) {
         const bool link = nome.startsWith(QLatin1String("boxRLL")) || nome.startsWith(QLatin1String("boxFLL"));
-        const QString tag = lab->property("Tag").toString();
-        lab->setText(m_imperiale && !(kar705 && link) && !tag.isEmpty() ? tag
-                                                                          : lab->property("testoMetrico").toString());
+        lab->setText(testoDidascalia(nome, kar705 && link ? UnitaMisura::metrica() : m_state.unita));
     }
 }
 

@@ -119,8 +119,9 @@ public:
     static void registraAngoliCalcolati(ProjectState &s, const QStringList &righe);
     // TEXTANG from the rows the state keeps.
     void mostraAngoliCalcolati();
-    // The captions in pounds and feet, from their tags (each caption follows
-    // the unit of its figure: the KAR705-A's link loads stay in kilograms).
+    // The captions named in the design's unit, once it is read as feet
+    // (each caption follows the unit of its figure: the KAR705-A's link
+    // loads stay in kilograms).
     void impostaEtichetteImperiali();
     // What the venue page's subwoofer and model choices set here; members
     // left unset keep their control as it is.
@@ -182,7 +183,7 @@ public:
     QPushButton *Command4 = nullptr;
     QLineEdit *TEXTSub_number = nullptr, *TextSUB_Model = nullptr, *TEXTSub_pos = nullptr;
     QLabel *Label10 = nullptr; // caption of the subwoofer number
-    // Captions whose imperial text is their Tag.
+    // The captions that name their figure's unit, by the figure's name.
     std::map<QString, QLabel *> didascalie;
 
     // The one-time messages of the mode switch (flagMsgAuto, flagMsgManual).
@@ -215,6 +216,13 @@ private:
     void mostraFigurePresa();
     // The unit captions for the unit system and the model in force.
     void mostraDidascalie();
+    enum class Grandezza { Massa, Lunghezza };
+    struct TestoDidascalia {
+        QString testo;        // "Total Mass"; empty for a caption that is the unit alone
+        Grandezza grandezza;
+    };
+    // A unit caption as `u` names the unit of its figure.
+    QString testoDidascalia(const QString &nome, const UnitaMisura &u) const;
     void dueTiri();
     QString nomeModello() const;
     int s() const;
@@ -231,7 +239,7 @@ private:
     int m_flyPosX = 0;
     QString m_linkFront, m_linkRear; // the link loads of the last rigging run, as shown
     QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
-    bool m_imperiale = false;  // the captions name pounds and feet
+    std::map<QString, TestoDidascalia> m_testiDidascalie; // the texts of didascalie, by the same names
 };
 
 } // namespace qlx

@@ -4,6 +4,7 @@
 // Lengths are metres, angles degrees, masses kilograms unless a member says
 // otherwise; nothing here ever holds feet or pounds.
 #include "state/Misure.h"
+#include "state/UnitaMisura.h"
 
 #include <QMap>
 #include <QString>
@@ -13,12 +14,6 @@
 #include <optional>
 
 namespace qlx {
-
-struct UnitaMisura {
-    int sistemaUnita = 0;            // 1 metres/kilograms, 2 feet/pounds
-    double fattoreLunghezza = 0.0;   // display length units per metre (1 or 3.28083)
-    double fattoreMassa = 0.0;       // display mass units per kilogram (1 or 2.20462)
-};
 
 struct InfoProgetto {
     QString nomeProgetto;

@@ -109,35 +109,15 @@ void IngressiVenue::impostaRange(const QString &campo, const QString &range)
     m_rangeMossi.insert(campo, range);
 }
 
-double fattoreVisualizzato(const UnitaMisura &u)
-{
-    return u.fattoreLunghezza > 0 ? u.fattoreLunghezza : 1.0;
-}
-
-double metriMostrati(double metri, const UnitaMisura &u)
-{
-    return metri * fattoreVisualizzato(u);
-}
-
-double fattoreMassaVisualizzato(const UnitaMisura &u)
-{
-    return u.fattoreMassa > 0 ? u.fattoreMassa : 1.0;
-}
-
-double kgMostrati(double kg, const UnitaMisura &u)
-{
-    return kg * fattoreMassaVisualizzato(u);
-}
-
 double mostrato(double valoreStato, UnitaCampo unita, const UnitaMisura &u)
 {
-    return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza ? metriMostrati(valoreStato, u)
+    return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza ? u.metriMostrati(valoreStato)
                                                                           : valoreStato;
 }
 
 double inStato(double valoreMostrato, UnitaCampo unita, const UnitaMisura &u)
 {
-    return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza ? valoreMostrato / fattoreVisualizzato(u)
+    return unita == UnitaCampo::Lunghezza || unita == UnitaCampo::Altezza ? u.metriDaMostrati(valoreMostrato)
                                                                           : valoreMostrato;
 }
 

@@ -66,18 +66,9 @@ struct CampoVenue {
 std::span<const CampoVenue> campiVenue();
 const CampoVenue *campoVenue(const char *nome);
 
-// Display units per metre for lengths; 1 while no unit system is chosen yet,
-// so nothing ever divides by zero.
-double fattoreVisualizzato(const UnitaMisura &u);
-// Between the state's value and the number shown in the box.
+// Between the state's value and the number shown in the box: lengths and
+// heights follow the unit, angles and counts do not.
 double mostrato(double valoreStato, UnitaCampo unita, const UnitaMisura &u);
 double inStato(double valoreMostrato, UnitaCampo unita, const UnitaMisura &u);
-// A length in metres as the display unit shows it.
-double metriMostrati(double metri, const UnitaMisura &u);
-
-// Display units per kilogram; 1 while no unit system is chosen yet.
-double fattoreMassaVisualizzato(const UnitaMisura &u);
-// A mass in kilograms as the display unit shows it.
-double kgMostrati(double kg, const UnitaMisura &u);
 
 } // namespace qlx

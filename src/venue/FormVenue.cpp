@@ -191,7 +191,9 @@ QWidget *FormVenue::captionedLength(QWidget *parent, int n, const QString &capti
     auto *riga = new QHBoxLayout;
     riga->setSpacing(3);
     riga->addWidget(VenueLabel[n]);
-    unitaLunghezza[n] = makeLabel(w, QStringLiteral("unitaLunghezza_%1").arg(n), QStringLiteral("[m]"));
+    // Metres until unit.ini is read.
+    unitaLunghezza[n] = makeLabel(w, QStringLiteral("unitaLunghezza_%1").arg(n),
+                                  UnitaMisura::metrica().didascaliaLunghezza());
     riga->addWidget(unitaLunghezza[n]);
     riga->addStretch();
     static_cast<QVBoxLayout *>(w->layout())->insertLayout(0, riga);

@@ -336,7 +336,7 @@ bool VenueInputs::rifiutaZero(const QLineEdit *field)
 
 double VenueInputs::fattore() const
 {
-    return fattoreVisualizzato(m_s.unita);
+    return m_s.unita.fattoreLunghezza();
 }
 
 bool VenueInputs::confermato(const QLineEdit *field) const

@@ -4,7 +4,6 @@
 
 #include "platform/NumberText.h"
 #include "mechanics/RiggingEngine.h"
-#include "state/VenueFields.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -19,10 +18,10 @@ namespace {
 // the same height. Metres keep the digits typed.
 double altezzaMostrabile(double metri, const UnitaMisura &u)
 {
-    if (fattoreVisualizzato(u) == 1.0)
+    if (!u.inPiedi())
         return metri;
-    const auto mostrata = parseNumber(numText(roundHalfEven(metriMostrati(metri, u), 2)));
-    return mostrata ? inStato(*mostrata, UnitaCampo::Altezza, u) : metri;
+    const auto mostrata = parseNumber(numText(roundHalfEven(u.metriMostrati(metri), 2)));
+    return mostrata ? u.metriDaMostrati(*mostrata) : metri;
 }
 } // namespace
 
@@ -52,7 +51,7 @@ void FormVenue::foroTest()
 
     if (livelloRicorsione == 0 && ricalcoloAuto) {
         ricalcoloAuto = false;
-        const QString altezza = numText(metriMostrati(m_state.venue.puntoSospMax, m_state.unita));
+        const QString altezza = numText(m_state.unita.metriMostrati(m_state.venue.puntoSospMax));
         TextMS_P->setText(altezza);
         setTextColour(TextMS_P, QPalette::Text, QColor(0, 0, 255));
         LoadVenueDATA();

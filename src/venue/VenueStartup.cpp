@@ -74,7 +74,7 @@ void FormVenue::inizializzaVenue()
 
     const LetturaUnita unita = leggiUnita(m_programDir, s);
     showMessages(unita.messaggi);
-    if (unita.imperiale)
+    if (s.unita.inPiedi())
         impostaDefaultPiedi();
 
     s.venue.numeroCassePrec = 6;
@@ -148,15 +148,17 @@ void FormVenue::impostaDefaultPiedi()
         {TextSP_H1, 1}, {HsubTot, 0}, {TextSP_H, 1},
         {TEXT_manualH, 9.25}, {TextMT_H, 1}, {TextMS_P, 10},
     };
+    const UnitaMisura &u = m_state.unita;
     for (const auto &[box, metres] : defaults)
-        box->setText(numText(roundHalfEven(metriMostrati(metres, m_state.unita))));
+        box->setText(numText(roundHalfEven(u.metriMostrati(metres))));
 
-    const QString feet = QStringLiteral("- lenght unit: [ft] -");
-    VenueLabel[30]->setText(feet);
-    VenueLabel[32]->setText(feet);
-    VenueLabel[33]->setText(feet);
+    const QString unitaPagina = QStringLiteral("- lenght unit: %1 -").arg(u.didascaliaLunghezza());
+    VenueLabel[30]->setText(unitaPagina);
+    VenueLabel[32]->setText(unitaPagina);
+    VenueLabel[33]->setText(unitaPagina);
     for (auto &[n, unita] : unitaLunghezza)
-        unita->setText(QStringLiteral("[ft]"));
+        unita->setText(u.didascaliaLunghezza());
+    // The 0.2 m least stack height in feet: a figure of this unit alone.
     minWarning[40]->setText(QStringLiteral("(h min = 0,65 ft)"));
     if (collegamenti.impostaEtichetteImperiali)
         collegamenti.impostaEtichetteImperiali();

@@ -118,7 +118,7 @@ TEST(AimingGeometry, BalconyClipsAndAimPoints)
         r.s.venue.pl1Attivo = r.s.venue.pl2Attivo = true;
         r.s.venue.pl1Distanza = 20; r.s.venue.pl1Lunghezza = 10; r.s.venue.pl1Elevazione = 2; r.s.venue.pl1Altezza = 1;
         r.s.venue.pl2Distanza = 55; r.s.venue.pl2Lunghezza = 10; r.s.venue.pl2Elevazione = 6; r.s.venue.pl2Altezza = 2;
-        r.s.unita.fattoreLunghezza = 3.28083;
+        r.s.unita = UnitaMisura::imperiale();
         angoloExtraBalcony(r.m);
         EXPECT_DOUBLE_EQ(r.s.venue.coperturaFine, 30);
         EXPECT_EQ(r.e.campi.testoCovEnd, numText(3.28083 * 30));

@@ -17,7 +17,7 @@ namespace qlx::test {
 inline ProjectState statoBase(const QString &modello = QStringLiteral("1"))
 {
     ProjectState s;
-    s.unita = {1, 1.0, 1.0};
+    s.unita = UnitaMisura::metrica();
     s.venue.floorLunghezza = 60;
     s.venue.codiceModello = modello;
     s.modello = {-8, 11, 29.17, 0.75};

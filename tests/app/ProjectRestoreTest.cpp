@@ -694,7 +694,7 @@ TEST_F(ProjectWindow, AUnitSettingThatCannotBeWrittenIsReportedAndTheProgramGoes
         }
         EXPECT_EQ(readAll(ini), prima) << c.name;
         EXPECT_TRUE(mw->isVisible()) << c.name;
-        EXPECT_EQ(mw->state().unita.sistemaUnita, 1) << c.name;
+        EXPECT_TRUE(mw->state().unita.inMetri()) << c.name;
     }
 }
 

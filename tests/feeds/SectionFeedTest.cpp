@@ -11,7 +11,7 @@ namespace {
 ProjectState sezioneBase()
 {
     ProjectState s;
-    s.unita = {1, 1.0, 1.0};
+    s.unita = UnitaMisura::metrica();
     DatiVenue &v = s.venue;
     v.floorLunghezza = 60;
     v.floorAltezza = 3;
@@ -174,7 +174,7 @@ TEST(SectionFeed, ArrayTopByInstallation)
 TEST(SectionFeed, ImperialUnitsOnlyChangeLabels)
 {
     ProjectState s = sezioneBase();
-    s.unita = {2, 3.28083, 2.20462};
+    s.unita = UnitaMisura::imperiale();
     const FeedSezione f = calcolaSezione(s, VarianteSezione::Stampa, {});
     EXPECT_EQ(f.UM, QStringLiteral("[ft]"));
     EXPECT_DOUBLE_EQ(f.fattFTm, 3.28083);

@@ -10,7 +10,7 @@ namespace {
 ProjectState venueSpl()
 {
     ProjectState s;
-    s.unita = {1, 1.0, 1.0};
+    s.unita = UnitaMisura::metrica();
     DatiVenue &v = s.venue;
     v.floorLunghezza = 60;
     v.floorAltezza = 2;
@@ -147,7 +147,7 @@ TEST(SplPageFeed, AimingResultGivesTheSameInputsAsTheCabinetAngles)
 TEST(SplPageFeed, UnitLabel)
 {
     ProjectState s = venueSpl();
-    s.unita = {2, 3.28083, 2.20462};
+    s.unita = UnitaMisura::imperiale();
     const FeedSpl f = feed(s, "1");
     EXPECT_EQ(f.UM, QStringLiteral("[ft]"));
     EXPECT_EQ(f.fattFTm, 3.28083);

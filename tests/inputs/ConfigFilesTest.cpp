@@ -161,11 +161,10 @@ TEST(ConfigFiles, UnitSetting)
         ProjectState s;
         const LetturaUnita r = leggiUnita(dir.path(), s);
         EXPECT_TRUE(r.creato);
-        EXPECT_FALSE(r.imperiale);
         EXPECT_TRUE(r.messaggi.isEmpty());
         EXPECT_EQ(readTextLines(dir.filePath("unit.ini")), QStringList{"1"});
-        EXPECT_EQ(s.unita.sistemaUnita, 1);
-        EXPECT_EQ(s.unita.fattoreLunghezza, 1.0);
+        EXPECT_TRUE(s.unita.inMetri());
+        EXPECT_EQ(s.unita.fattoreLunghezza(), 1.0);
         EXPECT_EQ(s.pagine.percorsoFile, dir.filePath("unit.ini"));
     }
     struct Caso { QStringList righe; int sistema; bool messaggio; };
@@ -179,10 +178,10 @@ TEST(ConfigFiles, UnitSetting)
         ProjectState s;
         const LetturaUnita r = leggiUnita(dir.path(), s);
         EXPECT_FALSE(r.creato);
-        EXPECT_EQ(s.unita.sistemaUnita, c.sistema) << c.righe.join("|").toStdString();
-        EXPECT_EQ(r.imperiale, c.sistema == 2);
-        EXPECT_EQ(s.unita.fattoreLunghezza, c.sistema == 2 ? 3.28083 : 1.0);
-        EXPECT_EQ(s.unita.fattoreMassa, c.sistema == 2 ? 2.20462 : 1.0);
+        EXPECT_EQ(s.unita.inPiedi(), c.sistema == 2) << c.righe.join("|").toStdString();
+        EXPECT_EQ(s.unita.inMetri(), c.sistema == 1);
+        EXPECT_EQ(s.unita.fattoreLunghezza(), c.sistema == 2 ? 3.28083 : 1.0);
+        EXPECT_EQ(s.unita.fattoreMassa(), c.sistema == 2 ? 2.20462 : 1.0);
         EXPECT_EQ(!r.messaggi.isEmpty(), c.messaggio);
     }
 }

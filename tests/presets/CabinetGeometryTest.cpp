@@ -61,15 +61,15 @@ TEST_F(TreCasse, LowestPointInTheCaptionsUnit)
         UnitaMisura unita;
         const char *atteso;
     };
-    const Caso casi[] = {{{1, 1.0, 1.0}, "9.13"}, {{2, 3.28083, 2.20462}, "29.94"}, {{}, "9.13"}};
+    const Caso casi[] = {{UnitaMisura::metrica(), "9.13"}, {UnitaMisura::imperiale(), "29.94"}, {UnitaMisura{}, "9.13"}};
     for (const Caso &c : casi) {
         const auto pos = coordinate_cabs_centro(g, v, c.unita);
         ASSERT_TRUE(pos);
-        EXPECT_EQ(pos->lcpTesto, QLatin1String(c.atteso)) << c.unita.sistemaUnita;
+        EXPECT_EQ(pos->lcpTesto, QLatin1String(c.atteso)) << int(c.unita.sistema());
         EXPECT_EQ(testoLcp(pos->lcp, c.unita), pos->lcpTesto);
     }
-    EXPECT_EQ(testoLcp(-12.5, {1, 1.0, 1.0}), QStringLiteral("-0.12")); // halves to the even place
-    EXPECT_EQ(testoLcp(0.2, {1, 1.0, 1.0}), QStringLiteral("0"));
+    EXPECT_EQ(testoLcp(-12.5, UnitaMisura::metrica()), QStringLiteral("-0.12")); // halves to the even place
+    EXPECT_EQ(testoLcp(0.2, UnitaMisura::metrica()), QStringLiteral("0"));
 }
 
 TEST_F(TreCasse, ThrowDistancesToFloorAndPlaneAndNearest)

@@ -290,7 +290,7 @@ TEST_F(ReportPreview, MzrHidesThePatchesAndShowsItsPanel)
 
 TEST_F(ReportPreview, ImperialUnitsScaleMassesNotTheLowestPoint)
 {
-    s.unita = {2, 3.28083, 2.20462};
+    s.unita = UnitaMisura::imperiale();
     FormStampa &p = prepara();
     EXPECT_EQ(p.mass_1p->text(), QStringLiteral("908"));
     EXPECT_EQ(p.LcpText->text(), QStringLiteral("9.13"));
@@ -381,7 +381,7 @@ TEST_F(ReportPreview, EveryFigureBoxShowsItsUnit)
         UnitaMisura u;
         const char *massa, *lunghezza;
     };
-    const Unita unita[] = {{{1, 1.0, 1.0}, "kg", "m"}, {{2, 3.28083, 2.20462}, "lb", "ft"}};
+    const Unita unita[] = {{UnitaMisura::metrica(), "kg", "m"}, {UnitaMisura::imperiale(), "lb", "ft"}};
     const char *senzaUnita[] = {"nome", "fonico", "FlyPos_1p"};
     for (const Unita &un : unita) {
         for (const char *modello : {"1", "2", "3", "4"}) {

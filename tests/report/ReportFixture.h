@@ -20,7 +20,7 @@ class ReportFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.unita = {1, 1.0, 1.0};
+        s.unita = UnitaMisura::metrica();
         s.info.nomeProgetto = QStringLiteral("Arena north");
         s.info.fonicoProgetto = QStringLiteral("R. Sound");
         s.venue.codiceModello = QStringLiteral("1");

@@ -152,9 +152,9 @@ protected:
     {
         const ProjectState &st = mw.state();
         const QString metri = numText(roundHalfEven(st.mira.altezzaHcb, 2));
-        const bool piedi = st.unita.sistemaUnita == 2;
+        const bool piedi = st.unita.inPiedi();
         EXPECT_EQ(p.Text_LCP1->text(),
-                  piedi ? numText(roundHalfEven(st.mira.altezzaHcb * st.unita.fattoreLunghezza, 2)) : metri);
+                  piedi ? numText(roundHalfEven(st.mira.altezzaHcb * st.unita.fattoreLunghezza(), 2)) : metri);
         EXPECT_EQ(p.LabelLcpUnit->text(), piedi ? QStringLiteral("ft") : QStringLiteral("m"));
         EXPECT_TRUE(p.LabelLcpUnit->isVisibleTo(&p));
         EXPECT_EQ(p.LcpText->text(), metri);
@@ -206,7 +206,7 @@ QString pdfTesto(const QString &pdf)
 // hoist loads in pounds, converted by the mass factor, on screen and on paper.
 TEST_F(StackReportInFeet, FiguresFollowTheUnitsOfTheirCaptions)
 {
-    ASSERT_EQ(mw.state().unita.sistemaUnita, 2);
+    ASSERT_TRUE(mw.state().unita.inPiedi());
     // The stacks of each stacking model, safe or not in feet.
     for (const Stack &s : {kStacks[0], kStacks[3], kStacks[5]}) {
         SCOPED_TRACE(s.modello);
@@ -555,7 +555,7 @@ TEST_F(CloseUpLabels, NoLabelCoversAnotherForAnyModelOrLength)
 
 TEST_F(CloseUpLabelsInFeet, NoLabelCoversAnotherForAnyModelOrLength)
 {
-    ASSERT_EQ(mw.state().unita.sistemaUnita, 2);
+    ASSERT_TRUE(mw.state().unita.inPiedi());
     everyModelAndLength();
 }
 

@@ -173,11 +173,11 @@ TEST(ReportTexts, LoadsMassesAndLines)
     EXPECT_DOUBLE_EQ(carichi(0, 0, 500, -500).second, 250 / 9.8);
     EXPECT_DOUBLE_EQ(carichi(0, 0, 5, 1).second, 2 / 9.8); // 2.5 N to the even neighbour
     // A rear link the sheet shows at 2035 N carries 208 kg, 458 lb.
-    EXPECT_EQ(testoMassa(carichi(0, 0, 4070, 0).second, 1.0), QStringLiteral("208"));
-    EXPECT_EQ(testoMassa(carichi(0, 0, 4070, 0).second, 2.20462), QStringLiteral("458"));
+    EXPECT_EQ(testoMassa(carichi(0, 0, 4070, 0).second, UnitaMisura::metrica()), QStringLiteral("208"));
+    EXPECT_EQ(testoMassa(carichi(0, 0, 4070, 0).second, UnitaMisura::imperiale()), QStringLiteral("458"));
 
-    EXPECT_EQ(testoMassa(100, 2.20462), QStringLiteral("220"));
-    EXPECT_EQ(testoMassa(412.5, 1), QStringLiteral("412"));
+    EXPECT_EQ(testoMassa(100, UnitaMisura::imperiale()), QStringLiteral("220"));
+    EXPECT_EQ(testoMassa(412.5, UnitaMisura::metrica()), QStringLiteral("412"));
 
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("1"), 12, {}, {}), QStringLiteral("12"));
     EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("4"), 8, QStringLiteral("5"), QStringLiteral("4")),

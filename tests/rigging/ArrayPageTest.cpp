@@ -417,7 +417,7 @@ TEST_F(ArrayPage, ImperialUnitsScaleMassesAndLoads)
     model("KAR703-A");
     cabinets(8);
     ProjectState &s = mw.state();
-    s.unita.fattoreMassa = 2.20462;
+    s.unita = UnitaMisura::imperiale();
     openArray();
     EXPECT_EQ(text(page->mass_1p), numText(roundHalfEven(s.meccanica.massaTotale * 2.20462)));
     EXPECT_EQ(text(page->TextTotLoad), text(page->mass_1p));
@@ -628,16 +628,16 @@ TEST_F(ArrayPage, KAR705LinkLoadsStayUnscaledInPounds)
         model(c.nome);
         cabinets(c.n);
         ProjectState &s = mw.state();
-        s.unita.fattoreMassa = 1.0;
+        s.unita = UnitaMisura::metrica();
         openArray();
         const auto fronte = parseNumber(text(page->boxFLL_1p));
         ASSERT_TRUE(fronte.has_value()) << text(page->boxFLL_1p).toStdString();
-        s.unita.fattoreMassa = 2.20462;
+        s.unita = UnitaMisura::imperiale();
         page->baricentro2();
         const double atteso = c.scalato ? roundHalfEven(*fronte * 2.20462) : *fronte;
         EXPECT_NEAR(parseNumber(text(page->boxFLL_1p)).value_or(-1), atteso, c.scalato ? 2.0 : 0.0);
         EXPECT_EQ(text(page->mass_1p), numText(roundHalfEven(s.meccanica.massaTotale * 2.20462)));
-        s.unita.fattoreMassa = 1.0;
+        s.unita = UnitaMisura::metrica();
     }
 }
 

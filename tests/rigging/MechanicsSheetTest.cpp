@@ -264,7 +264,7 @@ TEST_F(MechanicsPage, FillsColoursAndStops)
 TEST_F(MechanicsPage, EveryFigureWithoutAUnitCaptionHasItsUnitBesideIt)
 {
     ProjectState s = kar703();
-    s.unita = {2, 3.28083, 2.20462}; // a feet design: the sheet stays metric
+    s.unita = UnitaMisura::imperiale(); // a feet design: the sheet stays metric
     FormMeccanica page(s);
     page.resize(1200, 800);
     page.show();

@@ -87,7 +87,7 @@ TEST_F(OneFigure, LinkLoadsAreTheSheetsNewtonsInTheCaptionsUnit)
         toVenue(mw);
         ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << trace();
         // The mass factor is all the link boxes read of the unit system.
-        mw.state().unita.fattoreMassa = c.piedi ? 2.20462 : 1.0;
+        mw.state().unita = c.piedi ? UnitaMisura::imperiale() : UnitaMisura::metrica();
         flown(c.modello, c.casse);
         mw.toolbarButton("Command2")->click();
         ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << trace();
@@ -98,7 +98,7 @@ TEST_F(OneFigure, LinkLoadsAreTheSheetsNewtonsInTheCaptionsUnit)
         // Rear bracket (box 14), front flybar bracket shear and tension (17, 20): newtons.
         const double nRetro = parseNumber(sheet(14)).value_or(NAN);
         const double nFronte = std::hypot(parseNumber(sheet(17)).value_or(NAN), parseNumber(sheet(20)).value_or(NAN));
-        const double f = mw.state().unita.fattoreMassa;
+        const double f = mw.state().unita.fattoreMassa();
         EXPECT_EQ(retro, numText(roundHalfEven(nRetro / 9.8 * f))) << "sheet " << sheet(14).toStdString() << " N";
         EXPECT_EQ(fronte, numText(roundHalfEven(nFronte / 9.8 * f)));
         // A link of the hang carries no more than the hang weighs.

@@ -46,9 +46,9 @@ const Progetto kProgetti[] = {
 double fattoreDidascalia(const QString &didascalia, const UnitaMisura &u)
 {
     if (didascalia.contains(QLatin1String("[lb]")))
-        return fattoreMassaVisualizzato(u);
+        return u.fattoreMassa();
     if (didascalia.contains(QLatin1String("[ft]")))
-        return fattoreVisualizzato(u);
+        return u.fattoreLunghezza();
     if (didascalia.contains(QLatin1String("[kg]")) || didascalia.contains(QLatin1String("[m]")))
         return 1.0;
     return 0.0;
@@ -92,7 +92,7 @@ void controllaUnitaArray(FormArrayConfig *page, const ProjectState &s, bool pied
             GeometriaCasse g = s.geometria;
             UnitaMisura u = s.unita;
             if (f == 1.0)
-                u.fattoreLunghezza = 1.0;
+                u = UnitaMisura::metrica();
             const auto pos = geo::coordinate_cabs_centro(g, s.venue, u);
             ASSERT_TRUE(pos.has_value());
             EXPECT_EQ(box->text(), pos->lcpTesto);

@@ -225,7 +225,7 @@ TEST_F(VenueFeed, HandleForOtherPagesReadsThePageWhileItIsOpen)
 TEST_F(VenueFeed, ImperialBoxesGoOverInMetres)
 {
     load();
-    state.unita = {2, 3.28083, 2.20462};
+    state.unita = UnitaMisura::imperiale();
     page->TextFL_lenght->setText(numText(60 * 3.28083));
     AggiornaOCX(*page);
     EXPECT_NEAR(g().property("Lenght1").toFloat(), 60.0f, 1e-4);

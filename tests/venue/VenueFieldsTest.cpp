@@ -60,7 +60,7 @@ TEST_F(VenueFields, EveryEntryIsAControlOfItsKindWithItsStartingValues)
 // and no unit chosen yet never divides by zero.
 TEST(VenueFieldUnits, ShownAndStoredValues)
 {
-    const UnitaMisura metri{1, 1.0, 1.0}, piedi{2, 3.28083, 2.20462}, nessuna{};
+    const UnitaMisura metri = UnitaMisura::metrica(), piedi = UnitaMisura::imperiale(), nessuna{};
     struct Caso { UnitaCampo u; UnitaMisura m; double stato, mostra; };
     const Caso casi[] = {
         {UnitaCampo::Lunghezza, metri, 45, 45},
@@ -80,7 +80,7 @@ TEST(VenueFieldUnits, ShownAndStoredValues)
 // corrected coverage) show in the chosen unit, and as metric before one is chosen.
 TEST(VenueFieldUnits, LengthsAndMassesShownFromTheState)
 {
-    const UnitaMisura metri{1, 1.0, 1.0}, piedi{2, 3.28083, 2.20462}, nessuna{};
+    const UnitaMisura metri = UnitaMisura::metrica(), piedi = UnitaMisura::imperiale(), nessuna{};
     struct Caso { UnitaMisura m; double valore, metriVisti, kgVisti; };
     const Caso casi[] = {
         {metri, 120, 120, 120},
@@ -88,8 +88,8 @@ TEST(VenueFieldUnits, LengthsAndMassesShownFromTheState)
         {nessuna, 120, 120, 120},
     };
     for (const Caso &c : casi) {
-        EXPECT_DOUBLE_EQ(metriMostrati(c.valore, c.m), c.metriVisti);
-        EXPECT_DOUBLE_EQ(kgMostrati(c.valore, c.m), c.kgVisti);
+        EXPECT_DOUBLE_EQ(c.m.metriMostrati(c.valore), c.metriVisti);
+        EXPECT_DOUBLE_EQ(c.m.kgMostrati(c.valore), c.kgVisti);
     }
 }
 

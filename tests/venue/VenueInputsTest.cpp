@@ -528,7 +528,7 @@ TEST_F(VenueInputsTest, EveryFieldTakesAValidValueAndRefusesAnInvalidOne)
     for (const char *unit : {"1", "2"}) {
         state = ProjectState{};
         start(unit);
-        const double f = state.unita.fattoreLunghezza;
+        const double f = state.unita.fattoreLunghezza();
         click(page->FlagPlane1);
         click(page->FlagPlane2);
         ASSERT_TRUE(state.venue.pl1Attivo && state.venue.pl2Attivo) << unit;

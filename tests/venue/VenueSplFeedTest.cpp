@@ -193,8 +193,7 @@ TEST_F(VenueSplFeed, ImperialUnitsHandOverMetres)
 {
     plain();
     setBox(page->FlagPlane1, true);
-    state.unita.fattoreLunghezza = 3.28083;
-    state.unita.fattoreMassa = 2.20462;
+    state.unita = UnitaMisura::imperiale();
     valorizzaSpl2(*page, true);
     EXPECT_DOUBLE_EQ(g().fattFTm, 3.28083);
     EXPECT_DOUBLE_EQ(g().fattLBkg, 2.20462);

@@ -87,7 +87,7 @@ TEST_F(VenueStartup, MetricStartShowsTheDesignDefaultsAndComputesTheDefaultArray
     EXPECT_TRUE(state.venue.flagSospeso);
     EXPECT_EQ(state.venue.codiceModello, "1");
     EXPECT_EQ(state.venue.numeroCasse, 6);
-    EXPECT_EQ(state.unita.sistemaUnita, 1);
+    EXPECT_TRUE(state.unita.inMetri());
     EXPECT_EQ(state.tabelle.tabellaAttiva, "STD");
     EXPECT_EQ(state.tabelle.configAttiva.tabellaJ, state.tabelle.configStd.tabellaJ);
     EXPECT_EQ(state.pagine.formAttivo, "FormVenue");
@@ -129,9 +129,9 @@ TEST_F(VenueStartup, ImperialStartShowsWholeFeetAndStoresMetres)
     for (const auto &[name, expected] : fields)
         EXPECT_EQ(text(*page, name), QString::fromLatin1(expected)) << name;
     EXPECT_EQ(state.ingressiVenue.range("TextFL_lenght"), " 10-150") << "range strings are not converted";
-    EXPECT_EQ(state.unita.sistemaUnita, 2);
-    EXPECT_DOUBLE_EQ(state.unita.fattoreLunghezza, 3.28083);
-    EXPECT_DOUBLE_EQ(state.unita.fattoreMassa, 2.20462);
+    EXPECT_TRUE(state.unita.inPiedi());
+    EXPECT_DOUBLE_EQ(state.unita.fattoreLunghezza(), 3.28083);
+    EXPECT_DOUBLE_EQ(state.unita.fattoreMassa(), 2.20462);
     EXPECT_DOUBLE_EQ(state.venue.floorLunghezza, 197 / 3.28083);
     EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 148 / 3.28083);
     EXPECT_NE(page->Text11[2]->text(), "--");
@@ -186,7 +186,7 @@ TEST_F(VenueStartup, MissingUnitSettingIsCreatedMetric)
     QFile f(path("unit.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().trimmed(), "1");
-    EXPECT_EQ(state.unita.sistemaUnita, 1);
+    EXPECT_TRUE(state.unita.inMetri());
 }
 
 TEST_F(VenueStartup, EveryFileMissingGivesTheMessagesInStepOrder)

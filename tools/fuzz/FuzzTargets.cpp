@@ -66,9 +66,8 @@ void progetto(const uint8_t *data, size_t size)
 void unita(const uint8_t *data, size_t size)
 {
     ProjectState s;
-    const LetturaUnita r = leggiUnitaDati(bytes(data, size), s);
-    require(s.unita.sistemaUnita == 1 || s.unita.sistemaUnita == 2);
-    require(r.imperiale == (s.unita.sistemaUnita == 2));
+    leggiUnitaDati(bytes(data, size), s);
+    require(s.unita.inMetri() || s.unita.inPiedi());
 }
 
 void arrayCfg(const uint8_t *data, size_t size)
