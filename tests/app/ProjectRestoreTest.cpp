@@ -9,6 +9,7 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "support/SmallFilesystem.h"
+#include "support/ModelloStampa.h"
 
 #include <QAction>
 #include <QLabel>
@@ -516,6 +517,7 @@ TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
     EXPECT_EQ(venue->TextFL_lenght->text(), "60");
     EXPECT_EQ(venue->TextFL_height->text(), "0");
     EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
+    EXPECT_EQ(mw->state().venue.codiceModello, catalogo::Kar703);
     EXPECT_FALSE(venue->FLOORFlgSeated->isChecked());
     EXPECT_TRUE(venue->SuspSUBYes->isEnabled());
     EXPECT_EQ(venue->TextMT_H->text(), "12");
