@@ -1207,9 +1207,9 @@ void VenueInputs::ArrayFLG_STACK_Click()
 void VenueInputs::ComboSubModel_Click()
 {
     const QString modello = comboText(m_p.ComboSubModel);
-    const bool speciale = modello == QLatin1String("KAB404-A");
-    m_p.abilita(m_p.SuspSUBNo, speciale);
-    m_p.abilita(m_p.SuspSUBYes, speciale);
+    // A free-standing pick never flies a subwoofer.
+    m_p.abilita(m_p.SuspSUBNo, false);
+    m_p.abilita(m_p.SuspSUBYes, false);
     const int c = static_cast<int>(parseNumber(comboText(m_p.ComboSubNumber)).value_or(0.0));
     m_s.sub.numSubFree = c;
     if (modello == kNoSub)

@@ -523,6 +523,25 @@ TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
     EXPECT_EQ(venue->TextMT_H->text(), "12");
 }
 
+// A free-standing subwoofer name that no list offers cannot come in through
+// a file either: the entry is refused and the page keeps no subwoofer.
+TEST_F(ProjectWindow, AFreeSubwooferNoListOffersIsRefusedAndKeepsNone)
+{
+    pickModel("KAR701-A");
+    LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
+    f.voci[29] = "KAR701-A";
+    f.voci[31] = "KAB404-A";
+    writeAll(path("retired.qlx"), scriviProgetto(f.voci));
+    recorder.clear();
+    open(path("retired.qlx"));
+    const QStringList t = recorder.texts();
+    ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 31 (%1): ").arg(nomeVoce(31))), 1) << t[0].toStdString();
+    EXPECT_EQ(comboText(venue->ComboSubModel), "- no sub -");
+    EXPECT_EQ(mw->state().sub.numSubFree, 0);
+    EXPECT_EQ(mw->state().venue.numSubSospesi, 0);
+}
+
 TEST_F(ProjectWindow, GarbageAndTruncatedFilesOpenWithoutHarm)
 {
     writeAll(path("garbage.qlx"), QByteArray("\x01\xff\r\r\n\n\0zz", 9).repeated(50));
