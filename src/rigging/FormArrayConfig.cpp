@@ -494,16 +494,18 @@ void FormArrayConfig::buildDisegniFlybar()
     // the choice asks for lies over the one that is merely left shown (the
     // REAR flybar over the FRONT one, each KAR701-A pick-point picture over
     // the plain KAR701-A flybar).
-    Picture1[2] = flybar(QStringLiteral("Picture1_2"), QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false);
-    Picture1[1] = flybar(QStringLiteral("Picture1_1"), QStringLiteral("KAR703-A flybar - REAR"), 17, false, true);
+    const QString k703 = catalogo::nomeModello(catalogo::Kar703) + QStringLiteral(" flybar");
+    Picture1[2] = flybar(QStringLiteral("Picture1_2"), k703 + QStringLiteral(" - FRONT"), 17, false, false);
+    Picture1[1] = flybar(QStringLiteral("Picture1_1"), k703 + QStringLiteral(" - REAR"), 17, false, true);
     PictFRONT_2p =
-        flybar(QStringLiteral("PictFRONT_2p_0"), QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false);
-    PictREAR_2p =
-        flybar(QStringLiteral("PictREAR_2p_1"), QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true);
-    PictureN = flybar(QStringLiteral("PictureN"), QStringLiteral("KAR701-A flybar"), 9, false, false);
+        flybar(QStringLiteral("PictFRONT_2p_0"), k703 + QStringLiteral(" - FRONT - 2 p.p."), 17, true, false);
+    PictREAR_2p = flybar(QStringLiteral("PictREAR_2p_1"), k703 + QStringLiteral(" - REAR - 2 p.p."), 17, true, true);
+    PictureN = flybar(QStringLiteral("PictureN"), catalogo::nomeModello(catalogo::Kar701) + QStringLiteral(" flybar"),
+                      9, false, false);
     Picture1_701A = flybar(QStringLiteral("Picture1_701A"), QStringLiteral("flybar - 1 p.p."), 9, false, false);
     Picture2_701A = flybar(QStringLiteral("Picture2_701A"), QStringLiteral("flybar - 2 p.p."), 9, true, false);
-    PictFRONTmzr_2p = flybar(QStringLiteral("PictFRONTmzr_2p"), QStringLiteral("MZR502-A flybar"), 17, false, false);
+    PictFRONTmzr_2p = flybar(QStringLiteral("PictFRONTmzr_2p"),
+                             catalogo::nomeModello(catalogo::Mzr502) + QStringLiteral(" flybar"), 17, false, false);
     KAR705_lineart = figuraPigra(
         this, QStringLiteral("KAR705_lineart"), [=] { return arrayArt::lineart705(pw, ph); }, dl, dt, dw, dh);
     StackedImage =
