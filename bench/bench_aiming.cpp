@@ -8,7 +8,7 @@ using namespace qlx;
 
 namespace {
 
-ProjectState sala(const char *modello, int n)
+ProjectState sala(catalogo::CodiceModello modello, int n)
 {
     ProjectState s;
     s.unita = UnitaMisura::metrica();
@@ -23,11 +23,11 @@ ProjectState sala(const char *modello, int n)
     s.venue.pl1Elevazione = 5;
     s.venue.pl1Altezza = 4;
     s.venue.puntoSospMax = 14;
-    s.venue.codiceModello = QString::fromLatin1(modello);
+    s.venue.codiceModello = modello;
     s.venue.numeroCasse = n;
     s.venue.numeroCassePrec = n;
     s.modello = {-8, 11, 29.17, 0.75};
-    s.mira.algJAttivo = s.venue.codiceModello != QLatin1String("3");
+    s.mira.algJAttivo = s.venue.codiceModello != catalogo::Mzr502;
     for (int r = 1; r <= 16; ++r)
         for (int k = 1; k <= 3; ++k)
             s.tabelle.configAttiva.tabellaJ[r][k] = r == 1 ? 0 : 1 + (r - 1) * k / 8;
@@ -37,7 +37,8 @@ ProjectState sala(const char *modello, int n)
 
 void BM_CalcolaArray(benchmark::State &st)
 {
-    static const char *modelli[] = {"1", "2", "3", "4"};
+    static const catalogo::CodiceModello modelli[] = {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502,
+                                                     catalogo::Kar705};
     const ProjectState base = sala(modelli[st.range(0)], int(st.range(1)));
     ProjectState s = base;
     mira::PaginaMira p;

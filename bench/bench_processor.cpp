@@ -16,7 +16,7 @@ void BM_PosizioniDistanzeClassi(benchmark::State &st)
     DatiVenue &v = s.venue;
     v.numeroCasse = 20;
     v.flagSospeso = true;
-    v.codiceModello = QStringLiteral("4");
+    v.codiceModello = catalogo::Kar705;
     v.altezzaSospensione = 16.0;
     v.floorLunghezza = 80.0;
     v.pl1Attivo = true;

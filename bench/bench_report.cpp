@@ -21,7 +21,7 @@ void statoGrande(ProjectState &s)
     s.unita = UnitaMisura::metrica();
     s.info.nomeProgetto = QStringLiteral("Stadium west stand");
     s.info.fonicoProgetto = QStringLiteral("Front of house");
-    s.venue.codiceModello = QStringLiteral("1");
+    s.venue.codiceModello = catalogo::Kar703;
     s.venue.flagSospeso = true;
     s.venue.numeroCasse = 16;
     s.venue.numSubSospesi = 2;

@@ -10,9 +10,10 @@ namespace {
 
 void BM_CalcolaRigging(benchmark::State &st)
 {
-    static const char *modelli[] = {"1", "2", "3", "4"};
+    static const catalogo::CodiceModello modelli[] = {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502,
+                                                     catalogo::Kar705};
     rig::IngressoRigging in;
-    in.codiceModello = QString::fromLatin1(modelli[st.range(0)]);
+    in.codiceModello = modelli[st.range(0)];
     in.numeroCasse = 16;
     in.flag1PP = false;
     in.angoloTop = -4;
@@ -30,7 +31,7 @@ BENCHMARK(BM_CalcolaRigging)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 void BM_StabilitaStack(benchmark::State &st)
 {
     rig::IngressoStack in;
-    in.codiceModello = QStringLiteral("1");
+    in.codiceModello = catalogo::Kar703;
     in.numeroCasse = 8;
     in.tipoSubStack = 2;
     in.numSubStack = 2;

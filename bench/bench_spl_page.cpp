@@ -5,6 +5,7 @@
 #include "controls/VenueSplSupport.h"
 #include "pages/FormSpl.h"
 #include "platform/Dialogs.h"
+#include "platform/Catalogo.h"
 #include "state/ProjectState.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ qlx::ProjectState progettoGrande()
     v.pl2Distanza = 90, v.pl2Elevazione = 18, v.pl2Lunghezza = 55, v.pl2Altezza = 14;
     v.flagSospeso = true;
     v.puntoSospMax = 24;
-    v.codiceModello = QStringLiteral("4");
+    v.codiceModello = qlx::catalogo::Kar705;
     v.numeroCasse = 20;
     s.mira.altezzaTopCluster = 23.5;
     s.geometria.angoliCasse[1] = -1;

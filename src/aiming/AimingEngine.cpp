@@ -377,7 +377,7 @@ EsitoInters balconyInters(const ProjectState &s, PaginaMira &p)
 }
 
 // ---------------------------------------------------------------------------
-double snapAngoloBase(const QString &codice, double a)
+double snapAngoloBase(catalogo::CodiceModello codice, double a)
 {
     struct Passo { double lo, hi, step; };
     static const Passo k703[] = {{-8, -7, -8}, {-7, -5, -6}, {-5, -3, -4}, {-3, -1, -2},
@@ -390,9 +390,9 @@ double snapAngoloBase(const QString &codice, double a)
                                  {3.75, 6.25, 5}, {6.25, 7.5, 7.5}};
     const Passo *t = nullptr;
     int n = 0;
-    if (codice == QLatin1String("1")) { t = k703; n = int(std::size(k703)); }
-    else if (codice == QLatin1String("2")) { t = k701; n = int(std::size(k701)); }
-    else if (codice == QLatin1String("3")) { t = k502; n = int(std::size(k502)); }
+    if (codice == catalogo::Kar703) { t = k703; n = int(std::size(k703)); }
+    else if (codice == catalogo::Kar701) { t = k701; n = int(std::size(k701)); }
+    else if (codice == catalogo::Mzr502) { t = k502; n = int(std::size(k502)); }
     for (int i = 0; i < n; ++i) {
         const bool ultimo = i == n - 1;
         if (a >= t[i].lo && (a < t[i].hi || (ultimo && a == t[i].hi)))
@@ -547,17 +547,17 @@ void alg2(Mira &m, double &angCop)
 {
     ProjectState &s = m.s;
     m.p.coperturaAngolare = angCop;
-    const int codice = s.venue.codiceModello.toInt();
+    const catalogo::CodiceModello codice = s.venue.codiceModello;
     // A guard of the model's algorithm that computed no splay leaves the
     // label without an angle.
-    if (codice == 3) {
+    if (codice == catalogo::Mzr502) {
         double copia = angCop;
         alg3(m, copia);
         if (!m.esito.campi.senzaCopertura)
             m.esito.campi.coverageAngle = rnd(angCop, 2);
         return;
     }
-    if (codice == 4) {
+    if (codice == catalogo::Kar705) {
         alg4(m, angCop);
         if (!m.esito.campi.senzaCopertura)
             m.esito.campi.coverageAngle = rnd(angCop);
@@ -801,8 +801,8 @@ void newAlg4(Mira &m)
 void curvaturaJ(Mira &m)
 {
     ProjectState &s = m.s;
-    const int codice = s.venue.codiceModello.toInt();
-    if (codice == 3) {
+    const catalogo::CodiceModello codice = s.venue.codiceModello;
+    if (codice == catalogo::Mzr502) {
         m.esito.messaggi << QString::fromLatin1(testi::kJMzr);
         m.esito.attivaSpirale = true;
         return;
@@ -834,13 +834,13 @@ void curvaturaJ(Mira &m)
     }
     if (lost == 0)
         return;
-    double G = codice == 4 ? lost : lost / 2;
+    double G = codice == catalogo::Kar705 ? lost : lost / 2;
     double given = 0;
     int i = 2;
     bool stop = false;
     while (!stop && G > 0) {
         bool cambiato = false;
-        if (codice != 4) {
+        if (codice != catalogo::Kar705) {
             if (out[i] <= 10) {
                 if (given + 2 <= lost) {
                     calc[i] += 2;
@@ -1061,7 +1061,7 @@ std::optional<AvvisoBanner> checkAutosplay(const ProjectState &s, double T, cons
         const double v = i - 1 < text11.size() ? parseNumber(text11[i - 1]).value_or(0.0) : 0.0;
         S = rnd(v + S);
     }
-    if (s.venue.codiceModello != QLatin1String("4"))
+    if (s.venue.codiceModello != catalogo::Kar705)
         return std::nullopt;
     const double T2 = rnd(T, 2);
     const char *hint = nullptr;
@@ -1132,7 +1132,7 @@ void SPL_condizioni(ProjectState &s)
             ++b;
     }
     int db = 138 + b - toInt32Saturated(Log10(s.mira.altezzaHcb));
-    if (s.venue.codiceModello == QLatin1String("2"))
+    if (s.venue.codiceModello == catalogo::Kar701)
         db -= 4;
     s.condizioni.splMaxdB = db;
     s.condizioni.splC3 = 16.0f;

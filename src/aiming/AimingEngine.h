@@ -141,7 +141,7 @@ double firstAngleStack(Mira &m);
 double targetAngleStack(Mira &m);
 double filtra_Angolo(Mira &m, double &alfa);
 // Snap of a tilt inside the limits by the model's steps (no clamping).
-double snapAngoloBase(const QString &codiceModello, double alfa);
+double snapAngoloBase(catalogo::CodiceModello codiceModello, double alfa);
 
 // Splay limit and count check.
 double angMaximo(const ProjectState &s, const PaginaMira &p, double angolo);

@@ -35,24 +35,24 @@ bool passoSpirale(int x)
 
 } // namespace
 
-QStringList listaSplay(const QString &m, QChar sep)
+QStringList listaSplay(catalogo::CodiceModello m, QChar sep)
 {
-    if (m == QLatin1String("1") || m == QLatin1String("2"))
+    if (m == catalogo::Kar703 || m == catalogo::Kar701)
         return numeri({0, 2, 4, 6, 8, 10, 12, 15}, sep);
-    if (m == QLatin1String("3"))
+    if (m == catalogo::Mzr502)
         return numeri({0, 3, 7, 12, 15}, sep);
-    if (m == QLatin1String("4"))
+    if (m == catalogo::Kar705)
         return numeri({0, 1, 2, 3, 4, 5, 6, 7}, sep);
     return {};
 }
 
-QStringList listaBase(const QString &m, QChar sep)
+QStringList listaBase(catalogo::CodiceModello m, QChar sep)
 {
-    if (m == QLatin1String("1"))
+    if (m == catalogo::Kar703)
         return numeri({-8, -6, -4, -2, 0, 2, 3, 4, 5, 7, 9, 11}, sep);
-    if (m == QLatin1String("2"))
+    if (m == catalogo::Kar701)
         return numeri({0, 2, 4, 6, 8, 10, 12, 15}, sep);
-    if (m == QLatin1String("3"))
+    if (m == catalogo::Mzr502)
         return numeri({-10, -7.5, -5, -2.5, 0, 2.5, 5, 7.5}, sep);
     return {};
 }
@@ -69,10 +69,10 @@ int valoreIntero(const std::optional<double> &v)
     return int(roundHalfEven(*v));
 }
 
-EsitoTestVal testVal(const QString &m, bool sicurezza, bool sospeso, int k, int n, int s, const Colonna &c)
+EsitoTestVal testVal(catalogo::CodiceModello m, bool sicurezza, bool sospeso, int k, int n, int s, const Colonna &c)
 {
     EsitoTestVal e;
-    if (m == QLatin1String("4") || !sicurezza || (!sospeso && k == n) || k < 1 || k > 20)
+    if (m == catalogo::Kar705 || !sicurezza || (!sospeso && k == n) || k < 1 || k > 20)
         return e;
     const int C = c.valore[size_t(k)];
     int U = C;
@@ -92,7 +92,7 @@ EsitoTestVal testVal(const QString &m, bool sicurezza, bool sospeso, int k, int 
     else
         b = c.valore[size_t(k + 1)];
 
-    if (m == QLatin1String("1") || m == QLatin1String("2")) {
+    if (m == catalogo::Kar703 || m == catalogo::Kar701) {
         if (b != 15)
             e.accetta = U <= C && C <= U + 2 && b - 2 <= C && C <= b;
         else if (C == 15)
@@ -101,7 +101,7 @@ EsitoTestVal testVal(const QString &m, bool sicurezza, bool sospeso, int k, int 
             e.accetta = 12 <= C && C <= U + 2;
         return e;
     }
-    if (m == QLatin1String("3")) {
+    if (m == catalogo::Mzr502) {
         if (b == 0) {
             e.accetta = C == 0 && U == 0;
             return e;

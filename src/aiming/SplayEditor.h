@@ -15,10 +15,10 @@
 namespace qlx::splay {
 
 // Allowed splays of every splay combo, as the texts the combo offers.
-QStringList listaSplay(const QString &codiceModello, QChar sep);
+QStringList listaSplay(catalogo::CodiceModello codiceModello, QChar sep);
 // Allowed base tilts of a stacked array's bottom row (empty for KAR705-A
-// and unknown models).
-QStringList listaBase(const QString &codiceModello, QChar sep);
+// and no model).
+QStringList listaBase(catalogo::CodiceModello codiceModello, QChar sep);
 
 // A combo's value as the editor reads it: the number in its text, rounded
 // half to even; a text that is no number reads 0.
@@ -38,7 +38,7 @@ struct EsitoTestVal {
 };
 
 // The safety rule of a pick on combo k (n cabinets, s flown subwoofers).
-EsitoTestVal testVal(const QString &codiceModello, bool sicurezza, bool sospeso, int k, int n, int s,
+EsitoTestVal testVal(catalogo::CodiceModello codiceModello, bool sicurezza, bool sospeso, int k, int n, int s,
                      const Colonna &c);
 
 // The Current sum: the splays of rows s+2..s+n; for a stacked array in manual

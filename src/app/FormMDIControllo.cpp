@@ -530,7 +530,7 @@ void FormMDIControllo::switchMeccanica(const QString &)
     hidePage(page(QStringLiteral("FormArrayConfig")));
     hidePage(page(QStringLiteral("FormProcessor")));
     showPageMaximized(mec);
-    mec->warningMecKAR705->setVisible(m_state.venue.codiceModello == QLatin1String("4"));
+    mec->warningMecKAR705->setVisible(m_state.venue.codiceModello == catalogo::Kar705);
     applicaAbilitazioni(nav::Pagina::Meccanica);
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Meccanica);
     mec->riempiCampi();
@@ -556,7 +556,7 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     // The flown KAR701-A goes on from the array page past the mechanics
     // page; a stack's verdict stops it whichever page it comes from.
     if (target == nav::Pagina::Processor
-        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == QLatin1String("2")
+        && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == catalogo::Kar701
              && m_state.venue.flagSospeso)) {
         // Judged on the design as it is now: the tag an earlier run left may
         // belong to another stack or hang (the venue page changes the stack
@@ -671,7 +671,7 @@ void FormMDIControllo::switchArray(const QString &sorgente)
     const bool daVenue = isPageVisible(venue);
     const bool daMeccanica = !daVenue && sorgente == QLatin1String("FormMeccanica");
     const bool daProcessor701 = !daVenue && sorgente == QLatin1String("FormProcessor")
-                                && m_state.venue.codiceModello == QLatin1String("2");
+                                && m_state.venue.codiceModello == catalogo::Kar701;
     if (!daProcessor701) {
         if (!daMeccanica) {
             // Rows just read are kept for a manual design only; an automatic
@@ -733,8 +733,8 @@ void FormMDIControllo::switchProcessor(const QString &)
     proc->preparaPagina();
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
     // The model's artwork follows the design now, whichever page led here.
-    proc->mostraMzr(m_state.venue.codiceModello == QLatin1String("3"));
-    proc->mostra705(m_state.venue.codiceModello == QLatin1String("4"));
+    proc->mostraMzr(m_state.venue.codiceModello == catalogo::Mzr502);
+    proc->mostra705(m_state.venue.codiceModello == catalogo::Kar705);
 }
 
 void FormMDIControllo::secondoF_Click(int index)

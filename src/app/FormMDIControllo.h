@@ -209,7 +209,7 @@ private:
     nav::Contesto contesto() const;
     void mostraVenue();
     void buildToolbar();
-    bool scriviUnita(const QString &riga);
+    bool scriviUnita(const UnitaMisura &unita);
     // The folder Open and Save As propose: the last one a file was chosen
     // in, else the user's own (never the program's PROJECT folder, which a
     // rebuild replaces).

@@ -16,6 +16,7 @@
 #include "presets/SubDelay.h"
 #include "venue/FormVenue.h"
 #include "venue/VenueInputs.h"
+#include "inputs/ConfigFiles.h"
 #include "inputs/VenueRules.h"
 #include "venue/VenueWidgets.h"
 
@@ -529,12 +530,12 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
 // ---------------------------------------------------------------------------
 // Unit switch
 
-bool FormMDIControllo::scriviUnita(const QString &riga)
+bool FormMDIControllo::scriviUnita(const UnitaMisura &unita)
 {
     const QString path = QDir(programDir()).filePath(QStringLiteral("unit.ini"));
     m_state.pagine.percorsoFile = path;
     QString errore;
-    if (!writeTextLines(path, {riga}, &errore)) {
+    if (!writeTextLines(path, {rigaUnita(unita)}, &errore)) {
         messageBox(QStringLiteral("The unit setting could not be written to %1: %2. The program keeps its current "
                                   "unit.")
                        .arg(QDir::toNativeSeparators(path), errore),
@@ -548,12 +549,12 @@ bool FormMDIControllo::scriviUnita(const QString &riga)
 
 bool FormMDIControllo::setUnitImperial()
 {
-    return scriviUnita(QStringLiteral("2"));
+    return scriviUnita(UnitaMisura::imperiale());
 }
 
 bool FormMDIControllo::setUnitSI()
 {
-    return scriviUnita(QStringLiteral("1"));
+    return scriviUnita(UnitaMisura::metrica());
 }
 
 void FormMDIControllo::secondoO_Click()

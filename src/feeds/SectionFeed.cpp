@@ -63,7 +63,7 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     const bool pagina = variante == VarianteSezione::PaginaSpl;
     FeedSezione f;
     if (variante == VarianteSezione::Venue)
-        f.SPLdrawOFF = v.codiceModello.toInt() == 3;
+        f.SPLdrawOFF = v.codiceModello == catalogo::Mzr502;
     // The venue page and the print draw every flown subwoofer of the hang.
     if (variante != VarianteSezione::PaginaSpl)
         f.nSub = float(v.numSubSospesi);
@@ -71,7 +71,7 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     f.inclinazione = int(roundHalfEven(v.angoloStage));
     f.fattFTm = s.unita.fattoreLunghezzaControlli();
     f.fattLBkg = s.unita.fattoreMassaControlli();
-    f.ArrModel = v.codiceModello.toInt();
+    f.ArrModel = catalogo::numeroModello(v.codiceModello);
     f.Lenght1 = float(v.floorLunghezza);
     f.Height1 = float(v.floorAltezza);
     f.Elev1 = 0.1f;

@@ -14,14 +14,6 @@ double arrotondaDecina(double v, int passi)
     return v;
 }
 
-QString tipoCassaPerCodice(const QString &codiceModello)
-{
-    for (const catalogo::Modello &m : catalogo::kModelli)
-        if (codiceModello == QString::number(m.codice))
-            return QString::fromLatin1(m.tipoCassa);
-    return codiceModello;
-}
-
 FeedSpl calcolaFeedSpl(const ProjectState &s, AngoliSpl angoli)
 {
     const DatiVenue &v = s.venue;
@@ -90,7 +82,7 @@ FeedSpl calcolaFeedSpl(const ProjectState &s, AngoliSpl angoli)
     f.Hr = spl.splHr;
 
     f.tipoCasse = QStringList(N + 1, QString());
-    const QString tipo = tipoCassaPerCodice(v.codiceModello);
+    const QString tipo = catalogo::tipoCassa(v.codiceModello);
     for (int i = 1; i <= N; ++i)
         f.tipoCasse[i] = tipo;
     f.inclinazioniRelative = QVector<double>(N + 1, 0.0);

@@ -38,10 +38,6 @@ struct FeedSpl {
 // multiple of 10; anything else stays as it is.
 double arrotondaDecina(double v, int passi);
 
-// The per-cabinet model text the prediction takes for a model code ("1" to
-// "4"); any other code passes unchanged.
-QString tipoCassaPerCodice(const QString &codiceModello);
-
 // Where the array's angles come from: the venue page's strip predicts the
 // aiming result it draws above it; the SPL page the per-cabinet angles of
 // the array page. They are the same angles until the user sets them by hand.

@@ -173,7 +173,7 @@ LetturaUnita leggiUnita(const QString &cartella, ProjectState &s)
     s.pagine.percorsoFile = path;
     if (!fileExists(path)) {
         QString err;
-        if (writeTextLines(path, {QStringLiteral("1")}, &err))
+        if (writeTextLines(path, {rigaUnita(UnitaMisura::metrica())}, &err))
             r.creato = true;
         else
             r.messaggi << QStringLiteral("error: unit.ini cannot be created, metric units used");
@@ -187,8 +187,13 @@ LetturaUnita leggiUnita(const QString &cartella, ProjectState &s)
     }
     if (r.messaggi.isEmpty())
         r.messaggi << QStringLiteral("error: unit.ini cannot be read, metric units used");
-    leggiUnitaDati(QByteArray("1"), s); // metric units
+    s.unita = UnitaMisura::metrica();
     return r;
+}
+
+QString rigaUnita(const UnitaMisura &u)
+{
+    return u.inPiedi() ? QStringLiteral("2") : QStringLiteral("1");
 }
 
 LetturaUnita leggiUnitaDati(const QByteArray &dati, ProjectState &s)

@@ -25,6 +25,8 @@ struct LetturaUnita {
     QStringList messaggi;
 };
 LetturaUnita leggiUnita(const QString &cartellaProgramma, ProjectState &s);
+// The line unit.ini holds for `u`: "1" metric, "2" imperial.
+QString rigaUnita(const UnitaMisura &u);
 // The same reading of unit.ini's bytes (s.unita only).
 LetturaUnita leggiUnitaDati(const QByteArray &dati, ProjectState &s);
 

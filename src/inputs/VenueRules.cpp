@@ -176,23 +176,23 @@ const QList<ModelloArray> &modelliArray()
         const QString no = kNoSub;
         const auto scollegato = [](int codice) { return nomeSub(codice) + kScollegato; };
         QList<ModelloArray> l;
-        l.append({nomeModello(Kar701), QString::number(Kar701), 29.17, 0.75, 0, 15, 1, 12,
+        l.append({nomeModello(Kar701), Kar701, 29.17, 0.75, 0, 15, 1, 12,
                   QStringLiteral("5"), 8, QStringLiteral("5"),
                   {no, nomeSub(Kar709), nomeSub(Kab406), nomeSub(Kab408), nomeSub(Kab409)},
                   {no, nomeSub(Kar709)},
                   {no, nomeSub(Kar709)}});
-        l.append({nomeModello(Kar703), QString::number(Kar703), 29.17, 0.75, -8, 11, 1, 16,
+        l.append({nomeModello(Kar703), Kar703, 29.17, 0.75, -8, 11, 1, 16,
                   QStringLiteral("6"), 8, QStringLiteral("6"),
                   {no, nomeSub(Kab406), nomeSub(Kab408), nomeSub(Kab409)},
                   {no},
                   {no, nomeSub(Kab406), nomeSub(Kab408)}});
-        l.append({nomeModello(Mzr502), QString::number(Mzr502), 34.63, 0.75, -10, 8, 1, 8,
+        l.append({nomeModello(Mzr502), Mzr502, 34.63, 0.75, -10, 8, 1, 8,
                   QStringLiteral("6"), 8, QStringLiteral("6"),
                   {no, nomeSub(Mzb604), nomeSub(Mzb607)},
                   {no},
                   {no, nomeSub(Mzb604), nomeSub(Mzb607), scollegato(Mzb604), scollegato(Mzb607)}});
         // 37 cm: the front height its geometric aiming hangs the cabinets by.
-        l.append({nomeModello(Kar705), QString::number(Kar705), 37.0, 0.26, -8, 11, 4, 20,
+        l.append({nomeModello(Kar705), Kar705, 37.0, 0.26, -8, 11, 4, 20,
                   QStringLiteral("6"), 0, QString(),
                   {no, nomeSub(Kab406), nomeSub(Kab408), nomeSub(Kab409)},
                   {no},
@@ -210,7 +210,7 @@ const ModelloArray *modelloPerNome(const QString &nome)
     return nullptr;
 }
 
-const ModelloArray *modelloPerCodice(const QString &codice)
+const ModelloArray *modelloPerCodice(catalogo::CodiceModello codice)
 {
     for (const auto &m : modelliArray())
         if (m.codice == codice)
@@ -249,7 +249,7 @@ const ModelloSub *subPerCodice(int codice)
     return nullptr;
 }
 
-SceltaSubStack sceltaSubStack(const QString &voce, const QString &codiceModello)
+SceltaSubStack sceltaSubStack(const QString &voce, catalogo::CodiceModello codiceModello)
 {
     SceltaSubStack s;
     QString nome = voce;
@@ -261,17 +261,18 @@ SceltaSubStack sceltaSubStack(const QString &voce, const QString &codiceModello)
         return s; // "- no sub -", "KAB409-A": nothing stacked
     s.codice = m->codice;
     s.massa = m->massaStack;
-    if (m->codice == 4 || m->codice == 5)
+    if (m->codice == catalogo::Mzb604 || m->codice == catalogo::Mzb607)
         s.collegati = !scollegato;
     else if (scollegato)
         return SceltaSubStack{};
-    if (m->codice == 1 && codiceModello == QLatin1String("1"))
+    using namespace catalogo;
+    if (m->codice == Kab406 && codiceModello == Kar703)
         s.numeri = numeriDa(1, 6);
-    else if (m->codice == 2 && codiceModello == QLatin1String("1"))
+    else if (m->codice == Kab408 && codiceModello == Kar703)
         s.numeri = numeriDa(1, 3);
-    else if (m->codice == 3 && codiceModello == QLatin1String("2"))
+    else if (m->codice == Kar709 && codiceModello == Kar701)
         s.numeri = numeriDa(1, 4);
-    else if ((m->codice == 4 || m->codice == 5) && codiceModello == QLatin1String("3"))
+    else if ((m->codice == Mzb604 || m->codice == Mzb607) && codiceModello == Mzr502)
         s.numeri = numeriDa(1, 2);
     return s;
 }

@@ -102,7 +102,7 @@ EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const
 // ---- Models ---------------------------------------------------------------
 struct ModelloArray {
     QString nome;            // "KAR703-A"
-    QString codice;          // "1"
+    catalogo::CodiceModello codice;
     double altezzaCassaCm;
     double offsetFlybar;     // m
     int limiteAngoloMin;
@@ -119,7 +119,7 @@ struct ModelloArray {
 // The four models in the order of the model list.
 const QList<ModelloArray> &modelliArray();
 const ModelloArray *modelloPerNome(const QString &nome);
-const ModelloArray *modelloPerCodice(const QString &codice);
+const ModelloArray *modelloPerCodice(catalogo::CodiceModello codice);
 QStringList numeriDa(int primo, int ultimo);
 
 // ---- Subwoofers ------------------------------------------------------------
@@ -153,7 +153,7 @@ struct SceltaSubStack {
 };
 
 // A pick of the flown/stacked combo while stacked.
-SceltaSubStack sceltaSubStack(const QString &voce, const QString &codiceModello);
+SceltaSubStack sceltaSubStack(const QString &voce, catalogo::CodiceModello codiceModello);
 
 // How many KAR709-AS may fly above N KAR701-A.
 int limiteSubSospesi(int numeroCasse);

@@ -57,10 +57,9 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> 
     Scheda k;
     const TestMeccanico &t = s.meccanica;
     const DatiVenue &v = s.venue;
-    const int modello = codiceNumerico(v.codiceModello);
-    const QString nome = nomeModello(v.codiceModello);
+    const QString nome = rig::nomeModello(v.codiceModello);
     const int N = v.numeroCasse;
-    k.kar705 = modello == 4;
+    k.kar705 = modelloCalcolato(v.codiceModello) == catalogo::Kar705;
 
     if (k.kar705) {
         for (int i = 0; i < 6; ++i)

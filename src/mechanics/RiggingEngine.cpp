@@ -28,16 +28,16 @@ const Modello kModelli[4] = {
     // P, mCab, d, alfa, mSub, sy0, syStep, subX, subY0,
     // mFly, xFly, yFly, xOffFront, xOffRear, yOff, yOffSub, passo, foroMax,
     // beta, H, L, refDx, refDy
-    {1, 291.2, 35, 199, 37.48, 0, 482.7, 521, 316.6, 201.5,
+    {catalogo::Kar703, 291.2, 35, 199, 37.48, 0, 482.7, 521, 316.6, 201.5,
      37, 310, 1.52, -51, 180, 81, 116.6, 40, 16,
      7.1, 291.7, 780, 85, -2},
-    {2, 293.2, 24.2, 213.77, 35.42, 35, 400.6, 400.6, 220, 176.8,
+    {catalogo::Kar701, 293.2, 24.2, 213.77, 35.42, 35, 400.6, 400.6, 220, 176.8,
      23, 160.6, 4.23, -51, 180, 83, 83, 40, 9,
      7.1, 291.7, 500, 85, -2},
-    {3, 349.73, 29.7, 211.85, 45.3, 0, 0, 0, 0, 0,
+    {catalogo::Mzr502, 349.73, 29.7, 211.85, 45.3, 0, 0, 0, 0, 0,
      17.7, 265.7, 12.495, 3, 3, 87.8, 0, 33, 17,
      8.55, 346.25, 528, 0, 0},
-    {4, 363, 70, 311.51, 30.29, 35, 400.6, 400.6, 220, 176.8,
+    {catalogo::Kar705, 363, 70, 311.51, 30.29, 35, 400.6, 400.6, 220, 176.8,
      75, 295.85, 83.54, 1.4, 1.4, 243.06, 188.46, 14.6, 44,
      3.12, 433.54, 627.8, 0, 0},
 };
@@ -59,18 +59,19 @@ const Ammessi kAmmessi[3] = {
 
 } // namespace
 
-int codiceNumerico(const QString &codiceModello)
+catalogo::CodiceModello modelloCalcolato(catalogo::CodiceModello codiceModello)
 {
-    bool ok = false;
-    const int c = codiceModello.trimmed().toInt(&ok);
-    return ok && c >= 1 && c <= 4 ? c : 1;
+    return catalogo::modello(codiceModello) ? codiceModello : catalogo::Kar703;
 }
 
-const Modello &modello(const QString &codiceModello) { return kModelli[codiceNumerico(codiceModello) - 1]; }
-
-QString nomeModello(const QString &codiceModello)
+const Modello &modello(catalogo::CodiceModello codiceModello)
 {
-    return catalogo::nomeModello(codiceNumerico(codiceModello));
+    return kModelli[catalogo::numeroModello(modelloCalcolato(codiceModello)) - 1];
+}
+
+QString nomeModello(catalogo::CodiceModello codiceModello)
+{
+    return catalogo::nomeModello(modelloCalcolato(codiceModello));
 }
 
 double MINIMO2(double a, double b) { return a < b ? a : b; }
@@ -143,17 +144,18 @@ int foroFlybar(const Modello &m, const Baricentro &b, double angoloFlybarGradi)
     return foroDaQuoziente(q / m.passo);
 }
 
-EsitoForo verificaForo(const QString &codiceModello, int foro)
+EsitoForo verificaForo(catalogo::CodiceModello codiceModello, int foro)
 {
+    using enum catalogo::CodiceModello;
     EsitoForo e;
-    const int c = codiceNumerico(codiceModello);
+    const catalogo::CodiceModello c = modelloCalcolato(codiceModello);
     const auto aggiungi = [&e](const char *t) {
         e.fuoriRange = true;
         e.messaggi << QString::fromLatin1(t);
     };
-    if ((c == 1 && foro > 16) || (c == 2 && foro > 9) || (c == 3 && foro > 17))
+    if ((c == Kar703 && foro > 16) || (c == Kar701 && foro > 9) || (c == Mzr502 && foro > 17))
         aggiungi(kPinFuori);
-    if (c == 4 && foro > 44)
+    if (c == Kar705 && foro > 44)
         aggiungi(kPosizioneFuori);
     if (foro <= 0)
         aggiungi(kPinFuori);
@@ -196,7 +198,7 @@ EsitoPinTest pinTest(ProjectState &s)
     std::array<double, 21> splay{};
     for (int i = 2; i <= N; ++i)
         splay[i] = s.angoli.angoliOut[N - i + 2];
-    const Modello &m = modello(s.venue.codiceModello);
+    const Modello &m = rig::modello(s.venue.codiceModello);
     const Baricentro b = baricentroFlybar(m, N, std::max(0, s.venue.numSubSospesi), t.flagFront, splay);
     t.massaTotale = b.massa;
     t.foroFlybar = foroFlybar(m, b, t.angoloFlybar);
@@ -210,7 +212,7 @@ std::optional<double> puntoSospAbbassato(const ProjectState &s)
 {
     const double nuovo = s.venue.puntoSospMax - 0.5;
     const int S = std::max(0, s.venue.numSubSospesi);
-    const Modello &m = modello(s.venue.codiceModello);
+    const Modello &m = rig::modello(s.venue.codiceModello);
     const double subCm = S > 0 ? (m.sy0 + (S - 1) * m.syStep) / 10.0 : 0.0;
     // Equality passes; a few ulps of the subtraction must not refuse it.
     if ((nuovo - s.modello.offsetFlybar) * 100 - 50 - subCm >= s.venue.numeroCasse * s.modello.altezzaCassaCm - 1e-9)
@@ -300,10 +302,11 @@ void componenti705(const Forze &f, int n, std::array<double, 8> &sf)
     sf = {0, k1, k2, k3, k4, k5, k6, k7};
 }
 
-void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice)
+void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModello codice)
 {
-    codice = std::clamp(codice, 1, 3);
-    const Ammessi &am = kAmmessi[codice - 1];
+    // Models 1 to 3 by row; no model reads the first, the KAR705-A the last.
+    const int riga = std::clamp(catalogo::numeroModello(codice), 1, 3) - 1;
+    const Ammessi &am = kAmmessi[riga];
     t.rearBracketAllowedPos = am.rearPos;
     t.rearBracketAllowedNeg = am.rearNeg;
     t.flybarAllowedShear = am.flyShear;
@@ -341,7 +344,7 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice)
     t.linkTensileLoad = lt;
     t.sfLinkShear = fattore(am.linkShear, ls);
     t.sfLinkTensile = fattore(am.linkTens, lt);
-    const Combinato &cb = kCombinato[codice - 1];
+    const Combinato &cb = kCombinato[riga];
     const double sigma = cb.leva * ls / cb.modulo + lt / cb.area;
     // A compressed link is judged on the size of its stress.
     t.sfCombined = fattore(470, sigma);
@@ -358,7 +361,7 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice)
 // link stands at right angles to its lever.
 static bool forzeCatena(const Modello &m, const IngressoRigging &in, int N, int S, double a, Forze &f)
 {
-    const bool subCatena = m.codice == 2 && S > 0;
+    const bool subCatena = m.codice == catalogo::Kar701 && S > 0;
     std::array<double, 21> sp{}, kf{}, th{}, v{}, w{}, W{}, A{}, cc{}, hh{};
     for (int i = 1; i <= N; ++i) {
         kf[i] = subCatena && i <= S ? 1.2 : 1.0;
@@ -423,7 +426,7 @@ static bool forzeCatena(const Modello &m, const IngressoRigging &in, int N, int 
 static void verdettoComponenti(TestMeccanico &t, EsitoRigging &e, const Modello &m, int N, bool flag1PP)
 {
     const Forze &f = e.forze;
-    if (m.codice != 4) {
+    if (m.codice != catalogo::Kar705) {
         verifiche13(t, f, N, m.codice);
         e.verdetto = classeSF(t.clusterMinSF);
         e.messaggioNegativo = t.clusterMinSF <= 1.5 && flag1PP;
@@ -476,7 +479,7 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
         e.avviso = QString::fromLatin1(kTroppeRighe);
         return e;
     }
-    const Modello &m = modello(in.codiceModello);
+    const Modello &m = rig::modello(in.codiceModello);
     const double angoloFlybar = -in.angoloTop;
     const double a = rad(angoloFlybar);
 
@@ -566,12 +569,12 @@ DirezioneRear direzioneRear(const TestMeccanico &t)
 
 // ---------------------------------------------------------------------------
 
-QString testoMassaStack(const QString &codiceModello, int n, int numSubStack, int pesoSubStack)
+QString testoMassaStack(catalogo::CodiceModello codiceModello, int n, int numSubStack, int pesoSubStack)
 {
-    const int c = codiceNumerico(codiceModello);
-    if (c == 1)
+    const catalogo::CodiceModello c = modelloCalcolato(codiceModello);
+    if (c == catalogo::Kar703)
         return QString::number(n * 35 + 37 + pesoSubStack * numSubStack);
-    if (c == 3)
+    if (c == catalogo::Mzr502)
         return numText(n * 28.5 + 17.7 + double(pesoSubStack) * numSubStack);
     return numText(n * 22.5 + 23 + double(pesoSubStack) * numSubStack);
 }
@@ -678,9 +681,9 @@ QString didascaliaSubStack(int tipoSubStack, int numSubStack, bool subCollegati)
 EsitoStack verificaStabilitaStack(const IngressoStack &in)
 {
     EsitoStack e;
-    const int modello = codiceNumerico(in.codiceModello);
+    const catalogo::CodiceModello modello = modelloCalcolato(in.codiceModello);
     // The stack procedures hold the cabinets of the other three models only.
-    if (!in.flagSospeso && modello == 4) {
+    if (!in.flagSospeso && modello == catalogo::Kar705) {
         e.nonTestato = true;
         e.avviso = QStringLiteral("MECHANICS TEST: no stability data for a stacked KAR705-A, not tested");
         e.tag = QString::fromLatin1(kTagNonTestato);
@@ -726,9 +729,9 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
     default:
         if (in.flagSospeso)
             return e;
-        if (modello == 1)
+        if (modello == catalogo::Kar703)
             e = ka(1);
-        else if (modello == 2)
+        else if (modello == catalogo::Kar701)
             e = ka701();
         else
             e = mzr(1, 2);

@@ -51,7 +51,7 @@ inline const char *const kTagNonTestato = "NOT TESTED"; // stacked model without
 // ---------------------------------------------------------------------------
 // Model tables.
 struct Modello {
-    int codice = 1;           // 1..4
+    catalogo::CodiceModello codice = catalogo::Kar703;
     // Cabinet
     double P, mCab, d, alfa, mSub, sy0, syStep, subX, subY0;
     // Flybar
@@ -60,10 +60,10 @@ struct Modello {
     // Link forces
     double beta, H, L, refDx, refDy;
 };
-// codiceModello "1".."4" (anything else is taken as "1").
-const Modello &modello(const QString &codiceModello);
-int codiceNumerico(const QString &codiceModello);
-QString nomeModello(const QString &codiceModello); // "KAR703-A", ...
+// The model the mechanics compute: no model yet is taken as the KAR703-A.
+catalogo::CodiceModello modelloCalcolato(catalogo::CodiceModello codiceModello);
+const Modello &modello(catalogo::CodiceModello codiceModello);
+QString nomeModello(catalogo::CodiceModello codiceModello); // of modelloCalcolato
 
 // ---------------------------------------------------------------------------
 // Flybar geometry (shared by the engine and the pin test).
@@ -88,7 +88,7 @@ struct EsitoForo {
     bool fuoriRange = false;
     QStringList messaggi; // in the order the checks run
 };
-EsitoForo verificaForo(const QString &codiceModello, int foro);
+EsitoForo verificaForo(catalogo::CodiceModello codiceModello, int foro);
 
 // KAR705-A pins of a bracket position 1..44.
 struct Pin705 {
@@ -127,7 +127,7 @@ double MAXIMO2(double a, double b);
 // ---------------------------------------------------------------------------
 // The flown rigging engine.
 struct IngressoRigging {
-    QString codiceModello;
+    catalogo::CodiceModello codiceModello = catalogo::NessunModello;
     int numeroCasse = 0;                // N
     int numSubSospesi = 0;              // S
     bool flagFront = true;
@@ -161,7 +161,7 @@ struct EsitoRigging {
 // The checks on the chain forces (1..N): models 1..3 write the allowed
 // loads, loads, six factors and their minimum; KAR705-A its seven
 // component factors (sf[1..7]). A factor is never negative.
-void verifiche13(TestMeccanico &t, const Forze &f, int N, int codice);
+void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModello codice);
 void componenti705(const Forze &f, int N, std::array<double, 8> &sf);
 
 // Writes state's TestMeccanico (and the KAR705-A factors), judges its tag.
@@ -202,10 +202,10 @@ DirezioneRear direzioneRear(const TestMeccanico &t);
 // ---------------------------------------------------------------------------
 // Stacked array.
 // Total mass of the stack panel (mass_stack) as text.
-QString testoMassaStack(const QString &codiceModello, int n, int numSubStack, int pesoSubStack);
+QString testoMassaStack(catalogo::CodiceModello codiceModello, int n, int numSubStack, int pesoSubStack);
 
 struct IngressoStack {
-    QString codiceModello;
+    catalogo::CodiceModello codiceModello = catalogo::NessunModello;
     int numeroCasse = 0;
     double baseTilt = 0.0;               // angoliCalc(1)
     std::array<double, 21> angoliOut{};  // 2..N, bottom pair first

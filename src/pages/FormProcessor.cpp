@@ -40,11 +40,6 @@ constexpr double kPanelY = 5880, kPanelH = 2400;
 
 } // namespace
 
-QString nomeDaCodice(const QString &codiceModello)
-{
-    return catalogo::nomeModello(codiceModello.trimmed().toInt());
-}
-
 FormProcessor::FormProcessor(ProjectState &state, QWidget *parent) : QWidget(parent), m_s(state)
 {
     setObjectName(QStringLiteral("FormProcessor"));
@@ -86,7 +81,7 @@ FormProcessor::FormProcessor(ProjectState &state, QWidget *parent) : QWidget(par
 
 QString FormProcessor::nomeModello() const
 {
-    return m_fonti.nomeModello ? m_fonti.nomeModello() : nomeDaCodice(m_s.venue.codiceModello);
+    return m_fonti.nomeModello ? m_fonti.nomeModello() : catalogo::nomeModello(m_s.venue.codiceModello);
 }
 
 void FormProcessor::preparaPagina()

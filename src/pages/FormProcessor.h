@@ -8,7 +8,7 @@
 // Usage (main window, Processor Setting command after its guards):
 //     processor->setFonti({righeArrayPage, applicaLcpEScale, indoorBox, modelName});
 //     processor->preparaPagina();   // caricaAngoliDEF .. caricaFlex
-//     processor->mostraMzr(state.venue.codiceModello == "3");
+//     processor->mostraMzr(state.venue.codiceModello == catalogo::Mzr502);
 #include "presets/CabinetGeometry.h"
 #include "presets/PresetClasses.h"
 
@@ -71,8 +71,5 @@ private:
     ProjectState &m_s;
     Fonti m_fonti;
 };
-
-// The model name of a model code ("1" KAR703-A .. "4" KAR705-A; empty else).
-QString nomeDaCodice(const QString &codiceModello);
 
 } // namespace qlx

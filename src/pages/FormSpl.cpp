@@ -276,7 +276,7 @@ void FormSpl::preparaIngresso(const QString &modello)
     Grafico->setS10freeN(m_state.sub.numSubFree);
     Grafico->setSUBfreeType(preset::nomeSubLibero(m_state.sub.tipoSubFree));
     Grafico->setNSub(float(m_state.venue.numSubSospesi));
-    if (modello != QLatin1String("MZR502-A")) {
+    if (modello != catalogo::nomeModello(catalogo::Mzr502)) {
         ControlloSPL->show();
         valorizzaSpl();
     } else {

@@ -207,7 +207,9 @@ QPixmap strisciaMzr(QSize size)
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::white);
     p.setFont(carattere(pm.height() * 0.5));
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("MZR502-A  -  spiral array module: HF BOOST and LF SHAPE"));
+    p.drawText(pm.rect(), Qt::AlignCenter,
+               catalogo::nomeModello(catalogo::Mzr502) +
+                   QStringLiteral("  -  spiral array module: HF BOOST and LF SHAPE"));
     return pm;
 }
 

@@ -12,11 +12,14 @@ namespace qlx::catalogo {
 
 // ---- Line-array models -------------------------------------------------------
 
-// Model codes: codiceModello as a number, the controls' ArrModel.
-enum CodiceModello : int { Kar703 = 1, Kar701 = 2, Mzr502 = 3, Kar705 = 4 };
+// Model codes: the state's codiceModello. As a number (numeroModello) they
+// are the controls' ArrModel; NessunModello is the state before the venue
+// page has chosen a model, 0 to the controls.
+enum class CodiceModello : int { NessunModello = 0, Kar703 = 1, Kar701 = 2, Mzr502 = 3, Kar705 = 4 };
+using enum CodiceModello;
 
 struct Modello {
-    int codice;
+    CodiceModello codice;
     const char *nome;      // as every page shows it
     const char *tipoCassa; // the SPL prediction's box code
 };
@@ -30,9 +33,12 @@ inline constexpr std::array<Modello, 4> kModelli{{
 }};
 
 // The venue page's model list, in its order.
-inline constexpr std::array<int, 4> kOrdineListaModelli{Kar701, Kar703, Mzr502, Kar705};
+inline constexpr std::array<CodiceModello, 4> kOrdineListaModelli{Kar701, Kar703, Mzr502, Kar705};
 
-inline const Modello *modello(int codice)
+// The code as the controls carry it (ArrModel): 1 to 4, 0 for no model.
+inline constexpr int numeroModello(CodiceModello codice) { return static_cast<int>(codice); }
+
+inline const Modello *modello(CodiceModello codice)
 {
     for (const Modello &m : kModelli)
         if (m.codice == codice)
@@ -40,24 +46,24 @@ inline const Modello *modello(int codice)
     return nullptr;
 }
 
-// The model's name; empty for a code outside 1 to 4.
-inline QString nomeModello(int codice)
+// The model's name; empty for no model.
+inline QString nomeModello(CodiceModello codice)
 {
     const Modello *m = modello(codice);
     return m ? QString::fromLatin1(m->nome) : QString();
 }
 
-// The code of a model's name; 0 for a name no model has.
-inline int codiceModello(const QString &nome)
+// The code of a model's name; NessunModello for a name no model has.
+inline CodiceModello codiceModello(const QString &nome)
 {
     for (const Modello &m : kModelli)
         if (nome == QLatin1String(m.nome))
             return m.codice;
-    return 0;
+    return NessunModello;
 }
 
-// The SPL prediction's box code of a model; empty for a code outside 1 to 4.
-inline QString tipoCassa(int codice)
+// The SPL prediction's box code of a model; empty for no model.
+inline QString tipoCassa(CodiceModello codice)
 {
     const Modello *m = modello(codice);
     return m ? QString::fromLatin1(m->tipoCassa) : QString();
@@ -76,7 +82,7 @@ inline QStringList nomiModelli()
 inline QStringList listaModelli()
 {
     QStringList l;
-    for (const int c : kOrdineListaModelli)
+    for (const CodiceModello c : kOrdineListaModelli)
         l << nomeModello(c);
     return l;
 }

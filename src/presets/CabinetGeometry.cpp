@@ -44,13 +44,13 @@ Piano piano(double distanza, double elevazione, double lunghezza, double altezza
 
 } // namespace
 
-std::optional<double> passoCassa(const QString &codiceModello)
+std::optional<double> passoCassa(catalogo::CodiceModello codiceModello)
 {
-    if (codiceModello == QLatin1String("1") || codiceModello == QLatin1String("2"))
+    if (codiceModello == catalogo::Kar703 || codiceModello == catalogo::Kar701)
         return 29.37;
-    if (codiceModello == QLatin1String("3"))
+    if (codiceModello == catalogo::Mzr502)
         return 34.97;
-    if (codiceModello == QLatin1String("4"))
+    if (codiceModello == catalogo::Kar705)
         return 36.3;
     return std::nullopt;
 }

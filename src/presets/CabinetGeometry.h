@@ -35,8 +35,8 @@ inline constexpr double DISTANZA_INFINITA = 1e11;
 inline const QString MSG_90_GRADI = QStringLiteral("MsgBox  PRECESSOR.distanza_cabs 90°! (sumAng = 90°)");
 inline const QString MSG_PARALLELO = QStringLiteral("** errore PRECESSOR.distanza_cabs (mb + tg_Alfa) = 0 **");
 
-// Cabinet pitch (cm) of a model code; nullopt for a code that is no model.
-std::optional<double> passoCassa(const QString &codiceModello);
+// Cabinet pitch (cm) of a model; nullopt for no model.
+std::optional<double> passoCassa(catalogo::CodiceModello codiceModello);
 
 // The array page's angle rows as it accepted them (indexes 1..20; empty
 // optional = no number in that row, e.g. a combo still on its design text).

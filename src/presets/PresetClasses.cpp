@@ -5,14 +5,9 @@
 
 namespace qlx::preset {
 
-namespace {
+using catalogo::CodiceModello;
 
-int codice(const QString &modello)
-{
-    bool ok = false;
-    const int c = modello.trimmed().toInt(&ok);
-    return ok ? c : 0;
-}
+namespace {
 
 QString boxNumero(int k) { return QStringLiteral("Box # ") + QString::number(k); }
 
@@ -20,49 +15,47 @@ QString gradi(double v) { return numText(v) + QStringLiteral("°"); }
 
 } // namespace
 
-ClasseHF classeHF(const QString &modello, double d)
+ClasseHF classeHF(CodiceModello c, double d)
 {
-    const int c = codice(modello);
-    if (c < 1 || c > 4 || !(d > 0.0))
+    if (!catalogo::modello(c) || !(d > 0.0))
         return ClasseHF::Nessuna;
-    if (c == 3)
+    if (c == catalogo::Mzr502)
         return d < 20.0 ? ClasseHF::Linear : ClasseHF::Array;
     if (d < 20.0)
         return ClasseHF::Near;
     if (d < 40.0)
         return ClasseHF::Mid;
     if (d < 60.0)
-        return c == 4 ? ClasseHF::MidFar : ClasseHF::Far;
+        return c == catalogo::Kar705 ? ClasseHF::MidFar : ClasseHF::Far;
     return ClasseHF::Far;
 }
 
-QStringList scalaCluster(const QString &modello)
+QStringList scalaCluster(CodiceModello modello)
 {
-    switch (codice(modello)) {
-    case 1:
-    case 2:
+    switch (modello) {
+    case catalogo::Kar703:
+    case catalogo::Kar701:
         return {QStringLiteral("2-3"), QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10+")};
-    case 3:
+    case catalogo::Mzr502:
         return {QStringLiteral("1"), QStringLiteral("2-3"), QStringLiteral("4-5"), QStringLiteral("6-8")};
-    case 4:
+    case catalogo::Kar705:
         return {QStringLiteral("4-6"), QStringLiteral("7-9"), QStringLiteral("10-12"), QStringLiteral("13-20")};
     default:
         return {};
     }
 }
 
-std::optional<QString> classeCluster(const QString &modello, int n, bool indoor, bool sospeso)
+std::optional<QString> classeCluster(CodiceModello modello, int n, bool indoor, bool sospeso)
 {
-    const int c = codice(modello);
     // Upper bound of every step of the ladder, lowest first; below the
     // first step's start or above the last bound the array has no class.
     int inizio = 0;
     std::array<int, 4> limiti{};
-    switch (c) {
-    case 1:
-    case 2: inizio = 2; limiti = {3, 6, 9, 16}; break;
-    case 3: inizio = 1; limiti = {1, 3, 5, 8}; break;
-    case 4: inizio = 4; limiti = {6, 9, 12, 20}; break;
+    switch (modello) {
+    case catalogo::Kar703:
+    case catalogo::Kar701: inizio = 2; limiti = {3, 6, 9, 16}; break;
+    case catalogo::Mzr502: inizio = 1; limiti = {1, 3, 5, 8}; break;
+    case catalogo::Kar705: inizio = 4; limiti = {6, 9, 12, 20}; break;
     default: return std::nullopt;
     }
     if (n < inizio || n > limiti[3])
@@ -70,7 +63,7 @@ std::optional<QString> classeCluster(const QString &modello, int n, bool indoor,
     int passo = 0;
     while (n > limiti[passo])
         ++passo;
-    if (!sospeso && c != 4)
+    if (!sospeso && modello != catalogo::Kar705)
         ++passo;
     if (indoor)
         ++passo;
@@ -79,13 +72,13 @@ std::optional<QString> classeCluster(const QString &modello, int n, bool indoor,
     return scalaCluster(modello).at(passo);
 }
 
-QVector<ClasseHF> classiHF(const QString &modello)
+QVector<ClasseHF> classiHF(CodiceModello modello)
 {
-    switch (codice(modello)) {
-    case 1:
-    case 2: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::Far};
-    case 3: return {ClasseHF::Linear, ClasseHF::Array};
-    case 4: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::MidFar, ClasseHF::Far};
+    switch (modello) {
+    case catalogo::Kar703:
+    case catalogo::Kar701: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::Far};
+    case catalogo::Mzr502: return {ClasseHF::Linear, ClasseHF::Array};
+    case catalogo::Kar705: return {ClasseHF::Near, ClasseHF::Mid, ClasseHF::MidFar, ClasseHF::Far};
     default: return {};
     }
 }
@@ -104,17 +97,16 @@ QString nomeClasseHF(ClasseHF c)
     return {};
 }
 
-QString etichettaHF(const QString &modello, ClasseHF cl, GrigliaHF griglia)
+QString etichettaHF(CodiceModello c, ClasseHF cl, GrigliaHF griglia)
 {
-    const int c = codice(modello);
-    if (!classiHF(modello).contains(cl))
+    if (!classiHF(c).contains(cl))
         return {};
     // The KAR705-A's labels stand unindented in every grid; the print's
     // grid indents the others by one blank, the pages' by three (two for
     // the spiral array's).
     int rientro = 0;
-    if (c != 4)
-        rientro = griglia == GrigliaHF::Stampa ? 1 : (c == 3 ? 2 : 3);
+    if (c != catalogo::Kar705)
+        rientro = griglia == GrigliaHF::Stampa ? 1 : (c == catalogo::Mzr502 ? 2 : 3);
     return QString(rientro, QLatin1Char(' ')) + nomeClasseHF(cl);
 }
 
@@ -172,7 +164,7 @@ QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse
     const int n = casseValide(in);
     const int sf = nonNegativo(in.subSospesi);
     const int ss = nonNegativo(in.subStack);
-    const bool mzr = codice(in.modello) == 3;
+    const bool mzr = in.modello == catalogo::Mzr502;
     QVector<QStringList> t;
     t.reserve(n + sf + ss + 1);
     t.append({QStringLiteral("Number"), QStringLiteral("Type"),
@@ -180,7 +172,7 @@ QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse
               mzr ? QStringLiteral(" LF SHAPE") : QStringLiteral(" Cluster size"), QString()});
     const QString dashes = QStringLiteral("--");
     for (int k = 1; k <= sf; ++k)
-        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), dashes, dashes, QString()});
+        t.append({boxNumero(k), catalogo::nomeSub(catalogo::Kar709), dashes, dashes, QString()});
     const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
     const QString clusterTesto = cl ? etichettaClusterP(*cl) : QString();
     for (int i = 1; i <= n; ++i)
@@ -198,11 +190,11 @@ QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse
     const int n = casseValide(in);
     const int sf = nonNegativo(in.subSospesi);
     const int ss = nonNegativo(in.subStack);
-    const int c = codice(in.modello);
+    const CodiceModello c = in.modello;
     QStringList header{QStringLiteral("Number"), QStringLiteral("Type"), QStringLiteral("Relative Angle")};
-    if (c == 3)
+    if (c == catalogo::Mzr502)
         header << QStringLiteral(" LF SHAPE") << QStringLiteral("  HF BOOST");
-    else if (c == 4)
+    else if (c == catalogo::Kar705)
         header << QStringLiteral("  Cluster size") << QStringLiteral(" High Frequency Correction");
     else
         header << QStringLiteral(" Cluster size") << QStringLiteral("  High Frequency Correction");
@@ -213,7 +205,7 @@ QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse
     t.append(header);
     const QString dash = QStringLiteral(" --");
     for (int k = 1; k <= sf; ++k)
-        t.append({boxNumero(k), QStringLiteral("KAR709-AS"), numText(angoloSubSospeso(geo, k)), QString(), dash,
+        t.append({boxNumero(k), catalogo::nomeSub(catalogo::Kar709), numText(angoloSubSospeso(geo, k)), QString(), dash,
                   QString(), QString()});
     const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
     // The running sum is the cabinet's aim, the flown subwoofers' top aim included.

@@ -20,21 +20,21 @@ namespace qlx::preset {
 
 enum class ClasseHF { Nessuna, Near, Mid, MidFar, Far, Linear, Array };
 
-// HF correction class of a cabinet of model code `modello` ("1".."4") whose
-// nearest throw is d metres (1e11 = no hit counts as far).
-ClasseHF classeHF(const QString &modello, double d);
+// HF correction class of a cabinet of model `modello` whose nearest throw
+// is d metres (1e11 = no hit counts as far); none for no model.
+ClasseHF classeHF(catalogo::CodiceModello modello, double d);
 
 // Cluster-size step of the model's ladder ("2-3", "10+", "13-20", ...), or
 // nullopt when the array's size has no step.
-std::optional<QString> classeCluster(const QString &modello, int n, bool indoor, bool sospeso);
+std::optional<QString> classeCluster(catalogo::CodiceModello modello, int n, bool indoor, bool sospeso);
 
 // The model's ladder, lowest step first.
-QStringList scalaCluster(const QString &modello);
+QStringList scalaCluster(catalogo::CodiceModello modello);
 
 // The HF correction classes a model's processor offers, in its switch
 // chart's order, and their names: the one catalogue that the grids, the
 // printed report and the processor pictures read.
-QVector<ClasseHF> classiHF(const QString &modello);
+QVector<ClasseHF> classiHF(catalogo::CodiceModello modello);
 QString nomeClasseHF(ClasseHF c);
 
 // Where an HF label is written: the processor page's and the report page's
@@ -42,7 +42,7 @@ QString nomeClasseHF(ClasseHF c);
 enum class GrigliaHF { Pagine, Stampa };
 // A class's label in a grid; empty for none and for a class the model's
 // processor does not offer.
-QString etichettaHF(const QString &modello, ClasseHF c, GrigliaHF griglia = GrigliaHF::Pagine);
+QString etichettaHF(catalogo::CodiceModello modello, ClasseHF c, GrigliaHF griglia = GrigliaHF::Pagine);
 
 // Label texts of the processor page's grid and of the report page's grid.
 QString etichettaClusterP(const QString &passo);
@@ -56,7 +56,7 @@ QString nomeSubLibero(int tipo);
 // Everything the grids read besides the per-cabinet geometry.
 struct IngressiPreset {
     int n = 0;               // numeroCasse
-    QString modello;         // codiceModello
+    catalogo::CodiceModello modello = catalogo::NessunModello; // codiceModello
     QString nomeModello;     // the model name the venue page shows
     bool sospeso = true;     // flagSospeso
     bool indoor = false;     // the venue page's "Indoor " box

@@ -30,7 +30,7 @@ QVector<ClasseInterruttori> classiInterruttori(Famiglia f)
     QStringList cl;
     if (f == Famiglia::Mzr502) {
         // The spiral array's HF boost is one lever: down for the first class, up for the second.
-        const QVector<ClasseHF> boost = classiHF(QStringLiteral("3"));
+        const QVector<ClasseHF> boost = classiHF(catalogo::Mzr502);
         for (int i = 0; i < boost.size(); ++i) {
             const QString nome = nomeClasseHF(boost[i]);
             r.append({nome, 0, {i == 1}, nome});
@@ -41,7 +41,7 @@ QVector<ClasseInterruttori> classiInterruttori(Famiglia f)
         return r;
     }
     const bool kar705 = f == Famiglia::Kar705;
-    const QVector<ClasseHF> hf = classiHF(kar705 ? QStringLiteral("4") : QStringLiteral("1"));
+    const QVector<ClasseHF> hf = classiHF(kar705 ? catalogo::Kar705 : catalogo::Kar703);
     for (int i = 0; i < hf.size(); ++i) {
         const QString nome = nomeClasseHF(hf[i]);
         r.append({nome, 0, bits2(i), QStringLiteral("HF corr. ") + nome.toLower() + QStringLiteral(" field")});

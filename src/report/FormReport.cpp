@@ -236,8 +236,8 @@ void FormReport::Command1_Click()
     FormStampa &s = *anteprima();
     const DatiVenue &v = m_state.venue;
     const TestMeccanico &mec = m_state.meccanica;
-    const QString &modello = v.codiceModello;
-    const bool kar705 = modello == QLatin1String("4");
+    const catalogo::CodiceModello modello = v.codiceModello;
+    const bool kar705 = modello == catalogo::Kar705;
 
     s.ClusterS->setSubStkN(m_state.sub.numSubStack);
     s.show();

@@ -525,7 +525,7 @@ void FormStampa::mostraUnita()
     for (QLabel *l : m_unitaMassa)
         l->setText(massa);
     // The KAR705-A's link loads stay kilograms in either unit system.
-    const QString link = m_state.venue.codiceModello == QLatin1String("4") ? QStringLiteral("kg") : massa;
+    const QString link = m_state.venue.codiceModello == catalogo::Kar705 ? QStringLiteral("kg") : massa;
     for (QLabel *l : m_unitaLink)
         l->setText(link);
     LabelLcpUnit->setText(m_state.unita.nomeLunghezza());
@@ -554,10 +554,10 @@ void FormStampa::mostraProgetto()
             b->hide();
         LabelStkTEST->hide();
     }
-    const QString &m = v.codiceModello;
-    Picture12->setVisible(m == QLatin1String("1") || m == QLatin1String("2"));
-    MZR502Processor->setVisible(m == QLatin1String("3"));
-    KAR705processor->setVisible(m == QLatin1String("4"));
+    const catalogo::CodiceModello m = v.codiceModello;
+    Picture12->setVisible(m == catalogo::Kar703 || m == catalogo::Kar701);
+    MZR502Processor->setVisible(m == catalogo::Mzr502);
+    KAR705processor->setVisible(m == catalogo::Kar705);
     mostraSubwoofer();
     mostraUnita();
     GraficoS->setProperty("S10freeN", m_state.sub.numSubFree);
@@ -652,7 +652,7 @@ void FormStampa::aggiornaCluster2()
     c.setScaleColor(0);
     c.setOutLineColor(int(winRgb(0, 0, 255)));
     c.setTextColor(int(winRgb(255, 155, 0)));
-    c.setArrModel(v.codiceModello.toInt());
+    c.setArrModel(catalogo::numeroModello(v.codiceModello));
     const QString tipo = v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked");
     c.setClusterType(tipo);
     const std::vector<float> angoli =

@@ -1,4 +1,5 @@
 #include "report/ReportArtwork.h"
+#include "platform/Catalogo.h"
 #include "platform/Fonts.h"
 
 #include <QFont>
@@ -266,7 +267,8 @@ void pannelloMZR(QPainter &p, const QRectF &r)
     p.setPen(QPen(Qt::black, 5));
     p.setBrush(QColor(45, 45, 50));
     p.drawRect(QRectF(5, 5, w - 10, h - 10));
-    testo(p, QRectF(20, 15, w - 40, 40), QStringLiteral("MZR502-A  processor"), 32, true, Qt::white);
+    testo(p, QRectF(20, 15, w - 40, 40), catalogo::nomeModello(catalogo::Mzr502) + QStringLiteral("  processor"), 32,
+          true, Qt::white);
     // LF shape selector by cluster size, HF boost switch, volume knob.
     QStringList passi, boost;
     for (const RigaSchema &riga : righeSchema(Disegno::ProcessorMZR))
@@ -390,10 +392,12 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         schemaStack(p, r, 10.42, 4.60, false);
         break;
     case Disegno::Schema5:
-        schemaSospeso(p, r, 9.50, 4.87, 9, false, true, QStringLiteral("KAR701-A - 1 pick point"));
+        schemaSospeso(p, r, 9.50, 4.87, 9, false, true,
+                      catalogo::nomeModello(catalogo::Kar701) + QStringLiteral(" - 1 pick point"));
         break;
     case Disegno::Schema6:
-        schemaSospeso(p, r, 9.50, 4.87, 0, true, true, QStringLiteral("KAR701-A - 2 pick points"));
+        schemaSospeso(p, r, 9.50, 4.87, 0, true, true,
+                      catalogo::nomeModello(catalogo::Kar701) + QStringLiteral(" - 2 pick points"));
         break;
     case Disegno::Schema7:
         schemaStack(p, r, 10.08, 4.84, true);
@@ -436,8 +440,8 @@ void disegna(QPainter &p, Disegno d, const QRectF &r)
         pannelloMZR(p, r);
         break;
     case Disegno::Processor705:
-        pannello(p, r, 10.58, 3.65, QStringLiteral("KAR705-A module configuration"), preset::Famiglia::Kar705,
-                 righeSchema(d), {QStringLiteral("SW1"), QStringLiteral("SW2")});
+        pannello(p, r, 10.58, 3.65, catalogo::nomeModello(catalogo::Kar705) + QStringLiteral(" module configuration"),
+                 preset::Famiglia::Kar705, righeSchema(d), {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::PulsanteStampa:
         pulsante(p, r, QStringLiteral("print screen"));

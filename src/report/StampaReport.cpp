@@ -39,7 +39,7 @@ void FormStampa::ristabilisciSchema()
         if (o.pinC) pinc->setText(*o.pinC);
         if (o.pinD) pind->setText(*o.pinD);
     }
-    const bool patch = v.codiceModello != QLatin1String("3");
+    const bool patch = v.codiceModello != catalogo::Mzr502;
     Hide17->setVisible(patch);
     Hide17_2->setVisible(patch);
     Picture8->raise();

@@ -9,12 +9,12 @@
 
 namespace qlx::report {
 
-SceltaSchema scegliSchema(const QString &codiceModello, bool flagSospeso, bool flag1PP, bool flagFront,
+SceltaSchema scegliSchema(catalogo::CodiceModello codiceModello, bool flagSospeso, bool flag1PP, bool flagFront,
                           int numSubStack)
 {
     SceltaSchema s;
     if (flagSospeso) {
-        if (codiceModello == QLatin1String("2"))
+        if (codiceModello == catalogo::Kar701)
             s.base = flag1PP ? 5 : 6;
         else if (flag1PP)
             s.base = flagFront ? 0 : 1;
@@ -23,8 +23,8 @@ SceltaSchema scegliSchema(const QString &codiceModello, bool flagSospeso, bool f
     } else {
         s.base = numSubStack == 0 ? 4 : 7;
     }
-    s.sopra8 = codiceModello == QLatin1String("3") || codiceModello == QLatin1String("4");
-    s.overlay705 = codiceModello == QLatin1String("4");
+    s.sopra8 = codiceModello == catalogo::Mzr502 || codiceModello == catalogo::Kar705;
+    s.overlay705 = codiceModello == catalogo::Kar705;
     return s;
 }
 
@@ -66,11 +66,11 @@ Badge classeSicurezza(double m)
     return Badge::Rosso;
 }
 
-Badge badgeReport(const QString &codiceModello, const TestMeccanico &m)
+Badge badgeReport(catalogo::CodiceModello codiceModello, const TestMeccanico &m)
 {
     if (!m.riggingEseguito)
         return Badge::Nessuno;
-    return classeSicurezza(codiceModello == QLatin1String("4") ? m.sfMinimo705 : m.clusterMinSF);
+    return classeSicurezza(codiceModello == catalogo::Kar705 ? m.sfMinimo705 : m.clusterMinSF);
 }
 
 QString testoRitardo(double ritardoMs)
@@ -129,7 +129,7 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
     const int sf = std::max(0, in.subSospesi);
     const int ss = std::max(0, in.subStack);
     QStringList header{QStringLiteral("Number"), QStringLiteral("Type"), QStringLiteral("Rel.Angle")};
-    if (in.modello == QLatin1String("3"))
+    if (in.modello == catalogo::Mzr502)
         header << QStringLiteral(" LF SHAPE") << QStringLiteral(" HF BOOST");
     else
         header << QStringLiteral(" Cluster size") << QStringLiteral("High Frequency Correction");
@@ -138,7 +138,7 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
     QVector<QStringList> t{header};
     const QString dash = QStringLiteral("--");
     for (int k = 1; k <= sf; ++k)
-        t.append({QStringLiteral("Box # ") + QString::number(k), QStringLiteral("KAR709-AS"),
+        t.append({QStringLiteral("Box # ") + QString::number(k), catalogo::nomeSub(catalogo::Kar709),
                   gradi(preset::angoloSubSospeso(geo, k)), dash, QStringLiteral(" --"), QString(), QString()});
     const std::optional<QString> cl = preset::classeCluster(in.modello, in.n, in.indoor, in.sospeso);
     // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
@@ -177,7 +177,8 @@ QString testoSubSospesi(const ProjectState &s)
 {
     if (s.venue.flagSospeso)
         return s.venue.numSubSospesi > 0
-                   ? QStringLiteral("susp. KAR709-AS num: ") + QString::number(s.venue.numSubSospesi)
+                   ? QStringLiteral("susp. ") + catalogo::nomeSub(catalogo::Kar709) + QStringLiteral(" num: ") +
+                         QString::number(s.venue.numSubSospesi)
                    : QStringLiteral("--");
     const QString stack = s.sub.numSubStack > 0
                               ? rig::didascaliaSubStack(s.sub.tipoSubStack, s.sub.numSubStack, s.venue.subCollegati)
@@ -191,7 +192,7 @@ CarichiLink carichiLink(const ProjectState &s)
     const QString nessuno = QStringLiteral("--");
     if (!s.venue.flagSospeso || !m.riggingEseguito)
         return {nessuno, nessuno};
-    if (s.venue.codiceModello != QLatin1String("4")) {
+    if (s.venue.codiceModello != catalogo::Kar705) {
         return {testoMassa(rig::caricoLinkAnteriore(m), s.unita), testoMassa(rig::caricoLinkPosteriore(m), s.unita)};
     }
     // The KAR705-A's loads stay in newtons over g, whatever the unit setting.
@@ -202,9 +203,10 @@ CarichiLink carichiLink(const ProjectState &s)
     return {testoMassa(e->linkFront, chili), testoMassa(e->linkRear, chili)};
 }
 
-QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA, const QString &pinB)
+QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,
+                             const QString &pinB)
 {
-    if (codiceModello == QLatin1String("4"))
+    if (codiceModello == catalogo::Kar705)
         return QStringLiteral("Pin A: ") + pinA + QStringLiteral("  Pin B: ") + pinB;
     return numText(foroFlybar);
 }

@@ -22,7 +22,7 @@ struct SceltaSchema {
     // The picture that goes onto the printed page.
     int stampato() const { return sopra8 ? 8 : base; }
 };
-SceltaSchema scegliSchema(const QString &codiceModello, bool flagSospeso, bool flag1PP, bool flagFront,
+SceltaSchema scegliSchema(catalogo::CodiceModello codiceModello, bool flagSospeso, bool flag1PP, bool flagFront,
                           int numSubStack);
 
 // The KAR705-A overlay: pin label texts (unset ones keep what they hold,
@@ -40,7 +40,7 @@ enum class Badge { Nessuno, Verde, Giallo, Arancio, Rosso };
 Badge classeSicurezza(double fattoreMinimo);
 // The preview's verdict: none until the rigging has run for the current
 // design; the KAR705-A is judged by its own component minimum.
-Badge badgeReport(const QString &codiceModello, const TestMeccanico &m);
+Badge badgeReport(catalogo::CodiceModello codiceModello, const TestMeccanico &m);
 
 QString testoRitardo(double ritardoMs);
 
@@ -75,7 +75,7 @@ struct CarichiLink {
 CarichiLink carichiLink(const ProjectState &s);
 
 // The flybar-position box: hole number, or for the KAR705-A the array page's pins.
-QString testoPosizioneFlybar(const QString &codiceModello, int foroFlybar, const QString &pinA,
+QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,
                              const QString &pinB);
 
 } // namespace qlx::report

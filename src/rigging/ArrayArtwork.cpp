@@ -1,4 +1,5 @@
 #include "rigging/ArrayArtwork.h"
+#include "platform/Catalogo.h"
 #include "platform/Fonts.h"
 
 #include <QPainter>
@@ -85,7 +86,8 @@ QPixmap lineart705(int w, int h)
     f.setPixelSize(13);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRectF(0, h - 24, w, 22), Qt::AlignCenter, QStringLiteral("KAR705-A flybar"));
+    p.drawText(QRectF(0, h - 24, w, 22), Qt::AlignCenter,
+               catalogo::nomeModello(catalogo::Kar705) + QStringLiteral(" flybar"));
     return px;
 }
 

@@ -494,16 +494,18 @@ void FormArrayConfig::buildDisegniFlybar()
     // the choice asks for lies over the one that is merely left shown (the
     // REAR flybar over the FRONT one, each KAR701-A pick-point picture over
     // the plain KAR701-A flybar).
-    Picture1[2] = flybar(QStringLiteral("Picture1_2"), QStringLiteral("KAR703-A flybar - FRONT"), 17, false, false);
-    Picture1[1] = flybar(QStringLiteral("Picture1_1"), QStringLiteral("KAR703-A flybar - REAR"), 17, false, true);
+    const QString k703 = catalogo::nomeModello(catalogo::Kar703) + QStringLiteral(" flybar");
+    Picture1[2] = flybar(QStringLiteral("Picture1_2"), k703 + QStringLiteral(" - FRONT"), 17, false, false);
+    Picture1[1] = flybar(QStringLiteral("Picture1_1"), k703 + QStringLiteral(" - REAR"), 17, false, true);
     PictFRONT_2p =
-        flybar(QStringLiteral("PictFRONT_2p_0"), QStringLiteral("KAR703-A flybar - FRONT - 2 p.p."), 17, true, false);
-    PictREAR_2p =
-        flybar(QStringLiteral("PictREAR_2p_1"), QStringLiteral("KAR703-A flybar - REAR - 2 p.p."), 17, true, true);
-    PictureN = flybar(QStringLiteral("PictureN"), QStringLiteral("KAR701-A flybar"), 9, false, false);
+        flybar(QStringLiteral("PictFRONT_2p_0"), k703 + QStringLiteral(" - FRONT - 2 p.p."), 17, true, false);
+    PictREAR_2p = flybar(QStringLiteral("PictREAR_2p_1"), k703 + QStringLiteral(" - REAR - 2 p.p."), 17, true, true);
+    PictureN = flybar(QStringLiteral("PictureN"), catalogo::nomeModello(catalogo::Kar701) + QStringLiteral(" flybar"),
+                      9, false, false);
     Picture1_701A = flybar(QStringLiteral("Picture1_701A"), QStringLiteral("flybar - 1 p.p."), 9, false, false);
     Picture2_701A = flybar(QStringLiteral("Picture2_701A"), QStringLiteral("flybar - 2 p.p."), 9, true, false);
-    PictFRONTmzr_2p = flybar(QStringLiteral("PictFRONTmzr_2p"), QStringLiteral("MZR502-A flybar"), 17, false, false);
+    PictFRONTmzr_2p = flybar(QStringLiteral("PictFRONTmzr_2p"),
+                             catalogo::nomeModello(catalogo::Mzr502) + QStringLiteral(" flybar"), 17, false, false);
     KAR705_lineart = figuraPigra(
         this, QStringLiteral("KAR705_lineart"), [=] { return arrayArt::lineart705(pw, ph); }, dl, dt, dw, dh);
     StackedImage =
@@ -758,7 +760,7 @@ void FormArrayConfig::mostraRighe()
     const int S = s();
     const bool sospeso = m_state.venue.flagSospeso;
     const bool manuale = m_state.editor.manuale;
-    const QString &mod = m_state.venue.codiceModello;
+    const catalogo::CodiceModello mod = m_state.venue.codiceModello;
     const bool entra = N >= 1 && S + N <= 20;
     const QStringList splayList = entra ? splay::listaSplay(mod, sep()) : QStringList();
     for (int k = 1; k <= 20; ++k) {
@@ -818,8 +820,8 @@ void FormArrayConfig::mostraFigurePresa()
 {
     const bool front = m_state.meccanica.flagFront;
     const bool due = !m_state.meccanica.flag1PP;
-    const bool kar703 = m_state.venue.codiceModello == QLatin1String("1");
-    const bool kar701 = m_state.venue.codiceModello == QLatin1String("2");
+    const bool kar703 = m_state.venue.codiceModello == catalogo::Kar703;
+    const bool kar701 = m_state.venue.codiceModello == catalogo::Kar701;
     Picture1[1]->setVisible(kar703 && !front);
     PictFRONT_2p->setVisible(kar703 && due && front);
     PictREAR_2p->setVisible(kar703 && due && !front);
@@ -845,7 +847,7 @@ void FormArrayConfig::aggiornaListe()
     const int N = n();
     const int S = s();
     const bool sospeso = m_state.venue.flagSospeso;
-    const QString &mod = m_state.venue.codiceModello;
+    const catalogo::CodiceModello mod = m_state.venue.codiceModello;
     if (N < 1 || S + N > 20)
         return;
     const QStringList splayList = splay::listaSplay(mod, sep());
@@ -1115,7 +1117,7 @@ void FormArrayConfig::aggiornaCluster()
     Cluster1->setSubStkN(m_state.sub.numSubStack);
     colori(Cluster1);
     Cluster1->setSubStkTYP(m_state.sub.tipoSubStack);
-    Cluster1->setArrModel(v.codiceModello.toInt());
+    Cluster1->setArrModel(catalogo::numeroModello(v.codiceModello));
     Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
     scriviAngoli(Cluster1, splay::angoliCalcolati(m_state));
     Cluster1->setNCluster(v.numeroCasse);
@@ -1127,7 +1129,7 @@ void FormArrayConfig::aggiornaCluster2()
     const auto &v = m_state.venue;
     const auto &ed = m_state.editor;
     colori(Cluster1);
-    Cluster1->setArrModel(v.codiceModello.toInt());
+    Cluster1->setArrModel(catalogo::numeroModello(v.codiceModello));
     Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
     std::array<float, 21> combo{};
     for (int k = 1; k <= 20; ++k)
@@ -1188,8 +1190,7 @@ void FormArrayConfig::calcolaRigging()
         m_avvisoRigging = e.avviso;
         return;
     }
-    const QString &mod = m_state.venue.codiceModello;
-    const bool kar705 = mod == QLatin1String("4");
+    const bool kar705 = m_state.venue.codiceModello == catalogo::Kar705;
     const double fm = m_state.unita.fattoreMassa();
     mostraDidascalie();
     if (!kar705) {
@@ -1321,7 +1322,7 @@ void FormArrayConfig::caricaDati()
 
     scriviCarichiLink();
     scriviCarichiPresa();
-    const bool kar705 = v.codiceModello == QLatin1String("4");
+    const bool kar705 = v.codiceModello == catalogo::Kar705;
     const bool fuori = m_state.mira.pinFuoriRange;
     auto estremi = [this] {
         Staffa705[0]->setPixmap(arrayArt::staffa705(true));
@@ -1336,7 +1337,7 @@ void FormArrayConfig::caricaDati()
             for (auto &m : g.second)
                 m.second->hide();
         if (t.flag1PP && !fuori) {
-            const bool mzr = v.codiceModello == QLatin1String("3");
+            const bool mzr = v.codiceModello == catalogo::Mzr502;
             Hide17->setVisible(!mzr);
             Hide17_2->setVisible(!mzr);
             const QStringList foro = {QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
@@ -1422,7 +1423,7 @@ void FormArrayConfig::ArrayFlg_1P_Click()
 void FormArrayConfig::ArrayFlg_2P_Click()
 {
     TestMeccanico &t = m_state.meccanica;
-    const bool kar703 = m_state.venue.codiceModello == QLatin1String("1");
+    const bool kar703 = m_state.venue.codiceModello == catalogo::Kar703;
     const bool due = ArrayFlg_2P->isChecked();
     {
         QSignalBlocker b(ArrayFlg_1P);
@@ -1453,7 +1454,7 @@ void FormArrayConfig::stackOPTIONS()
     const auto &v = m_state.venue;
     if (v.flagSospeso) {
         StackFrame->hide();
-        if (v.codiceModello != QLatin1String("3")) {
+        if (v.codiceModello != catalogo::Mzr502) {
             ArrayFlgAuto->setEnabled(true);
             ArrayFlgManual->setEnabled(true);
         }
@@ -1481,7 +1482,7 @@ void FormArrayConfig::applicaModello()
         ArrayFlg_1P->setEnabled(true);
         ArrayFlg_2P->setEnabled(true);
     }
-    const int modello = catalogo::codiceModello(nomeModello());
+    const catalogo::CodiceModello modello = catalogo::codiceModello(nomeModello());
     const bool k703 = modello == catalogo::Kar703, k701 = modello == catalogo::Kar701,
                mzr = modello == catalogo::Mzr502, k705 = modello == catalogo::Kar705;
     if (!(k703 || k701 || mzr || k705))
@@ -1607,7 +1608,7 @@ QString FormArrayConfig::testoDidascalia(const QString &nome, const UnitaMisura 
 void FormArrayConfig::mostraDidascalie()
 {
     // The KAR705-A's link loads are kilograms in either unit system.
-    const bool kar705 = m_state.venue.codiceModello == QLatin1String("4");
+    const bool kar705 = m_state.venue.codiceModello == catalogo::Kar705;
     for (auto &[nome, lab] : didascalie) {
         const bool link = nome.startsWith(QLatin1String("boxRLL")) || nome.startsWith(QLatin1String("boxFLL"));
         lab->setText(testoDidascalia(nome, kar705 && link ? UnitaMisura::metrica() : m_state.unita));

@@ -1,5 +1,6 @@
 #include "rigging/FormMeccanica.h"
 
+#include "platform/Catalogo.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "presets/CabinetGeometry.h"
@@ -302,7 +303,7 @@ QFrame *FormMeccanica::buildPannello705()
     warningMecKAR705->setObjectName(QStringLiteral("warningMecKAR705"));
     auto *gk = new QGridLayout(warningMecKAR705);
     gk->addWidget(neretto(etichetta(warningMecKAR705, QStringLiteral("  SAFETY FACTOR"))), 0, 0);
-    gk->addWidget(etichetta(warningMecKAR705, QStringLiteral("KAR705-A")), 0, 1);
+    gk->addWidget(etichetta(warningMecKAR705, catalogo::nomeModello(catalogo::Kar705)), 0, 1);
     static const char *const didascalie705[] = {" Shoulder screws",       " Quick lock pin",
                                                 " Rear support bracket",  " Rear side bracket",
                                                 " Front support bracket", " Front side bracket",

@@ -47,7 +47,7 @@ int voceDesign(Pagina p)
 bool agisceDa(Pagina target, const Contesto &c)
 {
     const QString &da = c.formAttivo;
-    const bool kar701 = c.codiceModello == QLatin1String("2");
+    const bool kar701 = c.codiceModello == catalogo::Kar701;
     switch (target) {
     case Pagina::Venue:
         // A blinking venue warning bars the road through Array Configuration,

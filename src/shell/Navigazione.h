@@ -2,6 +2,8 @@
 // The page road of the main window as plain tables: from which page each
 // switch acts, and which toolbar buttons and Design items it leaves enabled.
 // No widgets here: the main window reads these and applies them.
+#include "platform/Catalogo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ inline constexpr Pagina kPagine[] = {Pagina::Venue, Pagina::Array,    Pagina::Me
 // What the source rule reads.
 struct Contesto {
     QString formAttivo;     // page on screen
-    QString codiceModello;  // "1".."4"
+    catalogo::CodiceModello codiceModello = catalogo::NessunModello;
     bool sospeso = true;    // flown array
     bool subVisibile = false; // the SUB button is shown (free-standing subwoofers)
     bool venueLampeggia = false; // the venue banner blinks

@@ -68,7 +68,9 @@ double crossingX(const SplLine &l, const LineSlope &ls, double m, double cx, dou
 int splModelIndex(const QString &code)
 {
     // The SPL data file's columns in its order; the KAR705-A also by name.
-    const auto tipo = [&code](int modello) { return code == QLatin1String(catalogo::modello(modello)->tipoCassa); };
+    const auto tipo = [&code](catalogo::CodiceModello modello) {
+        return code == QLatin1String(catalogo::modello(modello)->tipoCassa);
+    };
     if (tipo(catalogo::Kar705) || code == QLatin1String(catalogo::modello(catalogo::Kar705)->nome))
         return 1;
     if (tipo(catalogo::Kar703))

@@ -3,6 +3,7 @@
 // gathered in one object that the main window owns and hands to every page.
 // Lengths are metres, angles degrees, masses kilograms unless a member says
 // otherwise; nothing here ever holds feet or pounds.
+#include "platform/Catalogo.h"
 #include "state/Misure.h"
 #include "state/UnitaMisura.h"
 
@@ -51,7 +52,7 @@ struct DatiVenue {
     double altezzaSospensione = 0.0;
     double altezzaStack = 0.0;
     double angoloStage = 0.0;        // -15 .. 15
-    QString codiceModello;           // "1" KAR703-A, "2" KAR701-A, "3" MZR502-A, "4" KAR705-A
+    catalogo::CodiceModello codiceModello = catalogo::NessunModello;
     int numeroCasse = 0;             // stored through the 16-bit check
     int numeroCassePrec = 0;         // last accepted count (6 from the venue page load)
     int numSubSospesi = 0;
@@ -249,7 +250,7 @@ struct IngressiSub {
 // force, which moves with the venue (the coverage ends follow the floor and
 // the planes, the planes' distances are pushed by the coverage begin).
 struct IngressiVenue {
-    QString modello = QStringLiteral("1");      // ComboArrayModel: code of the model in force
+    catalogo::CodiceModello modello = catalogo::Kar703; // ComboArrayModel: the model in force
     QString numeroCasse = QStringLiteral("6");  // ComboArrayNumber: the last accepted count
     QString subLiberi = QStringLiteral("1");    // ComboSubNumber: the last free-standing count handled
     QString subModello;                         // ComboSubModel2: the last model handled (none yet)

@@ -361,7 +361,7 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         v->setSpacing(4);
         auto *row1 = new QHBoxLayout;
         ComboArrayModel = makePickCombo(FrameArray, QStringLiteral("ComboArrayModel"));
-        setComboText(ComboArrayModel, QStringLiteral("KAR703-A"));
+        setComboText(ComboArrayModel, catalogo::nomeModello(catalogo::Kar703));
         ComboArrayModel->setFixedWidth(110);
         ComboArrayNumber = makePickCombo(FrameArray, QStringLiteral("ComboArrayNumber"));
         setComboText(ComboArrayNumber, QStringLiteral("6"));

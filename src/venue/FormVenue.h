@@ -44,7 +44,7 @@ struct UltimaModifica {
     // "Text", "Caption", "Value" or "Tag" (a combo's accepted choice, kept
     // in the state's IngressiVenue)
     QString modProprieta;
-    QString modValRipristino;      // previous value; a flag as "True"/"False"
+    QString modValRipristino;      // previous value; a flag as "True"/"False", a model by its name
     QString modTestoTag;           // for "Tag": the text shown when recorded
     QString modOrigine;            // "LoadVenueDATA" once anything was recorded
 };
@@ -93,8 +93,8 @@ public:
     // --- input capture and one-step undo ---
     void LoadVenueDATA();
     void tracciaModifica(QObject *obj, const QString &prop, const QString &valRipristino);
-    // The state's accepted choice of one of the page's combos; null for any
-    // other control.
+    // The state's accepted choice of one of the page's text combos; null for
+    // any other control (the model combo's is a model, put back by its name).
     QString *sceltaAccettata(const QObject *combo);
     void ripristinaModifica();
     // Would putting back the recorded coverage begin or end leave the end at

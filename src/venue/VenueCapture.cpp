@@ -61,8 +61,8 @@ QString *FormVenue::sceltaAccettata(const QObject *combo)
 {
     IngressiVenue &a = m_state.ingressiVenue;
     const std::pair<const QObject *, QString *> scelte[] = {
-        {ComboArrayModel, &a.modello},  {ComboArrayNumber, &a.numeroCasse}, {ComboSubNumber, &a.subLiberi},
-        {ComboSubModel2, &a.subModello}, {ComboSubN, &a.subNumero},         {ComboTextStageAngle, &a.angoloStage},
+        {ComboArrayNumber, &a.numeroCasse}, {ComboSubNumber, &a.subLiberi}, {ComboSubModel2, &a.subModello},
+        {ComboSubN, &a.subNumero},          {ComboTextStageAngle, &a.angoloStage},
     };
     for (const auto &[c, membro] : scelte)
         if (c == combo)
@@ -110,9 +110,9 @@ void FormVenue::captureFlag(QCheckBox *box, bool &flag)
 void FormVenue::captureModel()
 {
     DatiVenue &v = m_state.venue;
-    const QString codice = m_state.ingressiVenue.modello;
+    const catalogo::CodiceModello codice = m_state.ingressiVenue.modello;
     if (codice != v.codiceModello) {
-        tracciaModifica(ComboArrayModel, QStringLiteral("Tag"), v.codiceModello);
+        tracciaModifica(ComboArrayModel, QStringLiteral("Tag"), catalogo::nomeModello(v.codiceModello));
         v.codiceModello = codice;
     }
 }
@@ -320,7 +320,9 @@ void FormVenue::ripristinaModifica()
         } else if (u.modProprieta == QLatin1String("Caption")) {
             writeText(obj, u.modValRipristino);
         } else if (u.modProprieta == QLatin1String("Tag")) {
-            if (QString *accettata = sceltaAccettata(obj))
+            if (obj == ComboArrayModel)
+                m_state.ingressiVenue.modello = catalogo::codiceModello(u.modValRipristino);
+            else if (QString *accettata = sceltaAccettata(obj))
                 *accettata = u.modValRipristino;
             writeText(obj, u.modTestoTag);
         }

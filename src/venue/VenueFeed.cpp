@@ -52,7 +52,7 @@ void AggiornaOCX(FormVenue &page)
     s.mira.altezzaTopCluster = g.HCs();
 
     // The SPL strip, for every model but the spiral one.
-    if (s.venue.codiceModello.toInt() != 3)
+    if (s.venue.codiceModello != catalogo::Mzr502)
         valorizzaSpl(page);
 }
 

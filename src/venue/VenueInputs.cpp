@@ -788,9 +788,8 @@ void VenueInputs::impostaS10freeN(int n)
 
 void VenueInputs::ComboArrayModel_Click()
 {
-    const auto corre = [this](int codice) {
-        return comboText(m_p.ComboArrayModel) == catalogo::nomeModello(codice)
-            && m_s.ingressiVenue.modello.toInt() != codice;
+    const auto corre = [this](catalogo::CodiceModello codice) {
+        return comboText(m_p.ComboArrayModel) == catalogo::nomeModello(codice) && m_s.ingressiVenue.modello != codice;
     };
     bool ran705 = false;
     if (corre(catalogo::Kar701))
@@ -896,7 +895,7 @@ void VenueInputs::tabelleStandard()
 
 void VenueInputs::lasciaKar705()
 {
-    if (m_s.venue.codiceModello == QLatin1String("4"))
+    if (m_s.venue.codiceModello == catalogo::Kar705)
         chiamaShell(&ProgramShell::ripristinaButton705);
 }
 
@@ -933,7 +932,7 @@ void VenueInputs::fineCambioModello(const ModelloArray &m)
     m_p.ricalcola();
     m_s.modello.limiteAngoloMin = m.limiteAngoloMin;
     m_s.modello.limiteAngoloMax = m.limiteAngoloMax;
-    if (m.codice == QLatin1String("4"))
+    if (m.codice == catalogo::Kar705)
         chiamaShell(&ProgramShell::spostaButton705);
     else
         toolbarReset();
@@ -942,7 +941,7 @@ void VenueInputs::fineCambioModello(const ModelloArray &m)
 
 void VenueInputs::branch701()
 {
-    const ModelloArray &m = *modelloPerCodice(QStringLiteral("2"));
+    const ModelloArray &m = *modelloPerCodice(catalogo::Kar701);
     tabelleStandard();
     m_p.Check1->setEnabled(true);
     m_p.Check2->setEnabled(true);
@@ -961,7 +960,7 @@ void VenueInputs::branch701()
 
 void VenueInputs::branch703()
 {
-    const ModelloArray &m = *modelloPerCodice(QStringLiteral("1"));
+    const ModelloArray &m = *modelloPerCodice(catalogo::Kar703);
     m_p.Check2->setEnabled(true);
     m_p.Check1->setEnabled(true);
     tabelleStandard();
@@ -979,7 +978,7 @@ void VenueInputs::branch703()
 
 void VenueInputs::branch502()
 {
-    const ModelloArray &m = *modelloPerCodice(QStringLiteral("3"));
+    const ModelloArray &m = *modelloPerCodice(catalogo::Mzr502);
     m_p.Check1->setEnabled(true);
     m_p.Check2->setEnabled(true);
     abilitaSubStack(true);
@@ -1003,7 +1002,7 @@ void VenueInputs::branch502()
 
 void VenueInputs::branch705()
 {
-    const ModelloArray &m = *modelloPerCodice(QStringLiteral("4"));
+    const ModelloArray &m = *modelloPerCodice(catalogo::Kar705);
     if (m_p.Check1->isChecked()) {
         m_p.Check1->setChecked(false);
         imposta(m_p.Check2, true);
@@ -1082,18 +1081,18 @@ void VenueInputs::ComboArrayNumber_Click()
 void VenueInputs::caricaNumeriSusp()
 {
     comboClear(m_p.ComboArrayNumber);
-    const QString codice = m_s.venue.codiceModello;
+    const catalogo::CodiceModello codice = m_s.venue.codiceModello;
     QString testo = QStringLiteral("6");
     int ultimo = 16;
-    if (codice == QLatin1String("2")) {
+    if (codice == catalogo::Kar701) {
         ultimo = 12;
         testo = QStringLiteral("5");
-    } else if (codice == QLatin1String("3")) {
+    } else if (codice == catalogo::Mzr502) {
         ultimo = 8;
         testo = QStringLiteral("4");
     }
     int primo = 1;
-    if (codice == QLatin1String("4")) {
+    if (codice == catalogo::Kar705) {
         primo = 4;
         ultimo = 20;
     }
@@ -1208,9 +1207,9 @@ void VenueInputs::ArrayFLG_STACK_Click()
 void VenueInputs::ComboSubModel_Click()
 {
     const QString modello = comboText(m_p.ComboSubModel);
-    const bool speciale = modello == QLatin1String("KAB404-A");
-    m_p.abilita(m_p.SuspSUBNo, speciale);
-    m_p.abilita(m_p.SuspSUBYes, speciale);
+    // A free-standing pick never flies a subwoofer.
+    m_p.abilita(m_p.SuspSUBNo, false);
+    m_p.abilita(m_p.SuspSUBYes, false);
     const int c = static_cast<int>(parseNumber(comboText(m_p.ComboSubNumber)).value_or(0.0));
     m_s.sub.numSubFree = c;
     if (modello == kNoSub)
@@ -1253,7 +1252,7 @@ void VenueInputs::ComboSubModel2_Click()
     paginaArray({.hideSubVisible = true});
     if (m_s.venue.flagSospeso) {
         bool spegni = true;
-        if (testo == QLatin1String("KAR709-AS")) {
+        if (testo == catalogo::nomeSub(catalogo::Kar709)) {
             const int l = limiteSubSospesi(numeroCasseScelto());
             comboClear(m_p.ComboSubN);
             comboAddItems(m_p.ComboSubN, numeriDa(1, l));
@@ -1338,7 +1337,7 @@ void VenueInputs::ComboSubN_Click()
             m_s.ingressiVenue.subNumero = testo;
             impostaNSub(m_s.venue.numSubSospesi);
             m_p.ricalcola();
-            reportSubSospesi(QStringLiteral("KAR709-AS"), QString::number(m_s.venue.numSubSospesi));
+            reportSubSospesi(catalogo::nomeSub(catalogo::Kar709), QString::number(m_s.venue.numSubSospesi));
         } else {
             messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
             m_s.venue.numSubSospesi = static_cast<int>(parseNumber(m_s.ingressiVenue.subNumero).value_or(0.0));
@@ -1449,7 +1448,7 @@ void VenueInputs::SubFLG_outD_Click()
 void VenueInputs::Check1_Click()
 {
     if (m_p.Check1->isChecked()) {
-        if (m_s.venue.codiceModello == QLatin1String("3")) {
+        if (m_s.venue.codiceModello == catalogo::Mzr502) {
             messageBox(QStringLiteral("You can use only spiral line array engine with MZR502-A in this sw version"));
             m_p.Check1->setChecked(false);
             return;

@@ -89,7 +89,7 @@ void FormVenue::inizializzaVenue()
 
     // The free-standing list of the design's model, the KAR703-A.
     comboClear(ComboSubModel);
-    comboAddItems(ComboSubModel, modelloPerCodice(QString::number(catalogo::Kar703))->subLiberi);
+    comboAddItems(ComboSubModel, modelloPerCodice(catalogo::Kar703)->subLiberi);
     setComboText(ComboSubModel, kNoSub);
     setComboText(ComboSubModel2, kNoSub);
 

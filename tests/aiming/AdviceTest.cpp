@@ -9,13 +9,13 @@ using qlx::test::statoBase;
 
 TEST(Autosplay, HintsBySumAndTarget)
 {
-    struct Caso { QString modello; double target; const char *hint; };
+    struct Caso { catalogo::CodiceModello modello; double target; const char *hint; };
     const Caso casi[] = {
-        {"4", 45, testi::kCod1}, {"4", 41, testi::kCod2}, {"4", 40, nullptr},
-        {"4", 29.99, testi::kCod3}, {"4", 30, nullptr},
-        {"4", 42, nullptr}, // exactly 7 x N: neither cod.1 nor cod.2, however short
-        {"4", 40.004, nullptr}, // T2 = 40: a difference of exactly 5 is no hint
-        {"1", 45, nullptr},
+        {catalogo::Kar705, 45, testi::kCod1}, {catalogo::Kar705, 41, testi::kCod2}, {catalogo::Kar705, 40, nullptr},
+        {catalogo::Kar705, 29.99, testi::kCod3}, {catalogo::Kar705, 30, nullptr},
+        {catalogo::Kar705, 42, nullptr}, // exactly 7 x N: neither cod.1 nor cod.2, however short
+        {catalogo::Kar705, 40.004, nullptr}, // T2 = 40: a difference of exactly 5 is no hint
+        {catalogo::Kar703, 45, nullptr},
     };
     // Six cabinets showing 7 each: S = 35.
     QStringList text11 = {"-10.8", "7", "7", "7", "7", "7"};
@@ -36,7 +36,7 @@ TEST(Autosplay, HintsBySumAndTarget)
         EXPECT_FALSE(h->fermaLampeggio);
     }
     // The same from the state's own columns, and a zero-splay run against an old target.
-    ProjectState s = statoBase(QStringLiteral("4"));
+    ProjectState s = statoBase(catalogo::Kar705);
     s.venue.flagSospeso = true;
     s.venue.numeroCasse = 6;
     for (int i = 2; i <= 6; ++i)
@@ -81,14 +81,14 @@ TEST(SubAdvice, FlownAndStacked)
 
 TEST(LevelConditions, WorkedExamples)
 {
-    struct Caso { QString modello; int n; std::vector<double> splay; double hcb; int db; float c2; };
+    struct Caso { catalogo::CodiceModello modello; int n; std::vector<double> splay; double hcb; int db; float c2; };
     const Caso casi[] = {
-        {"1", 6, {0, 0, 0, 0, 0}, 12, 142, 6},
-        {"2", 6, {0, 0, 0, 0, 0}, 12, 138, 6},
-        {"1", 8, {10, 10, 8, 6, 4, 4, 4}, 6, 137, 1},
-        {"1", 1, {}, 6, 137, 1},
-        {"1", 4, {2, 2, 2}, 0, 141, 4},
-        {"1", 4, {2, 2, 2}, -1, 141, 4},
+        {catalogo::Kar703, 6, {0, 0, 0, 0, 0}, 12, 142, 6},
+        {catalogo::Kar701, 6, {0, 0, 0, 0, 0}, 12, 138, 6},
+        {catalogo::Kar703, 8, {10, 10, 8, 6, 4, 4, 4}, 6, 137, 1},
+        {catalogo::Kar703, 1, {}, 6, 137, 1},
+        {catalogo::Kar703, 4, {2, 2, 2}, 0, 141, 4},
+        {catalogo::Kar703, 4, {2, 2, 2}, -1, 141, 4},
     };
     for (const Caso &c : casi) {
         ProjectState s = statoBase(c.modello);

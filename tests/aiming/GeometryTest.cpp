@@ -1,6 +1,7 @@
 // Height, first-cabinet and target angles, balcony angle and plane checks,
 // stacked base tilt.
 #include "aiming/MiraFixture.h"
+#include "support/ModelloStampa.h"
 
 #include <gtest/gtest.h>
 
@@ -231,18 +232,22 @@ TEST(AimingGeometry, PlaneChecks)
 
 TEST(AimingStack, TiltSnapping)
 {
-    struct Caso { const char *modello; int lo, hi; double alfa, atteso; bool clamp; };
+    struct Caso { catalogo::CodiceModello modello; int lo, hi; double alfa, atteso; bool clamp; };
     const Caso casi[] = {
-        {"1", -8, 11, -9.3, -8, true},  {"1", -8, 11, -7.0, -6, false}, {"1", -8, 11, 2.5, 3, false},
-        {"1", -8, 11, 11.0, 11, false}, {"1", -8, 11, 0.99, 0, false},
-        {"2", 0, 15, 14.2, 15, false},  {"2", 0, 15, 13.999, 12, false}, {"2", 0, 15, 0.99, 0, false},
-        {"2", 0, 15, -0.5, 0, true},
-        {"3", -10, 8, -8.5, -7.5, false}, {"3", -10, 8, -1.25, 0, false}, {"3", -10, 8, 1.25, 2.5, false},
-        {"3", -10, 8, 7.5, 7.5, false},   {"3", -10, 8, 7.6, 7.6, false}, {"3", -10, 8, 8.2, 8, true},
-        {"4", -8, 11, 3.3, 3.3, false},
+        {catalogo::Kar703, -8, 11, -9.3, -8, true}, {catalogo::Kar703, -8, 11, -7.0, -6, false},
+        {catalogo::Kar703, -8, 11, 2.5, 3, false},
+        {catalogo::Kar703, -8, 11, 11.0, 11, false}, {catalogo::Kar703, -8, 11, 0.99, 0, false},
+        {catalogo::Kar701, 0, 15, 14.2, 15, false}, {catalogo::Kar701, 0, 15, 13.999, 12, false},
+        {catalogo::Kar701, 0, 15, 0.99, 0, false},
+        {catalogo::Kar701, 0, 15, -0.5, 0, true},
+        {catalogo::Mzr502, -10, 8, -8.5, -7.5, false}, {catalogo::Mzr502, -10, 8, -1.25, 0, false},
+        {catalogo::Mzr502, -10, 8, 1.25, 2.5, false},
+        {catalogo::Mzr502, -10, 8, 7.5, 7.5, false}, {catalogo::Mzr502, -10, 8, 7.6, 7.6, false},
+        {catalogo::Mzr502, -10, 8, 8.2, 8, true},
+        {catalogo::Kar705, -8, 11, 3.3, 3.3, false},
     };
     for (const Caso &c : casi) {
-        ProjectState s = statoBase(QString::fromLatin1(c.modello));
+        ProjectState s = statoBase(c.modello);
         s.modello.limiteAngoloMin = c.lo;
         s.modello.limiteAngoloMax = c.hi;
         s.venue.coperturaInizio = 6;
@@ -271,7 +276,7 @@ TEST(AimingStack, ClampMovesCoverageBegin)
     EXPECT_EQ(r.e.campi.testoCovBegin, QStringLiteral("12"));
 
     // KAR701-A on a flat floor clamped at 0: t = 0, begin kept, box still red and rounded.
-    ProjectState f = statoBase(QStringLiteral("2"));
+    ProjectState f = statoBase(catalogo::Kar701);
     f.modello.limiteAngoloMin = 0;
     f.modello.limiteAngoloMax = 15;
     f.venue.coperturaInizio = 6.5;
@@ -285,7 +290,7 @@ TEST(AimingStack, ClampMovesCoverageBegin)
 
     // A limit that nearly follows the floor's slope meets the floor far
     // outside the venue: the begin stays where it was.
-    ProjectState h = statoBase(QStringLiteral("2"));
+    ProjectState h = statoBase(catalogo::Kar701);
     h.modello.limiteAngoloMin = 0;
     h.modello.limiteAngoloMax = 15;
     h.venue.floorLunghezza = 80;
@@ -303,12 +308,12 @@ TEST(AimingStack, ClampMovesCoverageBegin)
 TEST(AimingStack, FirstAndTargetAngle)
 {
     // Seated, flat, a 1.0 m stack: p = hcb, tilt 0 for every model and stage angle.
-    for (const char *mod : {"1", "2", "3", "4"}) {
+    for (const catalogo::CodiceModello mod : {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502, catalogo::Kar705}) {
         for (double stage : {-15.0, 0.0, 7.0}) {
-            ProjectState s = statoBase(QString::fromLatin1(mod));
+            ProjectState s = statoBase(mod);
             s.modello.limiteAngoloMin = -8;
             s.modello.limiteAngoloMax = 11;
-            if (QByteArray(mod) == "2")
+            if (mod == catalogo::Kar701)
                 s.modello.limiteAngoloMin = 0, s.modello.limiteAngoloMax = 15;
             s.venue.floorSeduto = true;
             s.venue.coperturaInizio = 6;
@@ -320,7 +325,7 @@ TEST(AimingStack, FirstAndTargetAngle)
         }
     }
     // Ears above the stack: floor slope in whole degrees minus the stage angle; target 0.
-    ProjectState s = statoBase(QStringLiteral("4"));
+    ProjectState s = statoBase(catalogo::Kar705);
     s.venue.floorAltezza = 6; // 5.71 deg -> 6
     s.venue.coperturaInizio = 10;
     s.venue.coperturaFine = 40;

@@ -20,7 +20,7 @@ struct Sala {
 
 Prova sala705(const Sala &c)
 {
-    ProjectState s = statoBase(QStringLiteral("4"));
+    ProjectState s = statoBase(catalogo::Kar705);
     s.venue.flagSospeso = true;
     s.venue.floorSeduto = true;
     s.venue.numeroCasse = c.n;

@@ -14,7 +14,7 @@ inline void PrintTo(const QString &s, std::ostream *o) { *o << '"' << s.toStdStr
 namespace qlx::test {
 
 // Metric, KAR703-A values, 60 m flat floor, standing audience, nothing else on.
-inline ProjectState statoBase(const QString &modello = QStringLiteral("1"))
+inline ProjectState statoBase(catalogo::CodiceModello modello = catalogo::Kar703)
 {
     ProjectState s;
     s.unita = UnitaMisura::metrica();

@@ -15,7 +15,7 @@ using V = std::vector<double>;
 
 namespace {
 
-ProjectState sospeso(int n, double h, double b, double c, const QString &modello = QStringLiteral("1"))
+ProjectState sospeso(int n, double h, double b, double c, catalogo::CodiceModello modello = catalogo::Kar703)
 {
     ProjectState s = statoBase(modello);
     tabellaUno(s);
@@ -251,7 +251,7 @@ TEST(Pipeline, ClampOntoTheArraysFootComputesOn)
 
 TEST(Pipeline, StackedSingleSpiralCabinet)
 {
-    ProjectState s = statoBase(QStringLiteral("3"));
+    ProjectState s = statoBase(catalogo::Mzr502);
     tabellaUno(s, 5);
     s.modello.limiteAngoloMin = -10;
     s.modello.limiteAngoloMax = 8;
@@ -269,7 +269,7 @@ TEST(Pipeline, StackedSingleSpiralCabinet)
 
 TEST(Pipeline, JLineKAR705PastTheTableRows)
 {
-    ProjectState s = sospeso(18, 14, 6, 60, QStringLiteral("4"));
+    ProjectState s = sospeso(18, 14, 6, 60, catalogo::Kar705);
     s.mira.algJAttivo = true;
     PaginaMira p = manuale();
     EsitoCalcolo e = calcolaArray(s, p);
@@ -279,7 +279,7 @@ TEST(Pipeline, JLineKAR705PastTheTableRows)
         avvisato = avvisato || a.testo == testi::rigaJMancante(18);
     EXPECT_TRUE(avvisato);
     EXPECT_TRUE(tuttiFiniti(s));
-    ProjectState senzaJ = sospeso(18, 14, 6, 60, QStringLiteral("4"));
+    ProjectState senzaJ = sospeso(18, 14, 6, 60, catalogo::Kar705);
     PaginaMira p2 = manuale();
     calcolaArray(senzaJ, p2);
     EXPECT_EQ(s.angoli.angoliOut, senzaJ.angoli.angoliOut) << "no J shape past the table rows";

@@ -29,21 +29,21 @@ Colonna colonnaDa(int primo, std::initializer_list<int> valori)
 
 TEST(SplayEditor, ListsFollowTheModelAndTheMachineSeparator)
 {
-    EXPECT_EQ(listaSplay("1", '.'), (QStringList{"0", "2", "4", "6", "8", "10", "12", "15"}));
-    EXPECT_EQ(listaSplay("3", '.'), (QStringList{"0", "3", "7", "12", "15"}));
-    EXPECT_EQ(listaSplay("4", '.').size(), 8);
-    EXPECT_TRUE(listaSplay("9", '.').isEmpty());
-    EXPECT_EQ(listaBase("1", '.').first(), "-8");
-    EXPECT_EQ(listaBase("2", '.'), listaSplay("2", '.'));
-    EXPECT_EQ(listaBase("3", ','), (QStringList{"-10", "-7,5", "-5", "-2,5", "0", "2,5", "5", "7,5"}));
-    EXPECT_TRUE(listaBase("4", '.').isEmpty());
+    EXPECT_EQ(listaSplay(catalogo::Kar703, '.'), (QStringList{"0", "2", "4", "6", "8", "10", "12", "15"}));
+    EXPECT_EQ(listaSplay(catalogo::Mzr502, '.'), (QStringList{"0", "3", "7", "12", "15"}));
+    EXPECT_EQ(listaSplay(catalogo::Kar705, '.').size(), 8);
+    EXPECT_TRUE(listaSplay(catalogo::NessunModello, '.').isEmpty());
+    EXPECT_EQ(listaBase(catalogo::Kar703, '.').first(), "-8");
+    EXPECT_EQ(listaBase(catalogo::Kar701, '.'), listaSplay(catalogo::Kar701, '.'));
+    EXPECT_EQ(listaBase(catalogo::Mzr502, ','), (QStringList{"-10", "-7,5", "-5", "-2,5", "0", "2,5", "5", "7,5"}));
+    EXPECT_TRUE(listaBase(catalogo::Kar705, '.').isEmpty());
 }
 
 TEST(SplayEditor, ContinuityRuleOfAPick)
 {
     struct Caso {
         const char *nome;
-        const char *modello;
+        catalogo::CodiceModello modello;
         bool sicurezza;
         bool sospeso;
         int n, s, k;
@@ -52,31 +52,31 @@ TEST(SplayEditor, ContinuityRuleOfAPick)
     };
     // Flown 8 cabinets without subwoofers: rows 2..8 hold the splays.
     const Caso casi[] = {
-        {"2,4,6 middle 4", "1", true, true, 4, 0, 3, {2, 4, 6}, true},
-        {"2,2,6 middle 2 below 6-2", "1", true, true, 4, 0, 3, {2, 2, 6}, false},
-        {"2,6,6 middle 6 above 2+2", "1", true, true, 4, 0, 3, {2, 6, 6}, false},
-        {"2,8,6 middle 8", "1", true, true, 4, 0, 3, {2, 8, 6}, false},
-        {"2,2,4 middle 2", "1", true, true, 4, 0, 3, {2, 2, 4}, true},
-        {"2,4,4 middle 4", "1", true, true, 4, 0, 3, {2, 4, 4}, true},
-        {"12 over 15 under 10", "1", true, true, 4, 0, 3, {10, 12, 15}, true},
-        {"12 over 15 under 15", "1", true, true, 4, 0, 3, {15, 12, 15}, true},
-        {"12 over 15 under 8", "1", true, true, 4, 0, 3, {8, 12, 15}, false},
-        {"15 over 15 under 12", "1", true, true, 4, 0, 3, {12, 15, 15}, true},
-        {"15 over 15 under 10", "2", true, true, 4, 0, 3, {10, 15, 15}, false},
-        {"safety off", "1", false, true, 4, 0, 3, {2, 15, 0}, true},
-        {"KAR705-A always", "4", true, true, 4, 0, 3, {0, 7, 0}, true},
-        {"spiral 7 under 3 over 12", "3", true, true, 4, 0, 3, {3, 7, 12}, true},
-        {"spiral 7 under 0 over 12", "3", true, true, 4, 0, 3, {0, 7, 12}, false},
-        {"spiral all 0", "3", true, true, 4, 0, 3, {0, 0, 0}, true},
-        {"last row tested only upwards", "1", true, true, 4, 0, 4, {2, 4, 6}, true},
+        {"2,4,6 middle 4", catalogo::Kar703, true, true, 4, 0, 3, {2, 4, 6}, true},
+        {"2,2,6 middle 2 below 6-2", catalogo::Kar703, true, true, 4, 0, 3, {2, 2, 6}, false},
+        {"2,6,6 middle 6 above 2+2", catalogo::Kar703, true, true, 4, 0, 3, {2, 6, 6}, false},
+        {"2,8,6 middle 8", catalogo::Kar703, true, true, 4, 0, 3, {2, 8, 6}, false},
+        {"2,2,4 middle 2", catalogo::Kar703, true, true, 4, 0, 3, {2, 2, 4}, true},
+        {"2,4,4 middle 4", catalogo::Kar703, true, true, 4, 0, 3, {2, 4, 4}, true},
+        {"12 over 15 under 10", catalogo::Kar703, true, true, 4, 0, 3, {10, 12, 15}, true},
+        {"12 over 15 under 15", catalogo::Kar703, true, true, 4, 0, 3, {15, 12, 15}, true},
+        {"12 over 15 under 8", catalogo::Kar703, true, true, 4, 0, 3, {8, 12, 15}, false},
+        {"15 over 15 under 12", catalogo::Kar703, true, true, 4, 0, 3, {12, 15, 15}, true},
+        {"15 over 15 under 10", catalogo::Kar701, true, true, 4, 0, 3, {10, 15, 15}, false},
+        {"safety off", catalogo::Kar703, false, true, 4, 0, 3, {2, 15, 0}, true},
+        {"KAR705-A always", catalogo::Kar705, true, true, 4, 0, 3, {0, 7, 0}, true},
+        {"spiral 7 under 3 over 12", catalogo::Mzr502, true, true, 4, 0, 3, {3, 7, 12}, true},
+        {"spiral 7 under 0 over 12", catalogo::Mzr502, true, true, 4, 0, 3, {0, 7, 12}, false},
+        {"spiral all 0", catalogo::Mzr502, true, true, 4, 0, 3, {0, 0, 0}, true},
+        {"last row tested only upwards", catalogo::Kar703, true, true, 4, 0, 4, {2, 4, 6}, true},
         // Stacked 4: rows 1..3 splays, row 4 the base tilt.
-        {"stacked base row never tested", "1", true, false, 4, 0, 4, {2, 4, 6, -8}, true},
-        {"stacked row 3 only against row 2", "1", true, false, 4, 0, 3, {2, 4, 6, 11}, true},
-        {"stacked row 3 too far from row 2", "1", true, false, 4, 0, 3, {2, 4, 8, 0}, false},
-        {"stacked row 1 against row 2 only", "1", true, false, 4, 0, 1, {6, 6, 0, 0}, true},
-        {"stacked row 1 above row 2", "1", true, false, 4, 0, 1, {8, 4, 0, 0}, false},
+        {"stacked base row never tested", catalogo::Kar703, true, false, 4, 0, 4, {2, 4, 6, -8}, true},
+        {"stacked row 3 only against row 2", catalogo::Kar703, true, false, 4, 0, 3, {2, 4, 6, 11}, true},
+        {"stacked row 3 too far from row 2", catalogo::Kar703, true, false, 4, 0, 3, {2, 4, 8, 0}, false},
+        {"stacked row 1 against row 2 only", catalogo::Kar703, true, false, 4, 0, 1, {6, 6, 0, 0}, true},
+        {"stacked row 1 above row 2", catalogo::Kar703, true, false, 4, 0, 1, {8, 4, 0, 0}, false},
         // Flown with 2 subwoofers: the first cabinet row has no visible row above.
-        {"first row under flown subwoofers", "1", true, true, 3, 2, 4, {2, 4}, true},
+        {"first row under flown subwoofers", catalogo::Kar703, true, true, 3, 2, 4, {2, 4}, true},
     };
     for (const Caso &c : casi) {
         const int primo = c.sospeso ? c.s + 2 : 1;
@@ -91,7 +91,7 @@ TEST(SplayEditor, AHiddenUpperRowWithoutSubwoofersIsReportedAndReadAsZero)
 {
     Colonna col = colonnaDa(2, {2, 2, 4});
     col.visibile[2] = false;
-    const EsitoTestVal e = testVal("1", true, true, 3, 4, 0, col);
+    const EsitoTestVal e = testVal(catalogo::Kar703, true, true, 3, 4, 0, col);
     EXPECT_TRUE(e.erroreControllo);
     EXPECT_TRUE(e.accetta); // 0 <= 2 <= 2 and 2 <= 2 <= 4
 }

@@ -12,7 +12,7 @@ using V = std::vector<double>;
 
 namespace {
 
-Prova flown(int n, const QString &modello = QStringLiteral("1"), double fine = 45)
+Prova flown(int n, catalogo::CodiceModello modello = catalogo::Kar703, double fine = 45)
 {
     ProjectState s = statoBase(modello);
     s.venue.flagSospeso = true;
@@ -59,7 +59,7 @@ TEST(SplayLimit, SharesRoundUp)
 
 TEST(SplayLimit, JAwareUsesTheTable)
 {
-    Prova x = flown(8, QStringLiteral("1"), 45);
+    Prova x = flown(8, catalogo::Kar703, 45);
     x.s.mira.algJAttivo = true;
     x.p.ignoraCheckCop = false;
     x.s.tabelle.configAttiva.tabellaJ[8][2] = 4;
@@ -71,7 +71,7 @@ TEST(SplayLimit, JAwareUsesTheTable)
     EXPECT_EQ(x.s.venue.numeroCasse, 6);
 
     // Class 0 (end below 10 m) reads 0: share over N, and N pairs.
-    Prova y = flown(4, QStringLiteral("1"), 8);
+    Prova y = flown(4, catalogo::Kar703, 8);
     y.s.mira.algJAttivo = true;
     y.p.ignoraCheckCop = false;
     EXPECT_EQ(angMaximo(y.s, y.p, 18), 6); // Round(4.5) = 4 -> 6
@@ -131,7 +131,7 @@ TEST(JCurve, WorkedExamples)
 
 TEST(JCurve, CoverageAngleRoundsHalfToEven)
 {
-    Prova x = flown(4, QStringLiteral("3"));
+    Prova x = flown(4, catalogo::Mzr502);
     double a = 20.125;
     alg2(x.m, a);
     EXPECT_EQ(x.e.campi.coverageAngle, 20.12);
@@ -144,7 +144,7 @@ TEST(JCurve, CoverageAngleRoundsHalfToEven)
 
 TEST(JShape, StraightensTheTopAndDealsTheAngleBack)
 {
-    Prova x = flown(8, QStringLiteral("1"), 45);
+    Prova x = flown(8, catalogo::Kar703, 45);
     x.s.tabelle.configAttiva.tabellaJ[8][2] = 4;
     const double prof[] = {10, 10, 8, 6, 4, 4, 4};
     for (int i = 0; i < 7; ++i)
@@ -160,7 +160,7 @@ TEST(JShape, StraightensTheTopAndDealsTheAngleBack)
 
 TEST(JShape, KAR705DealsOneDegreeSteps)
 {
-    Prova x = flown(6, QStringLiteral("4"), 45);
+    Prova x = flown(6, catalogo::Kar705, 45);
     x.s.tabelle.configAttiva.tabellaJ[6][2] = 3;
     const double prof[] = {7, 6, 5, 4, 3}; // bottom pair first
     for (int i = 0; i < 5; ++i)
@@ -184,7 +184,7 @@ TEST(JShape, NoRowOrBadEntryLeavesTheCurveAndWarns)
         {6, 2.5, testi::rigaJNonValida(6)},
     };
     for (const Caso &c : casi) {
-        Prova x = flown(c.n, QStringLiteral("4"), 45);
+        Prova x = flown(c.n, catalogo::Kar705, 45);
         if (c.n <= 16)
             x.s.tabelle.configAttiva.tabellaJ[c.n][2] = c.entry;
         for (int i = 2; i <= c.n; ++i)
@@ -196,13 +196,13 @@ TEST(JShape, NoRowOrBadEntryLeavesTheCurveAndWarns)
         EXPECT_EQ(x.e.avvisi[0].testo, c.testo);
     }
     // A bad entry or no row: the J-aware limit and check fall back to the plain share.
-    Prova bad = flown(6, QStringLiteral("1"), 45);
+    Prova bad = flown(6, catalogo::Kar703, 45);
     bad.s.mira.algJAttivo = true;
     bad.p.ignoraCheckCop = false;
     bad.s.tabelle.configAttiva.tabellaJ[6][2] = 6;
     EXPECT_FALSE(modoJ(bad.s, bad.p));
     EXPECT_EQ(angMaximo(bad.s, bad.p, 20), 6); // q 4 -> 6, no division by N - t = 0
-    Prova y = flown(18, QStringLiteral("4"), 45);
+    Prova y = flown(18, catalogo::Kar705, 45);
     y.s.mira.algJAttivo = true;
     y.p.ignoraCheckCop = false;
     EXPECT_FALSE(modoJ(y.s, y.p));
@@ -211,7 +211,7 @@ TEST(JShape, NoRowOrBadEntryLeavesTheCurveAndWarns)
 
 TEST(JShape, MZR502AsksForTheSpiral)
 {
-    Prova x = flown(6, QStringLiteral("3"));
+    Prova x = flown(6, catalogo::Mzr502);
     curvaturaJ(x.m);
     EXPECT_EQ(x.e.messaggi, QStringList{QString::fromLatin1(testi::kJMzr)});
     EXPECT_TRUE(x.e.attivaSpirale);
@@ -229,7 +229,7 @@ TEST(Spiral, WorkedExamples)
         {2, 13, {12}, {QString::fromLatin1(testi::kN2Alg3)}},
     };
     for (const Caso &c : casi) {
-        Prova x = flown(c.n, QStringLiteral("3"));
+        Prova x = flown(c.n, catalogo::Mzr502);
         double a = c.target;
         alg2(x.m, a);
         EXPECT_EQ(splay(x.s.angoli.angoliOut, c.n), c.out) << c.n << " " << c.target;
@@ -240,7 +240,7 @@ TEST(Spiral, WorkedExamples)
 
 TEST(Spiral, SingleCabinetHasNoPair)
 {
-    Prova x = flown(1, QStringLiteral("3"));
+    Prova x = flown(1, catalogo::Mzr502);
     x.s.venue.flagSospeso = false;
     x.s.angoli.angoliOut[2] = 99;
     double a = 7.64;
@@ -257,7 +257,7 @@ TEST(Spiral, SingleCabinetHasNoPair)
     EXPECT_EQ(x.p.coperturaAngolare, 0.0);
 
     // Two cabinets share it: the angle is shown.
-    Prova due = flown(2, QStringLiteral("3"));
+    Prova due = flown(2, catalogo::Mzr502);
     due.s.venue.flagSospeso = false;
     double b = 7.64;
     alg2(due.m, b);

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
+#include "support/ModelloStampa.h"
 
 #include <QAction>
 #include <functional>
@@ -69,12 +70,12 @@ TEST_F(Navigation, AnEnabledButtonAlwaysActs)
     int abilitati = 0;
     for (Pagina da : nav::kPagine)
         for (bool sospeso : {true, false})
-            for (const char *modello : {"1", "2"})
+            for (const catalogo::CodiceModello modello : {catalogo::Kar703, catalogo::Kar701})
                 for (int liberi : {0, 2})
                     for (Pagina p : nav::kPagine) {
                         ProjectState &s = mw.state();
                         s.venue.flagSospeso = sospeso;
-                        s.venue.codiceModello = QLatin1String(modello);
+                        s.venue.codiceModello = modello;
                         s.sub.numSubFree = liberi;
                         mw.spostaButton();
                         // Arrived on `da` as its switch leaves the toolbar.
@@ -146,7 +147,7 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
         ProjectState &s = mw.state();
         s.mira.pinFuoriRange = false;
         s.meccanica.tag = "OK";
-        s.venue.codiceModello = "1";
+        s.venue.codiceModello = catalogo::Kar703;
         c.prepara(s);
         const QString prima = s.pagine.formAttivo;
         recorder.clear();
@@ -163,7 +164,7 @@ TEST_F(Navigation, TheKar701RoadFromTheArrayPageSkipsTheStopTest)
 {
     ProjectState &s = mw.state();
     s.pagine.formAttivo = "ARRAY";
-    s.venue.codiceModello = "2";
+    s.venue.codiceModello = catalogo::Kar701;
     s.venue.flagSospeso = true;
     s.meccanica.tag = "STOP";
     mw.secondoD_Click(120);

@@ -9,6 +9,7 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "support/SmallFilesystem.h"
+#include "support/ModelloStampa.h"
 
 #include <QAction>
 #include <QLabel>
@@ -516,9 +517,29 @@ TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
     EXPECT_EQ(venue->TextFL_lenght->text(), "60");
     EXPECT_EQ(venue->TextFL_height->text(), "0");
     EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
+    EXPECT_EQ(mw->state().venue.codiceModello, catalogo::Kar703);
     EXPECT_FALSE(venue->FLOORFlgSeated->isChecked());
     EXPECT_TRUE(venue->SuspSUBYes->isEnabled());
     EXPECT_EQ(venue->TextMT_H->text(), "12");
+}
+
+// A free-standing subwoofer name that no list offers cannot come in through
+// a file either: the entry is refused and the page keeps no subwoofer.
+TEST_F(ProjectWindow, AFreeSubwooferNoListOffersIsRefusedAndKeepsNone)
+{
+    pickModel("KAR701-A");
+    LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
+    f.voci[29] = "KAR701-A";
+    f.voci[31] = "KAB404-A";
+    writeAll(path("retired.qlx"), scriviProgetto(f.voci));
+    recorder.clear();
+    open(path("retired.qlx"));
+    const QStringList t = recorder.texts();
+    ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 31 (%1): ").arg(nomeVoce(31))), 1) << t[0].toStdString();
+    EXPECT_EQ(comboText(venue->ComboSubModel), "- no sub -");
+    EXPECT_EQ(mw->state().sub.numSubFree, 0);
+    EXPECT_EQ(mw->state().venue.numSubSospesi, 0);
 }
 
 TEST_F(ProjectWindow, GarbageAndTruncatedFilesOpenWithoutHarm)

@@ -206,7 +206,7 @@ TEST_F(SavedProject, EveryChoiceTheListsOfferOpensAsPicked)
 {
     EXPECT_EQ(comboItems(venue->ComboArrayModel), catalogo::listaModelli());
     struct Impianto {
-        int modello;
+        catalogo::CodiceModello modello;
         bool sospeso;
     };
     using namespace catalogo;

@@ -162,7 +162,7 @@ TEST_F(OpenedProject, ADamagedFileGivesOneMessageNamingEveryEntryItCouldNotApply
     const QStringList voci = mw->raccogliVoci();
     for (int i : {29, 30, 31, 26})
         EXPECT_EQ(voci[i], defaults[i]) << i;
-    EXPECT_EQ(mw->state().venue.codiceModello, "1");
+    EXPECT_EQ(mw->state().venue.codiceModello, catalogo::Kar703);
     EXPECT_EQ(mw->state().venue.numeroCasse, 6);
 }
 

@@ -105,7 +105,7 @@ TEST_F(SplSubNavigation, SpiralModelShowsTheSectionWithoutThePanel)
     auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
     ASSERT_NE(venue, nullptr);
     venue->ComboArrayModel->setCurrentText(QStringLiteral("MZR502-A"));
-    mw.state().venue.codiceModello = QStringLiteral("3");
+    mw.state().venue.codiceModello = catalogo::Mzr502;
     daPagina("FormProcessor");
     mw.commandSwitch(Pagina::Spl);
     FormSpl *spl = paginaSpl(mw);

@@ -20,7 +20,7 @@ ProjectState sezioneBase()
     v.flagSospeso = true;
     v.flagAutoH = true;
     v.puntoSospMax = 12;
-    v.codiceModello = QStringLiteral("1");
+    v.codiceModello = catalogo::Kar703;
     v.numeroCasse = 3;
     s.modello.altezzaCassaCm = 34.63;
     s.modello.offsetFlybar = 0.4;
@@ -54,7 +54,7 @@ TEST(SectionFeed, CabinetTiltsFlownAndStacked)
 TEST(SectionFeed, PageAndPrintDiffer)
 {
     ProjectState s = sezioneBase();
-    s.venue.codiceModello = QStringLiteral("3");
+    s.venue.codiceModello = catalogo::Mzr502;
     s.venue.numeroCasse = 8;
     s.venue.pl1Attivo = true;
     s.venue.pl1Distanza = 30;
@@ -197,7 +197,7 @@ TEST(SectionFeed, VenuePageAndPrintShareOneRule)
     for (const bool flown : {true, false}) {
         ProjectState s = sezioneBase();
         s.venue.flagSospeso = flown;
-        s.venue.codiceModello = QStringLiteral("3");
+        s.venue.codiceModello = catalogo::Mzr502;
         s.venue.numeroCasse = 8;
         s.venue.numSubSospesi = flown ? 1 : 0;
         s.mira.altezzaHcb = 1;

@@ -24,9 +24,9 @@ ProjectState venueSpl()
     return s;
 }
 
-FeedSpl feed(ProjectState s, const char *codiceModello)
+FeedSpl feed(ProjectState s, catalogo::CodiceModello codiceModello)
 {
-    s.venue.codiceModello = QLatin1String(codiceModello);
+    s.venue.codiceModello = codiceModello;
     return calcolaFeedSpl(s);
 }
 
@@ -54,7 +54,7 @@ TEST(SplPageFeed, PlanesFillLinesTwoAndThree)
         s.venue.pl1Attivo = c.p1;
         s.venue.pl2Attivo = c.p2;
         s.venue.pl2Distanza = c.d2;
-        const FeedSpl f = feed(s, "1");
+        const FeedSpl f = feed(s, catalogo::Kar703);
         EXPECT_EQ(f.linee[0].endx, c.floor.endx) << c.p1 << c.p2;
         EXPECT_DOUBLE_EQ(f.linee[0].endz, c.floor.endz) << c.p1 << c.p2;
         EXPECT_EQ(f.linee[0].inx, 5);
@@ -78,7 +78,7 @@ TEST(SplPageFeed, PlotBoundsRoundUpToTens)
     s.venue.puntoSospMax = 35;
     s.venue.floorLunghezza = 61;
     s.venue.pl1Attivo = true;
-    const FeedSpl f = feed(s, "1");
+    const FeedSpl f = feed(s, catalogo::Kar703);
     EXPECT_EQ(f.Ymax, 40);
     EXPECT_EQ(f.Xmax, 70);
     EXPECT_EQ(f.linee[0].endx, 30);
@@ -92,7 +92,7 @@ TEST(SplPageFeed, InstallationAndInclinations)
     s.mira.altezzaTopCluster = 11.5;
     s.venue.altezzaStack = 1.4;
 
-    FeedSpl f = feed(s, "2");
+    FeedSpl f = feed(s, catalogo::Kar701);
     EXPECT_EQ(f.Flyon, 1);
     EXPECT_EQ(f.Stackedon, 0);
     EXPECT_EQ(f.TopBoxSplayAngle, -4);
@@ -103,7 +103,7 @@ TEST(SplPageFeed, InstallationAndInclinations)
 
     s.venue.flagSospeso = false;
     s.venue.flagStack = true;
-    f = feed(s, "1");
+    f = feed(s, catalogo::Kar703);
     EXPECT_EQ(f.Flyon, 0);
     EXPECT_EQ(f.Stackedon, 1);
     EXPECT_EQ(f.TopBoxSplayAngle, 0);
@@ -113,10 +113,10 @@ TEST(SplPageFeed, InstallationAndInclinations)
     EXPECT_EQ(f.tipoCasse, (QStringList{"", "703", "703", "703"}));
 
     s.venue.numeroCasse = 12;
-    f = feed(s, "4");
+    f = feed(s, catalogo::Kar705);
     EXPECT_EQ(f.tipoCasse.size(), 13);
     EXPECT_EQ(f.tipoCasse.mid(1), QStringList(12, QStringLiteral("705")));
-    EXPECT_EQ(feed(s, "3").tipoCasse.value(1), QStringLiteral("502"));
+    EXPECT_EQ(feed(s, catalogo::Mzr502).tipoCasse.value(1), QStringLiteral("502"));
     EXPECT_EQ(f.frequenzeBande, (QVector<int>{0, 125, 250, 500, 1000, 2000, 4000, 8000}));
 }
 
@@ -148,7 +148,7 @@ TEST(SplPageFeed, UnitLabel)
 {
     ProjectState s = venueSpl();
     s.unita = UnitaMisura::imperiale();
-    const FeedSpl f = feed(s, "1");
+    const FeedSpl f = feed(s, catalogo::Kar703);
     EXPECT_EQ(f.UM, QStringLiteral("[ft]"));
     EXPECT_EQ(f.fattFTm, 3.28083);
     EXPECT_EQ(f.linee[0].endx, 60); // metres still

@@ -184,6 +184,14 @@ TEST(ConfigFiles, UnitSetting)
         EXPECT_EQ(s.unita.fattoreMassa(), c.sistema == 2 ? 2.20462 : 1.0);
         EXPECT_EQ(!r.messaggi.isEmpty(), c.messaggio);
     }
+    // What the unit switch writes reads back as the system it was written for.
+    for (const UnitaMisura u : {UnitaMisura::metrica(), UnitaMisura::imperiale()}) {
+        ProjectState s;
+        leggiUnitaDati(rigaUnita(u).toLatin1(), s);
+        EXPECT_EQ(s.unita, u) << rigaUnita(u).toStdString();
+    }
+    EXPECT_EQ(rigaUnita(UnitaMisura::metrica()), "1");
+    EXPECT_EQ(rigaUnita(UnitaMisura::imperiale()), "2");
 }
 
 TEST(ConfigFiles, Options)

@@ -138,16 +138,17 @@ TEST(VenueRules, CoverageBeginPushesPlanesIntoNonEmptyRanges)
 TEST(VenueRules, ModelTable)
 {
     const struct {
-        const char *nome, *codice;
+        const char *nome;
+        catalogo::CodiceModello codice;
         double h, off;
         int lmin, lmax, first, last;
         const char *def;
         int lastStack;
     } cases[] = {
-        {"KAR701-A", "2", 29.17, 0.75, 0, 15, 1, 12, "5", 8},
-        {"KAR703-A", "1", 29.17, 0.75, -8, 11, 1, 16, "6", 8},
-        {"MZR502-A", "3", 34.63, 0.75, -10, 8, 1, 8, "6", 8},
-        {"KAR705-A", "4", 37.0, 0.26, -8, 11, 4, 20, "6", 0},
+        {"KAR701-A", catalogo::Kar701, 29.17, 0.75, 0, 15, 1, 12, "5", 8},
+        {"KAR703-A", catalogo::Kar703, 29.17, 0.75, -8, 11, 1, 16, "6", 8},
+        {"MZR502-A", catalogo::Mzr502, 34.63, 0.75, -10, 8, 1, 8, "6", 8},
+        {"KAR705-A", catalogo::Kar705, 37.0, 0.26, -8, 11, 4, 20, "6", 0},
     };
     QStringList order;
     for (const auto &m : modelliArray())
@@ -157,7 +158,7 @@ TEST(VenueRules, ModelTable)
     for (const auto &c : cases) {
         const ModelloArray *m = modelloPerNome(QString::fromLatin1(c.nome));
         ASSERT_TRUE(m);
-        EXPECT_EQ(m, modelloPerCodice(QString::fromLatin1(c.codice)));
+        EXPECT_EQ(m, modelloPerCodice(c.codice));
         EXPECT_DOUBLE_EQ(m->altezzaCassaCm, c.h);
         EXPECT_DOUBLE_EQ(m->offsetFlybar, c.off);
         EXPECT_EQ(m->limiteAngoloMin, c.lmin);
@@ -184,23 +185,23 @@ TEST(VenueRules, FlownSubwooferLimitAndMessage)
 
 TEST(VenueRules, StackedSubwooferPicks)
 {
-    auto s = sceltaSubStack(QStringLiteral("MZB607-A unlinked"), QStringLiteral("3"));
+    auto s = sceltaSubStack(QStringLiteral("MZB607-A unlinked"), catalogo::Mzr502);
     EXPECT_EQ(s.codice, 5);
     EXPECT_EQ(s.massa, 60);
     ASSERT_TRUE(s.collegati);
     EXPECT_FALSE(*s.collegati);
     EXPECT_EQ(s.numeri, QStringList({"1", "2"}));
-    s = sceltaSubStack(QStringLiteral("MZB604-A"), QStringLiteral("3"));
+    s = sceltaSubStack(QStringLiteral("MZB604-A"), catalogo::Mzr502);
     EXPECT_EQ(s.codice, 4);
     EXPECT_EQ(s.massa, 53);
     EXPECT_TRUE(s.collegati.value_or(false));
-    s = sceltaSubStack(QStringLiteral("KAB408-A"), QStringLiteral("1"));
+    s = sceltaSubStack(QStringLiteral("KAB408-A"), catalogo::Kar703);
     EXPECT_EQ(s.codice, 2);
     EXPECT_EQ(s.massa, 73);
     EXPECT_EQ(s.numeri, QStringList({"1", "2", "3"}));
-    EXPECT_EQ(sceltaSubStack(QStringLiteral("KAR709-AS"), QStringLiteral("2")).numeri.size(), 4);
-    EXPECT_EQ(sceltaSubStack(QStringLiteral("KAB409-A"), QStringLiteral("4")).codice, 0);
-    EXPECT_EQ(sceltaSubStack(kNoSub, QStringLiteral("1")).codice, 0);
+    EXPECT_EQ(sceltaSubStack(QStringLiteral("KAR709-AS"), catalogo::Kar701).numeri.size(), 4);
+    EXPECT_EQ(sceltaSubStack(QStringLiteral("KAB409-A"), catalogo::Kar705).codice, 0);
+    EXPECT_EQ(sceltaSubStack(kNoSub, catalogo::Kar703).codice, 0);
 }
 
 TEST(VenueRules, HeightChecks)

@@ -1,6 +1,7 @@
 // Flown rigging: mass and hole rule, ranges and KAR705-A pins, link forces,
 // component checks and pick loads.
 #include "mechanics/RiggingEngine.h"
+#include "support/ModelloStampa.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,11 @@ using namespace qlx::rig;
 
 namespace {
 
-IngressoRigging appeso(const char *modello, int n, double top = 0, double splay = 0, bool front = true,
+IngressoRigging appeso(catalogo::CodiceModello modello, int n, double top = 0, double splay = 0, bool front = true,
                        bool unPunto = true, int sub = 0)
 {
     IngressoRigging in;
-    in.codiceModello = QString::fromLatin1(modello);
+    in.codiceModello = modello;
     in.numeroCasse = n;
     in.numSubSospesi = sub;
     in.flagFront = front;
@@ -41,19 +42,21 @@ TEST(RiggingHole, RoundsHalvesToEvenAndSaturatesWide)
         EXPECT_EQ(foroDaQuoziente(c.q), c.foro) << c.q;
 
     // A quotient beyond 16 bits (flybar tilt near 90 degrees) stays out of range on its own side.
-    EXPECT_TRUE(verificaForo("1", foroDaQuoziente(1e12)).fuoriRange);
-    EXPECT_EQ(verificaForo("4", foroDaQuoziente(1e12)).messaggi, QStringList{QString::fromLatin1(kPosizioneFuori)});
-    EXPECT_EQ(verificaForo("4", foroDaQuoziente(-1e12)).messaggi, QStringList{QString::fromLatin1(kPinFuori)});
-    EXPECT_TRUE(verificaForo("2", foroDaQuoziente(std::numeric_limits<double>::quiet_NaN())).fuoriRange);
-    const Modello &m = modello("1");
+    EXPECT_TRUE(verificaForo(catalogo::Kar703, foroDaQuoziente(1e12)).fuoriRange);
+    EXPECT_EQ(verificaForo(catalogo::Kar705, foroDaQuoziente(1e12)).messaggi,
+              QStringList{QString::fromLatin1(kPosizioneFuori)});
+    EXPECT_EQ(verificaForo(catalogo::Kar705, foroDaQuoziente(-1e12)).messaggi,
+              QStringList{QString::fromLatin1(kPinFuori)});
+    EXPECT_TRUE(verificaForo(catalogo::Kar701, foroDaQuoziente(std::numeric_limits<double>::quiet_NaN())).fuoriRange);
+    const Modello &m = rig::modello(catalogo::Kar703);
     const Baricentro b = baricentroFlybar(m, 8, 0, true, {});
-    EXPECT_TRUE(verificaForo("1", foroFlybar(m, b, 89.99999999)).fuoriRange);
-    EXPECT_TRUE(verificaForo("1", foroFlybar(m, b, -89.99999999)).fuoriRange);
+    EXPECT_TRUE(verificaForo(catalogo::Kar703, foroFlybar(m, b, 89.99999999)).fuoriRange);
+    EXPECT_TRUE(verificaForo(catalogo::Kar703, foroFlybar(m, b, -89.99999999)).fuoriRange);
 }
 
 TEST(RiggingHole, Kar703EightFlatCabinets)
 {
-    const Modello &m = modello("1");
+    const Modello &m = rig::modello(catalogo::Kar703);
     const Baricentro fr = baricentroFlybar(m, 8, 0, true, {});
     const Baricentro re = baricentroFlybar(m, 8, 0, false, {});
     EXPECT_DOUBLE_EQ(fr.massa, 317);
@@ -64,7 +67,7 @@ TEST(RiggingHole, Kar703EightFlatCabinets)
 
     // The engine gives the same three fields from the page's angles.
     TestMeccanico t;
-    ASSERT_TRUE(calcolaRigging(t, appeso("1", 8, 0, 0, false)).eseguito);
+    ASSERT_TRUE(calcolaRigging(t, appeso(catalogo::Kar703, 8, 0, 0, false)).eseguito);
     EXPECT_EQ(t.foroFlybar, 9);
     EXPECT_DOUBLE_EQ(t.massaTotale, 317);
     EXPECT_DOUBLE_EQ(t.angoloFlybar, 0);
@@ -73,7 +76,7 @@ TEST(RiggingHole, Kar703EightFlatCabinets)
 TEST(RiggingHole, FlownSubwoofers)
 {
     // KAR701-A: the subwoofers' own centre of gravity sits at subY0 + step / S.
-    const Modello &m = modello("2");
+    const Modello &m = rig::modello(catalogo::Kar701);
     const Baricentro b1 = baricentroFlybar(m, 1, 1, true, {});
     const Baricentro b0 = baricentroFlybar(m, 1, 0, true, {});
     EXPECT_DOUBLE_EQ(b1.massa, 23 + 24.2 + 35);
@@ -83,7 +86,7 @@ TEST(RiggingHole, FlownSubwoofers)
     EXPECT_NEAR(b1.Yg, (23 * 4.23 + 59.2 * ya) / 82.2, 1e-9);
     EXPECT_GT(b1.Yg, b0.Yg);
     // KAR703-A subwoofers weigh nothing here but move the cabinets down.
-    const Modello &k = modello("1");
+    const Modello &k = rig::modello(catalogo::Kar703);
     EXPECT_DOUBLE_EQ(baricentroFlybar(k, 4, 2, true, {}).massa, baricentroFlybar(k, 4, 0, true, {}).massa);
     const double salto = baricentroFlybar(k, 4, 2, true, {}).Yg - baricentroFlybar(k, 4, 0, true, {}).Yg;
     EXPECT_NEAR(salto, 140.0 / 177 * (482.7 + 521 + 116.6 - 81), 1e-9);
@@ -93,13 +96,15 @@ TEST(RiggingRange, MessagesPerModel)
 {
     const QString pin = QString::fromLatin1(kPinFuori), pos = QString::fromLatin1(kPosizioneFuori);
     struct Caso {
-        const char *modello;
+        catalogo::CodiceModello modello;
         int foro;
         QStringList messaggi;
     } casi[] = {
-        {"1", 1, {}},   {"1", 16, {}},    {"1", 17, {pin}}, {"2", 9, {}},      {"2", 10, {pin}},
-        {"3", 17, {}},  {"3", 18, {pin}}, {"4", 44, {}},    {"4", 45, {pos}},  {"4", 0, {pin}},
-        {"1", -3, {pin}},
+        {catalogo::Kar703, 1, {}}, {catalogo::Kar703, 16, {}}, {catalogo::Kar703, 17, {pin}}, {catalogo::Kar701, 9, {}},
+        {catalogo::Kar701, 10, {pin}},
+        {catalogo::Mzr502, 17, {}}, {catalogo::Mzr502, 18, {pin}}, {catalogo::Kar705, 44, {}},
+        {catalogo::Kar705, 45, {pos}}, {catalogo::Kar705, 0, {pin}},
+        {catalogo::Kar703, -3, {pin}},
     };
     for (const Caso &c : casi) {
         const EsitoForo e = verificaForo(c.modello, c.foro);
@@ -138,7 +143,7 @@ TEST(RiggingChecks, ClassEdges)
 
 TEST(RiggingChecks, SingleCabinetLeavesTheLinksUnloaded)
 {
-    for (const char *mod : {"1", "2", "3"}) {
+    for (const catalogo::CodiceModello mod : {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502}) {
         TestMeccanico t;
         const EsitoRigging e = calcolaRigging(t, appeso(mod, 1, -5));
         ASSERT_TRUE(e.eseguito) << mod;
@@ -160,7 +165,7 @@ TEST(RiggingChecks, FactorsAreNeverNegative)
     f.S = {0, 100, 50, 40};
     f.T = {0, 3000, -9000, -8000};
     TestMeccanico t;
-    verifiche13(t, f, 3, 1);
+    verifiche13(t, f, 3, catalogo::Kar703);
     EXPECT_DOUBLE_EQ(t.linkTensileLoad, -8000);
     const double sigma = 67.9 * 50 / 2095 - 8000 / 248.0;
     ASSERT_LT(sigma, 0);
@@ -170,7 +175,7 @@ TEST(RiggingChecks, FactorsAreNeverNegative)
 
     // Rear bracket judged both ways: the negative direction governs here.
     f.F = {0, 1500, -2100, 300};
-    verifiche13(t, f, 3, 1);
+    verifiche13(t, f, 3, catalogo::Kar703);
     EXPECT_DOUBLE_EQ(t.sfRearBracket, 62400 / 2100.0);
     DirezioneRear d = direzioneRear(t);
     EXPECT_TRUE(d.negativa);
@@ -178,23 +183,23 @@ TEST(RiggingChecks, FactorsAreNeverNegative)
     EXPECT_DOUBLE_EQ(d.ammesso, 62400);
     // Every rear link pushed: no positive load, the negative one alone counts.
     f.F = {0, -100, -900, -300};
-    verifiche13(t, f, 3, 2);
+    verifiche13(t, f, 3, catalogo::Kar701);
     EXPECT_DOUBLE_EQ(t.sfRearBracket, 37600 / 900.0);
     f.F = {0, 1500, -900, 300};
-    verifiche13(t, f, 3, 1);
+    verifiche13(t, f, 3, catalogo::Kar703);
     d = direzioneRear(t);
     EXPECT_FALSE(d.negativa);
     EXPECT_DOUBLE_EQ(d.carico, 1500);
     EXPECT_DOUBLE_EQ(d.ammesso, 64800);
 
     // And across real hangs of every model.
-    for (const char *mod : {"1", "2", "3", "4"})
+    for (const catalogo::CodiceModello mod : {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502, catalogo::Kar705})
         for (int n : {1, 2, 8, 16})
             for (double top : {-45.0, -10.0, 0.0, 10.0, 45.0})
                 for (double sp : {0.0, 3.0, 10.0}) {
                     TestMeccanico r;
                     ASSERT_TRUE(calcolaRigging(r, appeso(mod, n, top, sp)).eseguito);
-                    if (QString::fromLatin1(mod) == QLatin1String("4")) {
+                    if (mod == catalogo::Kar705) {
                         for (int k = 1; k <= 7; ++k)
                             EXPECT_TRUE(fattoreSano(r.sfComponenti705[k])) << mod << n << top << sp << k;
                     } else {
@@ -208,7 +213,7 @@ TEST(RiggingChecks, FactorsAreNeverNegative)
 TEST(RiggingChecks, Kar705AtNoTiltHasNoShearOnTheFlybar)
 {
     TestMeccanico t;
-    const EsitoRigging e = calcolaRigging(t, appeso("4", 6, 0, 2));
+    const EsitoRigging e = calcolaRigging(t, appeso(catalogo::Kar705, 6, 0, 2));
     ASSERT_TRUE(e.eseguito);
     EXPECT_EQ(e.forze.S[1], 0);
     for (int k = 1; k <= 7; ++k)
@@ -225,7 +230,7 @@ TEST(RiggingChecks, Kar705AtNoTiltHasNoShearOnTheFlybar)
 
 TEST(RiggingEngine, PickLoadsShareTheTotalMass)
 {
-    for (const char *mod : {"1", "2", "3", "4"})
+    for (const catalogo::CodiceModello mod : {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502, catalogo::Kar705})
         for (bool front : {true, false}) {
             // A fresh record: the first two-point run of any model has its spacing.
             TestMeccanico t;
@@ -243,12 +248,12 @@ TEST(RiggingEngine, PickLoadsShareTheTotalMass)
 TEST(RiggingEngine, TwoHoistRuleSetsTheTag)
 {
     TestMeccanico t;
-    calcolaRigging(t, appeso("1", 8, -45, 0, true, false));
+    calcolaRigging(t, appeso(catalogo::Kar703, 8, -45, 0, true, false));
     EXPECT_LE(t.frontPickLoad, 0);
     EXPECT_TRUE(dueTiriImpossibile(t));
     EXPECT_EQ(t.tag, QStringLiteral("STOP"));
     // Possible again: the tag is cleared by the next run.
-    calcolaRigging(t, appeso("1", 8, -4, 2, true, false));
+    calcolaRigging(t, appeso(catalogo::Kar703, 8, -4, 2, true, false));
     EXPECT_FALSE(dueTiriImpossibile(t));
     EXPECT_EQ(t.tag, QStringLiteral("OK"));
     EXPECT_EQ(tagVolato(t), QStringLiteral("OK"));
@@ -281,19 +286,19 @@ TEST(RiggingEngine, TwoHoistRuleAtAPickLoadOfExactlyZero)
 TEST(RiggingEngine, CentreOfGravityFromThePickReference)
 {
     TestMeccanico t;
-    const EsitoRigging e = calcolaRigging(t, appeso("1", 8, 0));
+    const EsitoRigging e = calcolaRigging(t, appeso(catalogo::Kar703, 8, 0));
     EXPECT_NEAR(t.cogX, e.Xg + 85, 1e-9);
     EXPECT_NEAR(t.cogY, e.Yg - 2, 1e-9);
     // Tilted: the same distance, turned by the flybar tilt.
     TestMeccanico u;
-    const EsitoRigging f = calcolaRigging(u, appeso("3", 8, -10, 2));
+    const EsitoRigging f = calcolaRigging(u, appeso(catalogo::Mzr502, 8, -10, 2));
     EXPECT_NEAR(std::hypot(u.cogX, u.cogY), std::hypot(f.Xg, f.Yg), 1e-9);
     const double a = 10 * PI_RIG / 180;
     EXPECT_NEAR(u.cogX, f.Xg * std::cos(a) + f.Yg * std::sin(a), 1e-9);
     // A chain curled forward puts the centre of gravity in front of the pick
     // reference: it stays in front once turned.
     TestMeccanico v;
-    const EsitoRigging g = calcolaRigging(v, appeso("3", 8, -10, -15));
+    const EsitoRigging g = calcolaRigging(v, appeso(catalogo::Mzr502, 8, -10, -15));
     ASSERT_LT(g.Xg, 0);
     EXPECT_NEAR(v.cogX, g.Xg * std::cos(a) + g.Yg * std::sin(a), 1e-9);
     EXPECT_NEAR(v.cogY, g.Yg * std::cos(a) - g.Xg * std::sin(a), 1e-9);
@@ -303,40 +308,40 @@ TEST(RiggingEngine, RefusesWhatItCannotHang)
 {
     TestMeccanico t;
     t.massaTotale = 123;
-    EsitoRigging e = calcolaRigging(t, appeso("1", 0));
+    EsitoRigging e = calcolaRigging(t, appeso(catalogo::Kar703, 0));
     EXPECT_FALSE(e.eseguito);
     EXPECT_EQ(e.avviso, QString::fromLatin1(kNessunaCassa));
-    e = calcolaRigging(t, appeso("2", 18, 0, 0, true, true, 3));
+    e = calcolaRigging(t, appeso(catalogo::Kar701, 18, 0, 0, true, true, 3));
     EXPECT_FALSE(e.eseguito);
     EXPECT_EQ(e.avviso, QString::fromLatin1(kTroppeRighe));
     EXPECT_EQ(t.massaTotale, 123);
     // A vertical flybar has no spacing between its hoists: an impossible
     // two-hoist hang, not a division by zero.
-    e = calcolaRigging(t, appeso("1", 4, -90, 0, true, false));
+    e = calcolaRigging(t, appeso(catalogo::Kar703, 4, -90, 0, true, false));
     ASSERT_TRUE(e.eseguito);
     EXPECT_EQ(t.frontPickLoad, 0);
     EXPECT_EQ(t.rearPickLoad, 0);
     EXPECT_TRUE(dueTiriImpossibile(t));
     EXPECT_TRUE(std::isfinite(t.cogX) && std::isfinite(t.clusterMinSF));
     // 20 rows exactly is fine.
-    EXPECT_TRUE(calcolaRigging(t, appeso("2", 17, 0, 0, true, true, 3)).eseguito);
+    EXPECT_TRUE(calcolaRigging(t, appeso(catalogo::Kar701, 17, 0, 0, true, true, 3)).eseguito);
 }
 
 TEST(RiggingEngine, NegativeMessageOnlyWithOnePickPoint)
 {
     // A heavy tilt on a long array fails; two pick points keep it silent.
     TestMeccanico t;
-    EsitoRigging e = calcolaRigging(t, appeso("2", 16, -45, 10, true, true));
+    EsitoRigging e = calcolaRigging(t, appeso(catalogo::Kar701, 16, -45, 10, true, true));
     ASSERT_TRUE(e.verdetto.has_value());
     EXPECT_EQ(e.messaggioNegativo, t.clusterMinSF <= 1.5);
-    e = calcolaRigging(t, appeso("2", 16, -45, 10, true, false));
+    e = calcolaRigging(t, appeso(catalogo::Kar701, 16, -45, 10, true, false));
     EXPECT_FALSE(e.messaggioNegativo);
 }
 
 TEST(RiggingEngine, ReadsTheAngleRows)
 {
     ProjectState s;
-    s.venue.codiceModello = QStringLiteral("1");
+    s.venue.codiceModello = catalogo::Kar703;
     s.venue.numeroCasse = 3;
     s.venue.numSubSospesi = 2;
     RigheSplay righe{}; // rows 1..20 empty: combos not filled

@@ -1,5 +1,6 @@
 // Stack masses and the stacked stability verdicts.
 #include "mechanics/RiggingEngine.h"
+#include "support/ModelloStampa.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@ using namespace qlx::rig;
 
 namespace {
 
-IngressoStack pila(const char *modello, int n, double stage = 0, int tipoSub = 0, int numSub = 0)
+IngressoStack pila(catalogo::CodiceModello modello, int n, double stage = 0, int tipoSub = 0, int numSub = 0)
 {
     IngressoStack in;
-    in.codiceModello = QString::fromLatin1(modello);
+    in.codiceModello = modello;
     in.numeroCasse = n;
     in.angoloStage = stage;
     in.tipoSubStack = tipoSub;
@@ -26,11 +27,12 @@ IngressoStack pila(const char *modello, int n, double stage = 0, int tipoSub = 0
 TEST(StackMass, PanelTotals)
 {
     struct Caso {
-        const char *modello;
+        catalogo::CodiceModello modello;
         int n, num, peso;
         const char *testo;
-    } casi[] = {{"1", 6, 2, 73, "393"}, {"1", 6, 0, 73, "247"}, {"2", 6, 3, 28, "242"},
-                {"3", 5, 2, 53, "266.2"}, {"2", 6, 0, 0, "158"},  {"3", 5, 0, 0, "160.2"}};
+    } casi[] = {{catalogo::Kar703, 6, 2, 73, "393"}, {catalogo::Kar703, 6, 0, 73, "247"},
+                {catalogo::Kar701, 6, 3, 28, "242"}, {catalogo::Mzr502, 5, 2, 53, "266.2"},
+                {catalogo::Kar701, 6, 0, 0, "158"},  {catalogo::Mzr502, 5, 0, 0, "160.2"}};
     for (const Caso &c : casi)
         EXPECT_EQ(testoMassaStack(c.modello, c.n, c.num, c.peso), QString::fromLatin1(c.testo)) << c.testo;
 }
@@ -49,13 +51,13 @@ TEST(StackStability, WorkedVerdicts)
         {0, 2, 2, {true, false}, "STOP", 389.8},
     };
     for (const Caso &c : casi) {
-        const EsitoStack e = verificaStabilitaStack(pila("1", 6, c.stage, c.tipoSub, c.numSub));
+        const EsitoStack e = verificaStabilitaStack(pila(catalogo::Kar703, 6, c.stage, c.tipoSub, c.numSub));
         EXPECT_EQ(e.verdetto, c.verdetto) << c.stage << " " << c.numSub;
         EXPECT_EQ(e.tag, QString::fromLatin1(c.tag));
         EXPECT_NEAR(e.M, c.massa, 1e-9);
         EXPECT_EQ(e.procedura, QStringLiteral("stack_ka"));
     }
-    const EsitoStack e = verificaStabilitaStack(pila("1", 6));
+    const EsitoStack e = verificaStabilitaStack(pila(catalogo::Kar703, 6));
     EXPECT_EQ(e.label13_9, QStringLiteral("Xg = 20.89 Yg = 84.47"));
     EXPECT_EQ(e.label13_2, QStringLiteral("233.8"));
     EXPECT_EQ(e.avviso, QStringLiteral("MECHANICS TEST: Array system perfectly balanced; +/- 10° Test: OK"));
@@ -67,13 +69,13 @@ TEST(StackStability, CentreOfGravityBehindTheOriginIsUnbalanced)
 {
     // A column whose centre of gravity sits behind the support edge.
     CostantiStack k{30, 300, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -200, 0, 600};
-    const EsitoStack dietro = stackCalcolo(k, pila("1", 4), 0, false);
+    const EsitoStack dietro = stackCalcolo(k, pila(catalogo::Kar703, 4), 0, false);
     EXPECT_LT(dietro.X, 0);
     ASSERT_TRUE(dietro.verdetto);
     EXPECT_FALSE(dietro.verdetto->bilanciato);
     // Straight above the edge: a defined verdict, no division by zero.
     k.shiftX = 0;
-    const EsitoStack sopra = stackCalcolo(k, pila("1", 4), 0, false);
+    const EsitoStack sopra = stackCalcolo(k, pila(catalogo::Kar703, 4), 0, false);
     EXPECT_EQ(sopra.X, 0);
     ASSERT_TRUE(sopra.verdetto);
     EXPECT_FALSE(sopra.verdetto->prova10);
@@ -82,18 +84,18 @@ TEST(StackStability, CentreOfGravityBehindTheOriginIsUnbalanced)
 TEST(StackStability, DispatchAndCaptions)
 {
     struct Caso {
-        const char *modello;
+        catalogo::CodiceModello modello;
         int tipo, num;
         bool collegati;
         const char *procedura, *didascalia;
         double massa;
     } casi[] = {
-        {"1", 1, 2, false, "stack_ka", "stacked KAB406-A num: 2", 233.8 + 2 * 57},
-        {"2", 3, 3, false, "stack_ka701", "stacked KAR709-AS num: 3", 35 * 3 + 35 * 6},
-        {"3", 4, 3, true, "stack_mzr32", "stacked MZB604 linked num: 3", 53.2 * 3 + 29.7 * 6},
+        {catalogo::Kar703, 1, 2, false, "stack_ka", "stacked KAB406-A num: 2", 233.8 + 2 * 57},
+        {catalogo::Kar701, 3, 3, false, "stack_ka701", "stacked KAR709-AS num: 3", 35 * 3 + 35 * 6},
+        {catalogo::Mzr502, 4, 3, true, "stack_mzr32", "stacked MZB604 linked num: 3", 53.2 * 3 + 29.7 * 6},
         // Unlinked subwoofers count as one column of one.
-        {"3", 5, 3, false, "stack_mzr32", "stacked MZB607 unlinked num: 3", 60.5 + 29.7 * 6},
-        {"2", 0, 0, false, "stack_ka701", "", 35 * 6},
+        {catalogo::Mzr502, 5, 3, false, "stack_mzr32", "stacked MZB607 unlinked num: 3", 60.5 + 29.7 * 6},
+        {catalogo::Kar701, 0, 0, false, "stack_ka701", "", 35 * 6},
     };
     for (const Caso &c : casi) {
         IngressoStack in = pila(c.modello, 6, 0, c.tipo, c.num);
@@ -109,14 +111,14 @@ TEST(StackStability, DispatchAndCaptions)
 TEST(StackStability, Kar705IsExplicitlyNotTested)
 {
     for (int tipo : {0, 2}) {
-        const EsitoStack e = verificaStabilitaStack(pila("4", 6, 0, tipo, tipo ? 2 : 0));
+        const EsitoStack e = verificaStabilitaStack(pila(catalogo::Kar705, 6, 0, tipo, tipo ? 2 : 0));
         EXPECT_TRUE(e.nonTestato);
         EXPECT_FALSE(e.verdetto);
         EXPECT_EQ(e.tag, QString::fromLatin1(kTagNonTestato));
         EXPECT_FALSE(e.avviso.isEmpty());
     }
     // A flown array without stacked subwoofers runs nothing and changes nothing.
-    IngressoStack volato = pila("1", 6);
+    IngressoStack volato = pila(catalogo::Kar703, 6);
     volato.flagSospeso = true;
     const EsitoStack e = verificaStabilitaStack(volato);
     EXPECT_FALSE(e.verdetto);

@@ -25,7 +25,7 @@ struct Pagina : ::testing::Test {
         DatiVenue &v = s.venue;
         v.numeroCasse = 3;
         v.flagSospeso = true;
-        v.codiceModello = QStringLiteral("1");
+        v.codiceModello = catalogo::Kar703;
         v.altezzaSospensione = 10.0;
         v.floorLunghezza = 60.0;
         v.pl1Attivo = true;
@@ -73,7 +73,7 @@ TEST_F(Pagina, CommandRunFillsTheGridAndHandsOnTheLowestPoint)
     s.venue.pl1Attivo = false;
     s.venue.numeroCasse = 2;
     page.setFonti({{}, {}, [] { return true; }, [] { return QStringLiteral("KAR701-A"); }});
-    s.venue.codiceModello = QStringLiteral("2");
+    s.venue.codiceModello = catalogo::Kar701;
     page.preparaPagina();
     ASSERT_EQ(g->rowCount(), 3);
     EXPECT_EQ(riga(*g, 2), (QStringList{"Box # 2", "KAR701-A", "   FAR", "   4-6", ""}));

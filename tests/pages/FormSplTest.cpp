@@ -169,7 +169,7 @@ TEST_F(SplPage, MissingDataFileGivesOneMessageAndNoCurve)
 
 TEST_F(SplPage, SpiralModelShowsTheSectionWithThisDesignsLevels)
 {
-    state.venue.codiceModello = QStringLiteral("3");
+    state.venue.codiceModello = catalogo::Mzr502;
     state.venue.numeroCasse = 8;
     state.modello.altezzaCassaCm = 34.63;
     angoliDaMira();

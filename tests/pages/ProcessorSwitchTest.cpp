@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
+#include "support/ModelloStampa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,9 +89,13 @@ protected:
 TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
 {
     const struct {
-        const char *nome, *codice;
+        const char *nome;
+        catalogo::CodiceModello codice;
         int n;
-    } modelli[] = {{"KAR703-A", "1", 8}, {"KAR701-A", "2", 6}, {"MZR502-A", "3", 4}, {"KAR705-A", "4", 10}};
+    } modelli[] = {{"KAR703-A", catalogo::Kar703, 8},
+                   {"KAR701-A", catalogo::Kar701, 6},
+                   {"MZR502-A", catalogo::Mzr502, 4},
+                   {"KAR705-A", catalogo::Kar705, 10}};
     for (const auto &m : modelli) {
         for (bool flown : {true, false}) {
             for (bool indoor : {false, true}) {
@@ -99,14 +104,14 @@ TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
                 SCOPED_TRACE(caso.toStdString());
                 if (!design(m.nome, m.n, flown, indoor)) {
                     // The KAR705-A hangs only.
-                    EXPECT_EQ(QLatin1String(m.codice), QLatin1String("4"));
+                    EXPECT_EQ(m.codice, catalogo::Kar705);
                     EXPECT_FALSE(flown);
                     continue;
                 }
                 ProjectState &s = mw.state();
                 if (flown) {
                     openArray();
-                    if (QLatin1String(m.codice) != QLatin1String("2")) {
+                    if (m.codice != catalogo::Kar701) {
                         s.pagine.formAttivo = "FormMeccanica";
                         mw.aggiornaPulsanti();
                     }
@@ -128,11 +133,11 @@ TEST_F(ProcessorSwitch, EveryModelShowsOneRowPerBoxWithItsPreset)
                     EXPECT_FALSE(g->testo(i, 2).isEmpty()) << "row " << i;
                     EXPECT_EQ(g->testo(i, 3), cl ? preset::etichettaClusterP(*cl) : QString());
                 }
-                const bool mzr = QLatin1String(m.codice) == QLatin1String("3");
+                const bool mzr = m.codice == catalogo::Mzr502;
                 EXPECT_EQ(page->MZRSerigrafia->isVisibleTo(page), mzr);
                 EXPECT_EQ(page->MZRPanel->isVisibleTo(page), mzr);
                 if (flown) {
-                    EXPECT_EQ(page->KAR705_Serigrafia->isVisibleTo(page), QLatin1String(m.codice) == "4");
+                    EXPECT_EQ(page->KAR705_Serigrafia->isVisibleTo(page), m.codice == catalogo::Kar705);
                 }
                 shot(QStringLiteral("processor_%1").arg(caso).replace(QLatin1Char(' '), QLatin1Char('_')));
             }

@@ -1,4 +1,5 @@
 #include "presets/CabinetGeometry.h"
+#include "support/ModelloStampa.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ struct TreCasse : ::testing::Test {
     {
         v.numeroCasse = 3;
         v.flagSospeso = true;
-        v.codiceModello = QStringLiteral("1");
+        v.codiceModello = catalogo::Kar703;
         v.altezzaSospensione = 10.0;
         v.floorLunghezza = 60.0;
         v.floorInclinazione = 0.0;
@@ -171,19 +172,20 @@ TEST(CabinetChain, PitchByModelAndRefusals)
     v.altezzaSospensione = 5.0;
     GeometriaCasse g;
     struct Caso {
-        const char *codice;
+        catalogo::CodiceModello codice;
         double passo;
     };
-    for (const Caso &c : {Caso{"1", 29.37}, Caso{"2", 29.37}, Caso{"3", 34.97}, Caso{"4", 36.3}}) {
-        v.codiceModello = QString::fromLatin1(c.codice);
+    for (const Caso &c : {Caso{catalogo::Kar703, 29.37}, Caso{catalogo::Kar701, 29.37}, Caso{catalogo::Mzr502, 34.97},
+                          Caso{catalogo::Kar705, 36.3}}) {
+        v.codiceModello = c.codice;
         const auto pos = coordinate_cabs_centro(g, v);
         ASSERT_TRUE(pos);
         EXPECT_NEAR(pos->lcp, 500.0 - c.passo, 1e-9) << c.codice;
     }
     g.coordCasse[1] = {0, 7, 7};
-    v.codiceModello = QStringLiteral("9");
+    v.codiceModello = catalogo::NessunModello;
     EXPECT_FALSE(coordinate_cabs_centro(g, v));
-    v.codiceModello = QStringLiteral("1");
+    v.codiceModello = catalogo::Kar703;
     v.numeroCasse = 21;
     EXPECT_FALSE(coordinate_cabs_centro(g, v));
     EXPECT_EQ(g.coordCasse[1][1], 7.0); // nothing written by a refused run

@@ -1,6 +1,7 @@
 #include "presets/PresetClasses.h"
 
 #include "presets/CabinetGeometry.h"
+#include "support/ModelloStampa.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,12 @@ TEST(HfClass, BoundsByModel)
         {geo::DISTANZA_INFINITA, C::Far, C::Array, C::Far},
     };
     for (const Caso &c : casi) {
-        EXPECT_EQ(classeHF("1", c.d), c.kar703) << c.d;
-        EXPECT_EQ(classeHF("2", c.d), c.kar703) << c.d;
-        EXPECT_EQ(classeHF("3", c.d), c.mzr502) << c.d;
-        EXPECT_EQ(classeHF("4", c.d), c.kar705) << c.d;
+        EXPECT_EQ(classeHF(catalogo::Kar703, c.d), c.kar703) << c.d;
+        EXPECT_EQ(classeHF(catalogo::Kar701, c.d), c.kar703) << c.d;
+        EXPECT_EQ(classeHF(catalogo::Mzr502, c.d), c.mzr502) << c.d;
+        EXPECT_EQ(classeHF(catalogo::Kar705, c.d), c.kar705) << c.d;
     }
-    EXPECT_EQ(classeHF("", 30.0), C::Nessuna);
+    EXPECT_EQ(classeHF(catalogo::NessunModello, 30.0), C::Nessuna);
 }
 
 // Every model's ladder for every count, as four columns: outdoor flown,
@@ -44,31 +45,31 @@ TEST(HfClass, BoundsByModel)
 TEST(ClusterClass, LaddersWithStackedAndIndoorSteps)
 {
     struct Fascia {
-        const char *modello;
+        catalogo::CodiceModello modello;
         int da, a;
         const char *passi[4];
     };
     const Fascia fasce[] = {
-        {"1", 0, 1, {"", "", "", ""}},
-        {"1", 2, 3, {"2-3", "4-6", "4-6", "7-9"}},
-        {"1", 4, 6, {"4-6", "7-9", "7-9", "10+"}},
-        {"1", 7, 9, {"7-9", "10+", "10+", "10+"}},
-        {"1", 10, 16, {"10+", "10+", "10+", "10+"}},
-        {"1", 17, 20, {"", "", "", ""}},
-        {"2", 1, 1, {"", "", "", ""}},
-        {"2", 2, 3, {"2-3", "4-6", "4-6", "7-9"}},
-        {"2", 10, 16, {"10+", "10+", "10+", "10+"}},
-        {"2", 17, 17, {"", "", "", ""}},
-        {"3", 1, 1, {"1", "2-3", "2-3", "4-5"}},
-        {"3", 2, 3, {"2-3", "4-5", "4-5", "6-8"}},
-        {"3", 4, 5, {"4-5", "6-8", "6-8", "6-8"}},
-        {"3", 6, 8, {"6-8", "6-8", "6-8", "6-8"}},
-        {"3", 9, 20, {"", "", "", ""}},
-        {"4", 1, 3, {"", "", "", ""}},
-        {"4", 4, 6, {"4-6", "4-6", "7-9", "7-9"}},
-        {"4", 7, 9, {"7-9", "7-9", "10-12", "10-12"}},
-        {"4", 10, 12, {"10-12", "10-12", "13-20", "13-20"}},
-        {"4", 13, 20, {"13-20", "13-20", "13-20", "13-20"}},
+        {catalogo::Kar703, 0, 1, {"", "", "", ""}},
+        {catalogo::Kar703, 2, 3, {"2-3", "4-6", "4-6", "7-9"}},
+        {catalogo::Kar703, 4, 6, {"4-6", "7-9", "7-9", "10+"}},
+        {catalogo::Kar703, 7, 9, {"7-9", "10+", "10+", "10+"}},
+        {catalogo::Kar703, 10, 16, {"10+", "10+", "10+", "10+"}},
+        {catalogo::Kar703, 17, 20, {"", "", "", ""}},
+        {catalogo::Kar701, 1, 1, {"", "", "", ""}},
+        {catalogo::Kar701, 2, 3, {"2-3", "4-6", "4-6", "7-9"}},
+        {catalogo::Kar701, 10, 16, {"10+", "10+", "10+", "10+"}},
+        {catalogo::Kar701, 17, 17, {"", "", "", ""}},
+        {catalogo::Mzr502, 1, 1, {"1", "2-3", "2-3", "4-5"}},
+        {catalogo::Mzr502, 2, 3, {"2-3", "4-5", "4-5", "6-8"}},
+        {catalogo::Mzr502, 4, 5, {"4-5", "6-8", "6-8", "6-8"}},
+        {catalogo::Mzr502, 6, 8, {"6-8", "6-8", "6-8", "6-8"}},
+        {catalogo::Mzr502, 9, 20, {"", "", "", ""}},
+        {catalogo::Kar705, 1, 3, {"", "", "", ""}},
+        {catalogo::Kar705, 4, 6, {"4-6", "4-6", "7-9", "7-9"}},
+        {catalogo::Kar705, 7, 9, {"7-9", "7-9", "10-12", "10-12"}},
+        {catalogo::Kar705, 10, 12, {"10-12", "10-12", "13-20", "13-20"}},
+        {catalogo::Kar705, 13, 20, {"13-20", "13-20", "13-20", "13-20"}},
     };
     for (const Fascia &f : fasce) {
         for (int n = f.da; n <= f.a; ++n) {
@@ -86,18 +87,19 @@ TEST(ClusterClass, LaddersWithStackedAndIndoorSteps)
 TEST(Labels, LeadingBlanksPerGrid)
 {
     struct Caso {
-        const char *modello;
+        catalogo::CodiceModello modello;
         ClasseHF c;
         const char *testo;  // processor and report pages
         const char *stampa; // printed report
     };
     const Caso casi[] = {
-        {"1", ClasseHF::Near, "   NEAR", " NEAR"},       {"2", ClasseHF::Mid, "   MID", " MID"},
-        {"1", ClasseHF::Far, "   FAR", " FAR"},          {"3", ClasseHF::Linear, "  LINEAR", " LINEAR"},
-        {"3", ClasseHF::Array, "  ARRAY", " ARRAY"},     {"4", ClasseHF::Near, "NEAR", "NEAR"},
-        {"4", ClasseHF::Mid, "MID", "MID"},              {"4", ClasseHF::MidFar, "MID-FAR", "MID-FAR"},
-        {"4", ClasseHF::Far, "FAR", "FAR"},              {"1", ClasseHF::Nessuna, "", ""},
-        {"1", ClasseHF::MidFar, "", ""},                 {"4", ClasseHF::Linear, "", ""},
+        {catalogo::Kar703, ClasseHF::Near, "   NEAR", " NEAR"}, {catalogo::Kar701, ClasseHF::Mid, "   MID", " MID"},
+        {catalogo::Kar703, ClasseHF::Far, "   FAR", " FAR"},
+        {catalogo::Mzr502, ClasseHF::Linear, "  LINEAR", " LINEAR"},
+        {catalogo::Mzr502, ClasseHF::Array, "  ARRAY", " ARRAY"}, {catalogo::Kar705, ClasseHF::Near, "NEAR", "NEAR"},
+        {catalogo::Kar705, ClasseHF::Mid, "MID", "MID"}, {catalogo::Kar705, ClasseHF::MidFar, "MID-FAR", "MID-FAR"},
+        {catalogo::Kar705, ClasseHF::Far, "FAR", "FAR"},              {catalogo::Kar703, ClasseHF::Nessuna, "", ""},
+        {catalogo::Kar703, ClasseHF::MidFar, "", ""},                 {catalogo::Kar705, ClasseHF::Linear, "", ""},
     };
     for (const Caso &c : casi) {
         EXPECT_EQ(etichettaHF(c.modello, c.c), QString::fromLatin1(c.testo)) << c.modello << " " << c.testo;
@@ -105,11 +107,11 @@ TEST(Labels, LeadingBlanksPerGrid)
     }
     // One catalogue: every class a model's throws can give is one its
     // processor offers, named alike in every grid.
-    for (const char *m : {"1", "2", "3", "4"}) {
-        const QString modello = QLatin1String(m);
+    for (const catalogo::CodiceModello modello :
+         {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502, catalogo::Kar705}) {
         for (const double d : {5.0, 25.0, 45.0, 80.0, 1e11}) {
             const ClasseHF c = classeHF(modello, d);
-            EXPECT_TRUE(classiHF(modello).contains(c)) << m << " " << d;
+            EXPECT_TRUE(classiHF(modello).contains(c)) << modello << " " << d;
             EXPECT_EQ(etichettaHF(modello, c).trimmed(), nomeClasseHF(c));
             EXPECT_EQ(etichettaHF(modello, c, GrigliaHF::Stampa).trimmed(), nomeClasseHF(c));
         }
@@ -132,7 +134,7 @@ struct Griglie : ::testing::Test {
     void SetUp() override
     {
         in.n = 6;
-        in.modello = QStringLiteral("1");
+        in.modello = catalogo::Kar703;
         in.nomeModello = QStringLiteral("KAR703-A");
         in.sospeso = true;
         const double d[7] = {0, 70, 45, 30, 25, 12, 5};
@@ -176,7 +178,7 @@ TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
 
 TEST_F(Griglie, MzrHeadersAndLabels)
 {
-    in.modello = QStringLiteral("3");
+    in.modello = catalogo::Mzr502;
     in.nomeModello = QStringLiteral("MZR502-A");
     const auto p = tabellaGridP(in, g);
     EXPECT_EQ(p[0][2], QStringLiteral("  HF BOOST"));
@@ -221,7 +223,7 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
     // No cluster class: the running sum of the relative angles stays.
     in = {};
     in.n = 3;
-    in.modello = QStringLiteral("4");
+    in.modello = catalogo::Kar705;
     in.nomeModello = QStringLiteral("KAR705-A");
     in.sospeso = false;
     const auto s = tabellaGridR(in, g);
@@ -235,7 +237,7 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
     // A single KAR703-A shows its angle in both angle columns, in the
     // machine's number format.
     in.n = 1;
-    in.modello = QStringLiteral("1");
+    in.modello = catalogo::Kar703;
     QLocale::setDefault(QLocale(QLocale::Italian));
     const auto u = tabellaGridR(in, g);
     QLocale::setDefault(QLocale::c());
@@ -245,7 +247,7 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
 
 TEST_F(Griglie, ClusterLabelOfTheTwoGrids)
 {
-    in.modello = QStringLiteral("4");
+    in.modello = catalogo::Kar705;
     in.nomeModello = QStringLiteral("KAR705-A");
     struct Caso {
         int n;

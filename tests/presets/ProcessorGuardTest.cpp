@@ -32,7 +32,7 @@ TEST(ProcessorGuard, JudgesTheCurrentStackOrHang)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
         ProjectState s;
-        s.venue.codiceModello = QStringLiteral("1");
+        s.venue.codiceModello = catalogo::Kar703;
         s.venue.numeroCasse = c.sospeso ? 8 : 6;
         s.venue.flagSospeso = c.sospeso;
         s.venue.angoloStage = c.sospeso ? 0 : c.stageOTop;
@@ -59,7 +59,7 @@ TEST(ProcessorGuard, JudgesTheCurrentStackOrHang)
 TEST(ProcessorGuard, UnreadableAnglesKeepTheTag)
 {
     ProjectState s;
-    s.venue.codiceModello = QStringLiteral("1");
+    s.venue.codiceModello = catalogo::Kar703;
     s.venue.numeroCasse = 4;
     s.venue.flagSospeso = true;
     s.meccanica.tag = QStringLiteral("STOP");

@@ -249,7 +249,7 @@ TEST_F(ReportPreview, StackedDesignShowsTheStackFrameAndItsSchema)
 
 TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
 {
-    s.venue.codiceModello = QStringLiteral("4");
+    s.venue.codiceModello = catalogo::Kar705;
     s.meccanica.foroFlybar = 1;
     s.meccanica.clusterMinSF = 0.5; // left by another model
     s.meccanica.sfMinimo705 = 9;
@@ -278,7 +278,7 @@ TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
 
 TEST_F(ReportPreview, MzrHidesThePatchesAndShowsItsPanel)
 {
-    s.venue.codiceModello = QStringLiteral("3");
+    s.venue.codiceModello = catalogo::Mzr502;
     FormStampa &p = prepara();
     EXPECT_TRUE(p.Hide17->isHidden());
     EXPECT_TRUE(p.Hide17_2->isHidden());
@@ -384,17 +384,19 @@ TEST_F(ReportPreview, EveryFigureBoxShowsItsUnit)
     const Unita unita[] = {{UnitaMisura::metrica(), "kg", "m"}, {UnitaMisura::imperiale(), "lb", "ft"}};
     const char *senzaUnita[] = {"nome", "fonico", "FlyPos_1p"};
     for (const Unita &un : unita) {
-        for (const char *modello : {"1", "2", "3", "4"}) {
+        for (const catalogo::CodiceModello modello :
+             {catalogo::Kar703, catalogo::Kar701, catalogo::Mzr502, catalogo::Kar705}) {
             for (int installazione = 0; installazione < 3; ++installazione) {
-                SCOPED_TRACE(std::string(un.lunghezza) + " model " + modello + " installation " +
+                SCOPED_TRACE(std::string(un.lunghezza) + " model " + catalogo::nomeModello(modello).toStdString() +
+                             " installation " +
                              std::to_string(installazione));
                 s.unita = un.u;
-                s.venue.codiceModello = QLatin1String(modello);
+                s.venue.codiceModello = modello;
                 s.venue.flagSospeso = installazione < 2;
                 s.meccanica.flag1PP = installazione == 0;
                 FormStampa &p = prepara();
                 const QString massa = QLatin1String(un.massa);
-                const QString link = QLatin1String(modello) == QLatin1String("4") ? QStringLiteral("kg") : massa;
+                const QString link = modello == catalogo::Kar705 ? QStringLiteral("kg") : massa;
                 const QMap<QString, QString> attese{
                     {QStringLiteral("mass_1p"), massa},    {QStringLiteral("mass_2p"), massa},
                     {QStringLiteral("p_a_ant"), massa},    {QStringLiteral("p_a_post"), massa},
@@ -454,7 +456,7 @@ TEST_F(ReportPreview, StackedPrintHoldsNoHiddenFlownCaptions)
 // grid's box, above the subwoofer lines' heading.
 TEST_F(ReportPreview, LongGridStaysAboveTheSubwooferLines)
 {
-    s.venue.codiceModello = QStringLiteral("4");
+    s.venue.codiceModello = catalogo::Kar705;
     for (const int sub : {0, 2}) {
         for (const int casse : {8, 16, 20}) {
             SCOPED_TRACE(std::to_string(casse) + " cabinets, " + std::to_string(sub) + " flown subwoofers");

@@ -23,7 +23,7 @@ protected:
         s.unita = UnitaMisura::metrica();
         s.info.nomeProgetto = QStringLiteral("Arena north");
         s.info.fonicoProgetto = QStringLiteral("R. Sound");
-        s.venue.codiceModello = QStringLiteral("1");
+        s.venue.codiceModello = catalogo::Kar703;
         s.venue.flagSospeso = true;
         s.venue.numeroCasse = 3;
         s.venue.altezzaSospensione = 10;

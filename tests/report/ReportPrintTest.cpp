@@ -417,7 +417,7 @@ int scuri(const QImage &img, const QRect &r)
 // caption ("pin A:" ... "pin D:") just before it.
 TEST_F(ReportPrint, Kar705PinCaptionsArePrinted)
 {
-    s.venue.codiceModello = QStringLiteral("4");
+    s.venue.codiceModello = catalogo::Kar705;
     for (const int posizione : {30, 29}) {
         SCOPED_TRACE(posizione);
         s.meccanica.foroFlybar = posizione;

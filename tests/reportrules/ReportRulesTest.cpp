@@ -1,5 +1,6 @@
 #include "reportrules/ReportRules.h"
 #include "mechanics/RiggingEngine.h"
+#include "support/ModelloStampa.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ using namespace qlx::report;
 namespace {
 
 struct CasoSchema {
-    const char *modello;
+    catalogo::CodiceModello modello;
     bool sospeso, unoPP, fronte;
     int subStack;
     int base;
@@ -21,20 +22,20 @@ struct CasoSchema {
 TEST(ReportSchema, PictureFollowsModelInstallationAndOptions)
 {
     const CasoSchema casi[] = {
-        {"1", true, true, true, 0, 0, 0, false},   // one pick point, FRONT
-        {"1", true, true, false, 0, 1, 1, false},  // one pick point, REAR
-        {"1", true, false, false, 0, 2, 2, false}, // two pick points, REAR
-        {"1", true, false, true, 0, 3, 3, false},  // two pick points, FRONT
-        {"2", true, true, false, 0, 5, 5, false},  // KAR701-A ignores FRONT/REAR
-        {"2", true, false, true, 0, 6, 6, false},
-        {"1", false, true, true, 0, 4, 4, false}, // stacked on its base
-        {"2", false, false, true, 2, 7, 7, false}, // stacked on subwoofers
-        {"3", true, false, true, 0, 3, 8, false},  // MZR502-A: picture 8 over the options' one
-        {"4", true, true, true, 0, 0, 8, true},    // KAR705-A: picture 8 and the pin overlay
-        {"4", false, true, true, 1, 7, 8, true},
+        {catalogo::Kar703, true, true, true, 0, 0, 0, false},   // one pick point, FRONT
+        {catalogo::Kar703, true, true, false, 0, 1, 1, false},  // one pick point, REAR
+        {catalogo::Kar703, true, false, false, 0, 2, 2, false}, // two pick points, REAR
+        {catalogo::Kar703, true, false, true, 0, 3, 3, false},  // two pick points, FRONT
+        {catalogo::Kar701, true, true, false, 0, 5, 5, false},  // KAR701-A ignores FRONT/REAR
+        {catalogo::Kar701, true, false, true, 0, 6, 6, false},
+        {catalogo::Kar703, false, true, true, 0, 4, 4, false}, // stacked on its base
+        {catalogo::Kar701, false, false, true, 2, 7, 7, false}, // stacked on subwoofers
+        {catalogo::Mzr502, true, false, true, 0, 3, 8, false},  // MZR502-A: picture 8 over the options' one
+        {catalogo::Kar705, true, true, true, 0, 0, 8, true},    // KAR705-A: picture 8 and the pin overlay
+        {catalogo::Kar705, false, true, true, 1, 7, 8, true},
     };
     for (const CasoSchema &c : casi) {
-        const SceltaSchema s = scegliSchema(QString::fromLatin1(c.modello), c.sospeso, c.unoPP, c.fronte, c.subStack);
+        const SceltaSchema s = scegliSchema(c.modello, c.sospeso, c.unoPP, c.fronte, c.subStack);
         SCOPED_TRACE(testing::Message() << c.modello << " flown " << c.sospeso << " 1pp " << c.unoPP << " front "
                                         << c.fronte << " subs " << c.subStack);
         EXPECT_EQ(s.base, c.base);
@@ -93,21 +94,21 @@ TEST(ReportBadge, ClassBoundsAndNoVerdictBeforeRigging)
     m.riggingEseguito = true;
     for (const auto &[sf, badge] : casi) {
         m.clusterMinSF = sf;
-        EXPECT_EQ(badgeReport(QStringLiteral("1"), m), badge) << sf;
+        EXPECT_EQ(badgeReport(catalogo::Kar703, m), badge) << sf;
     }
 
     TestMeccanico mai; // clusterMinSF 0 from start-up
-    EXPECT_EQ(badgeReport(QStringLiteral("1"), mai), Badge::Nessuno);
+    EXPECT_EQ(badgeReport(catalogo::Kar703, mai), Badge::Nessuno);
 
     // The KAR705-A is judged by its own components, not a field left by another model.
     TestMeccanico k;
     k.riggingEseguito = true;
     k.clusterMinSF = 10;
     k.sfMinimo705 = 3;
-    EXPECT_EQ(badgeReport(QStringLiteral("4"), k), Badge::Arancio);
+    EXPECT_EQ(badgeReport(catalogo::Kar705, k), Badge::Arancio);
     k.sfMinimo705 = 12;
     k.clusterMinSF = 0;
-    EXPECT_EQ(badgeReport(QStringLiteral("4"), k), Badge::Verde);
+    EXPECT_EQ(badgeReport(catalogo::Kar705, k), Badge::Verde);
 }
 
 TEST(ReportDelay, CaptionInBothSeparators)
@@ -179,8 +180,8 @@ TEST(ReportTexts, LoadsMassesAndLines)
     EXPECT_EQ(testoMassa(100, UnitaMisura::imperiale()), QStringLiteral("220"));
     EXPECT_EQ(testoMassa(412.5, UnitaMisura::metrica()), QStringLiteral("412"));
 
-    EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("1"), 12, {}, {}), QStringLiteral("12"));
-    EXPECT_EQ(testoPosizioneFlybar(QStringLiteral("4"), 8, QStringLiteral("5"), QStringLiteral("4")),
+    EXPECT_EQ(testoPosizioneFlybar(catalogo::Kar703, 12, {}, {}), QStringLiteral("12"));
+    EXPECT_EQ(testoPosizioneFlybar(catalogo::Kar705, 8, QStringLiteral("5"), QStringLiteral("4")),
               QStringLiteral("Pin A: 5  Pin B: 4"));
 }
 
@@ -189,7 +190,7 @@ TEST(ReportTexts, LoadsMassesAndLines)
 TEST(ReportTexts, SubwooferLinesPrintTheDesign)
 {
     struct Caso {
-        const char *modello;
+        catalogo::CodiceModello modello;
         bool sospeso;
         int sospesi, stack, tipoStack;
         bool collegati;
@@ -198,18 +199,18 @@ TEST(ReportTexts, SubwooferLinesPrintTheDesign)
     };
     const Caso casi[] = {
         // A KAR705-A flown without subwoofers: nothing flown, nothing free.
-        {"4", true, 0, 0, 0, false, 0, 0, "--", "--"},
-        {"2", true, 2, 0, 0, false, 0, 0, "susp. KAR709-AS num: 2", "--"},
-        {"1", false, 0, 2, 1, false, 3, 2, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
-        {"3", false, 0, 1, 4, true, 0, 6, "stacked MZB604 linked num: 1", "--"},
-        {"3", false, 0, 2, 5, false, 1, 6, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
+        {catalogo::Kar705, true, 0, 0, 0, false, 0, 0, "--", "--"},
+        {catalogo::Kar701, true, 2, 0, 0, false, 0, 0, "susp. KAR709-AS num: 2", "--"},
+        {catalogo::Kar703, false, 0, 2, 1, false, 3, 2, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
+        {catalogo::Mzr502, false, 0, 1, 4, true, 0, 6, "stacked MZB604 linked num: 1", "--"},
+        {catalogo::Mzr502, false, 0, 2, 5, false, 1, 6, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
         // A stack count left from a stacked design does not follow it into the air.
-        {"1", true, 0, 2, 1, false, 0, 0, "--", "--"},
-        {"1", false, 0, 0, 1, false, 0, 0, "--", "--"},
+        {catalogo::Kar703, true, 0, 2, 1, false, 0, 0, "--", "--"},
+        {catalogo::Kar703, false, 0, 0, 1, false, 0, 0, "--", "--"},
     };
     for (const Caso &c : casi) {
         ProjectState s;
-        s.venue.codiceModello = QLatin1String(c.modello);
+        s.venue.codiceModello = c.modello;
         s.venue.flagSospeso = c.sospeso;
         s.venue.numSubSospesi = c.sospesi;
         s.venue.subCollegati = c.collegati;
@@ -226,11 +227,12 @@ TEST(ReportTexts, SubwooferLinesPrintTheDesign)
 
 namespace {
 
-preset::IngressiPreset ingressiGriglia(const char *modello, const char *nome, int n, bool indoor, int subSospesi = 0)
+preset::IngressiPreset ingressiGriglia(catalogo::CodiceModello modello, const char *nome, int n, bool indoor,
+                                       int subSospesi = 0)
 {
     preset::IngressiPreset in;
     in.n = n;
-    in.modello = QLatin1String(modello);
+    in.modello = modello;
     in.nomeModello = QLatin1String(nome);
     in.sospeso = true;
     in.indoor = indoor;
@@ -247,7 +249,8 @@ TEST(ReportGrid, LabelsHeadersAndRows)
     }
     g.distanzeCasse[1][4] = 10;
 
-    const QVector<QStringList> k703 = tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 1, false, 2), g);
+    const QVector<QStringList> k703 =
+        tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 1, false, 2), g);
     EXPECT_EQ(k703[0], (QStringList{"Number", "Type", "Rel.Angle", " Cluster size", "High Frequency Correction", "", ""}));
     // Each box's angle on the row the array page shows it: the top aim on
     // the first flown subwoofer's row, 0 for the boxes straight under it.
@@ -256,25 +259,27 @@ TEST(ReportGrid, LabelsHeadersAndRows)
     // One KAR703-A has no cluster-size class: the running sum, its aim, stays.
     EXPECT_EQ(k703[3], (QStringList{"Box# 3", "KAR703-A", "0°", "-2.5°", " NEAR", "", ""}));
     // Without flown subwoofers the first cabinet carries the top aim.
-    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 2, false), g)[1][2], QStringLiteral("-2.5°"));
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false), g)[1][2],
+              QStringLiteral("-2.5°"));
 
-    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia("1", "KAR703-A", 2, false), g);
+    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false), g);
     EXPECT_EQ(k703b[2][4], QStringLiteral(" MID"));
     EXPECT_EQ(k703b[2][3], QStringLiteral("   2-3"));
 
-    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia("4", "KAR705-A", 8, true), g);
+    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, "KAR705-A", 8, true), g);
     EXPECT_EQ(k705[1][4], QStringLiteral("NEAR"));
     EXPECT_EQ(k705[2][4], QStringLiteral("MID"));
     EXPECT_EQ(k705[8][3], QStringLiteral("   10-12"));
-    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia("4", "KAR705-A", 8, false), g)[8][3], QStringLiteral("   7-9"));
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, "KAR705-A", 8, false), g)[8][3],
+              QStringLiteral("   7-9"));
 
-    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia("3", "MZR502-A", 2, false), g);
+    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia(catalogo::Mzr502, "MZR502-A", 2, false), g);
     EXPECT_EQ(mzr[0][3], QStringLiteral(" LF SHAPE"));
     EXPECT_EQ(mzr[0][4], QStringLiteral(" HF BOOST"));
     EXPECT_EQ(mzr[1][4], QStringLiteral(" LINEAR"));
     EXPECT_EQ(mzr[2][4], QStringLiteral(" ARRAY"));
 
-    preset::IngressiPreset stack = ingressiGriglia("1", "KAR703-A", 2, false);
+    preset::IngressiPreset stack = ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false);
     stack.subStack = 1;
     stack.tipoSubStack = 1;
     const QVector<QStringList> s = tabellaGrigliaStampa(stack, g);
@@ -290,18 +295,18 @@ TEST(ReportBadge, VerdictFollowsTheLastRiggingRun)
 {
     TestMeccanico t;
     rig::IngressoRigging in;
-    in.codiceModello = QStringLiteral("1");
+    in.codiceModello = catalogo::Kar703;
     in.numeroCasse = 4;
     in.angoloTop = -2;
     for (int i = 2; i <= 4; ++i)
         in.splay[size_t(i)] = 2;
     ASSERT_TRUE(rig::calcolaRigging(t, in).eseguito);
-    EXPECT_NE(badgeReport(QStringLiteral("1"), t), Badge::Nessuno);
+    EXPECT_NE(badgeReport(catalogo::Kar703, t), Badge::Nessuno);
 
     // A run that stops at a guard leaves no verdict standing from before.
     in.numeroCasse = 0;
     EXPECT_FALSE(rig::calcolaRigging(t, in).eseguito);
-    EXPECT_EQ(badgeReport(QStringLiteral("1"), t), Badge::Nessuno);
+    EXPECT_EQ(badgeReport(catalogo::Kar703, t), Badge::Nessuno);
 }
 
 } // namespace

@@ -563,27 +563,48 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
     const QString pin = "Pin out of max range ! Try different cabinet configuration.";
     const QString pos = "Position out of max range ! Try different cabinet configuration";
     const struct {
-        const char *modello;
+        catalogo::CodiceModello modello;
         int foro;
         QString banner;
         std::vector<std::pair<const char *, int>> marcatori;
         const char *pinA, *pinB, *direzione;
         int staffa;
     } casi[] = {
-        {"1", 5, "", {{"Shape1", 25}, {"Shape1", 48}, {"Label5", 25}, {"Shape5", 4}, {"bollinoForoMZR", 4}}, "--", "--", "--", -1},
-        {"1", 16, "", {{"Shape1", 36}, {"Line17", 37}, {"Label5", 37}, {"bollinoForoMZR", 15}}, "--", "--", "--", -1},
-        {"1", 17, pin, {}, "--", "--", "--", -1},
-        {"2", 9, "", {{"Shape5", 8}}, "--", "--", "--", -1},
-        {"2", 10, pin, {}, "--", "--", "--", -1},
-        {"3", 17, "", {{"bollinoForoMZR", 16}, {"Shape1", 0}, {"Line16", 2}, {"Label5", 1}}, "--", "--", "--", -1},
-        {"1", 0, pin, {}, "--", "--", "--", -1},
-        {"4", 1, "", {}, "2", "1", "(front position)", 0},
-        {"4", 2, "", {}, "2", "1", "(reverse position)", 0},
-        {"4", 44, "", {}, "23", "22", "(reverse position)", 21},
-        {"4", 45, pos, {}, "--", "--", "--", -1},
+        {catalogo::Kar703,
+         5,
+         "",
+         {{"Shape1", 25}, {"Shape1", 48}, {"Label5", 25}, {"Shape5", 4}, {"bollinoForoMZR", 4}},
+         "--",
+         "--",
+         "--",
+         -1},
+        {catalogo::Kar703,
+         16,
+         "",
+         {{"Shape1", 36}, {"Line17", 37}, {"Label5", 37}, {"bollinoForoMZR", 15}},
+         "--",
+         "--",
+         "--",
+         -1},
+        {catalogo::Kar703, 17, pin, {}, "--", "--", "--", -1},
+        {catalogo::Kar701, 9, "", {{"Shape5", 8}}, "--", "--", "--", -1},
+        {catalogo::Kar701, 10, pin, {}, "--", "--", "--", -1},
+        {catalogo::Mzr502,
+         17,
+         "",
+         {{"bollinoForoMZR", 16}, {"Shape1", 0}, {"Line16", 2}, {"Label5", 1}},
+         "--",
+         "--",
+         "--",
+         -1},
+        {catalogo::Kar703, 0, pin, {}, "--", "--", "--", -1},
+        {catalogo::Kar705, 1, "", {}, "2", "1", "(front position)", 0},
+        {catalogo::Kar705, 2, "", {}, "2", "1", "(reverse position)", 0},
+        {catalogo::Kar705, 44, "", {}, "23", "22", "(reverse position)", 21},
+        {catalogo::Kar705, 45, pos, {}, "--", "--", "--", -1},
     };
     for (const auto &c : casi) {
-        SCOPED_TRACE(std::string(c.modello) + " hole " + std::to_string(c.foro));
+        SCOPED_TRACE(catalogo::nomeModello(c.modello).toStdString() + " hole " + std::to_string(c.foro));
         s.venue.codiceModello = c.modello;
         s.meccanica.foroFlybar = c.foro;
         s.meccanica.flag1PP = true;
@@ -608,8 +629,8 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         if (!c.banner.isEmpty()) { // out of range: no load is shown
             EXPECT_EQ(text(page->boxFLL_1p), "--");
         }
-        if (c.banner.isEmpty() && QString(c.modello) != "4") { // hole 17 shows on the MZR502-A only
-            EXPECT_EQ(page->Hide17->isHidden(), QString(c.modello) == "3");
+        if (c.banner.isEmpty() && c.modello != catalogo::Kar705) { // hole 17 shows on the MZR502-A only
+            EXPECT_EQ(page->Hide17->isHidden(), c.modello == catalogo::Mzr502);
         }
     }
 }
@@ -679,7 +700,7 @@ TEST_F(ArrayPage, TheKar701ComesBackFromProcessorSettingWithoutARefill)
     EXPECT_EQ(s.editor.combo[6], 0.0);
 
     // Any other model does not come back that way.
-    s.venue.codiceModello = "1";
+    s.venue.codiceModello = catalogo::Kar703;
     s.pagine.formAttivo = "FormProcessor";
     mw.commandSwitch(nav::Pagina::Array);
     EXPECT_EQ(s.pagine.formAttivo, "FormProcessor");

@@ -30,7 +30,7 @@ ProjectState kar703()
 {
     ProjectState s;
     s.venue.flagSospeso = true;
-    s.venue.codiceModello = QStringLiteral("1");
+    s.venue.codiceModello = catalogo::Kar703;
     s.venue.numeroCasse = 8;
     s.modello.altezzaCassaCm = 29.17;
     s.modello.offsetFlybar = 0.75;
@@ -144,14 +144,14 @@ TEST(MechanicsSheet, TwoPickPoints)
     k = schedaMeccanica(s, true, kLcp);
     EXPECT_FALSE(k.stop);
     // Every model shows "--" for the hole with two pick points.
-    s.venue.codiceModello = QStringLiteral("4");
+    s.venue.codiceModello = catalogo::Kar705;
     EXPECT_EQ(schedaMeccanica(s, true, kLcp).box[4], "--");
 }
 
 TEST(MechanicsSheet, Kar705PanelAndPins)
 {
     ProjectState s = kar703();
-    s.venue.codiceModello = QStringLiteral("4");
+    s.venue.codiceModello = catalogo::Kar705;
     s.meccanica.foroFlybar = 3;
     s.meccanica.sfComponenti705 = {0, 11, 12, 13, 14, 15, 16, 17.25};
     s.meccanica.sfMinimo705 = 11;
@@ -249,7 +249,7 @@ TEST_F(MechanicsPage, FillsColoursAndStops)
     EXPECT_FALSE(box(13)->isVisible());
     EXPECT_EQ(box(13)->text(), "--");
 
-    s.venue.codiceModello = QStringLiteral("4");
+    s.venue.codiceModello = catalogo::Kar705;
     s.meccanica.foroFlybar = 2;
     page.riempiCampi();
     EXPECT_TRUE(page.warningMecKAR705->isVisible());
@@ -306,18 +306,20 @@ TEST_F(MechanicsPage, EveryTextShowsWholeDownToThePagesSmallestSize)
 {
     struct Stato {
         const char *nome;
-        const char *modello;
+        catalogo::CodiceModello modello;
         bool sospeso, unPunto;
     };
     const Stato stati[] = {
-        {"KAR703-A one pick point", "1", true, true}, {"KAR703-A two pick points", "1", true, false},
-        {"KAR705-A one pick point", "4", true, true}, {"KAR705-A two pick points", "4", true, false},
-        {"MZR502-A stacked", "3", false, true},
+        {"KAR703-A one pick point", catalogo::Kar703, true, true},
+        {"KAR703-A two pick points", catalogo::Kar703, true, false},
+        {"KAR705-A one pick point", catalogo::Kar705, true, true},
+        {"KAR705-A two pick points", catalogo::Kar705, true, false},
+        {"MZR502-A stacked", catalogo::Mzr502, false, true},
     };
     for (const Stato &st : stati) {
         SCOPED_TRACE(st.nome);
         ProjectState s = kar703();
-        s.venue.codiceModello = QString::fromLatin1(st.modello);
+        s.venue.codiceModello = st.modello;
         s.venue.flagSospeso = st.sospeso;
         s.meccanica.flag1PP = st.unPunto;
         s.meccanica.frontPickLoad = -12.34;

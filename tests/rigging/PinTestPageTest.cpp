@@ -19,11 +19,11 @@ namespace {
 
 const QString kAuto = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
 
-ProjectState volato(const char *modello, int n, double top, bool front = true)
+ProjectState volato(catalogo::CodiceModello modello, int n, double top, bool front = true)
 {
     ProjectState s;
     s.venue.flagSospeso = true;
-    s.venue.codiceModello = QString::fromLatin1(modello);
+    s.venue.codiceModello = modello;
     s.venue.numeroCasse = n;
     s.angoli.angoliCalc[1] = top;
     s.meccanica.flagFront = front;
@@ -36,12 +36,12 @@ ProjectState volato(const char *modello, int n, double top, bool front = true)
 TEST(PinTest, FieldsFromTheAimingResult)
 {
     struct Caso {
-        const char *modello;
+        catalogo::CodiceModello modello;
         double top;
         bool front;
         int foro;
         double massa;
-    } casi[] = {{"1", 0, true, 4, 317}, {"1", 0, false, 9, 317}};
+    } casi[] = {{catalogo::Kar703, 0, true, 4, 317}, {catalogo::Kar703, 0, false, 9, 317}};
     for (const Caso &c : casi) {
         ProjectState s = volato(c.modello, 8, c.top, c.front);
         const rig::EsitoPinTest e = rig::pinTest(s);
@@ -52,7 +52,7 @@ TEST(PinTest, FieldsFromTheAimingResult)
     }
     // The splays come bottom pair first: a curve at the bottom moves the
     // centre of gravity less than the same curve at the top.
-    ProjectState basso = volato("1", 8, 0), alto = volato("1", 8, 0);
+    ProjectState basso = volato(catalogo::Kar703, 8, 0), alto = volato(catalogo::Kar703, 8, 0);
     basso.angoli.angoliOut[2] = 10;
     alto.angoli.angoliOut[8] = 10;
     rig::pinTest(basso);
@@ -60,14 +60,14 @@ TEST(PinTest, FieldsFromTheAimingResult)
     EXPECT_GT(alto.meccanica.foroFlybar, basso.meccanica.foroFlybar);
 
     // KAR705-A beyond position 44, and below the first pin.
-    ProjectState giu = volato("4", 8, -20), su = volato("4", 8, 30);
+    ProjectState giu = volato(catalogo::Kar705, 8, -20), su = volato(catalogo::Kar705, 8, 30);
     EXPECT_EQ(rig::pinTest(giu).foro.messaggi, QStringList{QString::fromLatin1(rig::kPosizioneFuori)});
     EXPECT_EQ(rig::pinTest(su).foro.messaggi, QStringList{QString::fromLatin1(rig::kPinFuori)});
     EXPECT_DOUBLE_EQ(giu.meccanica.angoloFlybar, 20);
 
     // A stacked array: no pin, and no flown figure of an earlier design left
     // over; the pick-point choices and the verdict stay.
-    ProjectState pila = volato("1", 8, 0);
+    ProjectState pila = volato(catalogo::Kar703, 8, 0);
     pila.venue.flagSospeso = false;
     pila.meccanica.massaTotale = 5;
     pila.meccanica.foroFlybar = 9;
@@ -102,7 +102,7 @@ TEST(PinTest, LoweringKeepsHalfAMetreAboveTheFloor)
         {4.16, 2, true},
     };
     for (const Caso &c : casi) {
-        ProjectState s = volato("2", 8, 0);
+        ProjectState s = volato(catalogo::Kar701, 8, 0);
         s.modello.offsetFlybar = 0.75;
         s.modello.altezzaCassaCm = 20;
         s.venue.puntoSospMax = c.h;

@@ -72,8 +72,8 @@ TEST_F(VenueCapture, SlotKeepsTheLastChangeInCaptureOrder)
          [](FormVenue &p) { setComboText(p.ComboArrayNumber, "7"); p.TextMT_H->setText("2"); },
          "ComboArrayNumber", "Text", "6"},
         {"model tag after the suspension point",
-         [](FormVenue &p) { p.stato().ingressiVenue.modello = "2"; p.TextMS_P->setText("12"); },
-         "ComboArrayModel", "Tag", "1"},
+         [](FormVenue &p) { p.stato().ingressiVenue.modello = catalogo::Kar701; p.TextMS_P->setText("12"); },
+         "ComboArrayModel", "Tag", "KAR703-A"},
         {"manual height read instead of the automatic boxes",
          [](FormVenue &p) {
              p.SuspFLG_Auto->setChecked(false);
@@ -106,12 +106,12 @@ TEST_F(VenueCapture, SlotKeepsTheLastChangeInCaptureOrder)
 TEST_F(VenueCapture, ModelTagRecordRemembersTheShownText)
 {
     load();
-    state.ingressiVenue.modello = "2";
+    state.ingressiVenue.modello = catalogo::Kar701;
     setComboText(page->ComboArrayModel, "KAR701-A");
     page->LoadVenueDATA();
-    EXPECT_EQ(state.venue.codiceModello, "2");
+    EXPECT_EQ(state.venue.codiceModello, catalogo::Kar701);
     EXPECT_EQ(page->ultimaModifica.modTestoTag, "KAR701-A");
-    EXPECT_EQ(page->ultimaModifica.modValRipristino, "1");
+    EXPECT_EQ(page->ultimaModifica.modValRipristino, "KAR703-A");
 }
 
 TEST_F(VenueCapture, SecondCaptureWithoutChangesRecordsNothing)
@@ -181,8 +181,8 @@ TEST_F(VenueCapture, UndoPutsEachKindOfValueBack)
         {page->FLOORFlgSeated, "Value", "False", "", [&] { EXPECT_FALSE(page->FLOORFlgSeated->isChecked()); }, 3},
         {page->cov_warning, "Caption", "restored caption", "",
          [&] { EXPECT_EQ(page->cov_warning->text(), "restored caption"); }},
-        {page->ComboArrayModel, "Tag", "2", "KAR703-A", [&] {
-             EXPECT_EQ(state.ingressiVenue.modello, "2");
+        {page->ComboArrayModel, "Tag", "KAR701-A", "KAR703-A", [&] {
+             EXPECT_EQ(state.ingressiVenue.modello, catalogo::Kar701);
              EXPECT_EQ(comboText(page->ComboArrayModel), "KAR703-A");
          }},
     };

@@ -152,7 +152,7 @@ TEST_F(VenueFeed, TopHeightAndStageAngle)
 TEST_F(VenueFeed, SpiralModelHidesTheStripAndSkipsThePrediction)
 {
     load();
-    state.venue.codiceModello = QStringLiteral("3");
+    state.venue.codiceModello = catalogo::Mzr502;
     state.venue.flagSospeso = false;
     state.venue.numeroCasse = 8;
     state.mira.altezzaHcb = 1;

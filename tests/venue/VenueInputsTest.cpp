@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "controls/Venue.h"
+#include "support/ModelloStampa.h"
 
 namespace qlx::testing {
 namespace {
@@ -101,7 +102,8 @@ TEST_F(VenueInputsTest, EachModelBringsItsValuesListsAndTables)
 {
     start();
     struct Case {
-        const char *name, *code;
+        const char *name;
+        catalogo::CodiceModello code;
         double height, offset;
         int lmin, lmax;
         QStringList numbers;
@@ -112,12 +114,12 @@ TEST_F(VenueInputsTest, EachModelBringsItsValuesListsAndTables)
     };
     const QStringList kab = {"- no sub -", "KAB406-A", "KAB408-A", "KAB409-A"};
     const Case cases[] = {
-        {"KAR701-A", "2", 29.17, 0.75, 0, 15, numeriDa(1, 12), "5",
+        {"KAR701-A", catalogo::Kar701, 29.17, 0.75, 0, 15, numeriDa(1, 12), "5",
          {"- no sub -", "KAR709-AS", "KAB406-A", "KAB408-A", "KAB409-A"}, {"- no sub -", "KAR709-AS"}, "STD", true},
-        {"KAR705-A", "4", 37.0, 0.26, -8, 11, numeriDa(4, 20), "6", kab, {"- no sub -"}, "705", false},
-        {"MZR502-A", "3", 34.63, 0.75, -10, 8, numeriDa(1, 8), "6",
+        {"KAR705-A", catalogo::Kar705, 37.0, 0.26, -8, 11, numeriDa(4, 20), "6", kab, {"- no sub -"}, "705", false},
+        {"MZR502-A", catalogo::Mzr502, 34.63, 0.75, -10, 8, numeriDa(1, 8), "6",
          {"- no sub -", "MZB604-A", "MZB607-A"}, {"- no sub -"}, "STD", true},
-        {"KAR703-A", "1", 29.17, 0.75, -8, 11, numeriDa(1, 16), "6", kab, {"- no sub -"}, "STD", true},
+        {"KAR703-A", catalogo::Kar703, 29.17, 0.75, -8, 11, numeriDa(1, 16), "6", kab, {"- no sub -"}, "STD", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1435,13 +1437,13 @@ TEST_F(VenueInputsTest, ModelPickUndoneKeepsNameCodeAndTablesTogether)
 {
     start();
     pick(page->ComboArrayModel, "KAR705-A");
-    ASSERT_EQ(state.ingressiVenue.modello, "4");
+    ASSERT_EQ(state.ingressiVenue.modello, catalogo::Kar705);
     // The model never went through the capture, so an undo cannot split it.
     EXPECT_NE(page->ultimaModifica.modOggetto.data(), page->ComboArrayModel);
     page->ripristinaModifica();
     EXPECT_EQ(comboText(page->ComboArrayModel), "KAR705-A");
-    EXPECT_EQ(state.ingressiVenue.modello, "4");
-    EXPECT_EQ(state.venue.codiceModello, "4");
+    EXPECT_EQ(state.ingressiVenue.modello, catalogo::Kar705);
+    EXPECT_EQ(state.venue.codiceModello, catalogo::Kar705);
     EXPECT_EQ(state.tabelle.tabellaAttiva, "705");
 }
 

@@ -4,6 +4,7 @@
 
 #include "controls/Venue.h"
 #include "venue/VenueSplFeed.h"
+#include "support/ModelloStampa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,7 +161,7 @@ TEST_F(VenueSplFeed, CabinetCodesAndAirData)
 {
     plain();
     state.venue.numeroCasse = 3;
-    state.venue.codiceModello = QStringLiteral("4");
+    state.venue.codiceModello = catalogo::Kar705;
     valorizzaSpl2(*page, true);
     EXPECT_EQ(g().boxType(), (QStringList{QString(), "705", "705", "705"}));
     EXPECT_DOUBLE_EQ(g().Delta, 3e-6);
@@ -175,15 +176,16 @@ TEST_F(VenueSplFeed, CabinetCodesAndAirData)
     EXPECT_TRUE(recorder.texts().isEmpty());
 
     // From the model code the design holds, not the model box.
-    const std::pair<QString, QString> codes[] = {
-        {"2", "701"}, {"1", "703"}, {"3", "502"}, {"4", "705"}, {"9", "9"},
+    const std::pair<catalogo::CodiceModello, QString> codes[] = {
+        {catalogo::Kar701, "701"}, {catalogo::Kar703, "703"}, {catalogo::Mzr502, "502"}, {catalogo::Kar705, "705"},
+        {catalogo::NessunModello, ""},
     };
     state.venue.numeroCasse = 2;
     page->ComboArrayModel->setCurrentText(QStringLiteral("KAR701-A"));
     for (const auto &[model, code] : codes) {
         state.venue.codiceModello = model;
         valorizzaSpl2(*page, true);
-        EXPECT_EQ(g().boxType(), (QStringList{QString(), code, code})) << model.toStdString();
+        EXPECT_EQ(g().boxType(), (QStringList{QString(), code, code})) << model;
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(VenueStartup, MetricStartShowsTheDesignDefaultsAndComputesTheDefaultArray
     EXPECT_EQ(comboItems(page->ComboTextStageAngle), numbers(-15, 15));
     EXPECT_EQ(comboItems(page->ComboArrayModel),
               (QStringList{"KAR701-A", "KAR703-A", "MZR502-A", "KAR705-A"}));
-    EXPECT_EQ(state.ingressiVenue.modello, "1");
+    EXPECT_EQ(state.ingressiVenue.modello, catalogo::Kar703);
     EXPECT_EQ(comboItems(page->ComboSubNumber), numbers(1, 20));
     EXPECT_EQ(comboItems(page->ComboSubN), numbers(1, 4));
     EXPECT_FALSE(page->PL1_OFF->isHidden());
@@ -85,7 +85,7 @@ TEST_F(VenueStartup, MetricStartShowsTheDesignDefaultsAndComputesTheDefaultArray
     EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 10);
     EXPECT_DOUBLE_EQ(state.venue.altezzaSospensione, 9.25);
     EXPECT_TRUE(state.venue.flagSospeso);
-    EXPECT_EQ(state.venue.codiceModello, "1");
+    EXPECT_EQ(state.venue.codiceModello, catalogo::Kar703);
     EXPECT_EQ(state.venue.numeroCasse, 6);
     EXPECT_TRUE(state.unita.inMetri());
     EXPECT_EQ(state.tabelle.tabellaAttiva, "STD");
