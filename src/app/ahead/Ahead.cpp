@@ -32,6 +32,7 @@ namespace {
 // would otherwise wait for.
 void paintOutOfSight(QWidget *window)
 {
+    const FramePicturesFilled riempi;
     QImage picture(window->size() * window->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(window->devicePixelRatio());
     window->render(&picture);

@@ -13,6 +13,11 @@ namespace qlx {
 
 namespace {
 
+// Pictures are made only in paints out of sight: on screen, making one
+// costs more than the drawing it replaces, and a user who clicks through
+// at once would wait for it.
+int g_riempimenti = 0;
+
 // The default style draws a group box's frame as one fixed picture stretched
 // over the box below its caption: it depends on the box's size, its caption's
 // height, whether it has a caption or a check box, and how the painter
@@ -41,6 +46,10 @@ public:
                                    .arg(dpr);
         QPixmap cornice;
         if (!QPixmapCache::find(chiave, &cornice)) {
+            if (g_riempimenti == 0) {
+                QProxyStyle::drawPrimitive(element, option, painter, widget);
+                return;
+            }
             QImage immagine(option->rect.size() * dpr, QImage::Format_ARGB32_Premultiplied);
             immagine.setDevicePixelRatio(dpr);
             immagine.fill(Qt::transparent);
@@ -77,6 +86,16 @@ private:
 };
 
 } // namespace
+
+FramePicturesFilled::FramePicturesFilled()
+{
+    ++g_riempimenti;
+}
+
+FramePicturesFilled::~FramePicturesFilled()
+{
+    --g_riempimenti;
+}
 
 void installFramePictures()
 {

@@ -1,6 +1,6 @@
 // Group box frames drawn from a kept picture give the pixels of a fresh
-// drawing, for every kind of box, on the first drawing and on the ones that
-// reuse the picture; where the painting is not onto plain pixels the frame is
+// drawing, for every kind of box, on the paint out of sight that keeps the
+// picture and on the ones that reuse it; where the painting is not onto plain pixels the frame is
 // drawn afresh.
 #include "app/ahead/FramePictures.h"
 
@@ -102,8 +102,12 @@ TEST(FramePictures, KeptFramesGiveTheFreshDrawingsPixels)
     qlx::installFramePictures();
     ASSERT_NE(qobject_cast<QProxyStyle *>(QApplication::style()), nullptr);
     auto dopo = costruisci(scatole);
-    EXPECT_TRUE(immagine(*dopo) == fresca);   // the pictures made
-    EXPECT_TRUE(immagine(*dopo) == fresca);   // the pictures reused
+    EXPECT_TRUE(immagine(*dopo) == fresca); // on screen with nothing kept: drawn afresh
+    {
+        const qlx::FramePicturesFilled outOfSight;
+        EXPECT_TRUE(immagine(*dopo) == fresca); // the pictures made
+    }
+    EXPECT_TRUE(immagine(*dopo) == fresca); // the pictures reused
     // A print draws the frames afresh, as it always did.
     const QPicture stampa = registrata(*dopo, 1.0);
     EXPECT_TRUE(QByteArray(stampa.data(), stampa.size()) == QByteArray(stampaFresca.data(), stampaFresca.size()));
