@@ -180,9 +180,10 @@ double Venue::altezzaCassaDisegno() const
                 delta = rest;
         }
     }
-    if (m_ArrModel == 1 || m_ArrModel == 2)
+    using catalogo::numeroModello;
+    if (m_ArrModel == numeroModello(catalogo::Kar703) || m_ArrModel == numeroModello(catalogo::Kar701))
         delta = 0.291;
-    else if (m_ArrModel == 3)
+    else if (m_ArrModel == numeroModello(catalogo::Mzr502))
         delta = 0.3463;
     return delta;
 }

@@ -265,7 +265,7 @@ SceltaSubStack sceltaSubStack(const QString &voce, catalogo::CodiceModello codic
         s.collegati = !scollegato;
     else if (scollegato)
         return SceltaSubStack{};
-    using namespace catalogo;
+    using namespace catalogo; // the table below reads as the lists do
     if (m->codice == Kab406 && codiceModello == Kar703)
         s.numeri = numeriDa(1, 6);
     else if (m->codice == Kab408 && codiceModello == Kar703)

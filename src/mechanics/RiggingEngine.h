@@ -182,6 +182,14 @@ QString tagVolato(const TestMeccanico &t);
 double caricoLinkAnteriore(const TestMeccanico &t);
 double caricoLinkPosteriore(const TestMeccanico &t);
 
+// The unit a model's link loads are shown in: the design's mass unit, but
+// kilograms for the KAR705-A in either unit system (its loads come from the
+// component table, which is metric).
+inline UnitaMisura unitaCarichiLink(catalogo::CodiceModello modello, const UnitaMisura &unita)
+{
+    return modello == catalogo::Kar705 ? UnitaMisura::metrica() : unita;
+}
+
 // The rigging inputs from the splay editor as the array page last accepted
 // it (the typed grid angle in manual mode when on, else the computed top).
 std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s);

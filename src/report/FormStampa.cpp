@@ -5,6 +5,7 @@
 #include "venue/SectionFeedWriter.h"
 #include "state/VenueFields.h"
 #include "inputs/VenueRules.h"
+#include "mechanics/RiggingEngine.h"
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "platform/Twips.h"
@@ -524,8 +525,7 @@ void FormStampa::mostraUnita()
     const QString massa = m_state.unita.nomeMassa();
     for (QLabel *l : m_unitaMassa)
         l->setText(massa);
-    // The KAR705-A's link loads stay kilograms in either unit system.
-    const QString link = m_state.venue.codiceModello == catalogo::Kar705 ? QStringLiteral("kg") : massa;
+    const QString link = rig::unitaCarichiLink(m_state.venue.codiceModello, m_state.unita).nomeMassa();
     for (QLabel *l : m_unitaLink)
         l->setText(link);
     LabelLcpUnit->setText(m_state.unita.nomeLunghezza());

@@ -192,15 +192,14 @@ CarichiLink carichiLink(const ProjectState &s)
     const QString nessuno = QStringLiteral("--");
     if (!s.venue.flagSospeso || !m.riggingEseguito)
         return {nessuno, nessuno};
-    if (s.venue.codiceModello != catalogo::Kar705) {
-        return {testoMassa(rig::caricoLinkAnteriore(m), s.unita), testoMassa(rig::caricoLinkPosteriore(m), s.unita)};
-    }
-    // The KAR705-A's loads stay in newtons over g, whatever the unit setting.
+    const UnitaMisura unita = rig::unitaCarichiLink(s.venue.codiceModello, s.unita);
+    if (s.venue.codiceModello != catalogo::Kar705)
+        return {testoMassa(rig::caricoLinkAnteriore(m), unita), testoMassa(rig::caricoLinkPosteriore(m), unita)};
+    // The KAR705-A's loads come from its own rigging run's component table.
     const std::optional<rig::EsitoRigging> e = rig::riggingDelProgetto(s);
     if (!e)
         return {nessuno, nessuno};
-    const UnitaMisura chili = UnitaMisura::metrica();
-    return {testoMassa(e->linkFront, chili), testoMassa(e->linkRear, chili)};
+    return {testoMassa(e->linkFront, unita), testoMassa(e->linkRear, unita)};
 }
 
 QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,

@@ -1607,11 +1607,10 @@ QString FormArrayConfig::testoDidascalia(const QString &nome, const UnitaMisura 
 
 void FormArrayConfig::mostraDidascalie()
 {
-    // The KAR705-A's link loads are kilograms in either unit system.
-    const bool kar705 = m_state.venue.codiceModello == catalogo::Kar705;
+    const UnitaMisura link = rig::unitaCarichiLink(m_state.venue.codiceModello, m_state.unita);
     for (auto &[nome, lab] : didascalie) {
-        const bool link = nome.startsWith(QLatin1String("boxRLL")) || nome.startsWith(QLatin1String("boxFLL"));
-        lab->setText(testoDidascalia(nome, kar705 && link ? UnitaMisura::metrica() : m_state.unita));
+        const bool carichiLink = nome.startsWith(QLatin1String("boxRLL")) || nome.startsWith(QLatin1String("boxFLL"));
+        lab->setText(testoDidascalia(nome, carichiLink ? link : m_state.unita));
     }
 }
 

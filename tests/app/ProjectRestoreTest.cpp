@@ -531,9 +531,9 @@ TEST_F(ProjectWindow, AFreeSubwooferNoListOffersIsRefusedAndKeepsNone)
     LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
     f.voci[29] = "KAR701-A";
     f.voci[31] = "KAB404-A";
-    writeAll(path("retired.qlx"), scriviProgetto(f.voci));
+    writeAll(path("unlisted.qlx"), scriviProgetto(f.voci));
     recorder.clear();
-    open(path("retired.qlx"));
+    open(path("unlisted.qlx"));
     const QStringList t = recorder.texts();
     ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
     EXPECT_EQ(t[0].count(QStringLiteral("\nentry 31 (%1): ").arg(nomeVoce(31))), 1) << t[0].toStdString();

@@ -248,7 +248,7 @@ TEST(ProcessorPanelArtwork, PrintedChartSetsTheLeversThePageShows)
     }
 }
 
-// Each model's module as its data sheet charts it: the switch groups and,
+// Each model's module, written out by hand: the switch groups and,
 // in each, the classes it sets, in order.
 TEST(ProcessorPanelArtwork, PageAndPrintShowTheSwitchesOfEachModelsModule)
 {
@@ -312,7 +312,7 @@ TEST(ProcessorPanelArtwork, PageAndPrintShowTheSwitchesOfEachModelsModule)
     }
 }
 
-// The module's chart as its data sheet prints it: each class of each group,
+// Each module's chart written out by hand: each class of each group,
 // top to bottom, with its levers left to right ('U' up, 'D' down). The page's
 // chart draws these rows in this order; the print may order the groups its
 // own way but must set the same levers for each class.

@@ -13,11 +13,6 @@ namespace qlx {
 
 namespace {
 
-// Pictures are made only in paints out of sight: on screen, making one
-// costs more than the drawing it replaces, and a user who clicks through
-// at once would wait for it.
-int g_riempimenti = 0;
-
 // The default style draws a group box's frame as one fixed picture stretched
 // over the box below its caption: it depends on the box's size, its caption's
 // height, whether it has a caption or a check box, and how the painter
@@ -26,6 +21,11 @@ int g_riempimenti = 0;
 class ImmaginiCornici : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    // Pictures are made only in paints out of sight: on screen, making one
+    // costs more than the drawing it replaces, and a user who clicks through
+    // at once would wait for it.
+    int riempimenti = 0;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
@@ -46,7 +46,7 @@ public:
                                    .arg(dpr);
         QPixmap cornice;
         if (!QPixmapCache::find(chiave, &cornice)) {
-            if (g_riempimenti == 0) {
+            if (riempimenti == 0) {
                 QProxyStyle::drawPrimitive(element, option, painter, widget);
                 return;
             }
@@ -87,14 +87,16 @@ private:
 
 } // namespace
 
-FramePicturesFilled::FramePicturesFilled()
+FramePicturesFilled::FramePicturesFilled() : m_stile(dynamic_cast<ImmaginiCornici *>(QApplication::style()))
 {
-    ++g_riempimenti;
+    if (m_stile)
+        ++static_cast<ImmaginiCornici *>(m_stile.data())->riempimenti;
 }
 
 FramePicturesFilled::~FramePicturesFilled()
 {
-    --g_riempimenti;
+    if (m_stile)
+        --static_cast<ImmaginiCornici *>(m_stile.data())->riempimenti;
 }
 
 void installFramePictures()

@@ -1,5 +1,7 @@
 #pragma once
 // Group box frames drawn from kept pictures.
+#include <QPointer>
+#include <QStyle>
 
 namespace qlx {
 
@@ -21,6 +23,9 @@ public:
     ~FramePicturesFilled();
     FramePicturesFilled(const FramePicturesFilled &) = delete;
     FramePicturesFilled &operator=(const FramePicturesFilled &) = delete;
+
+private:
+    QPointer<QStyle> m_stile; // null when frames are drawn afresh anyway
 };
 
 } // namespace qlx

@@ -1,7 +1,7 @@
 // Group box frames drawn from a kept picture give the pixels of a fresh
 // drawing, for every kind of box, on the paint out of sight that keeps the
-// picture and on the ones that reuse it; where the painting is not onto plain pixels the frame is
-// drawn afresh.
+// picture and on the ones that reuse it; where the painting is not onto
+// plain pixels the frame is drawn afresh.
 #include "app/ahead/FramePictures.h"
 
 #include <QApplication>
