@@ -2,6 +2,7 @@
 // in feet, in each state that shows other boxes: the caption a user reads
 // with it (beside it, over it, or heading its column) names its unit.
 #include "app/FormMDIControllo.h"
+#include "support/Shots.h"
 #include "pages/FormSubForm.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -140,13 +141,6 @@ void controllaPagina(const QWidget *page, bool piedi, const std::string &dove, i
     }
 }
 
-void scatta(QWidget *w, const QString &nome)
-{
-    const QByteArray dir = qgetenv("QLX_SHOTS");
-    if (!dir.isEmpty())
-        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + nome + QStringLiteral(".png"));
-}
-
 } // namespace
 
 TEST(UnitCaptions, EveryFigureOfTheVenueAndSubPagesHasItsUnitBesideIt)
@@ -170,7 +164,7 @@ TEST(UnitCaptions, EveryFigureOfTheVenueAndSubPagesHasItsUnitBesideIt)
             test::pick(venue->ComboSubNumber, QStringLiteral("2"));
             venue->FlagPlane1->click();
             controllaPagina(venue, piedi, "venue, flown, automatic height", &viste);
-            scatta(&mw, QStringLiteral("venue_flown_") + u);
+            test::shot(&mw, QStringLiteral("venue_flown_") + u);
             venue->SuspFLG_Manual->click();
             ASSERT_TRUE(venue->TEXT_manualH->isVisible());
             controllaPagina(venue, piedi, "venue, flown, manual height", &viste);
@@ -181,7 +175,7 @@ TEST(UnitCaptions, EveryFigureOfTheVenueAndSubPagesHasItsUnitBesideIt)
             ASSERT_NE(sub, nullptr);
             ASSERT_TRUE(mw.isPageVisible(sub)) << recorder.texts().join(" | ").toStdString();
             controllaPagina(sub, piedi, "SUB, delay panel", &viste);
-            scatta(&mw, QStringLiteral("sub_") + u);
+            test::shot(&mw, QStringLiteral("sub_") + u);
             sub->apriArco();
             controllaPagina(sub, piedi, "SUB, arc panel", &viste);
         }
@@ -192,7 +186,7 @@ TEST(UnitCaptions, EveryFigureOfTheVenueAndSubPagesHasItsUnitBesideIt)
             ASSERT_NE(venue, nullptr);
             test::pick(venue->ComboSubModel2, QStringLiteral("KAB406-A"));
             controllaPagina(venue, piedi, "venue, stacked", &viste);
-            scatta(&mw, QStringLiteral("venue_stacked_") + u);
+            test::shot(&mw, QStringLiteral("venue_stacked_") + u);
         }
         // Every box of both venue states, both SUB panels and the arc's cells.
         EXPECT_GE(viste, 3 * 20 + 18 + 5 + 3 + 30);

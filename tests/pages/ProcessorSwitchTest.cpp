@@ -1,6 +1,7 @@
 // The Processor Setting page reached as a user reaches it: the venue page's
 // model, count and installation, the array page, then Processor Setting.
 #include "app/FormMDIControllo.h"
+#include "support/Shots.h"
 #include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "presets/CabinetGeometry.h"
@@ -75,9 +76,7 @@ protected:
 
     void shot(const QString &name)
     {
-        const QByteArray dir = qgetenv("QLX_SHOTS");
-        if (!dir.isEmpty())
-            mw.grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
+        test::shot(&mw, name);
     }
 
 };

@@ -1,6 +1,7 @@
 // The Array Configuration page driven through the main window, as a user
 // reaches it: the venue page's model and installation, then ARRAY.
 #include "app/FormMDIControllo.h"
+#include "support/Shots.h"
 #include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
@@ -69,9 +70,7 @@ protected:
     // Saves the page when QLX_SHOTS names a folder (for looking at it).
     void shot(const QString &name)
     {
-        const QByteArray dir = qgetenv("QLX_SHOTS");
-        if (!dir.isEmpty())
-            page->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
+        test::shot(page, name);
     }
 
     FormArrayConfig *page = nullptr;

@@ -1,6 +1,7 @@
 // The Detailed Mechanics page reached as a user reaches it: venue page, ARRAY,
 // then the Detailed Mechanics button or F4.
 #include "app/FormMDIControllo.h"
+#include "support/Shots.h"
 #include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
@@ -29,12 +30,7 @@ protected:
     {
         return mw.page("FormMeccanica")->findChild<QLineEdit *>(QStringLiteral("ClusterSpecOut_%1").arg(i))->text();
     }
-    void shot(QWidget *w, const QString &name)
-    {
-        const QByteArray dir = qgetenv("QLX_SHOTS");
-        if (!dir.isEmpty())
-            w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
+    void shot(QWidget *w, const QString &name) { test::shot(w, name); }
 
 };
 

@@ -2,6 +2,7 @@
 // rigging fields from the aiming result, the range messages on the banner and
 // the Auto H search for a height where the pin fits.
 #include "venue/VenueFixture.h"
+#include "support/Shots.h"
 
 #include "aiming/AimingEngine.h"
 #include "platform/NumberText.h"
@@ -130,10 +131,9 @@ protected:
     // Saves the page when QLX_SHOTS names a folder (for looking at it).
     void shot(const QString &name)
     {
-        const QByteArray d = qgetenv("QLX_SHOTS");
-        if (!d.isEmpty()) {
+        if (!qgetenv("QLX_SHOTS").isEmpty()) {
             page->resize(1400, 900);
-            page->grab().save(QString::fromLocal8Bit(d) + QLatin1Char('/') + name + QStringLiteral(".png"));
+            test::shot(page.get(), name);
         }
     }
 };
