@@ -14,8 +14,11 @@
 #include "shell/ShellWidgets.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfCheck.h"
+#include "support/LegendaSF.h"
 #include "support/PdfPrinter.h"
+#include "support/Shots.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,4 +276,38 @@ TEST_F(OneFigure, AStacksArrayPagePrintsOnlyItsStackPanel)
     EXPECT_EQ(testo.count(QStringLiteral("Total Mass")), 1) << testo.toStdString();
     for (const char *coperto : {"Low Cluster Point", "Front link load", "Rear link load", "Rear pick load"})
         EXPECT_FALSE(testo.contains(QLatin1String(coperto))) << coperto;
+}
+
+// A hang whose rear bracket factor lies just under 7: the sheet's figure
+// reads in the class its colour and the legend beside it give.
+TEST_F(OneFigure, ASafetyFactorJustUnderABoundReadsInItsColoursClass)
+{
+    pick(venue->ComboArrayModel, QStringLiteral("KAR703-A"));
+    pick(venue->ComboArrayNumber, QStringLiteral("12"));
+    venue->TextMS_P->setText(QStringLiteral("14"));
+    venue->inputs->invio(venue->TextMS_P);
+    mw.toolbarButton("Command2")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << trace();
+    mw.arrayPage()->ArrayFlg_2P->click();
+    mw.toolbarButton("Command5")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << trace();
+    const TestMeccanico &t = mw.state().meccanica;
+    ASSERT_LT(t.sfRearBracket, 7.0);
+    ASSERT_GE(t.sfRearBracket, 6.95); // rounds onto the bound
+    QLineEdit *box = mechanics()->ClusterSpecOut[16];
+    test::shot(mechanics(), QStringLiteral("mechanics_sf_under_bound"));
+    const QColor sfondo = box->palette().color(QPalette::Base);
+    EXPECT_EQ(sfondo, QColor(255, 255, 0));
+    int voci = 0;
+    for (QLabel *l : mechanics()->findChildren<QLabel *>()) {
+        if (!l->text().contains(QLatin1String("SF")) || l->palette().color(QPalette::Window) != sfondo)
+            continue;
+        const std::optional<test::IntervalloSF> r = test::intervalloLegenda(l->text());
+        if (!r)
+            continue;
+        ++voci;
+        EXPECT_TRUE(r->contiene(parseNumber(box->text()).value_or(NAN)))
+            << box->text().toStdString() << " under " << l->text().toStdString();
+    }
+    EXPECT_EQ(voci, 2); // the long legend and the short one
 }
