@@ -1157,8 +1157,12 @@ void FormArrayConfig::aggiornaGeometria()
     const auto pos = geo::coordinate_cabs_centro(m_state.geometria, m_state.venue, m_state.unita);
     if (!pos)
         return;
-    Text_LCP1->setText(pos->lcpTesto);
-    TextLCP2->setText(pos->lcpTesto);
+    // A stack's lowest point is where it stands, not the end of a chain hung
+    // from the venue's suspension height: the design's one figure.
+    const std::optional<double> lcp = m_state.venue.flagSospeso ? std::nullopt : geo::lcpProgetto(m_state);
+    const QString lcpTesto = lcp ? geo::testoLcpMetri(*lcp, m_state.unita) : pos->lcpTesto;
+    Text_LCP1->setText(lcpTesto);
+    TextLCP2->setText(lcpTesto);
     Cluster1->setArrayScaleX(pos->arrayScaleX);
     Cluster1->setArrayScaleY(pos->arrayScaleY);
     Cluster1->setArrayXn(pos->arrayXn);
@@ -1517,9 +1521,19 @@ void FormArrayConfig::applicaModello()
         ArrayFlgFRONT->setEnabled(false);
     }
     PictureN->setVisible(k701);
-    StackedImage->setVisible(k701 && !sospeso);
-    if (k701 && !sospeso)
-        HideSub->setVisible(m_state.sub.numSubStack == 0);
+    // A stack hangs from no flybar: the diagram area shows the stacked system
+    // alone, whatever flybar and hole an earlier flown design left shown; a
+    // flown design gets its flybar pictures back from its own choices.
+    StackedImage->setVisible(!sospeso);
+    Picture1[2]->setVisible(sospeso);
+    if (sospeso) {
+        mostraFigurePresa();
+        return;
+    }
+    HideSub->setVisible(m_state.sub.numSubStack == 0);
+    for (QLabel *l : {Picture1[1], PictFRONT_2p, PictREAR_2p, Picture1_701A, Picture2_701A, PictureN, PictFRONTmzr_2p,
+                      KAR705_lineart})
+        l->hide();
 }
 
 void FormArrayConfig::passaAdAuto()
