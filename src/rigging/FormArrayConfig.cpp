@@ -133,6 +133,10 @@ QCheckBox *casella(QWidget *parent, const QString &nome, const QString &testo, d
     return c;
 }
 
+// The coverage angles read as the page's other angles do: the figure, then "°".
+QString testoCopertura(int gradi) { return QString::number(gradi) + QChar(0x00B0); }
+int valoreCopertura(const QLineEdit *e) { return splay::valoreIntero(e->text().remove(QChar(0x00B0))); }
+
 QString testoIntero(double v)
 {
     return numText(roundHalfEven(v));
@@ -749,8 +753,8 @@ void FormArrayConfig::setComboValue()
         return;
     }
     mostraRighe();
-    TEXTtarget->setText(QString::number(*somma));
-    TEXTSUM->setText(QString::number(*somma));
+    TEXTtarget->setText(testoCopertura(*somma));
+    TEXTSUM->setText(testoCopertura(*somma));
     coloraSomma();
 }
 
@@ -807,7 +811,7 @@ void FormArrayConfig::disponiIngressi()
     QStringList righe;
     for (int k = 1; k <= kRigheFile; ++k)
         righe << campoArrayVoce(kRigaGriglia + k)->leggi(m_state);
-    const QString somma = QString::number(progetto::sommaRighe(
+    const QString somma = testoCopertura(progetto::sommaRighe(
         righe, m_state.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
                                                            : m_state.pagine.separatoreDecimale));
     TEXTtarget->setText(somma);
@@ -1024,7 +1028,7 @@ void FormArrayConfig::updateAngleSum()
 {
     const splay::Colonna c = colonna(ComboBX, m_state.editor);
     const int somma = splay::sommaCorrente(n(), s(), !m_state.venue.flagSospeso, !ComboBX[1]->isHidden(), c);
-    TEXTSUM->setText(QString::number(somma));
+    TEXTSUM->setText(testoCopertura(somma));
     coloraSomma();
 }
 
@@ -1038,7 +1042,7 @@ void FormArrayConfig::coloraSomma()
     QFont f = TEXTSUM->font();
     f.setBold(true);
     TEXTSUM->setFont(f);
-    if (splay::valoreIntero(TEXTtarget->text()) == splay::valoreIntero(TEXTSUM->text()))
+    if (valoreCopertura(TEXTtarget) == valoreCopertura(TEXTSUM))
         testoColore(TEXTSUM, Qt::black, kBianco);
     else
         testoColore(TEXTSUM, QColor(255, 0, 0), kGiallo);
