@@ -19,8 +19,9 @@
 namespace qlx {
 
 const QString FormProjectInfo::kHintDone = QStringLiteral("fatto");
-const QString FormProjectInfo::kHintText = QStringLiteral(
-    "Project'FormInfo hided. Press - show Project's FormInfo - Button to show it again");
+// Names the window by its title and the toolbar button by its caption, as the user sees them.
+const QString FormProjectInfo::kHintText =
+    QStringLiteral("Project's Info hidden. Press the PROJECT INFO button to show it again");
 
 QString todayShortDate()
 {

@@ -12,7 +12,10 @@ namespace {
 
 QString dec(double v, int d) { return numText(roundHalfEven(v, d)); }
 
-QString fattoreTesto(double sf) { return sf == SCARICO ? QStringLiteral("unloaded") : dec(sf, 1); }
+QString fattoreTesto(double sf) { return sf == SCARICO ? QStringLiteral("unloaded") : testoFattore(sf); }
+
+// A bound as the legend writes it: always with a point, as the legend always read.
+QString soglia(int i) { return QString::number(kSoglieSF[size_t(i)]); }
 
 // A stack hangs from nothing: no flybar, no pick point, no hoist and no
 // rigging component, whatever an earlier flown design left in the record.
@@ -50,6 +53,34 @@ QColor coloreClasse(double sf)
         break;
     }
     return QColor(255, 0, 0);
+}
+
+QString testoFattore(double sf)
+{
+    const double arrotondato = roundHalfEven(sf, 1);
+    // The bounds lie on the one-decimal grid: rounding can only carry a
+    // factor up onto a bound, never down below one.
+    if (classeSF(arrotondato) != classeSF(sf))
+        return numText(std::floor(sf * 10) / 10);
+    return numText(arrotondato);
+}
+
+std::array<VoceLegenda, 4> legendaSF()
+{
+    return {{{QStringLiteral(" OK   (SF>=") + soglia(0) + QLatin1Char(')'), coloreClasse(kSoglieSF[0])},
+             {QStringLiteral(" OK   (") + soglia(1) + QStringLiteral("<=SF<") + soglia(0) + QLatin1Char(')'),
+              coloreClasse(kSoglieSF[1])},
+             {QStringLiteral(" OK  (") + soglia(2) + QStringLiteral("<=SF<") + soglia(1) + QLatin1Char(')'),
+              coloreClasse(kSoglieSF[2])},
+             {QStringLiteral(" NO  (SF<") + soglia(2) + QLatin1Char(')'), coloreClasse(-1)}}};
+}
+
+std::array<VoceLegenda, 4> legendaSFBreve()
+{
+    return {{{QStringLiteral("SF >=") + soglia(0), coloreClasse(kSoglieSF[0])},
+             {soglia(1) + QStringLiteral(" <=SF< ") + soglia(0), coloreClasse(kSoglieSF[1])},
+             {soglia(2) + QStringLiteral(" <= SF < ") + soglia(1), coloreClasse(kSoglieSF[2])},
+             {QStringLiteral("SF<") + soglia(2), coloreClasse(-1)}}};
 }
 
 Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> lcp)
@@ -144,7 +175,7 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> 
     k.box[28] = fattoreTesto(t.sfLinkTensile);
     k.box[29] = fattoreTesto(t.sfCombined);
     const double minimo = k.kar705 ? t.sfMinimo705 : t.clusterMinSFCalc;
-    k.box[30] = dec(minimo, 1);
+    k.box[30] = testoFattore(minimo);
 
     const std::pair<int, double> fattori[] = {{16, t.sfRearBracket}, {19, t.sfFlybarShear}, {22, t.sfFlybarTensile},
                                               {25, t.sfLinkShear},   {28, t.sfLinkTensile}, {29, t.sfCombined},

@@ -15,9 +15,25 @@ struct ColoreSF {
     QColor sfondo;      // black for "unloaded", else the class colour
     bool scarico = false;
 };
-// Class colour of an unrounded safety factor (the text shows one decimal,
-// the colour follows the value itself, as the array page and the report do).
+// Class colour of an unrounded safety factor (the colour follows the value
+// itself, as the array page and the report do).
 QColor coloreClasse(double sf);
+
+// A safety factor as its box shows it: one decimal, rounded, except where the
+// rounding would reach a class bound the factor stays below (6.97 would read
+// "7", a green figure on yellow): there the decimal is cut ("6.9"), so the
+// figure never reads as a better class than its colour.
+QString testoFattore(double sf);
+
+// The legend of the class colours, best class first, its bounds those of the
+// one ladder (kSoglieSF): the long texts (" OK   (SF>=7)" ...) and the short
+// ones ("SF >=7" ...).
+struct VoceLegenda {
+    QString testo;
+    QColor colore;
+};
+std::array<VoceLegenda, 4> legendaSF();
+std::array<VoceLegenda, 4> legendaSFBreve();
 
 struct Scheda {
     std::array<QString, 31> box;             // ClusterSpecOut(0..30)

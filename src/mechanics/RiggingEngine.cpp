@@ -79,11 +79,11 @@ double MAXIMO2(double a, double b) { return a > b ? a : b; }
 
 ClasseSF classeSF(double m)
 {
-    if (m >= 7)
+    if (m >= kSoglieSF[0])
         return ClasseSF::Verde;
-    if (m >= 4)
+    if (m >= kSoglieSF[1])
         return ClasseSF::Giallo;
-    if (m >= 1.5)
+    if (m >= kSoglieSF[2])
         return ClasseSF::Arancio;
     return ClasseSF::Rosso;
 }

@@ -118,7 +118,10 @@ std::optional<double> puntoSospAbbassato(const ProjectState &s);
 // ---------------------------------------------------------------------------
 // Safety factors.
 enum class ClasseSF { Verde, Giallo, Arancio, Rosso };
-ClasseSF classeSF(double m); // >= 7, >= 4, >= 1.5, below (NaN red)
+// The lower bound of each class but red, best class first: a factor at a
+// bound belongs to the class above it.
+inline constexpr std::array<double, 3> kSoglieSF = {7.0, 4.0, 1.5};
+ClasseSF classeSF(double m); // by kSoglieSF; below the last (and NaN) red
 
 // MINIMO / MinMin / MINIMO2 / MAXIMO2 of the checks.
 double MINIMO2(double a, double b);

@@ -133,6 +133,10 @@ QCheckBox *casella(QWidget *parent, const QString &nome, const QString &testo, d
     return c;
 }
 
+// The coverage angles read as the page's other angles do: the figure, then "°".
+QString testoCopertura(int gradi) { return QString::number(gradi) + QChar(0x00B0); }
+int valoreCopertura(const QLineEdit *e) { return splay::valoreIntero(e->text().remove(QChar(0x00B0))); }
+
 QString testoIntero(double v)
 {
     return numText(roundHalfEven(v));
@@ -749,8 +753,8 @@ void FormArrayConfig::setComboValue()
         return;
     }
     mostraRighe();
-    TEXTtarget->setText(QString::number(*somma));
-    TEXTSUM->setText(QString::number(*somma));
+    TEXTtarget->setText(testoCopertura(*somma));
+    TEXTSUM->setText(testoCopertura(*somma));
     coloraSomma();
 }
 
@@ -807,7 +811,7 @@ void FormArrayConfig::disponiIngressi()
     QStringList righe;
     for (int k = 1; k <= kRigheFile; ++k)
         righe << campoArrayVoce(kRigaGriglia + k)->leggi(m_state);
-    const QString somma = QString::number(progetto::sommaRighe(
+    const QString somma = testoCopertura(progetto::sommaRighe(
         righe, m_state.pagine.separatoreDecimale.isEmpty() ? QString(decimalSeparator())
                                                            : m_state.pagine.separatoreDecimale));
     TEXTtarget->setText(somma);
@@ -1024,7 +1028,7 @@ void FormArrayConfig::updateAngleSum()
 {
     const splay::Colonna c = colonna(ComboBX, m_state.editor);
     const int somma = splay::sommaCorrente(n(), s(), !m_state.venue.flagSospeso, !ComboBX[1]->isHidden(), c);
-    TEXTSUM->setText(QString::number(somma));
+    TEXTSUM->setText(testoCopertura(somma));
     coloraSomma();
 }
 
@@ -1038,7 +1042,7 @@ void FormArrayConfig::coloraSomma()
     QFont f = TEXTSUM->font();
     f.setBold(true);
     TEXTSUM->setFont(f);
-    if (splay::valoreIntero(TEXTtarget->text()) == splay::valoreIntero(TEXTSUM->text()))
+    if (valoreCopertura(TEXTtarget) == valoreCopertura(TEXTSUM))
         testoColore(TEXTSUM, Qt::black, kBianco);
     else
         testoColore(TEXTSUM, QColor(255, 0, 0), kGiallo);
@@ -1157,8 +1161,12 @@ void FormArrayConfig::aggiornaGeometria()
     const auto pos = geo::coordinate_cabs_centro(m_state.geometria, m_state.venue, m_state.unita);
     if (!pos)
         return;
-    Text_LCP1->setText(pos->lcpTesto);
-    TextLCP2->setText(pos->lcpTesto);
+    // A stack's lowest point is where it stands, not the end of a chain hung
+    // from the venue's suspension height: the design's one figure.
+    const std::optional<double> lcp = m_state.venue.flagSospeso ? std::nullopt : geo::lcpProgetto(m_state);
+    const QString lcpTesto = lcp ? geo::testoLcpMetri(*lcp, m_state.unita) : pos->lcpTesto;
+    Text_LCP1->setText(lcpTesto);
+    TextLCP2->setText(lcpTesto);
     Cluster1->setArrayScaleX(pos->arrayScaleX);
     Cluster1->setArrayScaleY(pos->arrayScaleY);
     Cluster1->setArrayXn(pos->arrayXn);
@@ -1517,9 +1525,19 @@ void FormArrayConfig::applicaModello()
         ArrayFlgFRONT->setEnabled(false);
     }
     PictureN->setVisible(k701);
-    StackedImage->setVisible(k701 && !sospeso);
-    if (k701 && !sospeso)
-        HideSub->setVisible(m_state.sub.numSubStack == 0);
+    // A stack hangs from no flybar: the diagram area shows the stacked system
+    // alone, whatever flybar and hole an earlier flown design left shown; a
+    // flown design gets its flybar pictures back from its own choices.
+    StackedImage->setVisible(!sospeso);
+    Picture1[2]->setVisible(sospeso);
+    if (sospeso) {
+        mostraFigurePresa();
+        return;
+    }
+    HideSub->setVisible(m_state.sub.numSubStack == 0);
+    for (QLabel *l : {Picture1[1], PictFRONT_2p, PictREAR_2p, Picture1_701A, Picture2_701A, PictureN, PictFRONTmzr_2p,
+                      KAR705_lineart})
+        l->hide();
 }
 
 void FormArrayConfig::passaAdAuto()

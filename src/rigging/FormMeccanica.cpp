@@ -380,22 +380,16 @@ QHBoxLayout *FormMeccanica::buildPin705()
 QHBoxLayout *FormMeccanica::buildLegenda()
 {
     auto *legenda = new QHBoxLayout;
-    const auto voci = [&](std::initializer_list<std::pair<const char *, QColor>> testi) {
-        for (const auto &[t, c] : testi) {
-            auto *l = etichetta(this, QString::fromLatin1(t));
-            colori(l, c, Qt::black);
+    const auto voci = [&](const std::array<rig::VoceLegenda, 4> &testi) {
+        for (const rig::VoceLegenda &v : testi) {
+            auto *l = etichetta(this, v.testo);
+            colori(l, v.colore, Qt::black);
             legenda->addWidget(l);
         }
     };
-    voci({{" OK   (SF>=7)", QColor(0, 255, 0)},
-          {" OK   (4<=SF<7)", QColor(255, 255, 0)},
-          {" OK  (1.5<=SF<4)", QColor(255, 160, 0)},
-          {" NO  (SF<1.5)", QColor(255, 0, 0)}});
+    voci(rig::legendaSF());
     legenda->addSpacing(20);
-    voci({{"SF >=7", QColor(0, 255, 0)},
-          {"4 <=SF< 7", QColor(255, 255, 0)},
-          {"1.5 <= SF < 4", QColor(255, 160, 0)},
-          {"SF<1.5", QColor(255, 0, 0)}});
+    voci(rig::legendaSFBreve());
     legenda->addStretch(1);
     return legenda;
 }

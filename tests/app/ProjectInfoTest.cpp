@@ -104,8 +104,9 @@ TEST(FormProjectInfo, DeactivationHintComesOncePerRun)
     mw.projectInfo()->formDeactivate();
     flushDeletes();
     ASSERT_EQ(msgs.messages().size(), 1);
-    EXPECT_EQ(msgs.texts().first(),
-              "Project'FormInfo hided. Press - show Project's FormInfo - Button to show it again");
+    // It names what the user sees: the window's title ("Project's Info") and
+    // the toolbar button's caption (Command6, "PROJECT INFO").
+    EXPECT_EQ(msgs.texts().first(), "Project's Info hidden. Press the PROJECT INFO button to show it again");
     EXPECT_EQ(msgs.messages().first().buttons, MsgButtons::Ok);
 
     // The toolbar button brings it back with what was kept; leaving again is silent.

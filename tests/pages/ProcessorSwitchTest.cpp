@@ -171,12 +171,13 @@ TEST_F(ProcessorSwitch, TheArrayPageShowsItsOwnFiguresAfterTheProcessor)
     EXPECT_FALSE(mw.processorPage()->KAR705_Serigrafia->isVisibleTo(mw.processorPage()));
     mw.commandSwitch(nav::Pagina::Array);
     ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY");
-    ProjectState copia = mw.state();
-    const auto pos = geo::coordinate_cabs_centro(copia.geometria, copia.venue, copia.unita);
-    ASSERT_TRUE(pos);
+    // A stack's lowest point is where it stands.
+    const std::optional<double> lcp = geo::lcpProgetto(mw.state());
+    ASSERT_TRUE(lcp);
+    const QString lcpTesto = geo::testoLcpMetri(*lcp, mw.state().unita);
     FormArrayConfig *arr = mw.arrayPage();
-    EXPECT_EQ(arr->Text_LCP1->text(), pos->lcpTesto);
-    EXPECT_EQ(arr->TextLCP2->text(), pos->lcpTesto);
+    EXPECT_EQ(arr->Text_LCP1->text(), lcpTesto);
+    EXPECT_EQ(arr->TextLCP2->text(), lcpTesto);
 }
 
 TEST_F(ProcessorSwitch, ComingBackAfterAChangeShowsNewPresets)

@@ -108,6 +108,39 @@ TEST_F(ArrayPage, EachModelFlownOpensWithTheComputedSplays)
     }
 }
 
+// The coverage angles are angles: each figure carries its degree sign, as
+// the page's stage angle does, and an edited sum still compares by its number.
+TEST_F(ArrayPage, CoverageAnglesCarryTheDegreeSign)
+{
+    flown("KAR703-A", 8);
+    const auto gradi = [](const QString &t) -> std::optional<int> {
+        if (!t.endsWith(QChar(0x00B0)))
+            return std::nullopt;
+        bool ok = false;
+        const int v = t.chopped(1).toInt(&ok);
+        return ok ? std::optional<int>(v) : std::nullopt;
+    };
+    const std::optional<int> target = gradi(text(page->TEXTtarget));
+    ASSERT_TRUE(target) << text(page->TEXTtarget).toStdString();
+    EXPECT_EQ(text(page->TEXTSUM), text(page->TEXTtarget));
+    manual();
+    EXPECT_EQ(text(page->TEXTtarget), QString::number(*target) + QChar(0x00B0));
+    EXPECT_EQ(page->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 255));
+    recorder.queueAnswer(MsgResult::Ok);
+    page->flgMan_saf->click(); // any splay goes
+    QComboBox *c = page->ComboBX[2];
+    const double prima = parseNumber(c->currentText()).value_or(0);
+    const QString ultimo = c->itemText(c->count() - 1);
+    pick(c, ultimo);
+    const std::optional<int> somma = gradi(text(page->TEXTSUM));
+    ASSERT_TRUE(somma) << text(page->TEXTSUM).toStdString();
+    EXPECT_EQ(*somma, *target + int(parseNumber(ultimo).value_or(0) - prima));
+    EXPECT_EQ(page->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 0));
+    pick(c, numText(prima));
+    EXPECT_EQ(text(page->TEXTSUM), text(page->TEXTtarget));
+    EXPECT_EQ(page->TEXTSUM->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
 // Row 2 jumps to the largest splay: refused by the continuity rule until the
 // safety is switched off, then taken and drawn.
 TEST_F(ArrayPage, AJumpToTheLargestSplayIsRefusedUntilTheSafetyIsOff)

@@ -5,6 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "support/LegendaSF.h"
 #include "support/PdfPrinter.h"
 #include "support/TextFit.h"
 
@@ -80,9 +81,9 @@ TEST(MechanicsSheet, BoxesOfAFlownKar703)
         {0, "KAR703-A Flown"}, {1, "8"},        {2, "KAR703-A"},  {3, "FRONT"},    {4, "7"},
         {5, "-3.46"},          {6, "9.25"},     {7, "3.1"},       {8, "6.92"},     {9, "(0.13 ; 0.99)"},
         {10, "317"},           {11, "317"},     {12, "--"},       {13, "--"},      {14, "-1050"},
-        {15, "31200"},         {16, "29.7"},    {17, "50"},       {18, "7400"},    {19, "7"},
-        {20, "-1500"},         {21, "26800"},   {22, "4"},        {23, "350"},     {24, "9300"},
-        {25, "1.5"},           {26, "1250"},    {27, "28900"},    {28, "1.4"},     {29, "unloaded"},
+        {15, "31200"},         {16, "29.7"},    {17, "50"},       {18, "7400"},    {19, "6.9"},
+        {20, "-1500"},         {21, "26800"},   {22, "3.9"},      {23, "350"},     {24, "9300"},
+        {25, "1.4"},           {26, "1250"},    {27, "28900"},    {28, "1.4"},     {29, "unloaded"},
         {30, "1.4"},
     };
     for (const Caso &c : casi)
@@ -102,9 +103,9 @@ TEST(MechanicsSheet, FactorsColouredByTheirValueNotTheirText)
         QColor sfondo;
     } casi[] = {
         {16, QColor(0, 255, 0)},   // 29.7
-        {19, QColor(255, 255, 0)}, // 6.96 shows "7", still below 7
-        {22, QColor(255, 160, 0)}, // 3.96 shows "4"
-        {25, QColor(255, 0, 0)},   // 1.46 shows "1.5", red as on the array page
+        {19, QColor(255, 255, 0)}, // 6.96, still below 7
+        {22, QColor(255, 160, 0)}, // 3.96
+        {25, QColor(255, 0, 0)},   // 1.46, red as on the array page
         {28, QColor(255, 0, 0)},
         {29, QColor(0, 0, 0)},     // unloaded
         {30, QColor(255, 0, 0)},
@@ -115,6 +116,50 @@ TEST(MechanicsSheet, FactorsColouredByTheirValueNotTheirText)
     }
     EXPECT_TRUE(k.coloreSF[29]->scarico);
     EXPECT_FALSE(k.coloreSF[14].has_value());
+}
+
+// A factor's figure never reads as a better class than its colour, by the
+// legend the sheet shows beside it: at and around each class bound, and
+// away from the bounds the one-decimal figure as ever.
+TEST(MechanicsSheet, AFactorsFigureReadsInTheClassOfItsColour)
+{
+    const struct {
+        double sf;
+        const char *testo;
+    } casi[] = {
+        {6.97, "6.9"},  {6.95, "6.9"}, {6.9999, "6.9"}, {7.0, "7"},   {7.04, "7"},   {7.06, "7.1"},
+        {3.99, "3.9"},  {3.96, "3.9"}, {4.0, "4"},      {4.04, "4"},  {6.94, "6.9"}, {1.49, "1.4"},
+        {1.45, "1.4"},  {1.5, "1.5"},  {1.54, "1.5"},   {1.44, "1.4"}, {29.71, "29.7"}, {12.34, "12.3"},
+        {0.26, "0.3"},  {-0.26, "-0.3"},
+    };
+    const auto legende = {legendaSF(), legendaSFBreve()};
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.sf);
+        const QString t = testoFattore(c.sf);
+        EXPECT_EQ(t.toStdString(), c.testo);
+        const double letto = t.toDouble();
+        const QColor colore = coloreClasse(c.sf);
+        for (const auto &legenda : legende) {
+            int voci = 0;
+            for (const VoceLegenda &v : legenda) {
+                if (v.colore != colore)
+                    continue;
+                ++voci;
+                const std::optional<test::IntervalloSF> r = test::intervalloLegenda(v.testo);
+                ASSERT_TRUE(r) << v.testo.toStdString();
+                EXPECT_TRUE(r->contiene(letto)) << t.toStdString() << " under " << v.testo.toStdString();
+                EXPECT_TRUE(r->contiene(c.sf)) << v.testo.toStdString();
+            }
+            EXPECT_EQ(voci, 1);
+        }
+    }
+    // The legend's texts as the sheet always showed them, each the range of the ladder's class.
+    const char *const lunghi[] = {" OK   (SF>=7)", " OK   (4<=SF<7)", " OK  (1.5<=SF<4)", " NO  (SF<1.5)"};
+    const char *const brevi[] = {"SF >=7", "4 <=SF< 7", "1.5 <= SF < 4", "SF<1.5"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(legendaSF()[size_t(i)].testo.toStdString(), lunghi[i]);
+        EXPECT_EQ(legendaSFBreve()[size_t(i)].testo.toStdString(), brevi[i]);
+    }
 }
 
 TEST(MechanicsSheet, RearBracketShowsTheGoverningDirection)

@@ -14,8 +14,11 @@
 #include "shell/ShellWidgets.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfCheck.h"
+#include "support/LegendaSF.h"
 #include "support/PdfPrinter.h"
+#include "support/Shots.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -273,4 +276,121 @@ TEST_F(OneFigure, AStacksArrayPagePrintsOnlyItsStackPanel)
     EXPECT_EQ(testo.count(QStringLiteral("Total Mass")), 1) << testo.toStdString();
     for (const char *coperto : {"Low Cluster Point", "Front link load", "Rear link load", "Rear pick load"})
         EXPECT_FALSE(testo.contains(QLatin1String(coperto))) << coperto;
+}
+
+// A stack's array page shows the stack whichever road led to it: a fresh
+// start, or a flown design's array page and mechanics sheet first. On top of
+// the diagram area lies the stacked system, and both Low Cluster Point boxes
+// (covered by the stack panel or not) hold the stack's own lowest point, the
+// figure the mechanics sheet shows. Flown again, the flybar comes back.
+TEST_F(OneFigure, AStacksArrayPageShowsTheStackWhicheverRoadLedThere)
+{
+    const struct {
+        const char *modello, *casse, *sub;
+        bool primaVolato;
+        const char *flybar; // the picture on top once the design hangs again
+    } strade[] = {
+        {"KAR703-A", "4", "KAB408-A", false, "Picture1_2"},
+        {"KAR703-A", "4", "KAB408-A", true, "Picture1_2"},
+        {"MZR502-A", "4", "MZB607-A", false, "PictFRONTmzr_2p"},
+        {"MZR502-A", "4", "MZB607-A", true, "PictFRONTmzr_2p"},
+        {"KAR701-A", "4", "KAR709-AS", false, "Picture1_701A"},
+        {"KAR701-A", "4", "KAR709-AS", true, "Picture1_701A"},
+    };
+    // The picture a user sees is the one on top of the diagram area.
+    const auto inCima = [](FormArrayConfig *a) {
+        const QList<QWidget *> figure = {a->Picture1[1],     a->Picture1[2],     a->PictFRONT_2p,
+                                         a->PictREAR_2p,     a->Picture1_701A,   a->Picture2_701A,
+                                         a->PictureN,        a->PictFRONTmzr_2p, a->KAR705_lineart,
+                                         a->StackedImage};
+        const QObjectList figli = a->children(); // in stacking order, the last on top
+        for (auto it = figli.crbegin(); it != figli.crend(); ++it)
+            if (auto *w = qobject_cast<QWidget *>(*it); w && figure.contains(w) && w->isVisibleTo(a))
+                return w->objectName().toStdString();
+        return std::string();
+    };
+    for (const auto &r : strade) {
+        SCOPED_TRACE(std::string(r.modello) + (r.primaVolato ? " after a flown design" : " from a fresh start"));
+        FormMDIControllo finestra;
+        finestra.resize(1600, 1000);
+        finestra.show();
+        finestra.loadVenuePage();
+        auto *v = qobject_cast<FormVenue *>(finestra.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(v, nullptr);
+        pick(v->ComboArrayModel, QString::fromLatin1(r.modello));
+        if (r.primaVolato) {
+            pick(v->ComboArrayNumber, QStringLiteral("8"));
+            for (const char *b : {"Command2", "Command5", "Command2"})
+                finestra.toolbarButton(QLatin1String(b))->click();
+            ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+            toVenue(finestra);
+            ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
+        }
+        v->ArrayFLG_STACK->click();
+        pick(v->ComboArrayNumber, QString::fromLatin1(r.casse));
+        pick(v->ComboSubModel2, QString::fromLatin1(r.sub));
+        pick(v->ComboSubN, QStringLiteral("2"));
+        finestra.toolbarButton("Command2")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+        FormArrayConfig *a = finestra.arrayPage();
+        test::shot(a, QStringLiteral("stack_%1_%2").arg(QLatin1String(r.modello),
+                                                        r.primaVolato ? QStringLiteral("after_flown")
+                                                                      : QStringLiteral("fresh")));
+
+        EXPECT_EQ(inCima(a), "StackedImage");
+        // No hole of a flybar marked over the stack.
+        for (const auto &g : a->marcatori)
+            for (const auto &m : g.second)
+                EXPECT_FALSE(m.second->isVisibleTo(a)) << m.second->objectName().toStdString();
+
+        const std::string lcp = a->Text_LCP1->text().toStdString();
+        EXPECT_EQ(a->TextLCP2->text().toStdString(), lcp);
+        EXPECT_EQ(lcp, numText(roundHalfEven(finestra.state().mira.altezzaHcb, 2)).toStdString());
+        finestra.toolbarButton("Command5")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "FormMeccanica") << trace();
+        auto *mec = qobject_cast<FormMeccanica *>(finestra.page(QStringLiteral("FormMeccanica")));
+        ASSERT_NE(mec, nullptr);
+        EXPECT_EQ(mec->ClusterSpecOut[8]->text().toStdString(), lcp);
+
+        toVenue(finestra);
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
+        v->ArrayFLG_SUSP->click();
+        finestra.toolbarButton("Command2")->click();
+        ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
+        EXPECT_EQ(inCima(a), r.flybar);
+    }
+}
+
+// A hang whose rear bracket factor lies just under 7: the sheet's figure
+// reads in the class its colour and the legend beside it give.
+TEST_F(OneFigure, ASafetyFactorJustUnderABoundReadsInItsColoursClass)
+{
+    pick(venue->ComboArrayModel, QStringLiteral("KAR703-A"));
+    pick(venue->ComboArrayNumber, QStringLiteral("12"));
+    venue->TextMS_P->setText(QStringLiteral("14"));
+    venue->inputs->invio(venue->TextMS_P);
+    mw.toolbarButton("Command2")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << trace();
+    mw.arrayPage()->ArrayFlg_2P->click();
+    mw.toolbarButton("Command5")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << trace();
+    const TestMeccanico &t = mw.state().meccanica;
+    ASSERT_LT(t.sfRearBracket, 7.0);
+    ASSERT_GE(t.sfRearBracket, 6.95); // rounds onto the bound
+    QLineEdit *box = mechanics()->ClusterSpecOut[16];
+    test::shot(mechanics(), QStringLiteral("mechanics_sf_under_bound"));
+    const QColor sfondo = box->palette().color(QPalette::Base);
+    EXPECT_EQ(sfondo, QColor(255, 255, 0));
+    int voci = 0;
+    for (QLabel *l : mechanics()->findChildren<QLabel *>()) {
+        if (!l->text().contains(QLatin1String("SF")) || l->palette().color(QPalette::Window) != sfondo)
+            continue;
+        const std::optional<test::IntervalloSF> r = test::intervalloLegenda(l->text());
+        if (!r)
+            continue;
+        ++voci;
+        EXPECT_TRUE(r->contiene(parseNumber(box->text()).value_or(NAN)))
+            << box->text().toStdString() << " under " << l->text().toStdString();
+    }
+    EXPECT_EQ(voci, 2); // the long legend and the short one
 }

@@ -89,13 +89,13 @@ void controllaUnitaArray(FormArrayConfig *page, const ProjectState &s, bool pied
         if (box->text().isEmpty() || box->text() == QLatin1String("--"))
             continue;
         if (nome.startsWith(QLatin1String("Text_LCP")) || nome.startsWith(QLatin1String("TextLCP"))) {
-            GeometriaCasse g = s.geometria;
             UnitaMisura u = s.unita;
             if (f == 1.0)
                 u = UnitaMisura::metrica();
-            const auto pos = geo::coordinate_cabs_centro(g, s.venue, u);
-            ASSERT_TRUE(pos.has_value());
-            EXPECT_EQ(box->text(), pos->lcpTesto);
+            // The design's lowest point: a flown chain's end, a stack's base.
+            const std::optional<double> lcp = geo::lcpProgetto(s);
+            ASSERT_TRUE(lcp.has_value());
+            EXPECT_EQ(box->text(), geo::testoLcpMetri(*lcp, u));
             continue;
         }
         const auto kg = chili.find(nome);
