@@ -482,8 +482,11 @@ void Venue::asseDistanze(const SectionFrame &fr, const std::vector<double> &marc
     if (step != 0) {
         for (int v = 0; v <= L; v += step)
             sb.lineNoEnd(rnd(x(v)), H - 40, rnd(x(v)), H - 35);
-        // The floor's end mark below already names the floor's length.
-        for (const RowLabel &t : tickLabels(L, step, m_Lenght1, x, 12))
+        // The floor's end mark below already names the floor's length. The
+        // last number stops short of the scale's lowest one beside the end.
+        std::vector<RowLabel> numeri = tickLabels(L, step, m_Lenght1, x, 12);
+        spreadRow(numeri, 4, x(L + 5.0 / 4) + 5 - 1);
+        for (const RowLabel &t : numeri)
             sb.printText(t.text, t.x, H - 35, 12);
     }
     rigaMarche(fr, marche, step != 0);

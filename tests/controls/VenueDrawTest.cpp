@@ -688,6 +688,8 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         {"planes by the array", 1, 30, 1, 2, 2, 3, 520, 600, false},
         {"a plane ending where the floor ends", 1, 45, 35, 10, 44, 1, 624, 850, true},
         {"long venue in feet", 3.28083, 150, 20, 30, 22, 60, 624, 850, false},
+        {"a plane past the floor's end", 1, 100, 20, 30, 120, 30, 624, 850, false},
+        {"a plane past the floor's end in feet", 3.28083, 100, 20, 30, 120, 30, 624, 850, false},
     };
     const double before = gFattFTm();
     for (const Case &c : cases) {
