@@ -170,6 +170,16 @@ const QFont &labelFont(int cellHeight)
 }
 } // namespace
 
+namespace {
+PictureBox::TextObserver &textObserver()
+{
+    static PictureBox::TextObserver observer;
+    return observer;
+}
+} // namespace
+
+void PictureBox::setTextObserverForTests(TextObserver observer) { textObserver() = std::move(observer); }
+
 int PictureBox::textWidth(const QString &text, int cellHeight)
 {
     return QFontMetrics(labelFont(cellHeight)).horizontalAdvance(text);
@@ -190,6 +200,8 @@ void PictureBox::printText(const QString &text, double x, double y, int cellHeig
     m_penDirty = true;
     p.drawText(QPointF(x, y + fm.ascent()), text);
     m_curY = y + cellHeight;
+    if (const TextObserver &o = textObserver())
+        o(*this, text, box);
 }
 
 void PictureBox::drawImage(const QImage &img)

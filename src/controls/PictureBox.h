@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace qlx {
@@ -46,6 +47,11 @@ public:
     void printText(const QString &text, double x, double y, int cellHeight);
     // Width in pixels of `text` printed with printText in that cell height.
     static int textWidth(const QString &text, int cellHeight);
+    // Tests look at where texts land: with an observer set, every printText
+    // reports its picture, text and box. One observer for the process; an
+    // empty function removes it.
+    using TextObserver = std::function<void(const PictureBox &, const QString &, const QRectF &)>;
+    static void setTextObserverForTests(TextObserver observer);
     double currentY() const { return m_curY; }
     // Replaces the drawing with an image (scaled to the picture).
     void drawImage(const QImage &img);

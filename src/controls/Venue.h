@@ -330,6 +330,9 @@ private:
     void headerBlock();
     void arrayBlock(const SectionFrame &fr);
     void freeSubMarkers(const SectionFrame &fr);
+    // Pixels the free-standing subwoofers' captions take below the marks'
+    // row, kept free of the section; 0 without them.
+    int bandaDidascalieSub() const;
     // The array as Draw hangs it from its top, in drawing order: the tilt
     // slot each element reads (-1: none), its turn, size and profile type.
     struct ElementoArray {

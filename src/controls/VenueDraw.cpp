@@ -9,6 +9,7 @@
 #include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@ namespace qlx {
 
 namespace {
 int rnd(double v) { return toInt32Saturated(v); }
+// The marks' row ends 5 pixels above the frame's bottom; a caption row
+// starts a pixel below it.
+constexpr int kSottoMarche = 4;
 } // namespace
 
 // ------------------------------------------------------ level colouring
@@ -130,16 +134,19 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
     m_LabelS10->adjustSize();
     const double yF = fr.y(m_Elev1);
     const double x0 = fr.x(0);
+    // The captions' row lies under the marks' row, in the band the frame
+    // leaves below it: no plane mark can run into a caption.
+    const int yDidascalie = fr.H - kSottoMarche;
     if (m_S10freeN != 0) {
         m_ShapeS10->show();
         m_ShapeS10->move(rnd(x0 + offset), rnd(yF - m_ShapeS10->height() - 5));
         const int g = m_LineS10->width();
         // Kept inside the picture when the margin left of the floor is narrow.
-        m_WarningSub->move(qMax(2, rnd(x0 - g + 35)), rnd(yF + 27));
+        m_WarningSub->move(qMax(2, rnd(x0 - g + 35)), yDidascalie);
         m_WarningSub->show();
         // A few pixels clear of the warning text, whatever the font's width.
         m_LabelS10->move(qMax(rnd(x0 - g + 25 + m_WarningSub->width()), m_WarningSub->x() + m_WarningSub->width() + 4),
-                         rnd(yF + 27));
+                         yDidascalie);
         m_LabelS10N->move(m_LabelS10->x() + m_LabelS10->width(), m_LabelS10->y());
         m_LabelS10N->setText(QString::number(m_S10freeN));
         m_LabelS10N->adjustSize();
@@ -162,6 +169,16 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
         m_LabelS10N->setText(QStringLiteral("--"));
     }
     m_LabelS20N->setText(QStringLiteral("--"));
+}
+
+int Venue::bandaDidascalieSub() const
+{
+    if (m_S10freeN == 0)
+        return 0;
+    int h = 0;
+    for (const QLabel *l : {m_WarningSub, m_LabelS10, m_LabelS10N})
+        h = std::max(h, l->sizeHint().height());
+    return std::max(0, h - kSottoMarche);
 }
 
 // ------------------------------------------------------ array block
@@ -303,7 +320,7 @@ void Venue::Draw()
     const SectionInput in = ingressoSezione();
     if (!sezioneDisegnabile(in))
         return;
-    SectionFrame fr = sectionFrame(in, sb.width(), sb.height());
+    SectionFrame fr = sectionFrame(in, sb.width(), sb.height() - bandaDidascalieSub());
     if (!fr.valid)
         return; // nothing to scale
     // The whole array stands inside the picture: a long section gets a
@@ -465,8 +482,11 @@ void Venue::asseDistanze(const SectionFrame &fr, const std::vector<double> &marc
     if (step != 0) {
         for (int v = 0; v <= L; v += step)
             sb.lineNoEnd(rnd(x(v)), H - 40, rnd(x(v)), H - 35);
-        // The floor's end mark below already names the floor's length.
-        for (const RowLabel &t : tickLabels(L, step, m_Lenght1, x, 12))
+        // The floor's end mark below already names the floor's length. The
+        // last number stops short of the scale's lowest one beside the end.
+        std::vector<RowLabel> numeri = tickLabels(L, step, m_Lenght1, x, 12);
+        spreadRow(numeri, 4, x(L + 5.0 / 4) + 5 - 1);
+        for (const RowLabel &t : numeri)
             sb.printText(t.text, t.x, H - 35, 12);
     }
     rigaMarche(fr, marche, step != 0);

@@ -84,6 +84,16 @@ std::optional<QString> fineEntroInizio(double fine, double inizio)
     return QStringLiteral("Value must be greater than the coverage begin: [%1]").arg(numText(inizio));
 }
 
+std::optional<QString> pianoSenzaZona(int piano, double fine, double inizio, const QString &unita)
+{
+    if (inizio < fine)
+        return std::nullopt;
+    return QStringLiteral("PLANE %1 can't be switched off while the coverage begins at %2 %3: "
+                          "the coverage end would fall on or before it.")
+        .arg(piano)
+        .arg(numText(inizio), unita);
+}
+
 EsitoRange controllaRange(const QString &val, const QString &range, double fattoreLunghezza)
 {
     EsitoRange r;

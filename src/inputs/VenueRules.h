@@ -53,6 +53,10 @@ std::optional<QString> inizioOltreFine(double inizio, double fine);
 // The coverage end's check against the coverage begin, the same rule seen
 // from the other side: the refusal's message when the end is not after it.
 std::optional<QString> fineEntroInizio(double fine, double inizio);
+// A plane switched off (by its own box or by an option that turns it off)
+// takes the coverage end back to what is left: refused when that end would
+// not lie past the begin. The begin in display units, unit its name ("m").
+std::optional<QString> pianoSenzaZona(int piano, double fine, double inizio, const QString &unita);
 
 // Keys a numeric field lets through besides Backspace, Tab and Enter.
 bool carattereNumericoAmmesso(QChar c, QChar separatore);

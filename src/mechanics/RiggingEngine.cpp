@@ -210,7 +210,12 @@ EsitoPinTest pinTest(ProjectState &s)
 
 std::optional<double> puntoSospAbbassato(const ProjectState &s)
 {
-    const double nuovo = s.venue.puntoSospMax - 0.5;
+    return puntoSospAbbassato(s, s.venue.puntoSospMax);
+}
+
+std::optional<double> puntoSospAbbassato(const ProjectState &s, double da)
+{
+    const double nuovo = da - 0.5;
     const int S = std::max(0, s.venue.numSubSospesi);
     const Modello &m = rig::modello(s.venue.codiceModello);
     const double subCm = S > 0 ? (m.sy0 + (S - 1) * m.syStep) / 10.0 : 0.0;

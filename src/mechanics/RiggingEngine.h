@@ -114,6 +114,8 @@ void azzeraRiggingVolato(TestMeccanico &t);
 // Auto H: the maximum suspension point 0.5 m lower, when the array's lowest
 // point (flown subwoofers included) still stays 0.5 m above the floor there.
 std::optional<double> puntoSospAbbassato(const ProjectState &s);
+// The same, stepping down from the height `da` (metres) rather than the one held.
+std::optional<double> puntoSospAbbassato(const ProjectState &s, double da);
 
 // ---------------------------------------------------------------------------
 // Safety factors.

@@ -132,6 +132,9 @@ public:
     void foroTest();
     bool foroFuoriRange = false;
     int livelloRicorsione = 0;
+    // The Auto H search's own height (metres), unrounded: each step goes
+    // half a metre down from it, the state holding it as its box shows it.
+    double sospCercata = 0.0;
     // What the aiming engine reads from and keeps in the page besides the
     // project state (newALG, x, y, coperturaAngolare, ...).
     mira::PaginaMira paginaMira;

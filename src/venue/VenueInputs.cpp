@@ -634,15 +634,25 @@ EsitoCopertura VenueInputs::rangeCopertura(bool pl1Attivo, bool pl2Attivo) const
                                        rangeDi(m_p.TextCOV_end), fattore());
 }
 
-bool VenueInputs::fineTagliataSenzaZona(bool pl1Attivo, bool pl2Attivo)
+std::optional<QString> VenueInputs::spegnimentoSenzaZona(int plane)
 {
-    const EsitoCopertura e = rangeCopertura(pl1Attivo, pl2Attivo);
+    // Plane 2 going off under the theatre rule keeps the end on plane 1's front.
+    if (plane == 2 && teatroSiApplica())
+        return std::nullopt;
+    const DatiVenue &v = m_s.venue;
+    const EsitoCopertura e = rangeCopertura(plane == 1 ? false : v.pl1Attivo, plane == 1 ? v.pl2Attivo : false);
     if (!e.fineTagliata)
-        return false;
-    const auto m = fineEntroInizio(*e.fineTagliata, valore(m_p.TextCOV_begin));
-    if (m)
-        messageBox(*m);
-    return m.has_value();
+        return std::nullopt;
+    return pianoSenzaZona(plane, *e.fineTagliata, valore(m_p.TextCOV_begin), m_s.unita.nomeLunghezza());
+}
+
+void VenueInputs::rimettiSpunta(QCheckBox *box, bool checked)
+{
+    {
+        const QSignalBlocker muto(box);
+        box->setChecked(checked);
+    }
+    m_p.accettaVociDi(box);
 }
 
 void VenueInputs::aggiornaRangeCopertura()
@@ -1471,6 +1481,14 @@ void VenueInputs::Check2_Click() { imposta(m_p.Check1, !m_p.Check2->isChecked())
 void VenueInputs::Check_theater_Click()
 {
     if (m_p.Check_theater->isChecked()) {
+        // The option takes plane 2 away: where that is refused, so is the
+        // option, before anything has changed.
+        if (m_p.FlagPlane2->isChecked())
+            if (const auto m = spegnimentoSenzaZona(2)) {
+                messageBox(*m);
+                rimettiSpunta(m_p.Check_theater, false);
+                return;
+            }
         imposta(m_p.FlagPlane2, false);
         m_p.TextPL1_lenght->hide();
         m_s.ingressiVenue.lunghezzaTeatro = m_s.ingressiVenue.voce(campoVenue("TextPL1_lenght")->voceProgetto);
@@ -1546,13 +1564,9 @@ void VenueInputs::FlagPlane_Click(int plane)
         // The end that reached onto this plane comes back to the floor's
         // end, or the other plane's: never to or before the begin. The box
         // is ticked again without a second run of this handler.
-        const bool teatro = !uno && teatroSiApplica();
-        if (!teatro && fineTagliataSenzaZona(uno ? false : v.pl1Attivo, uno ? v.pl2Attivo : false)) {
-            {
-                const QSignalBlocker muto(box);
-                box->setChecked(true);
-            }
-            m_p.accettaVociDi(box);
+        if (const auto m = spegnimentoSenzaZona(plane)) {
+            messageBox(*m);
+            rimettiSpunta(box, true);
             return;
         }
         abilita(false);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -125,9 +126,12 @@ private:
 
     // The coverage ranges with the planes on or off as given, from the fields.
     EsitoCopertura rangeCopertura(bool pl1Attivo, bool pl2Attivo) const;
-    // Would the coverage end, clipped to the far end of the floor and of these
-    // planes, fall at or before the begin? Shows the coverage-order message.
-    bool fineTagliataSenzaZona(bool pl1Attivo, bool pl2Attivo);
+    // Switching this plane off clips the coverage end to the far end of the
+    // floor and of the plane left on: the refusal's message when that end
+    // would fall at or before the begin. Shows nothing.
+    std::optional<QString> spegnimentoSenzaZona(int plane);
+    // Puts a box the user clicked back as it was, running nothing.
+    void rimettiSpunta(QCheckBox *box, bool checked);
 
     // Plane checks of the aiming engine, with their messages.
     bool venueBalconyInters();

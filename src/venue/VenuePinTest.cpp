@@ -13,9 +13,9 @@
 namespace qlx {
 
 namespace {
-// In feet the lowered height is taken as its box shows it, two decimals as
-// the page's other heights in feet, so the aiming and the next capture see
-// the same height. Metres keep the digits typed.
+// In feet each lowered height is taken as its box would show it, two
+// decimals as the page's other heights in feet, so the aiming and the next
+// capture see the same height. Metres keep the digits typed.
 double altezzaMostrabile(double metri, const UnitaMisura &u)
 {
     if (!u.inPiedi())
@@ -38,7 +38,11 @@ void FormVenue::foroTest()
     if (SuspFLG_Auto->checkState() == Qt::Checked && foroFuoriRange) {
         // The lower height is only taken when there is room for it, so the
         // state never holds a height the aiming was not computed with.
-        if (const auto nuovo = rig::puntoSospAbbassato(m_state)) {
+        // Stepped from the search's own height, never from a rounded one:
+        // roundings add up over the steps.
+        const double da = livelloRicorsione == 0 ? m_state.venue.puntoSospMax : sospCercata;
+        if (const auto nuovo = rig::puntoSospAbbassato(m_state, da)) {
+            sospCercata = *nuovo;
             m_state.venue.puntoSospMax = altezzaMostrabile(*nuovo, m_state.unita);
             ++livelloRicorsione;
             ricalcoloAuto = true;

@@ -28,6 +28,28 @@ bool anyPixel(const QImage &img, QPoint at, int radius, QRgb colour)
     return false;
 }
 
+// Every text the section shows, as boxes in its site picture: what the
+// drawing printed and the captions laid over it.
+struct TextBox {
+    QString text;
+    QRectF box;
+};
+std::vector<TextBox> drawnTexts(Venue &v)
+{
+    std::vector<TextBox> out;
+    PictureBox *sb = v.scoreboard();
+    PictureBox::setTextObserverForTests([&](const PictureBox &p, const QString &t, const QRectF &r) {
+        if (&p == sb)
+            out.push_back({t, r});
+    });
+    v.Draw();
+    PictureBox::setTextObserverForTests({});
+    for (const QLabel *l : sb->findChildren<QLabel *>())
+        if (l->isVisibleTo(sb) && !l->text().isEmpty())
+            out.push_back({l->text(), QRectF(QRect(l->mapTo(sb, QPoint()), l->size()))});
+    return out;
+}
+
 SectionInput inputOf(const Venue &v)
 {
     SectionInput in;
@@ -640,6 +662,82 @@ TEST(VenueDraw, FloorEndIsLabelledOnce)
             EXPECT_NE(t.text, fine);
             EXPECT_GE(std::abs(t.x - x(c.floor)), std::max(t.width, wFine)) << t.text.toStdString();
         }
+    }
+    setGFattFTm(before);
+}
+
+// Plane marks, the floor's end, the unit, the scales and the free-standing
+// subwoofers' captions: wherever the planes start and end, close together
+// or on the same metre, in metres and in feet, on the page's picture and a
+// smaller one, no text of the section is printed over another.
+TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
+{
+    struct Case {
+        const char *name;
+        double factor;
+        float floor, dist2, len2, dist3, len3;
+        int W, H;
+        bool stacked;
+    };
+    const Case cases[] = {
+        {"planes at 14 and 16 m", 1, 60, 14, 10, 16, 15, 624, 850, false},
+        {"planes at 14 and 16 m, stacked", 1, 60, 14, 10, 16, 15, 624, 850, true},
+        {"planes at 14 and 16 m in feet", 3.28083, 60, 14, 10, 16, 15, 624, 850, false},
+        {"planes a few centimetres apart", 1, 60, 14, 10, 14.3f, 15, 624, 850, false},
+        {"planes on the same metre, small picture", 3.28083, 40, 9, 3, 9.4f, 2, 420, 480, false},
+        {"planes by the array", 1, 30, 1, 2, 2, 3, 520, 600, false},
+        {"a plane ending where the floor ends", 1, 45, 35, 10, 44, 1, 624, 850, true},
+        {"long venue in feet", 3.28083, 150, 20, 30, 22, 60, 624, 850, false},
+        {"a plane past the floor's end", 1, 100, 20, 30, 120, 30, 624, 850, false},
+        {"a plane past the floor's end in feet", 3.28083, 100, 20, 30, 120, 30, 624, 850, false},
+    };
+    const double before = gFattFTm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        v.resize(c.W, c.H);
+        feedSection(v);
+        v.setProperty("SPLdrawOFF", false);
+        v.setProperty("fattFTm", c.factor);
+        v.setProperty("UM", c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]"));
+        v.setProperty("Lenght1", c.floor);
+        v.setProperty("Dist2", c.dist2);
+        v.setProperty("Lenght2", c.len2);
+        v.setProperty("Elev2", 1.0f);
+        v.setProperty("Height2", 5.0f);
+        v.setProperty("Dist3", c.dist3);
+        v.setProperty("Lenght3", c.len3);
+        v.setProperty("Elev3", 6.0f);
+        v.setProperty("Height3", 10.0f);
+        v.setProperty("S10freeN", 4);
+        v.setProperty("SUBfreeType", QStringLiteral("KAB408-A"));
+        if (c.stacked) {
+            v.setProperty("ArrSusp", false);
+            v.setProperty("ClusterType", QStringLiteral("Stacked"));
+            v.setProperty("HCs", 3.5);
+            v.setProperty("HCe", 1.0);
+        }
+        const std::vector<TextBox> texts = drawnTexts(v);
+        ASSERT_GE(texts.size(), 10u);
+        const auto shown = [&](const QString &t) {
+            return std::any_of(texts.begin(), texts.end(), [&](const TextBox &b) { return b.text == t; });
+        };
+        EXPECT_TRUE(shown(QStringLiteral("Free/floor KAB408-A:")));
+        EXPECT_TRUE(shown(QStringLiteral("Free/Floor SUB only reference drawing"))
+                    || shown(QStringLiteral("Free/Floor - Stack SUB only reference drawing")));
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                    << '"' << texts[i].text.toStdString() << "\" at " << texts[i].box.x() << ',' << texts[i].box.y()
+                    << " and \"" << texts[j].text.toStdString() << "\" at " << texts[j].box.x() << ','
+                    << texts[j].box.y();
+        // The captions, in the band below the marks, are not cut off by the
+        // picture's bottom edge.
+        const QRectF inside(v.scoreboard()->rect());
+        for (const QLabel *l : v.scoreboard()->findChildren<QLabel *>())
+            if (l->isVisibleTo(v.scoreboard()) && l->objectName().startsWith(QLatin1String("LabelS10"))) {
+                EXPECT_TRUE(inside.contains(QRectF(l->geometry()))) << l->objectName().toStdString();
+            }
     }
     setGFattFTm(before);
 }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
 
 namespace qlx::testing {
 namespace {
@@ -264,6 +265,38 @@ TEST_F(PinPage, AutoHeightInFeetShowsTwoDecimals)
     EXPECT_EQ(page->TextMS_P->text(), h);
     EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 25.24 / 3.28083);
     EXPECT_EQ(state.angoli.angoliOut, angoli) << "the aiming already had the height the box shows";
+}
+
+// The search steps down half a metre at a time from the height typed, and
+// the box shows where it stopped rounded once: a search that went on from
+// each step's two-decimal figure would drift (61 ft ending at 24.92).
+TEST_F(PinPage, AutoHeightInFeetIsTheSearchRoundedOnce)
+{
+    const double f = 3.28083;
+    struct Caso {
+        const char *modello;
+        int casse;
+        const char *digitata, *attesa; // attesa empty: worked out from the steps
+    } casi[] = {
+        {"KAR705-A", 16, "61", "24.91"}, {"KAR705-A", 6, "80", "37.35"}, {"KAR701-A", 8, "80", ""},
+        {"MZR502-A", 12, "61", ""},      {"KAR703-A", 16, "70.7", ""},  {"KAR705-A", 10, "95", ""},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.modello << " x" << c.casse << " from " << c.digitata << " ft");
+        page.reset();
+        state = ProjectState{};
+        avvia("2", c.modello, c.casse, true);
+        page->TextMS_P->setText(QString::fromLatin1(c.digitata));
+        page->ricalcola();
+        const QString h = page->TextMS_P->text();
+        const double da = *parseNumber(QString::fromLatin1(c.digitata)) / f;
+        const int passi = int(std::lround((da - *parseNumber(h) / f) / 0.5));
+        ASSERT_GE(passi, 2) << h.toStdString();
+        const QString attesa = *c.attesa ? QString::fromLatin1(c.attesa) : numText(roundHalfEven((da - 0.5 * passi) * f, 2));
+        EXPECT_EQ(h.toStdString(), attesa.toStdString());
+        EXPECT_EQ(page->WarningLabel->text().left(kAuto.size() + h.size()), kAuto + h);
+        EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, *parseNumber(h) / f) << "the state holds what the box shows";
+    }
 }
 
 } // namespace qlx::testing

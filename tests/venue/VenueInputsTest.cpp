@@ -798,8 +798,9 @@ TEST_F(VenueInputsTest, PlaneSeatThatRejectsTheCountIsPutBack)
 }
 
 // Switching a plane off brings the coverage end back to the floor's end;
-// where that lies at or before the begin, the switch is refused with the
-// coverage-order message and the plane stays on.
+// where that lies at or before the begin, the switch is refused with a
+// message that says so (not one about a value never typed) and the plane
+// stays on.
 TEST_F(VenueInputsTest, PlaneSwitchedOffNeverPullsTheEndOntoTheBegin)
 {
     struct Case {
@@ -807,9 +808,11 @@ TEST_F(VenueInputsTest, PlaneSwitchedOffNeverPullsTheEndOntoTheBegin)
         const char *floorAfter, *distanceAfter, *message;
     } cases[] = {
         // the end would come back to the floor's 40, onto the begin
-        {"30", "35", "20", "5", "6", "52", "40", "40", "41", "Value must be greater than the coverage begin: [40]"},
+        {"30", "35", "20", "5", "6", "52", "40", "40", "41",
+         "PLANE 1 can't be switched off while the coverage begins at 40 m: the coverage end would fall on or before it."},
         // and below it
-        {"40", "30", "45", "1", "5", "70", "55", "50", "56", "Value must be greater than the coverage begin: [55]"},
+        {"40", "30", "45", "1", "5", "70", "55", "50", "56",
+         "PLANE 1 can't be switched off while the coverage begins at 55 m: the coverage end would fall on or before it."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.end);
@@ -848,6 +851,100 @@ TEST_F(VenueInputsTest, PlaneSwitchedOffNeverPullsTheEndOntoTheBegin)
     EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
     EXPECT_FALSE(state.venue.pl1Attivo);
     EXPECT_FALSE(page->TextPL1_lenght->isEnabled());
+}
+
+// Classic Theater switches PLANE 2 off. Where that is refused, the whole
+// click is: the message says why, and every box, text, visibility and value
+// of the page is as before the click. Where it is not, all of it applies.
+TEST_F(VenueInputsTest, ClassicTheaterTakesPlaneTwoAwayWholeOrNotAtAll)
+{
+    // Everything the click could touch: the page's named widgets as a user
+    // sees them, the state behind them and the entries the project keeps.
+    const auto page_ = [this] {
+        QStringList out;
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty())
+                continue;
+            QString t = w->objectName() + (w->isVisibleTo(page.get()) ? " shown" : " hidden")
+                        + (w->isEnabled() ? "" : " disabled");
+            if (auto *c = qobject_cast<QCheckBox *>(w))
+                t += c->isChecked() ? " [x]" : " [ ]";
+            else if (auto *e = qobject_cast<QLineEdit *>(w))
+                t += " \"" + e->text() + "\"";
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                t += " \"" + l->text() + "\"";
+            out << t;
+        }
+        const DatiVenue &v = state.venue;
+        for (double d : {v.floorLunghezza, v.coperturaInizio, v.coperturaFine, v.pl1Lunghezza, v.pl1Distanza,
+                         v.pl2Lunghezza, v.pl2Distanza})
+            out << numText(d);
+        out << QString::number(v.pl1Attivo) << QString::number(v.pl2Attivo) << state.ingressiVenue.lunghezzaTeatro;
+        for (auto it = state.ingressiVenue.voci.cbegin(); it != state.ingressiVenue.voci.cend(); ++it)
+            out << QString::number(it.key()) + "=" + it.value();
+        for (double a : state.angoli.angoliOut)
+            out << numText(a);
+        return out;
+    };
+    struct Case {
+        const char *unit, *floor, *length, *end, *begin;
+        const char *message; // empty: the click is taken
+    } cases[] = {
+        // Plane 2 off brings the end back to the floor's 50, before the begin.
+        {"1", "40", "40", "70", "55",
+         "PLANE 2 can't be switched off while the coverage begins at 55 m: the coverage end would fall on or before it."},
+        {"2", "40", "40", "70", "55",
+         "PLANE 2 can't be switched off while the coverage begins at 55 ft: the coverage end would fall on or before it."},
+        // A begin before the floor's end: plane 2 goes off, the theatre comes on.
+        {"1", "40", "40", "70", "45", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unit " << c.unit << ", begin " << c.begin);
+        page.reset();
+        state = ProjectState{};
+        start(c.unit);
+        type(page->TextFL_lenght, c.floor);
+        click(page->FlagPlane2);
+        type(page->TextPL2_lenght, c.length);
+        type(page->TextCOV_end, c.end);
+        type(page->TextCOV_begin, c.begin);
+        ASSERT_EQ(page->TextFL_lenght->text(), "50") << "the end near the floor's end lengthened it";
+        ASSERT_TRUE(page->FlagPlane2->isChecked());
+        const QString length1 = page->TextPL1_lenght->text();
+        const QStringList before = page_();
+        recorder.clear();
+        recomputes = 0;
+
+        click(page->Check_theater);
+        if (*c.message) {
+            EXPECT_EQ(recorder.texts(), QStringList{QString::fromLatin1(c.message)});
+            EXPECT_FALSE(page->Check_theater->isChecked());
+            EXPECT_EQ(recomputes, 0);
+            const QStringList after = page_();
+            EXPECT_EQ(after.size(), before.size());
+            for (qsizetype i = 0; i < std::min(after.size(), before.size()); ++i)
+                EXPECT_EQ(after[i].toStdString(), before[i].toStdString());
+            continue;
+        }
+        EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+        EXPECT_TRUE(page->Check_theater->isChecked());
+        EXPECT_FALSE(page->FlagPlane2->isChecked());
+        EXPECT_FALSE(state.venue.pl2Attivo);
+        EXPECT_FALSE(page->TextPL2_lenght->isEnabled());
+        EXPECT_TRUE(page->TextPL1_lenght->isHidden());
+        EXPECT_TRUE(page->LabelPL1_lenght->isHidden());
+        EXPECT_EQ(page->TextPL1_lenght->text(), "0.1");
+        EXPECT_EQ(page->TextCOV_end->text(), "50") << "back to the floor's end";
+        EXPECT_DOUBLE_EQ(state.venue.coperturaFine, 50.0);
+        EXPECT_EQ(state.ingressiVenue.voce(campoVenue("Check_theater")->voceProgetto), "1");
+        EXPECT_EQ(state.ingressiVenue.voce(campoVenue("FlagPlane2")->voceProgetto), "0");
+        EXPECT_GE(recomputes, 1);
+        // Off again: plane 1's length comes back, plane 2 stays off.
+        click(page->Check_theater);
+        EXPECT_FALSE(page->TextPL1_lenght->isHidden());
+        EXPECT_EQ(page->TextPL1_lenght->text(), length1);
+        EXPECT_FALSE(page->FlagPlane2->isChecked());
+    }
 }
 
 // The base tilt of a stacked array, clamped to the model's limit, moves the
