@@ -1,7 +1,7 @@
 #include "pages/FormProcessor.h"
 
 #include "shell/ShellWidgets.h"
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 #include "pages/ProcessorArtwork.h"
 #include "controls/LazyPicture.h"
 #include "platform/Catalogo.h"

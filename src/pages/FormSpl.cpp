@@ -2,11 +2,11 @@
 
 #include "controls/Venue.h"
 #include "pages/PageHelpers.h"
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 #include "feeds/SplFeed.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "venue/FeedWrites.h"
+#include "widgets/FeedWrites.h"
 #include "inputs/VenueRules.h"
 #include "presets/PresetClasses.h"
 

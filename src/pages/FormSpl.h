@@ -6,7 +6,7 @@
 // section with its level colouring instead.
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 
 #include <QWidget>
 #include <array>

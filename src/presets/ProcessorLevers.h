@@ -21,8 +21,9 @@ struct GruppoLeve {
 QVector<GruppoLeve> gruppiLeve(Famiglia f);
 
 // One class of a group: its name on the page's chart, its group (an index
-// into gruppiLeve), the lever positions it sets (up = ON) and its caption on
-// the printed chart.
+// into gruppiLeve; the table lists each class inside its group, so the index
+// always names one of the module's groups), the lever positions it sets
+// (up = ON) and its caption on the printed chart.
 struct ClasseInterruttori {
     QString classe;
     int gruppo;

@@ -12,7 +12,7 @@
 #include "mechanics/RiggingEngine.h"
 #include "presets/CabinetGeometry.h"
 #include "presets/PresetClasses.h"
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 #include "state/VenueFields.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "controls/Cluster.h"
 #include "controls/Venue.h"
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 #include "state/VenueFields.h"
 #include "inputs/VenueRules.h"
 #include "mechanics/RiggingEngine.h"

@@ -5,7 +5,7 @@
 #include "controls/Venue.h"
 #include "platform/Printer.h"
 #include "venue/FormVenue.h"
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 // The venue page's feed of its drawing control Grafico: the venue section
 // (AggiornaOCX), the SPL prediction strip under it (valorizzaSpl) and the
 // page's print button.
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 #include "venue/VenueSplFeed.h"
 
 namespace qlx {

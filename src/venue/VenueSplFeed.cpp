@@ -4,9 +4,9 @@
 #include "venue/VenueSplFeed.h"
 
 #include "controls/Venue.h"
-#include "venue/FeedWrites.h"
+#include "widgets/FeedWrites.h"
 #include "venue/FormVenue.h"
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 
 namespace qlx {
 

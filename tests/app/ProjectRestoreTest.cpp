@@ -255,8 +255,8 @@ TEST_F(ProjectWindow, FileDialogsStartInTheUsersFolderThenInTheLastOneUsed)
 }
 
 // Whatever the user does with a file of the program's PROJECT folder (File >
-// Open of the start project, however its path is spelt, a refused Save As
-// over it, a Save As beside it), the next Open and Save As propose the
+// Open of the start project, however its path is spelt or linked, a refused
+// Save As over it, a Save As beside it), the next Open and Save As propose the
 // folder used before elsewhere, or the user's Documents folder: a rebuild
 // replaces what is saved in the PROJECT folder.
 TEST_F(ProjectWindow, FileDialogsNeverProposeTheProgramsProjectFolder)
@@ -266,6 +266,7 @@ TEST_F(ProjectWindow, FileDialogsNeverProposeTheProgramsProjectFolder)
     ASSERT_TRUE(QDir().mkpath(path("home/Documents")));
     ASSERT_TRUE(QDir().mkpath(path("elsewhere")));
     ASSERT_TRUE(QDir().mkpath(path("PROJECT/mine")));
+    ASSERT_TRUE(QFile::link(path("PROJECT"), path("linked")));
     start();
     ASSERT_TRUE(saveAs(path("elsewhere/hall.qlx")));
     ASSERT_TRUE(QFile::copy(path("elsewhere/hall.qlx"), path("PROJECT/mine.qlx")));
@@ -278,6 +279,7 @@ TEST_F(ProjectWindow, FileDialogsNeverProposeTheProgramsProjectFolder)
         {"File > Open of the start project", [this] { open(mw->startProjectPath()); }},
         {"File > Open of the start project through PROJECT/..",
          [this] { open(path("PROJECT/../PROJECT/start.qlx")); }},
+        {"File > Open of the start project through a link to PROJECT", [this] { open(path("linked/start.qlx")); }},
         {"Save As refused over the start project", [this] { EXPECT_FALSE(saveAs(mw->startProjectPath())); }},
         {"Save As beside the start project",
          [this] {

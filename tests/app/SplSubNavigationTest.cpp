@@ -10,7 +10,7 @@
 #include "controls/VenueSplSupport.h"
 #include "pages/FormSpl.h"
 #include "pages/FormSubForm.h"
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 #include "report/FormReport.h"
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"

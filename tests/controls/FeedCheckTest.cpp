@@ -1,7 +1,7 @@
 // A feed that names a member the drawing control does not have stops the
 // program in every build, so a misspelt name fails the tests that run it.
 #include "controls/Venue.h"
-#include "venue/FeedWrites.h"
+#include "widgets/FeedWrites.h"
 
 #include <gtest/gtest.h>
 

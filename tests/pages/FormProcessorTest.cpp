@@ -1,7 +1,7 @@
 #include "pages/FormProcessor.h"
 
 #include "shell/ShellWidgets.h"
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "support/PdfPrinter.h"

@@ -7,7 +7,7 @@
 #include "presets/CabinetGeometry.h"
 #include "pages/FormProcessor.h"
 #include "presets/PresetClasses.h"
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"

@@ -11,7 +11,7 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "controls/Cluster.h"
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
 #include "mechanics/RiggingEngine.h"

@@ -1,9 +1,9 @@
-#include "venue/SectionFeedWriter.h"
+#include "widgets/SectionFeedWriter.h"
 
 #include "aiming/AimingEngine.h"
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
-#include "venue/FeedWrites.h"
+#include "widgets/FeedWrites.h"
 
 namespace qlx {
 

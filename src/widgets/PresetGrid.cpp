@@ -1,4 +1,4 @@
-#include "pages/PresetGrid.h"
+#include "widgets/PresetGrid.h"
 
 #include "platform/Twips.h"
 #include "platform/Fonts.h"
