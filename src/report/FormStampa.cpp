@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <cmath>
 
@@ -89,6 +91,34 @@ QLineEdit *casella(QWidget *parent, const QString &name, double x, double y, dou
     coloreTesto(e, s.colore);
     placeCm(e, x, y, w, h);
     return e;
+}
+
+// A text the user writes, such as a long project name, is written smaller
+// until it fits its box, down to a size still read on paper; whatever its
+// length, the box shows it from its first letter, never the end scrolled in.
+void scriviDallInizio(QLineEdit *e, const QFont &disegno)
+{
+    constexpr double kPtMinimo = 5.5;
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    // The line edit keeps two pixels free at each end of its contents.
+    const int spazio =
+        e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins()).width() - 4;
+    QFont f = disegno;
+    while (f.pointSizeF() > kPtMinimo && QFontMetrics(f).horizontalAdvance(e->text()) > spazio)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    e->setFont(f);
+    // Not while the user types in it: the cursor stays where the typing is.
+    if (!e->isModified())
+        e->home(false);
+}
+
+void adattaAlTesto(QLineEdit *e)
+{
+    const QFont disegno = e->font();
+    QObject::connect(e, &QLineEdit::textChanged, e, [e, disegno] { scriviDallInizio(e, disegno); });
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] { e->home(false); });
 }
 
 QWidget *linea(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &c = Qt::black,
@@ -270,6 +300,8 @@ void FormStampa::costruisciMetaSuperiore()
     nome = casella(h, QStringLiteral("nome"), 2.91, 1.75, 7.25, 0.56, modificabile);
     etichetta(h, QStringLiteral("Label3"), QStringLiteral("Author:"), 10.50, 1.80, 1.72, 0.48, 9.75, true);
     fonico = casella(h, QStringLiteral("fonico"), 12.33, 1.72, 7.12, 0.64, modificabile);
+    adattaAlTesto(nome);
+    adattaAlTesto(fonico);
 
     GraficoS = new Venue(h);
     GraficoS->setObjectName(QStringLiteral("GraficoS"));

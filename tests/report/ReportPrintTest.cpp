@@ -2,6 +2,8 @@
 #include "controls/Venue.h"
 #include "pages/ProcessorArtwork.h"
 #include "report/ReportArtwork.h"
+#include "support/Shots.h"
+#include "support/TextFit.h"
 
 #include <QPainter>
 
@@ -445,6 +447,80 @@ TEST_F(ReportPrint, Kar705PinCaptionsArePrinted)
             ++provati;
         }
         EXPECT_EQ(provati, 2);
+    }
+}
+
+// Words of a printed PDF with their boxes, in reading order.
+struct Parola {
+    QString testo;
+    double xMin = 0, yMin = 0, xMax = 0;
+};
+
+QList<Parola> parolePdf(const QString &pdf)
+{
+    QList<Parola> parole;
+    static const QRegularExpression parola(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    const QString html = esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto it = parola.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        parole.append({m.captured(4).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                       m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return parole;
+}
+
+// The words of `testo` on one line of the print, in order, from its first word.
+QList<Parola> righePdf(const QList<Parola> &parole, const QString &testo)
+{
+    const QStringList cercate = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + cercate.size() <= parole.size(); ++i) {
+        qsizetype k = 0;
+        while (k < cercate.size() && parole[i + k].testo == cercate[k] && parole[i + k].yMin == parole[i].yMin)
+            ++k;
+        if (k == cercate.size())
+            return parole.mid(i, k);
+    }
+    return {};
+}
+
+// The project name and the author, free texts longer than their boxes, are
+// written whole from their first letter on the preview and on paper.
+TEST_F(ReportPrint, LongProjectNameAndAuthorArePrintedWholeFromTheirFirstLetter)
+{
+    const QString nome = QStringLiteral("Teatro Comunale - stagione lirica 2027 - impianto principale L/R");
+    const QString autore = QStringLiteral("Studio di acustica e progettazione Bianchi & Colombo - ing. M. T. Ferri");
+    s.info.nomeProgetto = nome;
+    s.info.fonicoProgetto = autore;
+    FormStampa &p = prepara();
+    QCoreApplication::processEvents();
+    test::shot(&p, QStringLiteral("preview-long-name"));
+    EXPECT_EQ(p.nome->text(), nome);
+    EXPECT_EQ(p.fonico->text(), autore);
+    const QList<test::CutText> tagli = test::cutTexts(&p);
+    EXPECT_TRUE(tagli.isEmpty()) << test::describe(tagli).toStdString();
+    EXPECT_TRUE(test::scrolledOff(&p).isEmpty()) << test::scrolledOff(&p).join(QLatin1Char(' ')).toStdString();
+
+    ASSERT_TRUE(p.Command1_Click());
+    const QList<Parola> parole = parolePdf(pdf());
+    const QList<Parola> etichettaNome = righePdf(parole, QStringLiteral("Project Name:"));
+    const QList<Parola> etichettaAutore = righePdf(parole, QStringLiteral("Author:"));
+    ASSERT_EQ(etichettaNome.size(), 2);
+    ASSERT_EQ(etichettaAutore.size(), 1);
+    // Paper points from the page's centimetres, through the labels' left
+    // ends: "Project Name:" at 0.29 cm, "Author:" at 10.50 cm.
+    const double puntiCm = (etichettaAutore[0].xMin - etichettaNome[0].xMin) / (10.50 - 0.29);
+    auto carta = [&](double cm) { return etichettaNome[0].xMin + (cm - 0.29) * puntiCm; };
+    const struct {
+        QString testo;
+        double sinistra, destra; // the box's ends, cm
+    } caselle[] = {{nome, 2.91, 2.91 + 7.25}, {autore, 12.33, 12.33 + 7.12}};
+    for (const auto &c : caselle) {
+        SCOPED_TRACE(c.testo.toStdString());
+        const QList<Parola> riga = righePdf(parole, c.testo);
+        ASSERT_FALSE(riga.isEmpty());
+        EXPECT_GE(riga.first().xMin, carta(c.sinistra));
+        EXPECT_LE(riga.last().xMax, carta(c.destra));
     }
 }
 
