@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct Caso {
     Pagina pagina;
     bool stack;             // 4 KAR703-A stacked on 2 KAB408-A, else the start-up 6 KAR703-A flown
     const char *pulsante;   // the page's print button, or nullptr for File > Print Screen
-    QStringList parole;     // words of the page's right-hand panels
+    QStringList parole;     // what the page's right-hand panels print (patterns)
 };
 
 QString nomePagina(const FormMDIControllo &mw)
@@ -73,7 +74,7 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
         {"venue", Pagina::Venue, false, "Command4", {}},
         {"array flown, Print Screen", Pagina::Array, false, nullptr, pannelloArray},
         {"array flown", Pagina::Array, false, "Command4", pannelloArray},
-        {"array stacked, Print Screen", Pagina::Array, true, nullptr, {QStringLiteral("kg")}},
+        {"array stacked, Print Screen", Pagina::Array, true, nullptr, {QStringLiteral("Total Mass\\s+323\\s+kg")}},
         {"Detailed Mechanics", Pagina::Meccanica, false, "Command4_4", {}},
         {"processor", Pagina::Processor, false, "Command4", {}},
         {"SPL", Pagina::Spl, false, "Command4_4", {}},
@@ -115,6 +116,7 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
             dimensionaArea(mw, area);
             ASSERT_EQ(areaPagine(mw)->size(), area);
             const QSize schermo = pagina->size();
+            const QRect finestra = pagina->parentWidget()->geometry();
             const QImage vista = pagina->grab().toImage();
             const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(c.nome)).arg(area.width()));
             setPrinterPdfPath(pdf);
@@ -127,12 +129,14 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
             }
             // The window is as it was.
             EXPECT_EQ(pagina->size(), schermo);
+            EXPECT_EQ(pagina->parentWidget()->geometry(), finestra);
             EXPECT_EQ(pagina->grab().toImage(), vista);
             if (!dir.autoRemove())
                 std::cout << pdf.toStdString() << "\n";
             const test::PdfContent contenuto = test::readPdf(pdf);
             for (const QString &parola : c.parole)
-                EXPECT_TRUE(contenuto.text.contains(parola)) << parola.toStdString() << "\n" << contenuto.text.toStdString();
+                EXPECT_TRUE(contenuto.text.contains(QRegularExpression(parola)))
+                    << parola.toStdString() << "\n" << contenuto.text.toStdString();
             const QImage img = immagine(pdf);
             ASSERT_FALSE(img.isNull());
             if (prima.isNull())
