@@ -99,7 +99,7 @@ Casella *casella(QWidget *parent, const QString &name, double x, double y, doubl
 
 // A box for a text the user writes, such as a long project name: a text
 // longer than the box is written smaller until it fits, down to a size still
-// read on paper, and past that on two lines; whatever its length, the box
+// read on paper, and past that on more lines; whatever its length, the box
 // shows it from its first letter, never the end scrolled in. While the user
 // types in it, it is a plain line edit.
 class CasellaTesto : public QLineEdit {
@@ -155,7 +155,8 @@ private:
         setFont(f);
         m_aCapo = QFontMetrics(f).horizontalAdvance(text()) > r.width();
         if (m_aCapo) {
-            // Lines of the smallest size as long as they fit the box's height.
+            // On more lines, smaller still while they would overflow the
+            // box's height.
             constexpr double kPtMinimoACapo = 4;
             while (f.pointSizeF() > kPtMinimoACapo &&
                    QFontMetrics(f).boundingRect(r, Qt::TextWordWrap, text()).height() > r.height())
