@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -81,6 +82,11 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
         {"SUB", Pagina::Sub, false, "Command4", {}},
         {"report", Pagina::Report, false, "Command4_4", {QStringLiteral("SUB recapitulation:")}},
     };
+    // A focused box's caret stays shown: a blinking one would print in one
+    // window and not in the other.
+    const int lampeggio = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto ripristina = qScopeGuard([lampeggio] { QApplication::setCursorFlashTime(lampeggio); });
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // QLX_KEEP_PRINTS keeps the prints for looking at.
