@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -322,27 +323,38 @@ void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowB
                   windowBackground ? QWidget::DrawWindowBackground : QWidget::RenderFlags{});
 }
 
+QSize pageLayoutSize(const QWidget &page)
+{
+    // The main window's page area the pages are drawn for, in twips.
+    constexpr int kLargo = 15675, kAlto = 10530;
+    return QSize(twipsToPx(kLargo), twipsToPx(kAlto)).expandedTo(page.minimumSizeHint()).expandedTo(page.minimumSize());
+}
+
 PrintOutcome printWidget(QWidget &w)
 {
+    // Recorded as drawing commands first, its lines and texts reach the
+    // printer as lines and texts (rendered straight onto a printer, a widget
+    // turns into one picture of the page at the printer's resolution). The
+    // page is laid out at its own size only while it is recorded: no paint
+    // of the screen comes in between, so the window never shows it.
+    const QSize onScreen = w.size();
+    const QSize size = pageLayoutSize(w);
+    w.resize(size);
+    QPicture commands;
+    QPainter recorder(&commands);
+    recordWidget(w, recorder, QPoint(), false);
+    recorder.end();
+    w.resize(onScreen);
+
     QPrinter &printer = appPrinter();
     const QPageLayout::Orientation before = printer.pageLayout().orientation();
-    const QSize size = w.size();
     printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     const PrintOutcome out = printWithPainter([&](QPainter &painter, QPrinter &target) {
         const QRect area = painter.viewport();
-        if (size.width() <= 0 || size.height() <= 0)
-            return;
         const double scale = std::min(double(area.width()) / size.width(), double(area.height()) / size.height());
         painter.translate((area.width() - size.width() * scale) / 2, (area.height() - size.height() * scale) / 2);
-        // Rendered straight onto a printer, a widget turns into one picture
-        // of the page at the printer's resolution; recorded as drawing
-        // commands first, its lines and texts reach the printer as lines and
-        // texts. The commands play back scaled from their resolution to the
+        // The commands play back scaled from their resolution to the
         // printer's, which the page's own scale takes into account.
-        QPicture commands;
-        QPainter recorder(&commands);
-        recordWidget(w, recorder, QPoint(), false);
-        recorder.end();
         const double playback = double(target.logicalDpiX()) / commands.logicalDpiX();
         painter.scale(scale / playback, scale / playback);
         painter.drawPicture(0, 0, commands);

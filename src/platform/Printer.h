@@ -6,6 +6,7 @@
 class QPainter;
 class QPoint;
 class QPrinter;
+class QSize;
 class QWidget;
 
 namespace qlx {
@@ -61,11 +62,20 @@ void tellPrintFailure(const PrintOutcome &outcome);
 // `windowBackground` fills `w`'s own background first.
 void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground);
 
-// Prints a widget as it stands on screen on the application's printer, with
-// a busy cursor: drawn through the printer's painter, so text stays text and
-// lines stay lines, the whole widget scaled to the printable area with its
-// proportions kept and centred, on a landscape page when the widget is wider
-// than tall (the printer's own orientation is restored afterwards).
+// The size a page of the main window is laid out for: the window's page area
+// on the screen the program is made for, or more where the page's layout
+// needs more. A page prints at this size whatever the window leaves it, so
+// a small window neither cuts its panels off the paper nor a large one
+// spreads them apart.
+QSize pageLayoutSize(const QWidget &page);
+
+// Prints a page on the application's printer, with a busy cursor: laid out
+// at pageLayoutSize for the time it is recorded (its size on screen is given
+// back before anything is painted there), drawn through the printer's
+// painter, so text stays text and lines stay lines, the whole page scaled to
+// the printable area with its proportions kept and centred, on a landscape
+// page when it is wider than tall (the printer's own orientation is restored
+// afterwards).
 PrintOutcome printWidget(QWidget &w);
 
 // A page's print button: prints the page with printWidget and tells the user

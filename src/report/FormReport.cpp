@@ -58,7 +58,6 @@ private:
 using report::arial;
 
 constexpr double kPtUscita = 8.25;
-constexpr int kLargoPagina = 15675, kAltoPagina = 10530; // twips
 constexpr double kPtSubRecap = 9;
 
 QLabel *etichetta(QWidget *parent, const QString &name, const QString &text, double x, double y, double w, double h,
@@ -128,7 +127,7 @@ FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent
     }
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(QStringLiteral(" Report"));
-    resize(twipsToPx(kLargoPagina), twipsToPx(kAltoPagina));
+    resize(pageLayoutSize(*this));
 
     GRID_R = new PresetGridR(this);
 
@@ -194,14 +193,9 @@ bool FormReport::Command4_Click()
         messageBox(QStringLiteral("There are no printers installed on PC"));
         return false;
     }
-    // The page as it stands, through the one print step every page print
-    // takes: scaled to fit, on a landscape sheet for this wide page. Its
-    // panels are laid out for the page's own size: a narrower or wider
-    // window would cut them at the sheet's edge or shrink them.
-    const QSize finestra = size();
-    resize(twipsToPx(kLargoPagina), twipsToPx(kAltoPagina));
+    // The page through the one print step every page print takes: laid out
+    // at its own size, scaled to fit, on a landscape sheet for this wide page.
     const PrintOutcome out = printWidget(*this);
-    resize(finestra);
     if (!out.printed) {
         tellPrintFailure(out);
         return false;

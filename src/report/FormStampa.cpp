@@ -22,8 +22,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
+#include <QTextOption>
 #include <cmath>
+#include <optional>
 
 namespace qlx {
 
@@ -75,10 +79,12 @@ struct StileCasella {
     QColor colore = Qt::black;
 };
 
-QLineEdit *casella(QWidget *parent, const QString &name, double x, double y, double w, double h,
-                   const StileCasella &s, const QString &text = QString())
+template <class Casella = QLineEdit>
+Casella *casella(QWidget *parent, const QString &name, double x, double y, double w, double h,
+                 const StileCasella &s, const QString &text = QString())
 {
-    auto *e = new QLineEdit(text, parent);
+    auto *e = new Casella(parent);
+    e->setText(text);
     e->setObjectName(name);
     e->setReadOnly(s.soloLettura);
     e->setFrame(s.bordo);
@@ -90,6 +96,83 @@ QLineEdit *casella(QWidget *parent, const QString &name, double x, double y, dou
     placeCm(e, x, y, w, h);
     return e;
 }
+
+// A box for a text the user writes, such as a long project name: a text
+// longer than the box is written smaller until it fits, down to a size still
+// read on paper, and past that on more lines; whatever its length, the box
+// shows it from its first letter, never the end scrolled in. While the user
+// types in it, it is a plain line edit.
+class CasellaTesto : public QLineEdit {
+public:
+    explicit CasellaTesto(QWidget *parent) : QLineEdit(parent)
+    {
+        connect(this, &QLineEdit::textChanged, this, &CasellaTesto::adatta);
+        connect(this, &QLineEdit::editingFinished, this, [this] {
+            setModified(false);
+            home(false);
+            update();
+        });
+    }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        if (!m_aCapo || (hasFocus() && isModified())) {
+            QLineEdit::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &p, this);
+        p.setFont(m_caratteri);
+        p.setPen(palette().color(QPalette::Text));
+        QTextOption righe(Qt::AlignLeft | Qt::AlignVCenter);
+        righe.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        p.drawText(QRectF(spazio()), text(), righe);
+    }
+
+private:
+    // Where the line edit writes: two pixels in from each end of its contents.
+    QRect spazio() const
+    {
+        QStyleOptionFrame opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_LineEditContents, &opt, this)
+            .marginsRemoved(textMargins())
+            .adjusted(2, 0, -2, 0);
+    }
+
+    void adatta()
+    {
+        constexpr double kPtMinimo = 5.5;
+        if (!m_disegno)
+            m_disegno = font();
+        const QRect r = spazio();
+        QFont f = *m_disegno;
+        while (f.pointSizeF() > kPtMinimo && QFontMetrics(f).horizontalAdvance(text()) > r.width())
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        setFont(f);
+        m_aCapo = QFontMetrics(f).horizontalAdvance(text()) > r.width();
+        if (m_aCapo) {
+            // On more lines, smaller still while they would overflow the
+            // box's height.
+            constexpr double kPtMinimoACapo = 4;
+            while (f.pointSizeF() > kPtMinimoACapo &&
+                   QFontMetrics(f).boundingRect(r, Qt::TextWordWrap, text()).height() > r.height())
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+            m_caratteri = f;
+        }
+        // Not while the user types in it: the cursor stays where the typing is.
+        if (!isModified())
+            home(false);
+        update();
+    }
+
+    std::optional<QFont> m_disegno; // the box's own, taken at its first text
+    QFont m_caratteri;
+    bool m_aCapo = false;
+};
 
 QWidget *linea(QWidget *parent, double x1, double y1, double x2, double y2, const QColor &c = Qt::black,
                int spessore = 1)
@@ -267,9 +350,9 @@ void FormStampa::costruisciMetaSuperiore()
     etichetta(h, QStringLiteral("Label1"), QStringLiteral("Project Name:"), 0.29, 1.69, 2.67, 0.50, 9.75, true);
     StileCasella modificabile;
     modificabile.soloLettura = false;
-    nome = casella(h, QStringLiteral("nome"), 2.91, 1.75, 7.25, 0.56, modificabile);
+    nome = casella<CasellaTesto>(h, QStringLiteral("nome"), 2.91, 1.75, 7.25, 0.56, modificabile);
     etichetta(h, QStringLiteral("Label3"), QStringLiteral("Author:"), 10.50, 1.80, 1.72, 0.48, 9.75, true);
-    fonico = casella(h, QStringLiteral("fonico"), 12.33, 1.72, 7.12, 0.64, modificabile);
+    fonico = casella<CasellaTesto>(h, QStringLiteral("fonico"), 12.33, 1.72, 7.12, 0.64, modificabile);
 
     GraficoS = new Venue(h);
     GraficoS->setObjectName(QStringLiteral("GraficoS"));

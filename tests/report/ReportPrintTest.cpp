@@ -2,6 +2,8 @@
 #include "controls/Venue.h"
 #include "pages/ProcessorArtwork.h"
 #include "report/ReportArtwork.h"
+#include "support/Shots.h"
+#include "support/TextFit.h"
 
 #include <QPainter>
 
@@ -445,6 +447,107 @@ TEST_F(ReportPrint, Kar705PinCaptionsArePrinted)
             ++provati;
         }
         EXPECT_EQ(provati, 2);
+    }
+}
+
+// Words of a printed PDF with their boxes, in reading order.
+struct Parola {
+    QString testo;
+    double xMin = 0, yMin = 0, xMax = 0;
+};
+
+QList<Parola> parolePdf(const QString &pdf)
+{
+    QList<Parola> parole;
+    static const QRegularExpression parola(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    const QString html = esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto it = parola.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString testo = m.captured(4);
+        testo.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+        parole.append({testo.replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                       m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return parole;
+}
+
+// The words of `testo` in the print, in order, from its first word.
+QList<Parola> paroleDi(const QList<Parola> &parole, const QString &testo)
+{
+    const QStringList cercate = testo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + cercate.size() <= parole.size(); ++i) {
+        qsizetype k = 0;
+        while (k < cercate.size() && parole[i + k].testo == cercate[k])
+            ++k;
+        if (k == cercate.size())
+            return parole.mid(i, k);
+    }
+    return {};
+}
+
+// The project name and the author, free texts longer than their boxes, are
+// written whole from their first letter on the preview and on paper: on one
+// line written smaller, or on two when even the smallest size is too wide.
+TEST_F(ReportPrint, LongProjectNameAndAuthorArePrintedWholeFromTheirFirstLetter)
+{
+    const struct {
+        QString nome, autore;
+        int righe;
+    } casi[] = {
+        {QStringLiteral("Teatro Comunale - stagione lirica 2027 - impianto principale L/R"),
+         QStringLiteral("Studio di acustica e progettazione Bianchi & Colombo - ing. M. T. Ferri"), 1},
+        {QStringLiteral("Teatro Comunale - stagione lirica 2027 e festival estivo all'aperto nel cortile "
+                        "del palazzo - impianto principale L/R con ritardi"),
+         QStringLiteral("Studio di acustica e progettazione Bianchi & Colombo & Associati - ing. Maria Teresa Ferri, "
+                        "arch. Paolo Neri"),
+         2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.righe);
+        s.info.nomeProgetto = c.nome;
+        s.info.fonicoProgetto = c.autore;
+        FormStampa &p = prepara();
+        QCoreApplication::processEvents();
+        test::shot(&p, QStringLiteral("preview-long-name-%1").arg(c.righe));
+        EXPECT_EQ(p.nome->text(), c.nome);
+        EXPECT_EQ(p.fonico->text(), c.autore);
+        if (c.righe == 1) {
+            const QList<test::CutText> tagli = test::cutTexts(&p);
+            EXPECT_TRUE(tagli.isEmpty()) << test::describe(tagli).toStdString();
+        }
+        EXPECT_TRUE(test::scrolledOff(&p).isEmpty()) << test::scrolledOff(&p).join(QLatin1Char(' ')).toStdString();
+
+        const QString file = dir.filePath(QStringLiteral("nome%1.pdf").arg(c.righe));
+        setPrinterPdfPath(file);
+        ASSERT_TRUE(p.Command1_Click());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<Parola> parole = parolePdf(file);
+        const QList<Parola> etichettaNome = paroleDi(parole, QStringLiteral("Project Name:"));
+        const QList<Parola> etichettaAutore = paroleDi(parole, QStringLiteral("Author:"));
+        ASSERT_EQ(etichettaNome.size(), 2);
+        ASSERT_EQ(etichettaAutore.size(), 1);
+        // Paper points from the page's centimetres, through the labels' left
+        // ends: "Project Name:" at 0.29 cm, "Author:" at 10.50 cm.
+        const double puntiCm = (etichettaAutore[0].xMin - etichettaNome[0].xMin) / (10.50 - 0.29);
+        auto carta = [&](double cm) { return etichettaNome[0].xMin + (cm - 0.29) * puntiCm; };
+        const struct {
+            QString testo;
+            double sinistra, destra; // the box's ends, cm
+        } caselle[] = {{c.nome, 2.91, 2.91 + 7.25}, {c.autore, 12.33, 12.33 + 7.12}};
+        for (const auto &casella : caselle) {
+            SCOPED_TRACE(casella.testo.toStdString());
+            const QList<Parola> scritte = paroleDi(parole, casella.testo);
+            ASSERT_FALSE(scritte.isEmpty());
+            EXPECT_GE(scritte.first().xMin, carta(casella.sinistra));
+            QSet<int> righe;
+            for (const Parola &w : scritte) {
+                EXPECT_GE(w.xMin, carta(casella.sinistra)) << w.testo.toStdString();
+                EXPECT_LE(w.xMax, carta(casella.destra)) << w.testo.toStdString();
+                righe.insert(qRound(w.yMin));
+            }
+            EXPECT_EQ(righe.size(), c.righe);
+        }
     }
 }
 
