@@ -174,8 +174,8 @@ void Cluster::mostraModelloESub()
     m_SUBClustered->hide();
     m_SUBClustered->setText(QString());
     // With no stacked type the flown subwoofers are the KAR709-AS.
-    const QString caption =
-        didascaliaSubCluster(m_SubStkTYP == 0 && m_nSub != 0 ? int(catalogo::Kar709) : int(m_SubStkTYP));
+    const QString caption = didascaliaSubCluster(m_SubStkTYP == 0 && m_nSub != 0 ? catalogo::numeroSub(catalogo::Kar709)
+                                                                                  : int(m_SubStkTYP));
     if (!caption.isEmpty()) {
         m_LabelPiu->show();
         m_SUBClustered->setText(caption);

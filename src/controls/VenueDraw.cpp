@@ -191,12 +191,13 @@ double Venue::altezzaCassaDisegno() const
 std::vector<Venue::ElementoArray> Venue::elementiArray(double sy) const
 {
     double k;
-    switch (m_SubStkTYP) {
-    case 1: k = 0.52; break;
-    case 2: k = 0.7; break;
-    case 3: k = 0.4; break;
-    case 4:
-    case 5: k = 0.75; break;
+    switch (catalogo::codiceSubDaNumero(m_SubStkTYP)) {
+        using enum catalogo::CodiceSub;
+    case Kab406: k = 0.52; break;
+    case Kab408: k = 0.7; break;
+    case Kar709: k = 0.4; break;
+    case Mzb604:
+    case Mzb607: k = 0.75; break;
     default: k = m_ArrSusp ? 0.64 : 0.0; break;
     }
     const float subSize = float(k / 64.0 * sy);

@@ -89,11 +89,14 @@ inline QStringList listaModelli()
 
 // ---- Subwoofers --------------------------------------------------------------
 
-// Subwoofer model codes (subModelCode; the controls' SubStkTYP for 1 to 5).
-enum CodiceSub : int { Kab406 = 1, Kab408 = 2, Kar709 = 3, Mzb604 = 4, Mzb607 = 5, Kab409 = 6 };
+// Subwoofer codes: the state's tipoSubStack and tipoSubFree. As a number
+// (numeroSub) they are the controls' SubStkTYP; NessunSub is no subwoofer,
+// 0 to the controls. The KAB409-A is only ever free-standing.
+enum class CodiceSub : int { NessunSub = 0, Kab406 = 1, Kab408 = 2, Kar709 = 3, Mzb604 = 4, Mzb607 = 5, Kab409 = 6 };
+using enum CodiceSub;
 
 struct Sub {
-    int codice;
+    CodiceSub codice;
     const char *nome;        // as every page shows it
     const char *testoReport; // the report's and the mechanics' type text; empty: never stacked
 };
@@ -111,7 +114,10 @@ inline constexpr std::array<Sub, 6> kSub{{
     {Kab409, "KAB409-A", ""},
 }};
 
-inline const Sub *sub(int codice)
+// The code as the controls carry it (SubStkTYP): 1 to 6, 0 for none.
+inline constexpr int numeroSub(CodiceSub codice) { return static_cast<int>(codice); }
+
+inline constexpr const Sub *sub(CodiceSub codice)
 {
     for (const Sub &s : kSub)
         if (s.codice == codice)
@@ -119,25 +125,41 @@ inline const Sub *sub(int codice)
     return nullptr;
 }
 
-// The subwoofer's name; empty for a code outside 1 to 6.
-inline QString nomeSub(int codice)
+// The code of a controls' number; NessunSub for a number no subwoofer has.
+inline constexpr CodiceSub codiceSubDaNumero(int numero)
+{
+    for (const Sub &s : kSub)
+        if (numeroSub(s.codice) == numero)
+            return s.codice;
+    return NessunSub;
+}
+
+// A subwoofer that can stand under a stacked array (KAB406-A to MZB607-A).
+inline constexpr bool impilabile(CodiceSub codice)
+{
+    const Sub *s = sub(codice);
+    return s && *s->testoReport != '\0';
+}
+
+// The subwoofer's name; empty for no subwoofer.
+inline QString nomeSub(CodiceSub codice)
 {
     const Sub *s = sub(codice);
     return s ? QString::fromLatin1(s->nome) : QString();
 }
 
-// The code of a subwoofer's name; 0 for a name no subwoofer has.
-inline int codiceSub(const QString &nome)
+// The code of a subwoofer's name; NessunSub for a name no subwoofer has.
+inline CodiceSub codiceSub(const QString &nome)
 {
     for (const Sub &s : kSub)
         if (nome == QLatin1String(s.nome))
             return s.codice;
-    return 0;
+    return NessunSub;
 }
 
 // The report's type text of a subwoofer; empty for one that is never stacked
-// and for a code outside 1 to 6.
-inline QString testoReportSub(int codice)
+// and for no subwoofer.
+inline QString testoReportSub(CodiceSub codice)
 {
     const Sub *s = sub(codice);
     return s ? QString::fromLatin1(s->testoReport) : QString();

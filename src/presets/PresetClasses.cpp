@@ -117,12 +117,12 @@ QString etichettaClusterR(const QString &passo)
     return passo == QLatin1String("10-12") ? QStringLiteral("  10-12") : QStringLiteral("   ") + passo;
 }
 
-QString nomeSubLibero(int tipo)
+QString nomeSubLibero(catalogo::CodiceSub tipo)
 {
     return catalogo::nomeSub(tipo);
 }
 
-QString tipoSubStackTesto(int tipo)
+QString tipoSubStackTesto(catalogo::CodiceSub tipo)
 {
     return catalogo::testoReportSub(tipo);
 }

@@ -48,10 +48,10 @@ QString etichettaHF(catalogo::CodiceModello modello, ClasseHF c, GrigliaHF grigl
 QString etichettaClusterP(const QString &passo);
 QString etichettaClusterR(const QString &passo);
 
-// Type text of a stacked-subwoofer model number (empty outside 1..5).
-QString tipoSubStackTesto(int tipo);
-// Name of a free-standing subwoofer model (code 1 to 6); empty for any other code.
-QString nomeSubLibero(int tipo);
+// Type text of a stacked subwoofer (empty for one never stacked and for none).
+QString tipoSubStackTesto(catalogo::CodiceSub tipo);
+// Name of a free-standing subwoofer; empty for none.
+QString nomeSubLibero(catalogo::CodiceSub tipo);
 
 // Everything the grids read besides the per-cabinet geometry.
 struct IngressiPreset {
@@ -62,7 +62,7 @@ struct IngressiPreset {
     bool indoor = false;     // the venue page's "Indoor " box
     int subSospesi = 0;      // numSubSospesi
     int subStack = 0;        // numSubStack
-    int tipoSubStack = 0;
+    catalogo::CodiceSub tipoSubStack = catalogo::NessunSub;
 };
 IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello);
 

@@ -1116,7 +1116,7 @@ void FormArrayConfig::aggiornaCluster()
     Cluster1->setInclinazione(int(roundHalfEven(v.angoloStage)));
     Cluster1->setSubStkN(m_state.sub.numSubStack);
     colori(Cluster1);
-    Cluster1->setSubStkTYP(m_state.sub.tipoSubStack);
+    Cluster1->setSubStkTYP(catalogo::numeroSub(m_state.sub.tipoSubStack));
     Cluster1->setArrModel(catalogo::numeroModello(v.codiceModello));
     Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
     scriviAngoli(Cluster1, splay::angoliCalcolati(m_state));

@@ -163,7 +163,7 @@ TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
 {
     in.subSospesi = 1;
     in.subStack = 2;
-    in.tipoSubStack = 4;
+    in.tipoSubStack = catalogo::Mzb604;
     for (const auto &t : {tabellaGridP(in, g), tabellaGridR(in, g)}) {
         ASSERT_EQ(t.size(), 10);
         for (int r = 1; r < t.size(); ++r)
@@ -172,7 +172,7 @@ TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
         EXPECT_EQ(t[8][1], QStringLiteral("MZB604"));
         EXPECT_EQ(t[9][1], QStringLiteral("MZB604"));
     }
-    in.tipoSubStack = 6;
+    in.tipoSubStack = catalogo::Kab409;
     EXPECT_EQ(tabellaGridP(in, g)[9][1], QString());
 }
 
@@ -195,7 +195,7 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
 {
     in.subSospesi = 1;
     in.subStack = 1;
-    in.tipoSubStack = 1;
+    in.tipoSubStack = catalogo::Kab406;
     const auto r = tabellaGridR(in, g);
     EXPECT_EQ(r[0], (QStringList{"Number", "Type", "Relative Angle", " Cluster size", "  High Frequency Correction",
                                  "", ""}));

@@ -189,24 +189,27 @@ TEST(ReportTexts, LoadsMassesAndLines)
 // page's combos were last left showing.
 TEST(ReportTexts, SubwooferLinesPrintTheDesign)
 {
+    using enum catalogo::CodiceSub;
     struct Caso {
         catalogo::CodiceModello modello;
         bool sospeso;
-        int sospesi, stack, tipoStack;
+        int sospesi, stack;
+        catalogo::CodiceSub tipoStack;
         bool collegati;
-        int liberi, tipoLibero;
+        int liberi;
+        catalogo::CodiceSub tipoLibero;
         const char *sospesiAtteso, *liberiAtteso;
     };
     const Caso casi[] = {
         // A KAR705-A flown without subwoofers: nothing flown, nothing free.
-        {catalogo::Kar705, true, 0, 0, 0, false, 0, 0, "--", "--"},
-        {catalogo::Kar701, true, 2, 0, 0, false, 0, 0, "susp. KAR709-AS num: 2", "--"},
-        {catalogo::Kar703, false, 0, 2, 1, false, 3, 2, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
-        {catalogo::Mzr502, false, 0, 1, 4, true, 0, 6, "stacked MZB604 linked num: 1", "--"},
-        {catalogo::Mzr502, false, 0, 2, 5, false, 1, 6, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
+        {catalogo::Kar705, true, 0, 0, NessunSub, false, 0, NessunSub, "--", "--"},
+        {catalogo::Kar701, true, 2, 0, NessunSub, false, 0, NessunSub, "susp. KAR709-AS num: 2", "--"},
+        {catalogo::Kar703, false, 0, 2, Kab406, false, 3, Kab408, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
+        {catalogo::Mzr502, false, 0, 1, Mzb604, true, 0, Kab409, "stacked MZB604 linked num: 1", "--"},
+        {catalogo::Mzr502, false, 0, 2, Mzb607, false, 1, Kab409, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
         // A stack count left from a stacked design does not follow it into the air.
-        {catalogo::Kar703, true, 0, 2, 1, false, 0, 0, "--", "--"},
-        {catalogo::Kar703, false, 0, 0, 1, false, 0, 0, "--", "--"},
+        {catalogo::Kar703, true, 0, 2, Kab406, false, 0, NessunSub, "--", "--"},
+        {catalogo::Kar703, false, 0, 0, Kab406, false, 0, NessunSub, "--", "--"},
     };
     for (const Caso &c : casi) {
         ProjectState s;
@@ -281,7 +284,7 @@ TEST(ReportGrid, LabelsHeadersAndRows)
 
     preset::IngressiPreset stack = ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false);
     stack.subStack = 1;
-    stack.tipoSubStack = 1;
+    stack.tipoSubStack = catalogo::Kab406;
     const QVector<QStringList> s = tabellaGrigliaStampa(stack, g);
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[3], (QStringList{"Box # 3", "KAB406-A", "0°", "--", " --", "", ""}));
