@@ -164,13 +164,6 @@ QChar FormArrayConfig::sep() const
     return decimalSeparator();
 }
 
-QString FormArrayConfig::nomeModello() const
-{
-    if (collegamenti.nomeModello)
-        return collegamenti.nomeModello();
-    return rig::nomeModello(m_state.venue.codiceModello);
-}
-
 QLineEdit *FormArrayConfig::uscita(const QString &name, QWidget *parent, bool bloccaDelete)
 {
     // Computed values: the program writes them, the keyboard never does.
@@ -1482,7 +1475,7 @@ void FormArrayConfig::applicaModello()
         ArrayFlg_1P->setEnabled(true);
         ArrayFlg_2P->setEnabled(true);
     }
-    const catalogo::CodiceModello modello = catalogo::codiceModello(nomeModello());
+    const catalogo::CodiceModello modello = m_state.venue.codiceModello;
     const bool k703 = modello == catalogo::Kar703, k701 = modello == catalogo::Kar701,
                mzr = modello == catalogo::Mzr502, k705 = modello == catalogo::Kar705;
     if (!(k703 || k701 || mzr || k705))

@@ -135,7 +135,6 @@ struct Griglie : ::testing::Test {
     {
         in.n = 6;
         in.modello = catalogo::Kar703;
-        in.nomeModello = QStringLiteral("KAR703-A");
         in.sospeso = true;
         const double d[7] = {0, 70, 45, 30, 25, 12, 5};
         const double a[7] = {0, -2.5, 1, 2, 3, 4, 5};
@@ -179,7 +178,6 @@ TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
 TEST_F(Griglie, MzrHeadersAndLabels)
 {
     in.modello = catalogo::Mzr502;
-    in.nomeModello = QStringLiteral("MZR502-A");
     const auto p = tabellaGridP(in, g);
     EXPECT_EQ(p[0][2], QStringLiteral("  HF BOOST"));
     EXPECT_EQ(p[0][3], QStringLiteral(" LF SHAPE"));
@@ -224,7 +222,6 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
     in = {};
     in.n = 3;
     in.modello = catalogo::Kar705;
-    in.nomeModello = QStringLiteral("KAR705-A");
     in.sospeso = false;
     const auto s = tabellaGridR(in, g);
     EXPECT_EQ(s[0][3], QStringLiteral("  Cluster size"));
@@ -248,7 +245,6 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
 TEST_F(Griglie, ClusterLabelOfTheTwoGrids)
 {
     in.modello = catalogo::Kar705;
-    in.nomeModello = QStringLiteral("KAR705-A");
     struct Caso {
         int n;
         bool indoor;

@@ -230,13 +230,11 @@ TEST(ReportTexts, SubwooferLinesPrintTheDesign)
 
 namespace {
 
-preset::IngressiPreset ingressiGriglia(catalogo::CodiceModello modello, const char *nome, int n, bool indoor,
-                                       int subSospesi = 0)
+preset::IngressiPreset ingressiGriglia(catalogo::CodiceModello modello, int n, bool indoor, int subSospesi = 0)
 {
     preset::IngressiPreset in;
     in.n = n;
     in.modello = modello;
-    in.nomeModello = QLatin1String(nome);
     in.sospeso = true;
     in.indoor = indoor;
     in.subSospesi = subSospesi;
@@ -253,7 +251,7 @@ TEST(ReportGrid, LabelsHeadersAndRows)
     g.distanzeCasse[1][4] = 10;
 
     const QVector<QStringList> k703 =
-        tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 1, false, 2), g);
+        tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, 1, false, 2), g);
     EXPECT_EQ(k703[0], (QStringList{"Number", "Type", "Rel.Angle", " Cluster size", "High Frequency Correction", "", ""}));
     // Each box's angle on the row the array page shows it: the top aim on
     // the first flown subwoofer's row, 0 for the boxes straight under it.
@@ -262,27 +260,27 @@ TEST(ReportGrid, LabelsHeadersAndRows)
     // One KAR703-A has no cluster-size class: the running sum, its aim, stays.
     EXPECT_EQ(k703[3], (QStringList{"Box# 3", "KAR703-A", "0°", "-2.5°", " NEAR", "", ""}));
     // Without flown subwoofers the first cabinet carries the top aim.
-    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false), g)[1][2],
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, 2, false), g)[1][2],
               QStringLiteral("-2.5°"));
 
-    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false), g);
+    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, 2, false), g);
     EXPECT_EQ(k703b[2][4], QStringLiteral(" MID"));
     EXPECT_EQ(k703b[2][3], QStringLiteral("   2-3"));
 
-    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, "KAR705-A", 8, true), g);
+    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, 8, true), g);
     EXPECT_EQ(k705[1][4], QStringLiteral("NEAR"));
     EXPECT_EQ(k705[2][4], QStringLiteral("MID"));
     EXPECT_EQ(k705[8][3], QStringLiteral("   10-12"));
-    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, "KAR705-A", 8, false), g)[8][3],
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, 8, false), g)[8][3],
               QStringLiteral("   7-9"));
 
-    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia(catalogo::Mzr502, "MZR502-A", 2, false), g);
+    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia(catalogo::Mzr502, 2, false), g);
     EXPECT_EQ(mzr[0][3], QStringLiteral(" LF SHAPE"));
     EXPECT_EQ(mzr[0][4], QStringLiteral(" HF BOOST"));
     EXPECT_EQ(mzr[1][4], QStringLiteral(" LINEAR"));
     EXPECT_EQ(mzr[2][4], QStringLiteral(" ARRAY"));
 
-    preset::IngressiPreset stack = ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false);
+    preset::IngressiPreset stack = ingressiGriglia(catalogo::Kar703, 2, false);
     stack.subStack = 1;
     stack.tipoSubStack = catalogo::Kab406;
     const QVector<QStringList> s = tabellaGrigliaStampa(stack, g);
