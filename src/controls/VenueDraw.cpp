@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qlx {
 
@@ -81,11 +82,14 @@ void Venue::disegnaPiano(PictureBox &pic, int x1, int y1, int x2, int y2, float 
 
 void Venue::showModelPicture()
 {
-    QWidget *pics[4] = {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic};
-    if (m_ArrModel < 1 || m_ArrModel > 4)
+    using enum catalogo::CodiceModello;
+    const std::pair<catalogo::CodiceModello, QWidget *> pics[] = {
+        {Kar703, m_KAR703Pic}, {Kar701, m_KAR701Pic}, {Mzr502, m_MZR502Pic}, {Kar705, m_KAR705Pic}};
+    const catalogo::CodiceModello scelto = catalogo::codiceModelloDaNumero(m_ArrModel);
+    if (scelto == NessunModello)
         return;
-    for (int i = 0; i < 4; ++i)
-        pics[i]->setVisible(i == m_ArrModel - 1);
+    for (const auto &[codice, pic] : pics)
+        pic->setVisible(codice == scelto);
 }
 
 void Venue::headerBlock()

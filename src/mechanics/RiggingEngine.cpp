@@ -42,20 +42,33 @@ const Modello kModelli[4] = {
      3.12, 433.54, 627.8, 0, 0},
 };
 
-// Front cabinet link under combined load (models 1..3).
+// Front cabinet link under combined load (the models other than the KAR705-A).
 struct Combinato {
+    catalogo::CodiceModello codice;
     double area, modulo, leva;
 };
-const Combinato kCombinato[3] = {{248, 2095, 67.9}, {160.8, 1274, 66.9}, {120, 1129, 75.75}};
+const Combinato kCombinato[3] = {
+    {catalogo::Kar703, 248, 2095, 67.9}, {catalogo::Kar701, 160.8, 1274, 66.9}, {catalogo::Mzr502, 120, 1129, 75.75}};
 
 struct Ammessi {
+    catalogo::CodiceModello codice;
     double rearPos, rearNeg, flyShear, flyTensPos, flyTensNeg, linkShear, linkTens;
 };
 const Ammessi kAmmessi[3] = {
-    {64800, 62400, 14800, 72400, 53600, 18600, 57800},
-    {45200, 37600, 9600, 44400, 53600, 9000, 34600},
-    {18000, 23440, 36000, 33400, 33400, 28200, 16200},
+    {catalogo::Kar703, 64800, 62400, 14800, 72400, 53600, 18600, 57800},
+    {catalogo::Kar701, 45200, 37600, 9600, 44400, 53600, 9000, 34600},
+    {catalogo::Mzr502, 18000, 23440, 36000, 33400, 33400, 28200, 16200},
 };
+
+// A model's row of a per-model table; a model the table lacks reads its last row.
+template <class Riga, size_t N>
+const Riga &rigaDi(const Riga (&tabella)[N], catalogo::CodiceModello codice)
+{
+    for (const Riga &r : tabella)
+        if (r.codice == codice)
+            return r;
+    return tabella[N - 1];
+}
 
 } // namespace
 
@@ -66,7 +79,7 @@ catalogo::CodiceModello modelloCalcolato(catalogo::CodiceModello codiceModello)
 
 const Modello &modello(catalogo::CodiceModello codiceModello)
 {
-    return kModelli[catalogo::numeroModello(modelloCalcolato(codiceModello)) - 1];
+    return rigaDi(kModelli, modelloCalcolato(codiceModello));
 }
 
 QString nomeModello(catalogo::CodiceModello codiceModello)
@@ -304,9 +317,7 @@ void componenti705(const Forze &f, int n, std::array<double, 8> &sf)
 
 void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModello codice)
 {
-    // Models 1 to 3 by row; no model reads the first, the KAR705-A the last.
-    const int riga = std::clamp(catalogo::numeroModello(codice), 1, 3) - 1;
-    const Ammessi &am = kAmmessi[riga];
+    const Ammessi &am = rigaDi(kAmmessi, codice);
     t.rearBracketAllowedPos = am.rearPos;
     t.rearBracketAllowedNeg = am.rearNeg;
     t.flybarAllowedShear = am.flyShear;
@@ -344,7 +355,7 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModell
     t.linkTensileLoad = lt;
     t.sfLinkShear = fattore(am.linkShear, ls);
     t.sfLinkTensile = fattore(am.linkTens, lt);
-    const Combinato &cb = kCombinato[riga];
+    const Combinato &cb = rigaDi(kCombinato, codice);
     const double sigma = cb.leva * ls / cb.modulo + lt / cb.area;
     // A compressed link is judged on the size of its stress.
     t.sfCombined = fattore(470, sigma);

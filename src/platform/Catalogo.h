@@ -38,6 +38,15 @@ inline constexpr std::array<CodiceModello, 4> kOrdineListaModelli{Kar701, Kar703
 // The code as the controls carry it (ArrModel): 1 to 4, 0 for no model.
 inline constexpr int numeroModello(CodiceModello codice) { return static_cast<int>(codice); }
 
+// The code of a controls' number (ArrModel); NessunModello for a number no model has.
+inline constexpr CodiceModello codiceModelloDaNumero(int numero)
+{
+    for (const Modello &m : kModelli)
+        if (numeroModello(m.codice) == numero)
+            return m.codice;
+    return NessunModello;
+}
+
 inline const Modello *modello(CodiceModello codice)
 {
     for (const Modello &m : kModelli)
@@ -85,6 +94,32 @@ inline QStringList listaModelli()
     for (const CodiceModello c : kOrdineListaModelli)
         l << nomeModello(c);
     return l;
+}
+
+// ---- The SPL data file's model columns ----------------------------------------
+
+// The models the SPL prediction knows, in the order of the per-model columns
+// of its data file (SPL.ini): the position is the column. The prediction
+// numbers them from 1 in the same order (its model index), 0 standing for a
+// box of no model it knows.
+inline constexpr std::array<CodiceModello, 3> kColonneSpl{Kar705, Kar703, Kar701};
+
+// A model's column in the SPL data file; -1 for one the prediction does not know.
+inline constexpr int colonnaSpl(CodiceModello codice)
+{
+    for (size_t c = 0; c < kColonneSpl.size(); ++c)
+        if (kColonneSpl[c] == codice)
+            return int(c);
+    return -1;
+}
+
+// The SPL prediction's model index of a model: 1 to 3, 0 for one it does not know.
+inline constexpr int indiceSpl(CodiceModello codice) { return colonnaSpl(codice) + 1; }
+
+// The model of an SPL model index; NessunModello for 0 and any index outside 1 to 3.
+inline constexpr CodiceModello modelloSpl(int indice)
+{
+    return indice >= 1 && indice <= int(kColonneSpl.size()) ? kColonneSpl[size_t(indice - 1)] : NessunModello;
 }
 
 // ---- Subwoofers --------------------------------------------------------------
