@@ -38,7 +38,7 @@ void BM_PosizioniDistanzeClassi(benchmark::State &st)
         s.geometria.angoliCasse = *ang;
         auto pos = geo::coordinate_cabs_centro(s.geometria, v);
         auto msg = geo::distanza_cabs(s.geometria, v);
-        auto in = preset::ingressi(s, true, QStringLiteral("KAR705-A"));
+        auto in = preset::ingressi(s, true);
         auto righeGriglia = preset::tabellaGridP(in, s.geometria);
         benchmark::DoNotOptimize(pos);
         benchmark::DoNotOptimize(msg);

@@ -33,7 +33,7 @@ void BM_StabilitaStack(benchmark::State &st)
     rig::IngressoStack in;
     in.codiceModello = catalogo::Kar703;
     in.numeroCasse = 8;
-    in.tipoSubStack = 2;
+    in.tipoSubStack = catalogo::Kab408;
     in.numSubStack = 2;
     for (auto _ : st) {
         rig::EsitoStack e = rig::verificaStabilitaStack(in);

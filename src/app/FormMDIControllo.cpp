@@ -453,19 +453,11 @@ bool FormMDIControllo::arrayWarningBlinking() const
     return m_arrayPage && m_arrayPage->warningBlinking();
 }
 
-QString FormMDIControllo::modelloVenue() const
-{
-    // The model the design holds, by its name.
-    const ModelloArray *m = modelloPerCodice(m_state.venue.codiceModello);
-    return m ? m->nome : QString();
-}
-
 FormArrayConfig *FormMDIControllo::arrayPage()
 {
     if (m_arrayPage)
         return m_arrayPage;
     m_arrayPage = m_arrayPronta ? m_arrayPronta.release() : new FormArrayConfig(m_state);
-    m_arrayPage->collegamenti.nomeModello = [this] { return modelloVenue(); };
     m_arrayPage->collegamenti.nascondiAnteprima = [this] {
         if (FormStampa *p = anteprimaCaricata())
             p->hide();
@@ -515,7 +507,7 @@ void FormMDIControllo::mostraStabilitaMeccanica(const rig::EsitoStack &e)
 {
     // The design as the venue page accepted it, not what its boxes show; a
     // stack without subwoofers is named by its model alone.
-    QString modelli = modelloVenue();
+    QString modelli = catalogo::nomeModello(m_state.venue.codiceModello);
     QString quanti = QString::number(m_state.venue.numeroCasse);
     if (m_state.sub.numSubStack != 0) {
         modelli += QLatin1Char('+') + m_state.ingressiVenue.subModello;
@@ -714,7 +706,6 @@ FormProcessor *FormMDIControllo::processorPage()
     // whenever it is shown; the processor's run leaves its boxes alone.
     FormProcessor::Fonti f;
     f.indoor = [this] { return m_state.venue.subIndoor; };
-    f.nomeModello = [this] { return modelloVenue(); };
     m_processorPage->setFonti(std::move(f));
     adoptPage(m_processorPage);
     hidePage(m_processorPage);

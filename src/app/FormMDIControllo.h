@@ -252,7 +252,6 @@ private:
     void switchMeccanica(const QString &sorgente);
     // A stability verdict onto the mechanics page's stacked-system sheet.
     void mostraStabilitaMeccanica(const rig::EsitoStack &e);
-    QString modelloVenue() const;
     QPointer<FormArrayConfig> m_arrayPage;
     std::unique_ptr<FormArrayConfig> m_arrayPronta; // its widgets built ahead, not yet loaded
     // The venue page's news for the array page while it does not exist.

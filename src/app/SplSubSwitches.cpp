@@ -1,5 +1,4 @@
 #include "app/SplSubSwitches.h"
-#include "inputs/VenueRules.h"
 
 #include "app/FormMDIControllo.h"
 #include "pages/FormSpl.h"
@@ -27,13 +26,11 @@ void switchSpl(FormMDIControllo &w)
     FormSpl *spl = paginaSpl(w);
     w.showPageMaximized(spl);
     ProjectState &s = w.state();
-    const ModelloArray *m = modelloPerCodice(s.venue.codiceModello);
-    const QString modello = m ? m->nome : QString();
     // The report page's preset grid is refilled here and only here.
-    w.reportPage()->riempiGriglia(modello);
+    w.reportPage()->riempiGriglia();
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);
-    spl->preparaIngresso(modello);
+    spl->preparaIngresso();
 }
 
 void switchSub(FormMDIControllo &w)

@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <optional>
 
 namespace qlx {
@@ -165,17 +166,19 @@ void Cluster::Draw()
 
 void Cluster::mostraModelloESub()
 {
-    QLabel *pics[4] = {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic};
-    if (m_ArrModel >= 1 && m_ArrModel <= 4)
-        for (int i = 0; i < 4; ++i)
-            pics[i]->setVisible(i == m_ArrModel - 1);
+    using enum catalogo::CodiceModello;
+    const std::pair<catalogo::CodiceModello, QLabel *> pics[] = {
+        {Kar703, m_KAR703Pic}, {Kar701, m_KAR701Pic}, {Mzr502, m_MZR502Pic}, {Kar705, m_KAR705Pic}};
+    if (const catalogo::CodiceModello scelto = catalogo::codiceModelloDaNumero(m_ArrModel); scelto != NessunModello)
+        for (const auto &[codice, pic] : pics)
+            pic->setVisible(codice == scelto);
 
     m_LabelPiu->hide();
     m_SUBClustered->hide();
     m_SUBClustered->setText(QString());
     // With no stacked type the flown subwoofers are the KAR709-AS.
-    const QString caption =
-        didascaliaSubCluster(m_SubStkTYP == 0 && m_nSub != 0 ? int(catalogo::Kar709) : int(m_SubStkTYP));
+    const QString caption = didascaliaSubCluster(m_SubStkTYP == 0 && m_nSub != 0 ? catalogo::numeroSub(catalogo::Kar709)
+                                                                                  : int(m_SubStkTYP));
     if (!caption.isEmpty()) {
         m_LabelPiu->show();
         m_SUBClustered->setText(caption);

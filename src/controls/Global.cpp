@@ -33,9 +33,10 @@ void mostraAngoloStage(QWidget *badge, QLabel *label, int gradi)
 
 QString didascaliaSubCluster(int tipoSub)
 {
-    if (tipoSub < catalogo::Kab406 || tipoSub > catalogo::Mzb607)
+    const catalogo::CodiceSub codice = catalogo::codiceSubDaNumero(tipoSub);
+    if (!catalogo::impilabile(codice))
         return {};
-    return catalogo::nomeSub(tipoSub) + QStringLiteral(" clusterd");
+    return catalogo::nomeSub(codice) + QStringLiteral(" clusterd");
 }
 
 std::array<QPointF, 4> cassaCorners(int x, int y, float angle, float size, int type)

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qlx {
 
@@ -85,11 +86,14 @@ void Venue::disegnaPiano(PictureBox &pic, int x1, int y1, int x2, int y2, float 
 
 void Venue::showModelPicture()
 {
-    QWidget *pics[4] = {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic};
-    if (m_ArrModel < 1 || m_ArrModel > 4)
+    using enum catalogo::CodiceModello;
+    const std::pair<catalogo::CodiceModello, QWidget *> pics[] = {
+        {Kar703, m_KAR703Pic}, {Kar701, m_KAR701Pic}, {Mzr502, m_MZR502Pic}, {Kar705, m_KAR705Pic}};
+    const catalogo::CodiceModello scelto = catalogo::codiceModelloDaNumero(m_ArrModel);
+    if (scelto == NessunModello)
         return;
-    for (int i = 0; i < 4; ++i)
-        pics[i]->setVisible(i == m_ArrModel - 1);
+    for (const auto &[codice, pic] : pics)
+        pic->setVisible(codice == scelto);
 }
 
 void Venue::headerBlock()
@@ -208,12 +212,13 @@ double Venue::altezzaCassaDisegno() const
 std::vector<Venue::ElementoArray> Venue::elementiArray(double sy) const
 {
     double k;
-    switch (m_SubStkTYP) {
-    case 1: k = 0.52; break;
-    case 2: k = 0.7; break;
-    case 3: k = 0.4; break;
-    case 4:
-    case 5: k = 0.75; break;
+    switch (catalogo::codiceSubDaNumero(m_SubStkTYP)) {
+        using enum catalogo::CodiceSub;
+    case Kab406: k = 0.52; break;
+    case Kab408: k = 0.7; break;
+    case Kar709: k = 0.4; break;
+    case Mzb604:
+    case Mzb607: k = 0.75; break;
     default: k = m_ArrSusp ? 0.64 : 0.0; break;
     }
     const float subSize = float(k / 64.0 * sy);

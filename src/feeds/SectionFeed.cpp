@@ -78,7 +78,7 @@ FeedSezione calcolaSezione(const ProjectState &s, VarianteSezione variante, cons
     f.CDist = float(v.coperturaInizio);
     f.CLenght = float(v.coperturaFine - v.coperturaInizio);
     f.SubStkN = s.sub.numSubStack;
-    f.SubStkTYP = s.sub.tipoSubStack;
+    f.SubStkTYP = catalogo::numeroSub(s.sub.tipoSubStack);
     // An empty plane still needs a visible stub on the page's drawing.
     auto lunghezza = [pagina](double l) { return float(pagina && l == 0 ? 0.1 : l); };
     if (v.pl1Attivo) {

@@ -184,7 +184,7 @@ const QList<ModelloArray> &modelliArray()
     static const QList<ModelloArray> m = [] {
         using namespace catalogo;
         const QString no = kNoSub;
-        const auto scollegato = [](int codice) { return nomeSub(codice) + kScollegato; };
+        const auto scollegato = [](CodiceSub codice) { return nomeSub(codice) + kScollegato; };
         QList<ModelloArray> l;
         l.append({nomeModello(Kar701), Kar701, 29.17, 0.75, 0, 15, 1, 12,
                   QStringLiteral("5"), 8, QStringLiteral("5"),
@@ -232,7 +232,7 @@ namespace {
 const QList<ModelloSub> &modelliSub()
 {
     using namespace catalogo;
-    const auto voce = [](int codice, double libero, double stack, int massa) {
+    const auto voce = [](CodiceSub codice, double libero, double stack, int massa) {
         return ModelloSub{nomeSub(codice), codice, libero, stack, massa, testoReportSub(codice)};
     };
     static const QList<ModelloSub> s = {
@@ -251,7 +251,7 @@ const ModelloSub *subPerNome(const QString &nome)
     return nullptr;
 }
 
-const ModelloSub *subPerCodice(int codice)
+const ModelloSub *subPerCodice(catalogo::CodiceSub codice)
 {
     for (const auto &s : modelliSub())
         if (s.codice == codice)

@@ -133,7 +133,7 @@ inline const QString kScollegato = QStringLiteral(" unlinked");
 
 struct ModelloSub {
     QString nome;
-    int codice;
+    catalogo::CodiceSub codice;
     double altezzaLibero; // m
     double altezzaStack;  // m (0: cannot be stacked)
     int massaStack;       // kg
@@ -141,7 +141,7 @@ struct ModelloSub {
 };
 
 const ModelloSub *subPerNome(const QString &nome);
-const ModelloSub *subPerCodice(int codice);
+const ModelloSub *subPerCodice(catalogo::CodiceSub codice);
 
 // Every subwoofer choice the venue page's lists offer for some model:
 // free-standing, and flown or stacked ("- no sub -" included). The project
@@ -150,7 +150,7 @@ QStringList sceltePossibiliSubLiberi();
 QStringList sceltePossibiliSubSospesi();
 
 struct SceltaSubStack {
-    int codice = 0;
+    catalogo::CodiceSub codice = catalogo::NessunSub;
     int massa = 0;
     std::optional<bool> collegati; // set by the MZB items only
     QStringList numeri;            // count list for this model and array; empty: unchanged

@@ -42,20 +42,33 @@ const Modello kModelli[4] = {
      3.12, 433.54, 627.8, 0, 0},
 };
 
-// Front cabinet link under combined load (models 1..3).
+// Front cabinet link under combined load (the models other than the KAR705-A).
 struct Combinato {
+    catalogo::CodiceModello codice;
     double area, modulo, leva;
 };
-const Combinato kCombinato[3] = {{248, 2095, 67.9}, {160.8, 1274, 66.9}, {120, 1129, 75.75}};
+const Combinato kCombinato[3] = {
+    {catalogo::Kar703, 248, 2095, 67.9}, {catalogo::Kar701, 160.8, 1274, 66.9}, {catalogo::Mzr502, 120, 1129, 75.75}};
 
 struct Ammessi {
+    catalogo::CodiceModello codice;
     double rearPos, rearNeg, flyShear, flyTensPos, flyTensNeg, linkShear, linkTens;
 };
 const Ammessi kAmmessi[3] = {
-    {64800, 62400, 14800, 72400, 53600, 18600, 57800},
-    {45200, 37600, 9600, 44400, 53600, 9000, 34600},
-    {18000, 23440, 36000, 33400, 33400, 28200, 16200},
+    {catalogo::Kar703, 64800, 62400, 14800, 72400, 53600, 18600, 57800},
+    {catalogo::Kar701, 45200, 37600, 9600, 44400, 53600, 9000, 34600},
+    {catalogo::Mzr502, 18000, 23440, 36000, 33400, 33400, 28200, 16200},
 };
+
+// A model's row of a per-model table; a model the table lacks reads its last row.
+template <class Riga, size_t N>
+const Riga &rigaDi(const Riga (&tabella)[N], catalogo::CodiceModello codice)
+{
+    for (const Riga &r : tabella)
+        if (r.codice == codice)
+            return r;
+    return tabella[N - 1];
+}
 
 } // namespace
 
@@ -66,7 +79,7 @@ catalogo::CodiceModello modelloCalcolato(catalogo::CodiceModello codiceModello)
 
 const Modello &modello(catalogo::CodiceModello codiceModello)
 {
-    return kModelli[catalogo::numeroModello(modelloCalcolato(codiceModello)) - 1];
+    return rigaDi(kModelli, modelloCalcolato(codiceModello));
 }
 
 QString nomeModello(catalogo::CodiceModello codiceModello)
@@ -309,9 +322,7 @@ void componenti705(const Forze &f, int n, std::array<double, 8> &sf)
 
 void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModello codice)
 {
-    // Models 1 to 3 by row; no model reads the first, the KAR705-A the last.
-    const int riga = std::clamp(catalogo::numeroModello(codice), 1, 3) - 1;
-    const Ammessi &am = kAmmessi[riga];
+    const Ammessi &am = rigaDi(kAmmessi, codice);
     t.rearBracketAllowedPos = am.rearPos;
     t.rearBracketAllowedNeg = am.rearNeg;
     t.flybarAllowedShear = am.flyShear;
@@ -349,7 +360,7 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModell
     t.linkTensileLoad = lt;
     t.sfLinkShear = fattore(am.linkShear, ls);
     t.sfLinkTensile = fattore(am.linkTens, lt);
-    const Combinato &cb = kCombinato[riga];
+    const Combinato &cb = rigaDi(kCombinato, codice);
     const double sigma = cb.leva * ls / cb.modulo + lt / cb.area;
     // A compressed link is judged on the size of its stress.
     t.sfCombined = fattore(470, sigma);
@@ -651,36 +662,40 @@ EsitoStack stackCalcolo(const CostantiStack &k, const IngressoStack &in, int nSu
 
 namespace {
 
-CostantiStack costantiKa(int tipoSub)
+// A KAR703-A stack on KAB408-A subwoofers, else on KAB406-A ones.
+CostantiStack costantiKa(catalogo::CodiceSub sub)
 {
-    // tipoSub 1 KAB408-A, 2 KAB406-A
-    const bool k408 = tipoSub == 1;
+    const bool k408 = sub == catalogo::Kab408;
     return {32.8, 290.6, 232.11, 47.13, 37, 293.5, 31.52, k408 ? 78.0 : 57.0, k408 ? 701.0 : 521.0,
             k408 ? 348.5 : 260.0, (k408 ? 443.9 : 420.0) - 129.42, 79, 29.5, 79 + 6, 726};
 }
 CostantiStack costantiKa701() { return {35, 290.6, 240.6, 43.62, 0, 0, 0, 35, 400, 176.8, 220, 0, -4, 0, 446}; }
-CostantiStack costantiMzr(int tipoSub)
+// An MZR502-A stack on MZB604-A subwoofers, else on MZB607-A ones.
+CostantiStack costantiMzr(catalogo::CodiceSub sub)
 {
-    const bool m604 = tipoSub == 1;
+    const bool m604 = sub == catalogo::Mzb604;
     return {29.7, 346.73, 246.31, 52.78, 0, 0, 0, m604 ? 53.2 : 60.5, 750, m604 ? 357.2 : 353.2,
             (m604 ? 327.3 : 364.4) - 61, 19.85, 14 + 13, 19.85, 602};
 }
 
 } // namespace
 
-QString didascaliaSubStack(int tipoSubStack, int numSubStack, bool subCollegati)
+QString didascaliaSubStack(catalogo::CodiceSub tipoSubStack, int numSubStack, bool subCollegati)
 {
     const QString num = QString::number(numSubStack);
     const QString nome = QStringLiteral("stacked ") + catalogo::testoReportSub(tipoSubStack);
     switch (tipoSubStack) {
-    case catalogo::Kab406:
-    case catalogo::Kab408:
-    case catalogo::Kar709: return nome + QStringLiteral(" num: ") + num;
-    case catalogo::Mzb604:
-    case catalogo::Mzb607:
+        using enum catalogo::CodiceSub;
+    case Kab406:
+    case Kab408:
+    case Kar709: return nome + QStringLiteral(" num: ") + num;
+    case Mzb604:
+    case Mzb607:
         return nome + (subCollegati ? QStringLiteral(" linked num: ") : QStringLiteral(" unlinked num: ")) + num;
-    default: return {};
+    case NessunSub:
+    case Kab409: return {};
     }
+    return {};
 }
 
 EsitoStack verificaStabilitaStack(const IngressoStack &in)
@@ -694,8 +709,8 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
         e.tag = QString::fromLatin1(kTagNonTestato);
         return e;
     }
-    auto ka = [&](int tipo) {
-        EsitoStack r = stackCalcolo(costantiKa(tipo), in, in.numSubStack, true);
+    auto ka = [&](catalogo::CodiceSub sub) {
+        EsitoStack r = stackCalcolo(costantiKa(sub), in, in.numSubStack, true);
         r.procedura = QStringLiteral("stack_ka");
         return r;
     };
@@ -704,42 +719,39 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in)
         r.procedura = QStringLiteral("stack_ka701");
         return r;
     };
-    auto mzr = [&](int tipo, int collegamento) {
-        const int n = collegamento == 2 ? (in.numSubStack != 0 ? 1 : 0) : in.numSubStack;
-        EsitoStack r = stackCalcolo(costantiMzr(tipo), in, n, false);
+    // Unlinked subwoofers weigh and stand as one, however many there are.
+    auto mzr = [&](catalogo::CodiceSub sub, bool collegati) {
+        const int n = collegati ? in.numSubStack : (in.numSubStack != 0 ? 1 : 0);
+        EsitoStack r = stackCalcolo(costantiMzr(sub), in, n, false);
         r.procedura = QStringLiteral("stack_mzr32");
         return r;
     };
     switch (in.tipoSubStack) {
-    case 1:
-        e = ka(2);
+        using enum catalogo::CodiceSub;
+    case Kab406:
+    case Kab408:
+        e = ka(in.tipoSubStack);
         break;
-    case 2:
-        e = ka(1);
-        break;
-    case 3:
+    case Kar709:
         e = ka701();
         break;
-    case 4:
-    case 5: {
-        const int tipo = in.tipoSubStack == 4 ? 1 : 2;
-        if (in.subCollegati) {
-            e = mzr(tipo, 1);
-            e.doppio = true;
-        } else {
-            e = mzr(tipo, 2);
-        }
+    case Mzb604:
+    case Mzb607:
+        e = mzr(in.tipoSubStack, in.subCollegati);
+        e.doppio = in.subCollegati;
         break;
-    }
-    default:
+    case NessunSub:
+    case Kab409:
         if (in.flagSospeso)
             return e;
+        // No subwoofer type: the KAR703-A's test takes the KAB408-A's
+        // figures, the MZR502-A's the MZB604-A's, unlinked.
         if (modello == catalogo::Kar703)
-            e = ka(1);
+            e = ka(Kab408);
         else if (modello == catalogo::Kar701)
             e = ka701();
         else
-            e = mzr(1, 2);
+            e = mzr(Mzb604, false);
         e.bianco = true;
         break;
     }

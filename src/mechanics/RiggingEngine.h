@@ -223,7 +223,7 @@ struct IngressoStack {
     double baseTilt = 0.0;               // angoliCalc(1)
     std::array<double, 21> angoliOut{};  // 2..N, bottom pair first
     int numSubStack = 0;
-    int tipoSubStack = 0;
+    catalogo::CodiceSub tipoSubStack = catalogo::NessunSub;
     bool subCollegati = false;
     bool flagSospeso = false;
     double angoloStage = 0.0;
@@ -247,7 +247,7 @@ EsitoStack verificaStabilitaStack(const IngressoStack &in);
 
 // The stacked subwoofers as the report names them ("stacked KAB406-A num: 2",
 // "stacked MZB604 linked num: 1"); empty for no stackable model.
-QString didascaliaSubStack(int tipoSubStack, int numSubStack, bool subCollegati);
+QString didascaliaSubStack(catalogo::CodiceSub tipoSubStack, int numSubStack, bool subCollegati);
 
 // The shared computation of the three stack procedures (exposed for tests).
 struct CostantiStack {

@@ -79,11 +79,6 @@ FormProcessor::FormProcessor(ProjectState &state, QWidget *parent) : QWidget(par
     svuotaGriglia();
 }
 
-QString FormProcessor::nomeModello() const
-{
-    return m_fonti.nomeModello ? m_fonti.nomeModello() : catalogo::nomeModello(m_s.venue.codiceModello);
-}
-
 void FormProcessor::preparaPagina()
 {
     if (!caricaAngoliDEF() || !coordinate_cabs_centro()) {
@@ -123,7 +118,7 @@ void FormProcessor::distanza_cabs()
 void FormProcessor::caricaFlex()
 {
     const bool indoor = m_fonti.indoor && m_fonti.indoor();
-    const auto in = preset::ingressi(m_s, indoor, nomeModello());
+    const auto in = preset::ingressi(m_s, indoor);
     const auto w = preset::larghezzeGridP(GRID_P->larghezzaTwips());
     GRID_P->riempi(preset::tabellaGridP(in, m_s.geometria), QVector<int>(w.begin(), w.end()));
 }

@@ -6,7 +6,7 @@
 // geometry and preset code.
 //
 // Usage (main window, Processor Setting command after its guards):
-//     processor->setFonti({righeArrayPage, applicaLcpEScale, indoorBox, modelName});
+//     processor->setFonti({righeArrayPage, applicaLcpEScale, indoorBox});
 //     processor->preparaPagina();   // caricaAngoliDEF .. caricaFlex
 //     processor->mostraMzr(state.venue.codiceModello == catalogo::Mzr502);
 #include "presets/CabinetGeometry.h"
@@ -27,13 +27,11 @@ class FormProcessor : public QWidget {
 public:
     // What the page reads of its neighbours. Every member may stay empty:
     // the rows then come from the splay editor in the state, nothing else
-    // receives the lowest cluster point, the use is outdoor and the model
-    // name follows the model code.
+    // receives the lowest cluster point and the use is outdoor.
     struct Fonti {
         std::function<geo::RigheAngoli()> righeAngoli;                  // the array page's rows
         std::function<void(const geo::PosizioniCluster &)> posizioni;  // each run's cluster positions
         std::function<bool()> indoor;                                   // the venue page's "Indoor " box
-        std::function<QString()> nomeModello;                           // the venue page's model name
     };
 
     explicit FormProcessor(ProjectState &state, QWidget *parent = nullptr);
@@ -66,7 +64,6 @@ public:
 
 private:
     void svuotaGriglia();
-    QString nomeModello() const;
 
     ProjectState &m_s;
     Fonti m_fonti;

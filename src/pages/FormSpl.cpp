@@ -270,13 +270,13 @@ void FormSpl::refreshGraphClick()
     valorizzaSpl2(false);
 }
 
-void FormSpl::preparaIngresso(const QString &modello)
+void FormSpl::preparaIngresso()
 {
     // The subwoofers the venue page has chosen, as its drawing shows them.
     Grafico->setS10freeN(m_state.sub.numSubFree);
     Grafico->setSUBfreeType(preset::nomeSubLibero(m_state.sub.tipoSubFree));
     Grafico->setNSub(float(m_state.venue.numSubSospesi));
-    if (modello != catalogo::nomeModello(catalogo::Mzr502)) {
+    if (m_state.venue.codiceModello != catalogo::Mzr502) {
         ControlloSPL->show();
         valorizzaSpl();
     } else {

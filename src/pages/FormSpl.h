@@ -28,7 +28,7 @@ public:
 
     // Entering the page: the design's subwoofers drawn, then the level
     // curves of the model (the venue section for the spiral model).
-    void preparaIngresso(const QString &modello);
+    void preparaIngresso();
     // The subwoofers drawn, as the venue page's choices last said.
     void applicaDisegni(const NotiziaDisegni &n);
     // Entering the page: every layer on, the control's default colours.

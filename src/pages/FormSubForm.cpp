@@ -194,7 +194,7 @@ FormSubForm::FormSubForm(ProjectState &state, QWidget *parent) : QWidget(parent)
     buildUi();
 }
 
-QString FormSubForm::nomeSubFree(int tipo)
+QString FormSubForm::nomeSubFree(catalogo::CodiceSub tipo)
 {
     return preset::nomeSubLibero(tipo);
 }

@@ -27,7 +27,7 @@ public:
     // panel on top, the header from the free-standing subwoofers.
     void preparaIngresso();
     // Model name of a free-standing subwoofer code (1..6), else "".
-    static QString nomeSubFree(int tipo);
+    static QString nomeSubFree(catalogo::CodiceSub tipo);
 
     // Delay panel.
     void calcolaSSD();

@@ -38,6 +38,15 @@ inline constexpr std::array<CodiceModello, 4> kOrdineListaModelli{Kar701, Kar703
 // The code as the controls carry it (ArrModel): 1 to 4, 0 for no model.
 inline constexpr int numeroModello(CodiceModello codice) { return static_cast<int>(codice); }
 
+// The code of a controls' number (ArrModel); NessunModello for a number no model has.
+inline constexpr CodiceModello codiceModelloDaNumero(int numero)
+{
+    for (const Modello &m : kModelli)
+        if (numeroModello(m.codice) == numero)
+            return m.codice;
+    return NessunModello;
+}
+
 inline const Modello *modello(CodiceModello codice)
 {
     for (const Modello &m : kModelli)
@@ -87,13 +96,42 @@ inline QStringList listaModelli()
     return l;
 }
 
+// ---- The SPL data file's model columns ----------------------------------------
+
+// The models the SPL prediction knows, in the order of the per-model columns
+// of its data file (SPL.ini): the position is the column. The prediction
+// numbers them from 1 in the same order (its model index), 0 standing for a
+// box of no model it knows.
+inline constexpr std::array<CodiceModello, 3> kColonneSpl{Kar705, Kar703, Kar701};
+
+// A model's column in the SPL data file; -1 for one the prediction does not know.
+inline constexpr int colonnaSpl(CodiceModello codice)
+{
+    for (size_t c = 0; c < kColonneSpl.size(); ++c)
+        if (kColonneSpl[c] == codice)
+            return int(c);
+    return -1;
+}
+
+// The SPL prediction's model index of a model: 1 to 3, 0 for one it does not know.
+inline constexpr int indiceSpl(CodiceModello codice) { return colonnaSpl(codice) + 1; }
+
+// The model of an SPL model index; NessunModello for 0 and any index outside 1 to 3.
+inline constexpr CodiceModello modelloSpl(int indice)
+{
+    return indice >= 1 && indice <= int(kColonneSpl.size()) ? kColonneSpl[size_t(indice - 1)] : NessunModello;
+}
+
 // ---- Subwoofers --------------------------------------------------------------
 
-// Subwoofer model codes (subModelCode; the controls' SubStkTYP for 1 to 5).
-enum CodiceSub : int { Kab406 = 1, Kab408 = 2, Kar709 = 3, Mzb604 = 4, Mzb607 = 5, Kab409 = 6 };
+// Subwoofer codes: the state's tipoSubStack and tipoSubFree. As a number
+// (numeroSub) they are the controls' SubStkTYP; NessunSub is no subwoofer,
+// 0 to the controls. The KAB409-A is only ever free-standing.
+enum class CodiceSub : int { NessunSub = 0, Kab406 = 1, Kab408 = 2, Kar709 = 3, Mzb604 = 4, Mzb607 = 5, Kab409 = 6 };
+using enum CodiceSub;
 
 struct Sub {
-    int codice;
+    CodiceSub codice;
     const char *nome;        // as every page shows it
     const char *testoReport; // the report's and the mechanics' type text; empty: never stacked
 };
@@ -111,7 +149,10 @@ inline constexpr std::array<Sub, 6> kSub{{
     {Kab409, "KAB409-A", ""},
 }};
 
-inline const Sub *sub(int codice)
+// The code as the controls carry it (SubStkTYP): 1 to 6, 0 for none.
+inline constexpr int numeroSub(CodiceSub codice) { return static_cast<int>(codice); }
+
+inline constexpr const Sub *sub(CodiceSub codice)
 {
     for (const Sub &s : kSub)
         if (s.codice == codice)
@@ -119,25 +160,41 @@ inline const Sub *sub(int codice)
     return nullptr;
 }
 
-// The subwoofer's name; empty for a code outside 1 to 6.
-inline QString nomeSub(int codice)
+// The code of a controls' number; NessunSub for a number no subwoofer has.
+inline constexpr CodiceSub codiceSubDaNumero(int numero)
+{
+    for (const Sub &s : kSub)
+        if (numeroSub(s.codice) == numero)
+            return s.codice;
+    return NessunSub;
+}
+
+// A subwoofer that can stand under a stacked array (KAB406-A to MZB607-A).
+inline constexpr bool impilabile(CodiceSub codice)
+{
+    const Sub *s = sub(codice);
+    return s && *s->testoReport != '\0';
+}
+
+// The subwoofer's name; empty for no subwoofer.
+inline QString nomeSub(CodiceSub codice)
 {
     const Sub *s = sub(codice);
     return s ? QString::fromLatin1(s->nome) : QString();
 }
 
-// The code of a subwoofer's name; 0 for a name no subwoofer has.
-inline int codiceSub(const QString &nome)
+// The code of a subwoofer's name; NessunSub for a name no subwoofer has.
+inline CodiceSub codiceSub(const QString &nome)
 {
     for (const Sub &s : kSub)
         if (nome == QLatin1String(s.nome))
             return s.codice;
-    return 0;
+    return NessunSub;
 }
 
 // The report's type text of a subwoofer; empty for one that is never stacked
-// and for a code outside 1 to 6.
-inline QString testoReportSub(int codice)
+// and for no subwoofer.
+inline QString testoReportSub(CodiceSub codice)
 {
     const Sub *s = sub(codice);
     return s ? QString::fromLatin1(s->testoReport) : QString();

@@ -117,22 +117,21 @@ QString etichettaClusterR(const QString &passo)
     return passo == QLatin1String("10-12") ? QStringLiteral("  10-12") : QStringLiteral("   ") + passo;
 }
 
-QString nomeSubLibero(int tipo)
+QString nomeSubLibero(catalogo::CodiceSub tipo)
 {
     return catalogo::nomeSub(tipo);
 }
 
-QString tipoSubStackTesto(int tipo)
+QString tipoSubStackTesto(catalogo::CodiceSub tipo)
 {
     return catalogo::testoReportSub(tipo);
 }
 
-IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello)
+IngressiPreset ingressi(const ProjectState &s, bool indoor)
 {
     IngressiPreset in;
     in.n = s.venue.numeroCasse;
     in.modello = s.venue.codiceModello;
-    in.nomeModello = nomeModello;
     in.sospeso = s.venue.flagSospeso;
     in.indoor = indoor;
     in.subSospesi = s.venue.numSubSospesi;
@@ -175,8 +174,9 @@ QVector<QStringList> tabellaGridP(const IngressiPreset &in, const GeometriaCasse
         t.append({boxNumero(k), catalogo::nomeSub(catalogo::Kar709), dashes, dashes, QString()});
     const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
     const QString clusterTesto = cl ? etichettaClusterP(*cl) : QString();
+    const QString nome = catalogo::nomeModello(in.modello);
     for (int i = 1; i <= n; ++i)
-        t.append({boxNumero(sf + i), in.nomeModello,
+        t.append({boxNumero(sf + i), nome,
                   etichettaHF(in.modello, classeHF(in.modello, geo.distanzeCasse[i][4])), clusterTesto, QString()});
     // Numbered after the flown subwoofers and the cabinets, so both kinds of
     // subwoofer keep rows of their own.
@@ -209,10 +209,11 @@ QVector<QStringList> tabellaGridR(const IngressiPreset &in, const GeometriaCasse
                   QString(), QString()});
     const std::optional<QString> cl = classeCluster(in.modello, in.n, in.indoor, in.sospeso);
     // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
+    const QString nome = catalogo::nomeModello(in.modello);
     double somma = 0.0;
     for (int i = 1; i <= n; ++i) {
         somma += geo.angoliCasse[i];
-        t.append({boxNumero(sf + i), in.nomeModello, gradi(angoloCassa(geo, sf, i)),
+        t.append({boxNumero(sf + i), nome, gradi(angoloCassa(geo, sf, i)),
                   cl ? etichettaClusterR(*cl) : gradi(somma),
                   etichettaHF(in.modello, classeHF(in.modello, geo.distanzeCasse[i][4])), QString(), QString()});
     }

@@ -6,7 +6,7 @@
 // the grids copy these tables into their cells.
 //
 // Usage (the report page hosting the preset grid):
-//     qlx::preset::IngressiPreset in = qlx::preset::ingressi(state, indoor, modelName);
+//     qlx::preset::IngressiPreset in = qlx::preset::ingressi(state, indoor);
 //     grid->caricaFlex2(in, state.geometria);     // PresetGridR, see PresetGridR.h
 #include "state/ProjectState.h"
 
@@ -48,23 +48,22 @@ QString etichettaHF(catalogo::CodiceModello modello, ClasseHF c, GrigliaHF grigl
 QString etichettaClusterP(const QString &passo);
 QString etichettaClusterR(const QString &passo);
 
-// Type text of a stacked-subwoofer model number (empty outside 1..5).
-QString tipoSubStackTesto(int tipo);
-// Name of a free-standing subwoofer model (code 1 to 6); empty for any other code.
-QString nomeSubLibero(int tipo);
+// Type text of a stacked subwoofer (empty for one never stacked and for none).
+QString tipoSubStackTesto(catalogo::CodiceSub tipo);
+// Name of a free-standing subwoofer; empty for none.
+QString nomeSubLibero(catalogo::CodiceSub tipo);
 
 // Everything the grids read besides the per-cabinet geometry.
 struct IngressiPreset {
     int n = 0;               // numeroCasse
     catalogo::CodiceModello modello = catalogo::NessunModello; // codiceModello
-    QString nomeModello;     // the model name the venue page shows
     bool sospeso = true;     // flagSospeso
     bool indoor = false;     // the venue page's "Indoor " box
     int subSospesi = 0;      // numSubSospesi
     int subStack = 0;        // numSubStack
-    int tipoSubStack = 0;
+    catalogo::CodiceSub tipoSubStack = catalogo::NessunSub;
 };
-IngressiPreset ingressi(const ProjectState &s, bool indoor, const QString &nomeModello);
+IngressiPreset ingressi(const ProjectState &s, bool indoor);
 
 // The relative angle of each box on the array page's row for it: a flown
 // hang's top aim on its first row (its first flown subwoofer when it has

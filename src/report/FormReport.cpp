@@ -214,9 +214,9 @@ FormStampa *FormReport::anteprima()
     return m_anteprime->carica();
 }
 
-void FormReport::riempiGriglia(const QString &modello)
+void FormReport::riempiGriglia()
 {
-    GRID_R->caricaFlex2(preset::ingressi(m_state, m_state.venue.subIndoor, modello), m_state.geometria);
+    GRID_R->caricaFlex2(preset::ingressi(m_state, m_state.venue.subIndoor), m_state.geometria);
 }
 
 void FormReport::SettaggiFrmStampa()

@@ -36,7 +36,7 @@ public:
     void applicaNotizia(const NotiziaReport &n);
     // The preset grid of the design as it stands (the SPL page's command
     // refills it, and only that command).
-    void riempiGriglia(const QString &modello);
+    void riempiGriglia();
 
     // The preview, loaded on first use and again after printing unloaded it.
     FormStampa *anteprima();

@@ -773,9 +773,7 @@ void FormStampa::caricaFlexGRID()
         g.setColumnWidth(c, twipsToPx(larghe[size_t(c)]));
         g.setColumnHidden(c, larghe[size_t(c)] == 0);
     }
-    const ModelloArray *modello = modelloPerCodice(v.codiceModello);
-    const preset::IngressiPreset in =
-        preset::ingressi(m_state, fonti.indoor && fonti.indoor(), modello ? modello->nome : QString());
+    const preset::IngressiPreset in = preset::ingressi(m_state, fonti.indoor && fonti.indoor());
     const QVector<QStringList> tabella = report::tabellaGrigliaStampa(in, m_state.geometria);
     for (int r = 0; r < std::min(righe, int(tabella.size())); ++r) {
         for (int c = 0; c < 7; ++c) {

@@ -142,10 +142,11 @@ QVector<QStringList> tabellaGrigliaStampa(const preset::IngressiPreset &in, cons
                   gradi(preset::angoloSubSospeso(geo, k)), dash, QStringLiteral(" --"), QString(), QString()});
     const std::optional<QString> cl = preset::classeCluster(in.modello, in.n, in.indoor, in.sospeso);
     // The running sum is the cabinet's aim, the flown subwoofers' top aim included.
+    const QString nome = catalogo::nomeModello(in.modello);
     double somma = 0.0;
     for (int i = 1; i <= n; ++i) {
         somma += geo.angoliCasse[size_t(i)];
-        t.append({QStringLiteral("Box# ") + QString::number(sf + i), in.nomeModello,
+        t.append({QStringLiteral("Box# ") + QString::number(sf + i), nome,
                   gradi(preset::angoloCassa(geo, sf, i)),
                   cl ? QStringLiteral("   ") + *cl : gradi(somma),
                   preset::etichettaHF(in.modello, preset::classeHF(in.modello, geo.distanzeCasse[size_t(i)][4]),

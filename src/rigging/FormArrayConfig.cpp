@@ -168,13 +168,6 @@ QChar FormArrayConfig::sep() const
     return decimalSeparator();
 }
 
-QString FormArrayConfig::nomeModello() const
-{
-    if (collegamenti.nomeModello)
-        return collegamenti.nomeModello();
-    return rig::nomeModello(m_state.venue.codiceModello);
-}
-
 QLineEdit *FormArrayConfig::uscita(const QString &name, QWidget *parent, bool bloccaDelete)
 {
     // Computed values: the program writes them, the keyboard never does.
@@ -1120,7 +1113,7 @@ void FormArrayConfig::aggiornaCluster()
     Cluster1->setInclinazione(int(roundHalfEven(v.angoloStage)));
     Cluster1->setSubStkN(m_state.sub.numSubStack);
     colori(Cluster1);
-    Cluster1->setSubStkTYP(m_state.sub.tipoSubStack);
+    Cluster1->setSubStkTYP(catalogo::numeroSub(m_state.sub.tipoSubStack));
     Cluster1->setArrModel(catalogo::numeroModello(v.codiceModello));
     Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
     scriviAngoli(Cluster1, splay::angoliCalcolati(m_state));
@@ -1490,7 +1483,7 @@ void FormArrayConfig::applicaModello()
         ArrayFlg_1P->setEnabled(true);
         ArrayFlg_2P->setEnabled(true);
     }
-    const catalogo::CodiceModello modello = catalogo::codiceModello(nomeModello());
+    const catalogo::CodiceModello modello = m_state.venue.codiceModello;
     const bool k703 = modello == catalogo::Kar703, k701 = modello == catalogo::Kar701,
                mzr = modello == catalogo::Mzr502, k705 = modello == catalogo::Kar705;
     if (!(k703 || k701 || mzr || k705))

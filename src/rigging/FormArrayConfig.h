@@ -46,7 +46,6 @@ public:
 
     // What the page reads of its neighbours; an unset one is not there yet.
     struct Collegamenti {
-        std::function<QString()> nomeModello;     // the venue page's ComboArrayModel text
         std::function<void()> nascondiAnteprima;  // hide the print preview
         // The rigging or the stack test ran again: the print preview, when
         // loaded, shows the new results.
@@ -224,7 +223,6 @@ private:
     // A unit caption as `u` names the unit of its figure.
     QString testoDidascalia(const QString &nome, const UnitaMisura &u) const;
     void dueTiri();
-    QString nomeModello() const;
     int s() const;
     int n() const;
     QChar sep() const;

@@ -2,14 +2,20 @@
 // The SPL model data: box geometry and level, band levels and the size and
 // throw corrections of the three predicted models, plus the physical
 // constants the prediction takes from the data file rather than from code.
+#include "platform/Catalogo.h"
+
 #include <QString>
 #include <QVector>
 #include <cstdint>
 
 namespace qlx::spl {
 
-// Model columns of every per-model table.
-enum ModelColumn { Col705 = 0, Col703 = 1, Col701 = 2 };
+// Model columns of every per-model table, as the catalogue orders them.
+enum ModelColumn {
+    Col705 = catalogo::colonnaSpl(catalogo::Kar705),
+    Col703 = catalogo::colonnaSpl(catalogo::Kar703),
+    Col701 = catalogo::colonnaSpl(catalogo::Kar701),
+};
 
 constexpr int kBands = 7;
 constexpr int kSplIniLines = 416;

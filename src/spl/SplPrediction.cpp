@@ -67,16 +67,12 @@ double crossingX(const SplLine &l, const LineSlope &ls, double m, double cx, dou
 
 int splModelIndex(const QString &code)
 {
-    // The SPL data file's columns in its order; the KAR705-A also by name.
-    const auto tipo = [&code](catalogo::CodiceModello modello) {
-        return code == QLatin1String(catalogo::modello(modello)->tipoCassa);
-    };
-    if (tipo(catalogo::Kar705) || code == QLatin1String(catalogo::modello(catalogo::Kar705)->nome))
-        return 1;
-    if (tipo(catalogo::Kar703))
-        return 2;
-    if (tipo(catalogo::Kar701))
-        return 3;
+    // A box code is a model's box type; the KAR705-A is also taken by name.
+    for (const catalogo::CodiceModello m : catalogo::kColonneSpl) {
+        const catalogo::Modello &modello = *catalogo::modello(m);
+        if (code == QLatin1String(modello.tipoCassa) || (m == catalogo::Kar705 && code == QLatin1String(modello.nome)))
+            return catalogo::indiceSpl(m);
+    }
     return 0;
 }
 
@@ -154,29 +150,32 @@ Census modelCensus(const QStringList &boxType)
     for (int i = 0; i < c.boxCount; ++i) {
         const int m = splModelIndex(boxType[i]);
         c.boxModelIndex[i] = m;
-        if (m == 1)
-            ++c.count705;
-        else if (m == 2)
-            ++c.count703;
-        else if (m == 3)
-            ++c.count701;
+        switch (catalogo::modelloSpl(m)) {
+            using enum catalogo::CodiceModello;
+        case Kar705: ++c.count705; break;
+        case Kar703: ++c.count703; break;
+        case Kar701: ++c.count701; break;
+        case Mzr502:
+        case NessunModello: break;
+        }
     }
+    using catalogo::indiceSpl;
     if (c.count705 > 0) {
-        c.mainType = 1;
+        c.mainType = indiceSpl(catalogo::Kar705);
         c.NType1 = c.count705;
         if (c.count703 > 0) {
-            c.secondType = 2;
+            c.secondType = indiceSpl(catalogo::Kar703);
             c.secondCount = c.count703;
         }
     } else if (c.count703 > 0) {
-        c.mainType = 2;
+        c.mainType = indiceSpl(catalogo::Kar703);
         c.NType1 = c.count703;
         if (c.count701 > 0) {
-            c.secondType = 3;
+            c.secondType = indiceSpl(catalogo::Kar701);
             c.secondCount = c.count701;
         }
     } else if (c.count701 > 0) {
-        c.mainType = 3;
+        c.mainType = indiceSpl(catalogo::Kar701);
         c.NType1 = c.count701;
     }
     return c;
@@ -184,7 +183,7 @@ Census modelCensus(const QStringList &boxType)
 
 int sizeRow(int model, int count)
 {
-    if (model == 1) {
+    if (catalogo::modelloSpl(model) == catalogo::Kar705) {
         if (count >= 13)
             return 3;
         if (count >= 10)
@@ -204,7 +203,7 @@ int sizeRow(int model, int count)
 
 int throwRow(int model, double t)
 {
-    if (model == 1 && t >= 70.0)
+    if (catalogo::modelloSpl(model) == catalogo::Kar705 && t >= 70.0)
         return 3;
     if (t >= 40.0)
         return 2;
@@ -268,8 +267,10 @@ ArrayChain buildChain(const SplInputs &in, const ParametriSPL &par, const Census
     const int N1 = census.NType1;
     const int mainM = census.mainType;
     const int secondM = census.secondType;
-    auto h = [&](int model) { return par.boxData[0][model - 1]; };
-    auto L = [&](int model) { return par.boxData[1][model - 1]; };
+    // A model index's column of the data file.
+    auto colonna = [](int model) { return catalogo::colonnaSpl(catalogo::modelloSpl(model)); };
+    auto h = [&](int model) { return par.boxData[0][colonna(model)]; };
+    auto L = [&](int model) { return par.boxData[1][colonna(model)]; };
     auto rbi = [&](int i) { // 1-based, missing entries count as 0
         return i >= 1 && i <= in.relativeBoxInclination.size() ? in.relativeBoxInclination[i - 1] : 0.0;
     };
@@ -283,11 +284,12 @@ ArrayChain buildChain(const SplInputs &in, const ParametriSPL &par, const Census
         ch.arrayTopHeight = in.BottomStakedHeight + N1 * h(mainM);
     }
 
-    for (int m = 1; m <= 3; ++m)
-        ch.pointLevel[m] = par.boxData[3][m - 1] - 20.0 * log10Of(double(s));
+    for (const catalogo::CodiceModello m : catalogo::kColonneSpl)
+        ch.pointLevel[size_t(catalogo::indiceSpl(m))] =
+            par.boxData[3][catalogo::colonnaSpl(m)] - 20.0 * log10Of(double(s));
 
     // A sagitta of 0 (or less) is a straight front, the limit of the arc.
-    const double L703 = par.boxData[1][1];
+    const double L703 = par.boxData[1][Col703];
     const bool curved = in.Delta > 0.0;
     const double R = curved ? ((L703 / 2) * (L703 / 2) + in.Delta * in.Delta) / (2 * in.Delta) : 0.0;
     struct Layout { std::vector<double> along, forward; };
@@ -298,7 +300,7 @@ ArrayChain buildChain(const SplInputs &in, const ParametriSPL &par, const Census
         lay.forward.resize(s);
         for (int j = 0; j < s; ++j) {
             lay.along[j] = spacing * ((s - 1) / 2.0 - j);
-            if (model == 1 || !curved) {
+            if (catalogo::modelloSpl(model) == catalogo::Kar705 || !curved) {
                 lay.forward[j] = 0.0;
             } else {
                 const double r2 = std::max(0.0, R * R - lay.along[j] * lay.along[j]);
@@ -504,17 +506,25 @@ void placeSources(const SplInputs &in, const ParametriSPL &par, SplResult &res, 
 {
     const int nBoxes = int(res.chain.boxes.size());
     const Census &c = res.census;
-    auto countOf = [&](int model) { return model == 1 ? c.count705 : model == 2 ? c.count703 : c.count701; };
+    // Every model index the chain gives is one of the three.
+    using catalogo::Kar703, catalogo::Kar705, catalogo::modelloSpl;
+    auto countOf = [&](int model) {
+        const catalogo::CodiceModello m = modelloSpl(model);
+        return m == Kar705 ? c.count705 : m == Kar703 ? c.count703 : c.count701;
+    };
     auto bandLevelOf = [&](int model, int b) {
-        return model == 1 ? par.bandLevel705[b] : model == 2 ? par.bandLevel703[b] : par.bandLevel701[b];
+        const catalogo::CodiceModello m = modelloSpl(model);
+        return m == Kar705 ? par.bandLevel705[b] : m == Kar703 ? par.bandLevel703[b] : par.bandLevel701[b];
     };
     auto sizeCorrOf = [&](int model, int row, int b) {
-        return model == 1 ? par.sizeCorr705[row][b] : model == 2 ? par.sizeCorr703[row][b] : par.sizeCorr701[row][b];
+        const catalogo::CodiceModello m = modelloSpl(model);
+        return m == Kar705 ? par.sizeCorr705[row][b] : m == Kar703 ? par.sizeCorr703[row][b] : par.sizeCorr701[row][b];
     };
     auto throwCorrOf = [&](int model, int row, int b) {
         // KAR705-A boxes are sorted into their throw classes but, as shipped,
         // get no throw correction.
-        return model == 1 ? 0.0 : model == 2 ? par.throwCorr703[row][b] : par.throwCorr701[row][b];
+        const catalogo::CodiceModello m = modelloSpl(model);
+        return m == Kar705 ? 0.0 : m == Kar703 ? par.throwCorr703[row][b] : par.throwCorr701[row][b];
     };
 
     res.axes.resize(nBoxes);

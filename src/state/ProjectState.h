@@ -120,10 +120,10 @@ struct ValoriSPL {
 
 struct Subwoofer {
     int numSubStack = 0;
-    int tipoSubStack = 0;    // 0..5
+    catalogo::CodiceSub tipoSubStack = catalogo::NessunSub; // a stackable one or none
     int pesoSubStack = 0;    // kg
     int numSubFree = 0;
-    int tipoSubFree = 0;     // 1..6
+    catalogo::CodiceSub tipoSubFree = catalogo::NessunSub;
 };
 
 struct PagineFile {

@@ -887,7 +887,7 @@ void VenueInputs::azzeraSubLiberi()
 void VenueInputs::azzeraSubStack()
 {
     m_s.sub.numSubStack = 0;
-    m_s.sub.tipoSubStack = 0;
+    m_s.sub.tipoSubStack = catalogo::NessunSub;
     m_s.ingressiVenue.subModello = kNoSub;
     m_s.ingressiVenue.subNumero = QStringLiteral("1");
     m_p.HsubTot->setText(QStringLiteral("0"));
@@ -1148,7 +1148,7 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         m_s.ingressiVenue.numeroCasse = comboText(m_p.ComboArrayNumber); // see ArrayFLG_STACK_Click
         m_s.venue.numeroCasse = 6;
         m_p.LabelStackSusp->setText(QStringLiteral("SUSPENDED >>"));
-        m_s.sub.tipoSubStack = 0;
+        m_s.sub.tipoSubStack = catalogo::NessunSub;
         mostraGrid(0);
     } else {
         imposta(m_p.ArrayFLG_STACK, true);
@@ -1287,7 +1287,7 @@ void VenueInputs::ComboSubModel2_Click()
     } else {
         const SceltaSubStack s = sceltaSubStack(testo, m_s.venue.codiceModello);
         m_s.sub.tipoSubStack = s.codice;
-        if (s.codice != 0) {
+        if (s.codice != catalogo::NessunSub) {
             m_s.sub.pesoSubStack = s.massa;
             if (s.collegati)
                 m_s.venue.subCollegati = *s.collegati;
@@ -1297,7 +1297,7 @@ void VenueInputs::ComboSubModel2_Click()
             comboAddItems(m_p.ComboSubN, s.numeri);
             setComboText(m_p.ComboSubN, QStringLiteral("1"));
         }
-        paginaArray({.hideSubVisible = s.codice == 0});
+        paginaArray({.hideSubVisible = s.codice == catalogo::NessunSub});
         if (!m_p.ComboSubN->isHidden())
             ComboSubN_Click();
         m_p.ricalcola();
@@ -1357,8 +1357,7 @@ void VenueInputs::ComboSubN_Click()
     m_s.sub.numSubStack = n;
     report({.subSuspNum = QString::number(n)});
     double h = 0.0;
-    const ModelloSub *s = m_s.sub.tipoSubStack >= 1 && m_s.sub.tipoSubStack <= 5 ? subPerCodice(m_s.sub.tipoSubStack)
-                                                                                  : nullptr;
+    const ModelloSub *s = catalogo::impilabile(m_s.sub.tipoSubStack) ? subPerCodice(m_s.sub.tipoSubStack) : nullptr;
     if (s) {
         report({.subSuspTyp = s->testoReport});
         h = s->altezzaStack;

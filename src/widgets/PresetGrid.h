@@ -7,7 +7,7 @@
 //     auto *grid = new qlx::PresetGridR(reportPage);    // objectName "GRID_R", design place
 //     ...
 //     // the SPL command, each time it opens the SPL page:
-//     grid->caricaFlex2(qlx::preset::ingressi(state, indoor, modelName), state.geometria);
+//     grid->caricaFlex2(qlx::preset::ingressi(state, indoor), state.geometria);
 #include "presets/PresetClasses.h"
 
 #include <QTableWidget>

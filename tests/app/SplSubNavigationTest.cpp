@@ -73,7 +73,7 @@ TEST_F(SplSubNavigation, SplFromProcessorPredictsAndSubFollowsFloorSubwoofers)
     EXPECT_FALSE(mw.menuItem(QStringLiteral("secondoD_131"))->isEnabled());
 
     mw.state().sub.numSubFree = 3;
-    mw.state().sub.tipoSubFree = 6;
+    mw.state().sub.tipoSubFree = catalogo::Kab409;
     mw.spostaButton();
     daPagina("FormProcessor");
     mw.commandSwitch(Pagina::Sub);

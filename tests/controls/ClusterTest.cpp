@@ -60,7 +60,7 @@ TEST(Cluster, CaptionsAndBadge)
     struct Row { int typ; float nSub; QString caption; };
     const Row rows[] = {{1, 0, "KAB406-A clusterd"}, {2, 0, "KAB408-A clusterd"}, {3, 0, "KAR709-AS clusterd"},
                         {4, 0, "MZB604-A clusterd"}, {5, 0, "MZB607-A clusterd"}, {0, 1, "KAR709-AS clusterd"},
-                        {0, 0, ""}, {9, 1, ""}};
+                        {0, 0, ""}, {6, 0, ""}, {9, 1, ""}};
     for (const Row &r : rows) {
         Cluster c;
         feed(c, {320, 580}, 40, 250, 30, 4, 2);

@@ -186,22 +186,22 @@ TEST(VenueRules, FlownSubwooferLimitAndMessage)
 TEST(VenueRules, StackedSubwooferPicks)
 {
     auto s = sceltaSubStack(QStringLiteral("MZB607-A unlinked"), catalogo::Mzr502);
-    EXPECT_EQ(s.codice, 5);
+    EXPECT_EQ(s.codice, catalogo::Mzb607);
     EXPECT_EQ(s.massa, 60);
     ASSERT_TRUE(s.collegati);
     EXPECT_FALSE(*s.collegati);
     EXPECT_EQ(s.numeri, QStringList({"1", "2"}));
     s = sceltaSubStack(QStringLiteral("MZB604-A"), catalogo::Mzr502);
-    EXPECT_EQ(s.codice, 4);
+    EXPECT_EQ(s.codice, catalogo::Mzb604);
     EXPECT_EQ(s.massa, 53);
     EXPECT_TRUE(s.collegati.value_or(false));
     s = sceltaSubStack(QStringLiteral("KAB408-A"), catalogo::Kar703);
-    EXPECT_EQ(s.codice, 2);
+    EXPECT_EQ(s.codice, catalogo::Kab408);
     EXPECT_EQ(s.massa, 73);
     EXPECT_EQ(s.numeri, QStringList({"1", "2", "3"}));
     EXPECT_EQ(sceltaSubStack(QStringLiteral("KAR709-AS"), catalogo::Kar701).numeri.size(), 4);
-    EXPECT_EQ(sceltaSubStack(QStringLiteral("KAB409-A"), catalogo::Kar705).codice, 0);
-    EXPECT_EQ(sceltaSubStack(kNoSub, catalogo::Kar703).codice, 0);
+    EXPECT_EQ(sceltaSubStack(QStringLiteral("KAB409-A"), catalogo::Kar705).codice, catalogo::NessunSub);
+    EXPECT_EQ(sceltaSubStack(kNoSub, catalogo::Kar703).codice, catalogo::NessunSub);
 }
 
 TEST(VenueRules, HeightChecks)

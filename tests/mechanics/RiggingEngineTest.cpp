@@ -157,6 +157,31 @@ TEST(RiggingChecks, SingleCabinetLeavesTheLinksUnloaded)
     }
 }
 
+TEST(RiggingChecks, EachModelReadsItsOwnAllowedLoads)
+{
+    // Allowed rear-bracket, flybar-shear and link-tensile loads, and the
+    // front link's section (area, modulus, lever) the combined check reads;
+    // no model yet is rigged as the KAR703-A.
+    struct Caso {
+        catalogo::CodiceModello modello;
+        double rearPos, flyShear, linkTens, area, modulo, leva;
+    } casi[] = {
+        {catalogo::Kar703, 64800, 14800, 57800, 248, 2095, 67.9},
+        {catalogo::Kar701, 45200, 9600, 34600, 160.8, 1274, 66.9},
+        {catalogo::Mzr502, 18000, 36000, 16200, 120, 1129, 75.75},
+        {catalogo::NessunModello, 64800, 14800, 57800, 248, 2095, 67.9},
+    };
+    for (const Caso &c : casi) {
+        TestMeccanico t;
+        ASSERT_TRUE(calcolaRigging(t, appeso(c.modello, 8, -4, 2)).eseguito) << c.modello;
+        EXPECT_EQ(t.rearBracketAllowedPos, c.rearPos) << c.modello;
+        EXPECT_EQ(t.flybarAllowedShear, c.flyShear) << c.modello;
+        EXPECT_EQ(t.linkAllowedTensile, c.linkTens) << c.modello;
+        const double sigma = c.leva * t.linkShearLoad / c.modulo + t.linkTensileLoad / c.area;
+        EXPECT_DOUBLE_EQ(t.sfCombined, std::fabs(470 / sigma)) << c.modello;
+    }
+}
+
 TEST(RiggingChecks, FactorsAreNeverNegative)
 {
     // Every link compressed: the combined stress is negative, yet a factor.

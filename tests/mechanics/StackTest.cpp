@@ -11,7 +11,8 @@ using namespace qlx::rig;
 
 namespace {
 
-IngressoStack pila(catalogo::CodiceModello modello, int n, double stage = 0, int tipoSub = 0, int numSub = 0)
+IngressoStack pila(catalogo::CodiceModello modello, int n, double stage = 0,
+                   catalogo::CodiceSub tipoSub = catalogo::NessunSub, int numSub = 0)
 {
     IngressoStack in;
     in.codiceModello = modello;
@@ -39,16 +40,18 @@ TEST(StackMass, PanelTotals)
 
 TEST(StackStability, WorkedVerdicts)
 {
+    using enum catalogo::CodiceSub;
     struct Caso {
         double stage;
-        int tipoSub, numSub;
+        catalogo::CodiceSub tipoSub;
+        int numSub;
         VerdettoStack verdetto;
         const char *tag;
         double massa;
     } casi[] = {
-        {0, 0, 0, {true, true}, "OK", 233.8},   {5, 0, 0, {true, false}, "STOP", 233.8},
-        {15, 0, 0, {false, false}, "STOP", 233.8}, {-15, 0, 0, {true, true}, "OK", 233.8},
-        {0, 2, 2, {true, false}, "STOP", 389.8},
+        {0, NessunSub, 0, {true, true}, "OK", 233.8},   {5, NessunSub, 0, {true, false}, "STOP", 233.8},
+        {15, NessunSub, 0, {false, false}, "STOP", 233.8}, {-15, NessunSub, 0, {true, true}, "OK", 233.8},
+        {0, Kab408, 2, {true, false}, "STOP", 389.8},
     };
     for (const Caso &c : casi) {
         const EsitoStack e = verificaStabilitaStack(pila(catalogo::Kar703, 6, c.stage, c.tipoSub, c.numSub));
@@ -83,19 +86,25 @@ TEST(StackStability, CentreOfGravityBehindTheOriginIsUnbalanced)
 
 TEST(StackStability, DispatchAndCaptions)
 {
+    using enum catalogo::CodiceSub;
     struct Caso {
         catalogo::CodiceModello modello;
-        int tipo, num;
+        catalogo::CodiceSub tipo;
+        int num;
         bool collegati;
         const char *procedura, *didascalia;
         double massa;
     } casi[] = {
-        {catalogo::Kar703, 1, 2, false, "stack_ka", "stacked KAB406-A num: 2", 233.8 + 2 * 57},
-        {catalogo::Kar701, 3, 3, false, "stack_ka701", "stacked KAR709-AS num: 3", 35 * 3 + 35 * 6},
-        {catalogo::Mzr502, 4, 3, true, "stack_mzr32", "stacked MZB604 linked num: 3", 53.2 * 3 + 29.7 * 6},
+        {catalogo::Kar703, Kab406, 2, false, "stack_ka", "stacked KAB406-A num: 2", 233.8 + 2 * 57},
+        {catalogo::Kar701, Kar709, 3, false, "stack_ka701", "stacked KAR709-AS num: 3", 35 * 3 + 35 * 6},
+        {catalogo::Mzr502, Mzb604, 3, true, "stack_mzr32", "stacked MZB604 linked num: 3", 53.2 * 3 + 29.7 * 6},
         // Unlinked subwoofers count as one column of one.
-        {catalogo::Mzr502, 5, 3, false, "stack_mzr32", "stacked MZB607 unlinked num: 3", 60.5 + 29.7 * 6},
-        {catalogo::Kar701, 0, 0, false, "stack_ka701", "", 35 * 6},
+        {catalogo::Mzr502, Mzb607, 3, false, "stack_mzr32", "stacked MZB607 unlinked num: 3", 60.5 + 29.7 * 6},
+        {catalogo::Kar701, NessunSub, 0, false, "stack_ka701", "", 35 * 6},
+        // A count with no type: the KAR703-A weighs it as KAB408-A, the
+        // MZR502-A as one unlinked MZB604-A, linked or not.
+        {catalogo::Kar703, NessunSub, 2, false, "stack_ka", "", 233.8 + 2 * 78},
+        {catalogo::Mzr502, NessunSub, 3, true, "stack_mzr32", "", 53.2 + 29.7 * 6},
     };
     for (const Caso &c : casi) {
         IngressoStack in = pila(c.modello, 6, 0, c.tipo, c.num);
@@ -110,8 +119,9 @@ TEST(StackStability, DispatchAndCaptions)
 
 TEST(StackStability, Kar705IsExplicitlyNotTested)
 {
-    for (int tipo : {0, 2}) {
-        const EsitoStack e = verificaStabilitaStack(pila(catalogo::Kar705, 6, 0, tipo, tipo ? 2 : 0));
+    for (const catalogo::CodiceSub tipo : {catalogo::NessunSub, catalogo::Kab408}) {
+        const EsitoStack e =
+            verificaStabilitaStack(pila(catalogo::Kar705, 6, 0, tipo, tipo != catalogo::NessunSub ? 2 : 0));
         EXPECT_TRUE(e.nonTestato);
         EXPECT_FALSE(e.verdetto);
         EXPECT_EQ(e.tag, QString::fromLatin1(kTagNonTestato));

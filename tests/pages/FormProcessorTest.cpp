@@ -51,7 +51,7 @@ TEST_F(Pagina, CommandRunFillsTheGridAndHandsOnTheLowestPoint)
     FormProcessor page(s);
     EXPECT_EQ(page.windowTitle(), QStringLiteral("Result-Processor Setting"));
     QString lcp;
-    page.setFonti({{}, [&](const geo::PosizioniCluster &p) { lcp = p.lcpTesto; }, {}, {}});
+    page.setFonti({{}, [&](const geo::PosizioniCluster &p) { lcp = p.lcpTesto; }, {}});
     ScopedMessageRecorder msgs;
     page.preparaPagina();
     EXPECT_TRUE(msgs.messages().isEmpty());
@@ -72,7 +72,7 @@ TEST_F(Pagina, CommandRunFillsTheGridAndHandsOnTheLowestPoint)
     // The venue changes: the next run shows the new presets.
     s.venue.pl1Attivo = false;
     s.venue.numeroCasse = 2;
-    page.setFonti({{}, {}, [] { return true; }, [] { return QStringLiteral("KAR701-A"); }});
+    page.setFonti({{}, {}, [] { return true; }});
     s.venue.codiceModello = catalogo::Kar701;
     page.preparaPagina();
     ASSERT_EQ(g->rowCount(), 3);
@@ -88,7 +88,7 @@ TEST_F(Pagina, RowsThatAreNoNumbersLeaveOnlyTheHeader)
     s.editor.manuale = true;
     s.editor.combo.fill(std::nullopt); // not filled yet
     bool posizioniChiamate = false;
-    page.setFonti({{}, [&](const geo::PosizioniCluster &) { posizioniChiamate = true; }, {}, {}});
+    page.setFonti({{}, [&](const geo::PosizioniCluster &) { posizioniChiamate = true; }, {}});
     page.preparaPagina();
     EXPECT_FALSE(posizioniChiamate);
     ASSERT_EQ(page.GRID_P->rowCount(), 1);
@@ -154,7 +154,7 @@ TEST_F(Pagina, ReportGridFillsFromTheSameRun)
     s.venue.numSubSospesi = 1;
     PresetGridR r;
     EXPECT_EQ(r.objectName(), QStringLiteral("GRID_R"));
-    r.caricaFlex2(preset::ingressi(s, false, QStringLiteral("KAR703-A")), s.geometria);
+    r.caricaFlex2(preset::ingressi(s, false), s.geometria);
     ASSERT_EQ(r.rowCount(), 5);
     ASSERT_EQ(r.columnCount(), 7);
     EXPECT_EQ(riga(r, 1), (QStringList{"Box # 1", "KAR709-AS", "-2", "", " --", "", ""}));

@@ -31,7 +31,7 @@ protected:
     {
         state.geometria.xCassaCentrale = 120;
         state.sub.numSubFree = 5;
-        state.sub.tipoSubFree = 6;
+        state.sub.tipoSubFree = catalogo::Kab409;
         sub = std::make_unique<FormSubForm>(state);
         sub->preparaIngresso();
         sub->show();
@@ -67,7 +67,7 @@ TEST_F(SubPage, HeaderAndDelayPanelOnEntry)
     EXPECT_EQ(sub->SubNText->text(), QStringLiteral("5"));
     EXPECT_TRUE(sub->FrameSUBARRAY->isHidden());
     EXPECT_TRUE(sub->FrontArrayPICT->isHidden());
-    EXPECT_EQ(FormSubForm::nomeSubFree(0), QString());
+    EXPECT_EQ(FormSubForm::nomeSubFree(catalogo::NessunSub), QString());
 }
 
 TEST_F(SubPage, AutomaticDelayLoadsAndResets)

@@ -135,7 +135,6 @@ struct Griglie : ::testing::Test {
     {
         in.n = 6;
         in.modello = catalogo::Kar703;
-        in.nomeModello = QStringLiteral("KAR703-A");
         in.sospeso = true;
         const double d[7] = {0, 70, 45, 30, 25, 12, 5};
         const double a[7] = {0, -2.5, 1, 2, 3, 4, 5};
@@ -163,7 +162,7 @@ TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
 {
     in.subSospesi = 1;
     in.subStack = 2;
-    in.tipoSubStack = 4;
+    in.tipoSubStack = catalogo::Mzb604;
     for (const auto &t : {tabellaGridP(in, g), tabellaGridR(in, g)}) {
         ASSERT_EQ(t.size(), 10);
         for (int r = 1; r < t.size(); ++r)
@@ -172,14 +171,13 @@ TEST_F(Griglie, StackedSubwooferRowsFollowEveryCabinet)
         EXPECT_EQ(t[8][1], QStringLiteral("MZB604"));
         EXPECT_EQ(t[9][1], QStringLiteral("MZB604"));
     }
-    in.tipoSubStack = 6;
+    in.tipoSubStack = catalogo::Kab409;
     EXPECT_EQ(tabellaGridP(in, g)[9][1], QString());
 }
 
 TEST_F(Griglie, MzrHeadersAndLabels)
 {
     in.modello = catalogo::Mzr502;
-    in.nomeModello = QStringLiteral("MZR502-A");
     const auto p = tabellaGridP(in, g);
     EXPECT_EQ(p[0][2], QStringLiteral("  HF BOOST"));
     EXPECT_EQ(p[0][3], QStringLiteral(" LF SHAPE"));
@@ -195,7 +193,7 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
 {
     in.subSospesi = 1;
     in.subStack = 1;
-    in.tipoSubStack = 1;
+    in.tipoSubStack = catalogo::Kab406;
     const auto r = tabellaGridR(in, g);
     EXPECT_EQ(r[0], (QStringList{"Number", "Type", "Relative Angle", " Cluster size", "  High Frequency Correction",
                                  "", ""}));
@@ -224,7 +222,6 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
     in = {};
     in.n = 3;
     in.modello = catalogo::Kar705;
-    in.nomeModello = QStringLiteral("KAR705-A");
     in.sospeso = false;
     const auto s = tabellaGridR(in, g);
     EXPECT_EQ(s[0][3], QStringLiteral("  Cluster size"));
@@ -248,7 +245,6 @@ TEST_F(Griglie, ReportGridAnglesSumsAndSubwooferRows)
 TEST_F(Griglie, ClusterLabelOfTheTwoGrids)
 {
     in.modello = catalogo::Kar705;
-    in.nomeModello = QStringLiteral("KAR705-A");
     struct Caso {
         int n;
         bool indoor;

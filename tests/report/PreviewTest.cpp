@@ -232,7 +232,7 @@ TEST_F(ReportPreview, StackedDesignShowsTheStackFrameAndItsSchema)
     }
 
     s.sub.numSubStack = 2;
-    s.sub.tipoSubStack = 1;
+    s.sub.tipoSubStack = catalogo::Kab406;
     report->Command1_Click();
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(p.Picture10[size_t(i)]->isHidden(), i != 7) << i;

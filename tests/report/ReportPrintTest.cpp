@@ -385,7 +385,7 @@ TEST_F(ReportPrint, VenueDrawingStaysInsideItsFrameOnPaper)
     s.venue.flagSospeso = false;
     s.venue.floorLunghezza = 200;
     s.sub.numSubFree = 2;
-    s.sub.tipoSubFree = 1;
+    s.sub.tipoSubFree = catalogo::Kab406;
     FormStampa &p = prepara();
     const QSize size = p.dimensionePagina();
     QImage img(size, QImage::Format_RGB32);

@@ -312,7 +312,7 @@ TEST_F(StackReport, FlownFiguresArePrintedAsTheArrayPageShowsThem)
 
     // Free-standing subwoofers: the line and the section's label name the model.
     mw.state().sub.numSubFree = 8;
-    mw.state().sub.tipoSubFree = 2;
+    mw.state().sub.tipoSubFree = catalogo::Kab408;
     mw.reportPage()->Command1_Click();
     FormStampa *p = mw.anteprimaCaricata();
     ASSERT_NE(p, nullptr);

@@ -189,24 +189,27 @@ TEST(ReportTexts, LoadsMassesAndLines)
 // page's combos were last left showing.
 TEST(ReportTexts, SubwooferLinesPrintTheDesign)
 {
+    using enum catalogo::CodiceSub;
     struct Caso {
         catalogo::CodiceModello modello;
         bool sospeso;
-        int sospesi, stack, tipoStack;
+        int sospesi, stack;
+        catalogo::CodiceSub tipoStack;
         bool collegati;
-        int liberi, tipoLibero;
+        int liberi;
+        catalogo::CodiceSub tipoLibero;
         const char *sospesiAtteso, *liberiAtteso;
     };
     const Caso casi[] = {
         // A KAR705-A flown without subwoofers: nothing flown, nothing free.
-        {catalogo::Kar705, true, 0, 0, 0, false, 0, 0, "--", "--"},
-        {catalogo::Kar701, true, 2, 0, 0, false, 0, 0, "susp. KAR709-AS num: 2", "--"},
-        {catalogo::Kar703, false, 0, 2, 1, false, 3, 2, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
-        {catalogo::Mzr502, false, 0, 1, 4, true, 0, 6, "stacked MZB604 linked num: 1", "--"},
-        {catalogo::Mzr502, false, 0, 2, 5, false, 1, 6, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
+        {catalogo::Kar705, true, 0, 0, NessunSub, false, 0, NessunSub, "--", "--"},
+        {catalogo::Kar701, true, 2, 0, NessunSub, false, 0, NessunSub, "susp. KAR709-AS num: 2", "--"},
+        {catalogo::Kar703, false, 0, 2, Kab406, false, 3, Kab408, "stacked KAB406-A num: 2", "KAB408-A num: 3"},
+        {catalogo::Mzr502, false, 0, 1, Mzb604, true, 0, Kab409, "stacked MZB604 linked num: 1", "--"},
+        {catalogo::Mzr502, false, 0, 2, Mzb607, false, 1, Kab409, "stacked MZB607 unlinked num: 2", "KAB409-A num: 1"},
         // A stack count left from a stacked design does not follow it into the air.
-        {catalogo::Kar703, true, 0, 2, 1, false, 0, 0, "--", "--"},
-        {catalogo::Kar703, false, 0, 0, 1, false, 0, 0, "--", "--"},
+        {catalogo::Kar703, true, 0, 2, Kab406, false, 0, NessunSub, "--", "--"},
+        {catalogo::Kar703, false, 0, 0, Kab406, false, 0, NessunSub, "--", "--"},
     };
     for (const Caso &c : casi) {
         ProjectState s;
@@ -227,13 +230,11 @@ TEST(ReportTexts, SubwooferLinesPrintTheDesign)
 
 namespace {
 
-preset::IngressiPreset ingressiGriglia(catalogo::CodiceModello modello, const char *nome, int n, bool indoor,
-                                       int subSospesi = 0)
+preset::IngressiPreset ingressiGriglia(catalogo::CodiceModello modello, int n, bool indoor, int subSospesi = 0)
 {
     preset::IngressiPreset in;
     in.n = n;
     in.modello = modello;
-    in.nomeModello = QLatin1String(nome);
     in.sospeso = true;
     in.indoor = indoor;
     in.subSospesi = subSospesi;
@@ -250,7 +251,7 @@ TEST(ReportGrid, LabelsHeadersAndRows)
     g.distanzeCasse[1][4] = 10;
 
     const QVector<QStringList> k703 =
-        tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 1, false, 2), g);
+        tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, 1, false, 2), g);
     EXPECT_EQ(k703[0], (QStringList{"Number", "Type", "Rel.Angle", " Cluster size", "High Frequency Correction", "", ""}));
     // Each box's angle on the row the array page shows it: the top aim on
     // the first flown subwoofer's row, 0 for the boxes straight under it.
@@ -259,29 +260,29 @@ TEST(ReportGrid, LabelsHeadersAndRows)
     // One KAR703-A has no cluster-size class: the running sum, its aim, stays.
     EXPECT_EQ(k703[3], (QStringList{"Box# 3", "KAR703-A", "0°", "-2.5°", " NEAR", "", ""}));
     // Without flown subwoofers the first cabinet carries the top aim.
-    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false), g)[1][2],
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, 2, false), g)[1][2],
               QStringLiteral("-2.5°"));
 
-    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false), g);
+    const QVector<QStringList> k703b = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar703, 2, false), g);
     EXPECT_EQ(k703b[2][4], QStringLiteral(" MID"));
     EXPECT_EQ(k703b[2][3], QStringLiteral("   2-3"));
 
-    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, "KAR705-A", 8, true), g);
+    const QVector<QStringList> k705 = tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, 8, true), g);
     EXPECT_EQ(k705[1][4], QStringLiteral("NEAR"));
     EXPECT_EQ(k705[2][4], QStringLiteral("MID"));
     EXPECT_EQ(k705[8][3], QStringLiteral("   10-12"));
-    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, "KAR705-A", 8, false), g)[8][3],
+    EXPECT_EQ(tabellaGrigliaStampa(ingressiGriglia(catalogo::Kar705, 8, false), g)[8][3],
               QStringLiteral("   7-9"));
 
-    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia(catalogo::Mzr502, "MZR502-A", 2, false), g);
+    const QVector<QStringList> mzr = tabellaGrigliaStampa(ingressiGriglia(catalogo::Mzr502, 2, false), g);
     EXPECT_EQ(mzr[0][3], QStringLiteral(" LF SHAPE"));
     EXPECT_EQ(mzr[0][4], QStringLiteral(" HF BOOST"));
     EXPECT_EQ(mzr[1][4], QStringLiteral(" LINEAR"));
     EXPECT_EQ(mzr[2][4], QStringLiteral(" ARRAY"));
 
-    preset::IngressiPreset stack = ingressiGriglia(catalogo::Kar703, "KAR703-A", 2, false);
+    preset::IngressiPreset stack = ingressiGriglia(catalogo::Kar703, 2, false);
     stack.subStack = 1;
-    stack.tipoSubStack = 1;
+    stack.tipoSubStack = catalogo::Kab406;
     const QVector<QStringList> s = tabellaGrigliaStampa(stack, g);
     ASSERT_EQ(s.size(), 4);
     EXPECT_EQ(s[3], (QStringList{"Box # 3", "KAB406-A", "0°", "--", " --", "", ""}));

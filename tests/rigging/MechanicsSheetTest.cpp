@@ -401,14 +401,15 @@ TEST_F(MechanicsPage, StackPictureShowsWhatTheTestStacked)
 {
     const struct {
         const char *nome;
-        int tipo, quanti;
+        catalogo::CodiceSub tipo;
+        int quanti;
         bool collegati;
         bool doppio, coperti;
     } casi[] = {
-        {"no subwoofer", 0, 0, false, false, true},
-        {"KAB406-A", 1, 2, false, false, false},
-        {"MZB604-A linked", 4, 2, true, true, false},
-        {"MZB607-A unlinked", 5, 3, false, false, false},
+        {"no subwoofer", catalogo::NessunSub, 0, false, false, true},
+        {"KAB406-A", catalogo::Kab406, 2, false, false, false},
+        {"MZB604-A linked", catalogo::Mzb604, 2, true, true, false},
+        {"MZB607-A unlinked", catalogo::Mzb607, 3, false, false, false},
     };
     ProjectState s = kar703();
     s.venue.flagSospeso = false;

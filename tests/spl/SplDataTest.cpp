@@ -121,6 +121,25 @@ TEST(SplIni, FrequenciesRoundHalfToEven)
     EXPECT_EQ(r.data.bandFreq[3], 500);
 }
 
+TEST(SplIni, ShippedColumnsAreTheCatalogueOrder)
+{
+    // The box-data labels (the odd lines 7 to 29) name the model
+    // of each column; the prediction reads the columns in the catalogue's order.
+    QFile f(kShipped);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = f.readAll().split('\n');
+    ASSERT_GT(righe.size(), 30);
+    for (int p = 0; p < 4; ++p)
+        for (int c = 0; c < 3; ++c) {
+            const QString etichetta = QString::fromLatin1(righe[6 + 2 * (3 * p + c)]);
+            const QString nome = qlx::catalogo::nomeModello(qlx::catalogo::kColonneSpl[size_t(c)]);
+            EXPECT_TRUE(etichetta.startsWith(nome)) << etichetta.toStdString() << " column " << c;
+            EXPECT_EQ(qlx::catalogo::colonnaSpl(qlx::catalogo::kColonneSpl[size_t(c)]), c);
+        }
+    EXPECT_EQ(qlx::catalogo::colonnaSpl(qlx::catalogo::Mzr502), -1);
+    EXPECT_EQ(qlx::catalogo::modelloSpl(0), qlx::catalogo::NessunModello);
+}
+
 TEST(SplIni, ShippedFileReadsOnPointAndCommaMachines)
 {
     for (const QLocale &loc : {QLocale::c(), QLocale(QLocale::Italian, QLocale::Italy)}) {

@@ -315,7 +315,7 @@ TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallatio
     EXPECT_EQ(page->HsubTot->text(), "2.1");
     EXPECT_EQ(page->TextSP_H->text(), "3.1");
     EXPECT_EQ(state.sub.numSubStack, 3);
-    EXPECT_EQ(state.sub.tipoSubStack, 2);
+    EXPECT_EQ(state.sub.tipoSubStack, catalogo::Kab408);
     EXPECT_EQ(state.sub.pesoSubStack, 73);
     EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 3.1);
     // Back to no subwoofer: the array comes down onto the stage again.
@@ -332,19 +332,19 @@ TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallatio
     click(page->ArrayFLG_SUSP);
     click(page->ArrayFLG_STACK);
     EXPECT_EQ(state.sub.numSubStack, 0);
-    EXPECT_EQ(state.sub.tipoSubStack, 0);
+    EXPECT_EQ(state.sub.tipoSubStack, catalogo::NessunSub);
     EXPECT_EQ(page->HsubTot->text(), "0");
     EXPECT_EQ(page->TextSP_H->text(), "1");
     EXPECT_DOUBLE_EQ(state.venue.altezzaStack, 1.0);
     pick(page->ComboSubModel2, "KAB408-A"); // acts again
-    EXPECT_EQ(state.sub.tipoSubStack, 2);
+    EXPECT_EQ(state.sub.tipoSubStack, catalogo::Kab408);
 
     // MZR502-A stacked: unlinked subwoofers.
     pick(page->ComboArrayModel, "MZR502-A");
     EXPECT_EQ(state.sub.numSubStack, 0);
     EXPECT_EQ(page->HsubTot->text(), "0");
     pick(page->ComboSubModel2, "MZB607-A unlinked");
-    EXPECT_EQ(state.sub.tipoSubStack, 5);
+    EXPECT_EQ(state.sub.tipoSubStack, catalogo::Mzb607);
     EXPECT_EQ(state.sub.pesoSubStack, 60);
     EXPECT_FALSE(state.venue.subCollegati);
     EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
@@ -386,7 +386,7 @@ TEST_F(VenueInputsTest, FreeSubwoofersAreClearedWithTheirList)
     EXPECT_TRUE(page->ComboSubNumber->isEnabled());
     pick(page->ComboSubNumber, "4");
     EXPECT_EQ(state.sub.numSubFree, 4);
-    EXPECT_EQ(state.sub.tipoSubFree, 2);
+    EXPECT_EQ(state.sub.tipoSubFree, catalogo::Kab408);
     QObject *drawing = page->findChild<QObject *>("Grafico");
     ASSERT_TRUE(drawing);
     EXPECT_EQ(drawing->property("S10freeN").toInt(), 4);
