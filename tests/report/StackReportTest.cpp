@@ -35,6 +35,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QPainter>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -648,6 +650,29 @@ protected:
         ASSERT_EQ(p->ClusterS->ArrModel(), catalogo::numeroModello(catalogo::codiceModello(QLatin1String(modello))));
         expectLabelsLevel(*mw.arrayPage()->Cluster1, casse);
         expectLabelsLevel(*p->ClusterS, casse);
+        // The print carries the preview's board: each label is on paper
+        // where the preview shows it.
+        QImage carta(p->dimensionePagina(), QImage::Format_RGB32);
+        carta.fill(Qt::white);
+        {
+            QPainter painter(&carta);
+            p->dipingiPagina(painter, 1.0);
+        }
+        const QImage tavola = p->ClusterS->clusterBoard()->image();
+        const QPoint suCarta = QPoint(0, p->Picture1->height()) + p->ClusterS->pos() + p->ClusterS->clusterBoard()->pos();
+        const auto scuri = [](const QImage &img, const QRect &r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 160;
+            return n;
+        };
+        for (const QRectF &r : p->ClusterS->lastLayout().labels) {
+            const QRect qui = r.toAlignedRect();
+            const int attesi = scuri(tavola, qui);
+            EXPECT_GT(attesi, 10);
+            EXPECT_NEAR(scuri(carta, qui.translated(suCarta)), attesi, attesi / 5 + 2);
+        }
         test::shot(p->ClusterS, QStringLiteral("closeup-") + QLatin1String(nome));
     }
 };
