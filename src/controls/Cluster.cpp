@@ -243,74 +243,162 @@ void Cluster::disegnaCatena(double H)
     scriviEtichette(H);
 }
 
-void Cluster::etichettaCassa(const QString &text, double x, double y, qint64 colour)
+void Cluster::etichettaCassa(const QString &text, double x, double y, qint64 colour,
+                             const std::array<QPointF, 4> &cassa)
 {
-    m_etichette.append({text, x, y, colour});
+    double alto = cassa[0].y(), basso = cassa[0].y(), sinistra = cassa[0].x(), destra = cassa[0].x();
+    for (const QPointF &c : cassa) {
+        alto = std::min(alto, c.y());
+        basso = std::max(basso, c.y());
+        sinistra = std::min(sinistra, c.x());
+        destra = std::max(destra, c.x());
+    }
+    const double mezzo = (alto + basso) / 2;
+    m_etichette.append({text, x, y, colour, alto, basso, sinistra, destra, mezzo < 0 || mezzo > m_board->height()});
+}
+
+std::optional<QVector<QRectF>> Cluster::posaEtichette(int h, int colonne, bool stretta,
+                                                      const QVector<QRect> &sopra, double H) const
+{
+    constexpr double kSpazio = 1;
+    const double largo = m_board->width();
+    const auto affianco = [](const QRectF &a, const QRectF &b) {
+        return a.left() < b.right() + kSpazio && b.left() < a.right() + kSpazio;
+    };
+    const auto sovrapposta = [&](const QRectF &a, const QRectF &b) {
+        return affianco(a, b) && a.top() < b.bottom() + kSpazio && b.top() < a.bottom() + kSpazio;
+    };
+    // Down the chain, each label where its cabinet asks for it, in the first
+    // of the columns where it covers no other label or picture; where every
+    // column is taken, below what it would cover, stepping round a picture
+    // over the board's top on the right while there is room. Columns stand a
+    // cabinet label's width apart, and further by how far a lower cabinet's
+    // label starts left of the one above it on a curve.
+    double rientro = 0;
+    for (qsizetype i = 1; i < m_etichette.size(); ++i)
+        rientro = std::max(rientro, m_etichette[i - 1].x - m_etichette[i].x);
+    const double passo = PictureBox::textWidth(QStringLiteral("Box 88"), h) + 3 * kSpazio + rientro;
+    QVector<QRectF> posti;
+    for (qsizetype i = 0; i < m_etichette.size(); ++i) {
+        const Etichetta &e = m_etichette[i];
+        const double w = PictureBox::textWidth(e.text, h);
+        // A label too long for the room right of its cabinet starts further
+        // left, as far as the board's edge asks but clear of the cabinet;
+        // with no room there at all, the columns stand left of the cabinet.
+        const double x0 = std::max(0.0, std::max(std::min(e.x, largo - w), std::min(e.x, e.destra + 2)));
+        QVector<double> colonneX;
+        for (int k = 0; k < colonne; ++k)
+            if (x0 + k * passo + w <= largo)
+                colonneX.append(x0 + k * passo);
+        for (int k = 0; k < colonne; ++k)
+            if (e.sinistra - 3 * kSpazio - w - k * passo >= 0)
+                colonneX.append(e.sinistra - 3 * kSpazio - w - k * passo);
+        QRectF qui(colonneX.isEmpty() ? x0 : colonneX.first(), e.cima(h), w, h);
+        for (const double x : colonneX) {
+            const QRectF prova(x, e.cima(h), w, h);
+            const bool libera =
+                std::none_of(posti.begin(), posti.end(), [&](const QRectF &r) { return sovrapposta(prova, r); }) &&
+                std::none_of(sopra.begin(), sopra.end(), [&](const QRect &r) { return prova.intersects(QRectF(r)); });
+            if (libera) {
+                qui = prova;
+                break;
+            }
+        }
+        for (bool mosso = true; mosso;) {
+            mosso = false;
+            for (const QRectF &r : posti) {
+                if (sovrapposta(qui, r)) {
+                    qui.moveTop(r.bottom() + kSpazio);
+                    mosso = true;
+                }
+            }
+            for (const QRect &r : sopra) {
+                if (!qui.intersects(QRectF(r)))
+                    continue;
+                const double destra = r.right() + 1 + 3 * kSpazio;
+                if (destra + qui.width() <= largo)
+                    qui.moveLeft(destra);
+                else
+                    qui.moveTop(r.bottom() + 1 + kSpazio);
+                mosso = true;
+            }
+        }
+        posti.append(qui);
+    }
+    // Back up the chain, a label pushed past its cabinet or the board's
+    // bottom rises as far as the labels under it let it.
+    for (qsizetype i = posti.size(); i-- > 0;) {
+        const Etichetta &e = m_etichette[i];
+        QRectF &qui = posti[i];
+        double tetto = e.fuori ? H - 1 - h : std::min(H - 1 - h, e.basso - h / 2.0);
+        for (qsizetype j = i + 1; j < posti.size(); ++j)
+            if (affianco(qui, posti[j]))
+                tetto = std::min(tetto, posti[j].top() - kSpazio - h);
+        if (qui.top() > tetto)
+            qui.moveTop(tetto);
+    }
+    if (stretta) {
+        for (qsizetype i = 0; i < posti.size(); ++i) {
+            const QRectF &r = posti[i];
+            const Etichetta &e = m_etichette[i];
+            const double mezzo = r.center().y();
+            if ((!e.fuori && (mezzo < e.alto || mezzo > e.basso)) || r.top() < 0 || r.bottom() > H - 1 ||
+                r.right() > largo)
+                return std::nullopt;
+            for (const QRect &f : sopra)
+                if (r.intersects(QRectF(f)))
+                    return std::nullopt;
+            for (qsizetype j = i + 1; j < posti.size(); ++j)
+                if (r.intersects(posti[j]))
+                    return std::nullopt;
+        }
+    }
+    return posti;
 }
 
 void Cluster::scriviEtichette(double H)
 {
-    // Cabinets at tight splays, or drawn small, stand closer than a label is
-    // high: the labels keep their order down the chain but each starts
-    // below the one before it, in a smaller face when the board is short.
-    constexpr double kSpazio = 1;
+    // Labels whose text prints nothing take no room.
+    m_etichette.erase(std::remove_if(m_etichette.begin(), m_etichette.end(),
+                                     [](const Etichetta &e) { return !etichettaText(e.text); }),
+                      m_etichette.end());
     std::stable_sort(m_etichette.begin(), m_etichette.end(),
                      [](const Etichetta &a, const Etichetta &b) { return a.y < b.y; });
-    // What sits over the top of the board: the model badge, the clustered
-    // subwoofers' caption and the stage badge.
-    QVector<QRect> sopra;
-    for (QWidget *w : {static_cast<QWidget *>(m_KAR703Pic), static_cast<QWidget *>(m_KAR701Pic),
-                       static_cast<QWidget *>(m_MZR502Pic), static_cast<QWidget *>(m_KAR705Pic),
-                       static_cast<QWidget *>(m_LabelPiu), static_cast<QWidget *>(m_SUBClustered),
-                       static_cast<QWidget *>(m_StageAngle)})
-        if (!w->isHidden())
-            sopra.append(w->geometry());
-    const int n = int(m_etichette.size());
-    int h = m_layout.font;
-    if (n > 0)
-        h = std::max(7, std::min(h, int(std::floor((H - 2) / n - kSpazio))));
-    m_layout.labels.clear();
-    m_layout.labelAnchors.clear();
-    double sotto = -1e9; // the bottom of the label before
-    for (const Etichetta &e : m_etichette) {
-        const auto t = etichettaText(e.text);
-        if (!t)
-            continue;
-        const double w = PictureBox::textWidth(*t, h);
-        double x = e.x;
-        double y = std::max(e.y, sotto + kSpazio);
-        // A label under a badge steps right of it, so it stays beside its own
-        // cabinet; only where the board ends there does it step below.
-        for (const QRect &r : sopra) {
-            if (!QRectF(x, y, w, h).intersects(QRectF(r)))
-                continue;
-            const double destra = r.right() + 1 + 3 * kSpazio;
-            if (destra + w <= m_board->width())
-                x = destra;
-            else
-                y = std::max(y, r.bottom() + 1 + kSpazio);
+    const QVector<QRect> sopra = figureSopra();
+    // Each label level with its own cabinet: cabinets drawn small or at
+    // tight splays stand closer than a label is high, so the labels get a
+    // smaller face, then stand in two or three columns side by side, before
+    // the smallest face is given up for labels that drift down the chain.
+    constexpr int kLeggibile = 10, kMinimo = 7;
+    const int h0 = m_layout.font;
+    QVector<std::pair<int, int>> prove; // face height, columns
+    for (int colonne = 1; colonne <= 3; ++colonne)
+        for (int h = h0; h >= kLeggibile; --h)
+            prove.append({h, colonne});
+    for (int h = kLeggibile - 1; h >= kMinimo; --h)
+        for (int colonne = 1; colonne <= 3; ++colonne)
+            prove.append({h, colonne});
+    std::optional<QVector<QRectF>> posti;
+    int h = kMinimo;
+    for (const auto &[altezza, colonne] : prove) {
+        posti = posaEtichette(altezza, colonne, true, sopra, H);
+        if (posti) {
+            h = altezza;
+            break;
         }
-        m_layout.labels.append(QRectF(x, y, w, h));
-        m_layout.labelAnchors.append(QPointF(e.x, e.y));
-        sotto = y + h;
     }
-    // Labels pushed past the board's bottom come back up as far as they
-    // must, each still below the one before it.
-    double limite = H - 1;
-    for (qsizetype i = m_layout.labels.size(); i-- > 0;) {
-        QRectF &r = m_layout.labels[i];
-        if (r.bottom() > limite)
-            r.moveTop(limite - r.height());
-        limite = r.top() - kSpazio;
-    }
-    qsizetype k = 0;
-    for (const Etichetta &e : m_etichette) {
-        const auto t = etichettaText(e.text);
-        if (!t)
-            continue;
-        const QRectF &r = m_layout.labels[k++];
+    if (!posti)
+        posti = posaEtichette(kMinimo, 3, false, sopra, H);
+    m_layout.labels = *posti;
+    m_layout.labelAnchors.clear();
+    m_layout.labelCabinets.clear();
+    for (qsizetype i = 0; i < m_etichette.size(); ++i) {
+        const Etichetta &e = m_etichette[i];
+        const QRectF &r = m_layout.labels[i];
+        m_layout.labelAnchors.append(QPointF(e.x, e.cima(h)));
+        m_layout.labelCabinets.append(QRectF(QPointF(e.sinistra, e.alto), QPointF(e.destra, e.basso)));
         m_board->setForeColor(e.colour);
-        m_board->printText(*t, r.x(), r.y(), h);
+        m_board->printText(*etichettaText(e.text), r.x(), r.y(), h);
     }
 }
 
@@ -328,18 +416,20 @@ QPoint Cluster::cassaAppesa(QPoint p, int i, int nSubs)
         for (int j = 1; j <= nSubs; ++j) {
             sbType = 1;
             cy = p.y();
+            const auto sub = cassaCorners(p.x(), p.y(), -a0, 1, sbType);
             p = disegnaCassa(b, p.x(), p.y(), -a0, 1, sbType);
             cx = p.x();
             etichettaCassa(QStringLiteral("Box ") + QString::number(j) + QStringLiteral(" (SUB)"),
-                           cx + 2 * d1 - d2 * sin314(a0), cy, m_TextColor);
+                           cx + 2 * d1 - d2 * sin314(a0), cy, m_TextColor, sub);
         }
     }
     const QString text = QStringLiteral("Box ") + QString::number(i + 1 + nSubs);
     cy = p.y();
     const float size = m_NCluster > 7 ? scale : 1.0f;
     m_layout.cabinetSize = m_NCluster > 7 ? m_layout.scale : 1.0f;
+    const auto cassa = cassaCorners(p.x(), p.y(), -ai, size, CassaElement);
     p = disegnaCassa(b, p.x(), p.y(), -ai, size, CassaElement);
-    etichettaCassa(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor());
+    etichettaCassa(text, cx + 2 * d1 - d2 * sin314(ai), cy + d2, b.foreColor(), cassa);
     return p;
 }
 
@@ -352,7 +442,8 @@ QPoint Cluster::cassaAppoggiata(QPoint p, int i, float stackSize)
     b.setForeColor(m_OutLineColor);
     b.setDrawWidth(1);
     b.line(p.x() + 4, p.y() + d2 + 8, p.x() + 2 * d1 - 4, p.y() + d2 + 8);
-    etichettaCassa(QStringLiteral("Box ") + QString::number(i + 1), p.x() + 2 * d1, p.y() + d2, m_TextColor);
+    const auto cassa = cassaCorners(p.x(), p.y(), -ai, stackSize, CassaElement);
+    etichettaCassa(QStringLiteral("Box ") + QString::number(i + 1), p.x() + 2 * d1, p.y() + d2, m_TextColor, cassa);
     m_layout.cabinetSize = stackSize;
     p = disegnaCassa(b, p.x(), p.y(), -ai, stackSize, CassaElement);
     // The stacked subwoofers stand under the last cabinet.
@@ -360,10 +451,11 @@ QPoint Cluster::cassaAppoggiata(QPoint p, int i, float stackSize)
         for (int j = 1; j <= m_SubStkN; ++j) {
             sbType = 1;
             const int cy = p.y();
+            const auto sub = cassaCorners(p.x(), p.y(), 0, 1, sbType);
             p = disegnaCassa(b, p.x(), p.y(), 0, 1, sbType);
             const int cx = p.x();
             etichettaCassa(QStringLiteral("Box") + QString::number(m_NCluster + j) + QStringLiteral(" (SUB)"),
-                           cx + 2 * d1 - d2 * sin314(angleAt(m_NCluster - 1)), cy + d2, m_TextColor);
+                           cx + 2 * d1 - d2 * sin314(angleAt(m_NCluster - 1)), cy + d2, m_TextColor, sub);
         }
     }
     return p;
@@ -400,21 +492,59 @@ void Cluster::fitFlownChain(double W, double H, int nSubs, float &scale, int &px
     // cabinet of the design shows. An array that fits is drawn as laid out.
     constexpr double margin = 4;
     QRectF box = flownChainBounds(px0, py0, nSubs, scale);
-    if (box.left() >= 0 && box.right() <= W && box.top() >= 0 && box.bottom() <= H)
-        return;
-    const double f = std::min((W - 2 * margin) / std::max(1.0, box.width()), (H - 2 * margin) / std::max(1.0, box.height()));
-    if (f < 1 && m_NCluster > 7) {
-        scale = float(scale * f);
-        box = flownChainBounds(px0, py0, nSubs, scale);
+    if (box.left() < 0 || box.right() > W || box.top() < 0 || box.bottom() > H) {
+        const double f =
+            std::min((W - 2 * margin) / std::max(1.0, box.width()), (H - 2 * margin) / std::max(1.0, box.height()));
+        if (f < 1 && m_NCluster > 7) {
+            scale = float(scale * f);
+            box = flownChainBounds(px0, py0, nSubs, scale);
+        }
+        if (box.left() < margin)
+            px0 += toInt32Saturated(std::ceil(margin - box.left()));
+        else if (box.right() > W - margin)
+            px0 -= toInt32Saturated(std::ceil(box.right() - (W - margin)));
+        if (box.top() < margin)
+            py0 += toInt32Saturated(std::ceil(margin - box.top()));
+        else if (box.bottom() > H - margin)
+            py0 -= toInt32Saturated(std::ceil(box.bottom() - (H - margin)));
     }
-    if (box.left() < margin)
-        px0 += toInt32Saturated(std::ceil(margin - box.left()));
-    else if (box.right() > W - margin)
-        px0 -= toInt32Saturated(std::ceil(box.right() - (W - margin)));
-    if (box.top() < margin)
-        py0 += toInt32Saturated(std::ceil(margin - box.top()));
-    else if (box.bottom() > H - margin)
-        py0 -= toInt32Saturated(std::ceil(box.bottom() - (H - margin)));
+    // Nor does a cabinet hang under the model badge or the captions over the
+    // board's top: the chain moves down below those it reaches, drawn
+    // smaller where the room left under them asks for it.
+    const QVector<QRect> sopra = figureSopra();
+    for (int volta = 0; volta < int(sopra.size()); ++volta) {
+        box = flownChainBounds(px0, py0, nSubs, scale);
+        double cima = -1;
+        for (const QRect &r : sopra)
+            if (box.intersects(QRectF(r)))
+                cima = std::max(cima, r.bottom() + 1 + margin);
+        if (cima < 0)
+            return;
+        // Each cabinet hangs from a whole pixel, so the scaled chain can come
+        // out a little taller than asked: scaled again until it fits.
+        for (int i = 0; i < 4 && box.height() > H - margin - cima && m_NCluster > 7; ++i) {
+            scale = float(scale * (H - margin - cima) / box.height());
+            box = flownChainBounds(px0, py0, nSubs, scale);
+        }
+        // A short array keeps its cabinets' size and goes no lower than the
+        // board's bottom.
+        const double giu = std::min(cima - box.top(), std::max(0.0, H - margin - box.bottom()));
+        if (giu <= 0)
+            return;
+        py0 += toInt32Saturated(std::ceil(giu));
+    }
+}
+
+QVector<QRect> Cluster::figureSopra() const
+{
+    QVector<QRect> sopra;
+    for (const QWidget *w : {static_cast<QWidget *>(m_KAR703Pic), static_cast<QWidget *>(m_KAR701Pic),
+                             static_cast<QWidget *>(m_MZR502Pic), static_cast<QWidget *>(m_KAR705Pic),
+                             static_cast<QWidget *>(m_LabelPiu), static_cast<QWidget *>(m_SUBClustered),
+                             static_cast<QWidget *>(m_StageAngle)})
+        if (!w->isHidden())
+            sopra.append(w->geometry());
+    return sopra;
 }
 
 // --------------------------------------------------------------- persistence

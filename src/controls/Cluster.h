@@ -10,7 +10,9 @@
 #include <QRectF>
 #include <QVector>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace qlx {
 
@@ -105,10 +107,12 @@ public:
         float cabinetSize = 0;
         float drawnScale = 0;
         int drawnPx = 0, drawnPy = 0;
-        // Where each "Box" label was printed, top to bottom, and where its
-        // cabinet asked for it.
+        // Where each "Box" label was printed, top to bottom, where its
+        // cabinet asked for it, and the bounds of that cabinet (or
+        // subwoofer) on the board.
         QVector<QRectF> labels;
         QVector<QPointF> labelAnchors;
+        QVector<QRectF> labelCabinets;
     };
     const Layout &lastLayout() const { return m_layout; }
 
@@ -121,21 +125,41 @@ private:
     // and start point that keep it on a W x H board.
     QRectF flownChainBounds(int x, int y, int nSubs, float scale) const;
     void fitFlownChain(double W, double H, int nSubs, float &scale, int &px0, int &py0) const;
+    // What sits over the top of the board: the model badge, the clustered
+    // subwoofers' caption and the stage badge, where shown.
+    QVector<QRect> figureSopra() const;
     float angleAt(int i) const { return (i >= 0 && i <= 32) ? m_Angle[size_t(i)] : 0.0f; }
     // Draw's steps: the model badge and subwoofer caption, the scale and
     // start point (m_layout), then the chain one cabinet at a time.
     void mostraModelloESub();
     void impaginaCatena(double W, double H, double spanX);
     void disegnaCatena(double H);
-    void etichettaCassa(const QString &text, double x, double y, qint64 colour);
-    // Prints the labels the chain asked for, spread so that none covers
-    // another or the model badge and caption above the chain.
+    // Asks for a label at (x, y) beside the outline `cassa` it names.
+    void etichettaCassa(const QString &text, double x, double y, qint64 colour, const std::array<QPointF, 4> &cassa);
+    // Prints the labels the chain asked for, each level with its own
+    // cabinet, none over another or the model badge and caption above.
     void scriviEtichette(double H);
     struct Etichetta {
         QString text;
         double x, y;
         qint64 colour;
+        double alto, basso;      // the outline's top and bottom
+        double sinistra, destra; // and its left and right
+        bool fuori;         // the outline's middle lies off the board
+        // The top of a label `h` high where it was asked for, moved no
+        // further than keeps its middle on the outline.
+        double cima(int h) const
+        {
+            if (fuori)
+                return y;
+            const double su = alto - h / 2.0;
+            return std::clamp(y, su, std::max(su, basso - h / 2.0));
+        }
     };
+    // Lays the labels out in `h`-pixel faces over `colonne` columns; when
+    // `stretta`, none if a label would leave its cabinet or the board.
+    std::optional<QVector<QRectF>> posaEtichette(int h, int colonne, bool stretta, const QVector<QRect> &sopra,
+                                                 double H) const;
     QVector<Etichetta> m_etichette;
     QPoint cassaAppesa(QPoint p, int i, int nSubs);
     QPoint cassaAppoggiata(QPoint p, int i, float stackSize);

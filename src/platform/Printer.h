@@ -1,5 +1,6 @@
 #pragma once
 // The one printer every print path of the program uses.
+#include <QRegion>
 #include <QString>
 #include <functional>
 
@@ -59,8 +60,11 @@ void tellPrintFailure(const PrintOutcome &outcome);
 // (a painter on a QPicture) at `at`, each cut to what its parents leave of
 // it, as on screen: a picture does not keep the cut a widget's own painting
 // gets, so a child reaching past its parent would cross frames on paper.
-// `windowBackground` fills `w`'s own background first.
-void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground);
+// `windowBackground` fills `w`'s own background first. Nothing under
+// `covered` (in the recording's coordinates: what is recorded over `w`
+// afterwards) is recorded, so no covered text reaches the print's text.
+void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground,
+                  const QRegion &covered = QRegion());
 
 // The size a page of the main window is laid out for: the window's page area
 // on the screen the program is made for, or more where the page's layout

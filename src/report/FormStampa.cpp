@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QFontInfo>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -247,10 +248,10 @@ void Figura::setDisegno(Disegno d)
     update();
 }
 
-void Figura::paintEvent(QPaintEvent *)
+void Figura::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    disegna(p, m_d, QRectF(rect()));
+    disegna(p, m_d, QRectF(rect()), e->region());
 }
 
 Foglio::Foglio(const QString &name, QWidget *parent) : QWidget(parent)

@@ -34,12 +34,37 @@ QFont carattere(double altezza, bool grassetto = false)
     return arialPixels(int(altezza), grassetto);
 }
 
+// The part of the surface that shows while a picture is drawn, and the
+// painter's transform it is given in; an empty region shows everything.
+struct Vista {
+    QRegion regione;
+    QTransform base;
+};
+Vista &vista()
+{
+    static Vista v;
+    return v;
+}
+
+// Draws `t` unless all of it lies under what covers the picture.
+void scrivi(QPainter &p, const QRectF &r, int allinea, const QString &t)
+{
+    const Vista &v = vista();
+    if (!v.regione.isEmpty()) {
+        const QRectF occupa = p.boundingRect(r, allinea, t);
+        const QRect suSuperficie = (p.transform() * v.base.inverted()).mapRect(occupa).toAlignedRect();
+        if (!v.regione.intersects(suSuperficie))
+            return;
+    }
+    p.drawText(r, allinea, t);
+}
+
 void testo(QPainter &p, const QRectF &r, const QString &t, double altezza, bool grassetto = false,
            const QColor &c = Qt::black, int allinea = Qt::AlignCenter)
 {
     p.setPen(c);
     p.setFont(carattere(altezza, grassetto));
-    p.drawText(r, allinea, t);
+    scrivi(p, r, allinea, t);
 }
 
 const QColor kGrigio(90, 90, 90);
@@ -210,12 +235,12 @@ void badge(QPainter &p, const QRectF &r, const QColor &c, const QString &verdett
     QRectF alto = r;
     if (!sotto.isEmpty())
         alto.setHeight(r.height() * 0.55);
-    p.drawText(alto, Qt::AlignCenter, verdetto);
+    scrivi(p, alto, Qt::AlignCenter, verdetto);
     if (!sotto.isEmpty()) {
         f.setPixelSize(int(r.height() * 0.2));
         p.setFont(f);
-        p.drawText(QRectF(r.left(), r.top() + r.height() * 0.55, r.width(), r.height() * 0.4), Qt::AlignCenter,
-                   sotto);
+        scrivi(p, QRectF(r.left(), r.top() + r.height() * 0.55, r.width(), r.height() * 0.4), Qt::AlignCenter,
+               sotto);
     }
     p.restore();
 }
@@ -319,7 +344,7 @@ void pulsante(QPainter &p, const QRectF &r, const QString &t)
     f.setPixelSize(int(r.height() * 0.45));
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(r.adjusted(corpo.width() + 14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+    scrivi(p, r.adjusted(corpo.width() + 14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
     p.restore();
 }
 
@@ -370,8 +395,13 @@ Disegno schema(int indice)
     return Disegno(int(Disegno::Schema0) + std::clamp(indice, 0, 8));
 }
 
-void disegna(QPainter &p, Disegno d, const QRectF &r)
+void disegna(QPainter &p, Disegno d, const QRectF &r, const QRegion &visibile)
 {
+    struct Mostra {
+        Mostra(const QRegion &regione, const QTransform &base) : prima(vista()) { vista() = {regione, base}; }
+        ~Mostra() { vista() = prima; }
+        Vista prima;
+    } mostra(visibile, p.transform());
     switch (d) {
     case Disegno::Logo:
         logo(p, r);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QVector>
 
@@ -41,7 +42,10 @@ QColor acciaioFlybar();
 // points; `pixels` sizes it by pixel height instead.
 QFont arial(double pt, bool bold = false);
 QFont arialPixels(int pixels, bool bold = false);
-void disegna(QPainter &p, Disegno d, const QRectF &r);
+// `visibile`, when given, is the part of the painter's surface (in its
+// coordinates as handed in) that shows: a text wholly outside it is not
+// drawn, so a picture partly covered keeps the covered words out of a print.
+void disegna(QPainter &p, Disegno d, const QRectF &r, const QRegion &visibile = QRegion());
 
 // A row of a printed processor panel's switch chart: its caption and the
 // class whose levers it shows, from the processor lever table.

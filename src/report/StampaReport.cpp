@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace qlx {
 
 void FormStampa::ristabilisciSchema()
@@ -56,15 +58,30 @@ void FormStampa::dipingiPagina(QPainter &painter, double scala)
     // A widget rendered straight onto a printer goes through a bitmap; the
     // page recorded into a picture first reaches the printer with its texts
     // and lines as they are.
+    // The halves and the schemas lie on the window, the schemas over the
+    // upper half; their offsets to it are the same whatever the scroll
+    // position. Each is recorded in the window's stacking order, without
+    // what a shown schema above it covers: a schema hidden under another
+    // keeps its words out of the print's text.
+    struct Posata {
+        QWidget *w;
+        QPoint at;
+    };
+    QVector<Posata> posate{{Picture1, QPoint(0, 0)}, {Picture3, QPoint(0, Picture1->height())}};
+    for (report::Figura *f : Picture10)
+        if (!f->isHidden())
+            posate.append({f, f->pos() - Picture1->pos()});
+    const QObjectList &ordine = children();
+    std::stable_sort(posate.begin(), posate.end(),
+                     [&](const Posata &a, const Posata &b) { return ordine.indexOf(a.w) < ordine.indexOf(b.w); });
     QPicture pagina;
     QPainter p(&pagina);
-    recordWidget(*Picture1, p, QPoint(0, 0), true);
-    recordWidget(*Picture3, p, QPoint(0, Picture1->height()), true);
-    // The schemas lie on the window over the upper half; their offset to it
-    // is the same whatever the scroll position.
-    for (report::Figura *f : Picture10) {
-        if (!f->isHidden())
-            recordWidget(*f, p, f->pos() - Picture1->pos(), true);
+    for (qsizetype i = 0; i < posate.size(); ++i) {
+        QRegion sopra;
+        for (qsizetype j = i + 1; j < posate.size(); ++j)
+            if (posate[j].w->autoFillBackground())
+                sopra += QRect(posate[j].at, posate[j].w->size());
+        recordWidget(*posate[i].w, p, posate[i].at, true, sopra);
     }
     p.end();
     painter.save();

@@ -240,3 +240,72 @@ TEST(Cluster, BoxLabelsNeverOverlap)
         }
     }
 }
+
+// The close-ups the array page (324 x 588) and the preview and print
+// (312 x 427) draw, for 1 to 20 cabinets of every model, flown (some under
+// two subwoofers) and stacked (some on two, with the stage badge), at tight
+// and wide splays and with cabinets drawn large and small: every "Box" label
+// stands level with its own cabinet (its middle within the cabinet's height),
+// in a face no smaller than 9 pixels, on the board, clear of the other
+// labels and of the badges.
+TEST(Cluster, EveryBoxLabelStandsLevelWithItsCabinet)
+{
+    const QSize boards[] = {{324, 588}, {312, 427}};
+    for (const QSize board : boards) {
+        for (int model = 1; model <= 4; ++model) {
+            for (const float splay : {0.5f, 2.0f, 6.0f}) {
+                // Centimetres of the extent a cabinet stands for: the hosts'
+                // feeds give about 90, which draws the cabinets small.
+                for (const float perCassa : {40.0f, 90.0f}) {
+                    for (int n = 1; n <= 20; ++n) {
+                        // The lowest cabinet aims no steeper than 80 degrees down:
+                        // a hang curling further aims into its own rigging.
+                        if (1 + splay * float(n - 1) > 80)
+                            continue;
+                        for (const bool flown : {true, false}) {
+                            const std::string caso = QStringLiteral("%1x%2 model %3 splay %4 cm %5 n %6 %7")
+                                                         .arg(board.width())
+                                                         .arg(board.height())
+                                                         .arg(model)
+                                                         .arg(double(splay))
+                                                         .arg(double(perCassa))
+                                                         .arg(n)
+                                                         .arg(flown ? QStringLiteral("flown") : QStringLiteral("stacked"))
+                                                         .toStdString();
+                            SCOPED_TRACE(caso);
+                            Cluster c;
+                            const float height = perCassa * n;
+                            const float width = perCassa * n * std::sin(splay * n / 2 * 3.14f / 180);
+                            feed(c, board, width, height, -width, n, 1, splay);
+                            c.setProperty("ArrModel", model);
+                            c.setProperty("ClusterType", flown ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
+                            c.setProperty("nSub", flown && n % 3 == 0 ? 2.0f : 0.0f);
+                            c.setProperty("SubStkN", flown || n % 4 ? 0 : 2);
+                            c.setProperty("SubStkTYP", flown || n % 4 ? 0 : 2);
+                            c.setProperty("inclinazione", flown ? 0 : 5);
+                            c.Draw();
+                            const int labels = n + (flown && n % 3 == 0 ? 2 : 0) + (!flown && n % 4 == 0 ? 2 : 0);
+                            expectLabelsApart(c, labels);
+                            const auto &l = c.lastLayout();
+                            ASSERT_EQ(l.labelCabinets.size(), labels);
+                            for (int i = 0; i < labels; ++i) {
+                                // A stack drawn taller than the board leaves cabinets
+                                // below it, beside which no label can stand.
+                                const QRectF &cassa = l.labelCabinets[i];
+                                const double mezzo = l.labels[i].center().y();
+                                if (cassa.center().y() <= board.height()) {
+                                    EXPECT_GE(mezzo, cassa.top()) << "label " << i + 1;
+                                    EXPECT_LE(mezzo, cassa.bottom()) << "label " << i + 1;
+                                }
+                                EXPECT_GE(l.labels[i].height(), 9) << "label " << i + 1;
+                                EXPECT_LE(l.labels[i].right(), board.width()) << "label " << i + 1;
+                            }
+                            if (::testing::Test::HasFailure())
+                                return;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -3,6 +3,7 @@
 // whatever came before (an earlier report, a print, another project).
 #include "app/FormMDIControllo.h"
 #include "support/MainWindowFixture.h"
+#include "support/Shots.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -16,6 +17,7 @@
 #include "rigging/FormMeccanica.h"
 #include "mechanics/RiggingEngine.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueInputs.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,6 +35,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QPainter>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -585,4 +589,139 @@ TEST(StackVerdictPictures, MechanicsSheetAndPreviewShowTheSameOutcome)
             EXPECT_EQ(p.stackSTABILE[i]->isVisibleTo(p.StackFrame), atteso[i]) << i + 1;
         }
     }
+}
+
+namespace {
+
+// Each close-up label of the last Draw level with its own cabinet (its
+// middle within the cabinet's height), readable, on the board and clear of
+// the other labels and of the badges.
+void expectLabelsLevel(const Cluster &c, int labels)
+{
+    SCOPED_TRACE(c.objectName().toStdString());
+    const Cluster::Layout &l = c.lastLayout();
+    ASSERT_EQ(l.labels.size(), labels);
+    ASSERT_EQ(l.labelCabinets.size(), labels);
+    QVector<QRect> figure;
+    for (const QWidget *w : c.clusterBoard()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden())
+            figure.append(w->geometry());
+    const QRect tavola = c.clusterBoard()->rect();
+    for (int i = 0; i < labels; ++i) {
+        const QRectF &r = l.labels[i];
+        EXPECT_GE(r.center().y(), l.labelCabinets[i].top()) << "Box " << i + 1;
+        EXPECT_LE(r.center().y(), l.labelCabinets[i].bottom()) << "Box " << i + 1;
+        EXPECT_GE(r.height(), 9) << "Box " << i + 1;
+        EXPECT_TRUE(QRectF(tavola).contains(r)) << "Box " << i + 1;
+        for (int j = i + 1; j < labels; ++j)
+            EXPECT_FALSE(r.intersects(l.labels[j])) << "Box " << i + 1 << " and " << j + 1;
+        for (const QRect &f : figure) {
+            EXPECT_FALSE(r.intersects(QRectF(f))) << "Box " << i + 1;
+            EXPECT_FALSE(l.labelCabinets[i].intersects(QRectF(f))) << "Box " << i + 1 << "'s cabinet";
+        }
+    }
+}
+
+} // namespace
+
+// The hangs users found labelled away from their cabinets, each taken from a
+// fresh start to the preview: on the array page and on the preview (whose
+// board the print carries), every "Box" label stands beside its own cabinet.
+class ReportedHangs : public CloseUpLabels {
+protected:
+    void scrivi(QLineEdit *f, const char *t)
+    {
+        f->setText(QString::fromLatin1(t));
+        venue->inputs->invio(f);
+    }
+
+    void expectEveryLabelLevel(const char *modello, int casse, const char *nome)
+    {
+        ASSERT_EQ(mw.state().venue.numeroCasse, casse) << trace();
+        for (const char *b : {"Command2", "Command5", "Command4", "Command3", "CommandSub", "Command7"}) {
+            auto *pulsante = mw.toolbarButton(QLatin1String(b));
+            if (pulsante->isVisible())
+                pulsante->click();
+        }
+        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormReport")) << trace();
+        mw.reportPage()->Command1->click();
+        FormStampa *p = mw.anteprimaCaricata();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->ClusterS->ArrModel(), catalogo::numeroModello(catalogo::codiceModello(QLatin1String(modello))));
+        expectLabelsLevel(*mw.arrayPage()->Cluster1, casse);
+        expectLabelsLevel(*p->ClusterS, casse);
+        // The print carries the preview's board: each label is on paper
+        // where the preview shows it.
+        QImage carta(p->dimensionePagina(), QImage::Format_RGB32);
+        carta.fill(Qt::white);
+        {
+            QPainter painter(&carta);
+            p->dipingiPagina(painter, 1.0);
+        }
+        const QImage tavola = p->ClusterS->clusterBoard()->image();
+        const QPoint suCarta = QPoint(0, p->Picture1->height()) + p->ClusterS->pos() + p->ClusterS->clusterBoard()->pos();
+        const auto scuri = [](const QImage &img, const QRect &r) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    n += img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 160;
+            return n;
+        };
+        for (const QRectF &r : p->ClusterS->lastLayout().labels) {
+            const QRect qui = r.toAlignedRect();
+            const int attesi = scuri(tavola, qui);
+            EXPECT_GT(attesi, 10);
+            EXPECT_NEAR(scuri(carta, qui.translated(suCarta)), attesi, attesi / 5 + 2);
+        }
+        test::shot(p->ClusterS, QStringLiteral("closeup-") + QLatin1String(nome));
+    }
+};
+
+TEST_F(ReportedHangs, TenKar703AInATheatreWithFloorSubwoofers)
+{
+    flown("KAR703-A");
+    venue->FlagPlane1->click();
+    venue->FlagPlane2->click();
+    scrivi(venue->TextFL_lenght, "30");
+    scrivi(venue->TextFL_height, "1");
+    scrivi(venue->TextPL1_DIST, "14");
+    scrivi(venue->TextPL1_lenght, "8");
+    scrivi(venue->TextPL1_ELEV, "4");
+    scrivi(venue->TextPL1_height, "3");
+    scrivi(venue->TextPL2_DIST, "16");
+    scrivi(venue->TextPL2_lenght, "10");
+    scrivi(venue->TextPL2_ELEV, "9");
+    scrivi(venue->TextPL2_height, "5");
+    scrivi(venue->TextCOV_begin, "4");
+    scrivi(venue->TextCOV_end, "26");
+    scrivi(venue->TextMS_P, "12");
+    venue->SubFLG_inD->click();
+    pick(venue->ComboArrayNumber, QStringLiteral("10"));
+    pick(venue->ComboSubModel, QStringLiteral("KAB408-A"));
+    pick(venue->ComboSubNumber, QStringLiteral("4"));
+    expectEveryLabelLevel("KAR703-A", 10, "theatre");
+}
+
+TEST_F(ReportedHangs, TwentyKar705AInAnArena)
+{
+    flown("KAR705-A");
+    venue->FlagPlane2->click();
+    scrivi(venue->TextFL_lenght, "50");
+    scrivi(venue->TextFL_height, "2");
+    scrivi(venue->TextPL2_DIST, "25");
+    scrivi(venue->TextPL2_lenght, "20");
+    scrivi(venue->TextPL2_ELEV, "5");
+    scrivi(venue->TextPL2_height, "10");
+    scrivi(venue->TextCOV_begin, "5");
+    scrivi(venue->TextCOV_end, "45");
+    scrivi(venue->TextMS_P, "18");
+    pick(venue->ComboArrayNumber, QStringLiteral("20"));
+    expectEveryLabelLevel("KAR705-A", 20, "arena");
+}
+
+TEST_F(ReportedHangs, TwelveKar705AOnTheStartUpVenue)
+{
+    flown("KAR705-A");
+    pick(venue->ComboArrayNumber, QStringLiteral("12"));
+    expectEveryLabelLevel("KAR705-A", 12, "start-up");
 }
