@@ -23,6 +23,13 @@ void avviso(Mira &m, const QString &testo, bool ferma)
     m.esito.avvisi.push_back({testo, ProceduraBanner::AggiungiWarningVenue, ferma});
 }
 
+// A warning that is also why the run leaves every splay at 0.
+void avvisoSenzaSplay(Mira &m, const QString &testo)
+{
+    avviso(m, testo, true);
+    m.esito.motivoSenzaSplay = testo;
+}
+
 // A run that computes no splay has no coverage angle either: the last
 // design's must not stay on the page or feed the autosplay check.
 void nessunaCopertura(Mira &m)
@@ -276,7 +283,7 @@ double targetAngleH(Mira &m)
     const double sl = pendenzaFloor(s), e = orecchioFloor(s);
     const double b = s.venue.coperturaInizio, c = s.venue.coperturaFine, hcb = s.mira.altezzaHcb;
     if (sl * b + e >= hcb) {
-        avviso(m, testi::troppoBasso(s.venue.numeroCasse), true);
+        avvisoSenzaSplay(m, testi::troppoBasso(s.venue.numeroCasse));
         return 0.0;
     }
     const double dB = gradi(std::atan((hcb - sl * b - e) / b));
@@ -664,7 +671,7 @@ void alg3(Mira &m, double &angCop)
     // One cabinet has no pair to splay (and no N - 1 to share the target over).
     if (n < 2) {
         calc[2] = out[2] = 0.0;
-        avviso(m, QString::fromLatin1(testi::kUnaCassa), true);
+        avvisoSenzaSplay(m, QString::fromLatin1(testi::kUnaCassa));
         nessunaCopertura(m);
         return;
     }
@@ -738,7 +745,7 @@ void newAlg4(Mira &m)
     // The audience line needs a begin in front of the end; anything else has
     // no direction and no target spacing.
     if (!(B > 0.0) || !(E > B)) {
-        avviso(m, QString::fromLatin1(testi::kInizioFine), true);
+        avvisoSenzaSplay(m, QString::fromLatin1(testi::kInizioFine));
         azzeraSplay(s, n);
         nessunaCopertura(m);
         return;
@@ -786,7 +793,7 @@ void newAlg4(Mira &m)
     for (int i = 1; i <= n; ++i)
         finito = finito && std::isfinite(C[i]);
     if (!finito) {
-        avviso(m, QString::fromLatin1(testi::kInizioFine), true);
+        avvisoSenzaSplay(m, QString::fromLatin1(testi::kInizioFine));
         azzeraSplay(s, n);
         nessunaCopertura(m);
         return;
@@ -900,7 +907,7 @@ namespace {
 void senzaSplay(Mira &m, const char *testo, bool sospeso)
 {
     ProjectState &s = m.s;
-    avviso(m, QString::fromLatin1(testo), true);
+    avvisoSenzaSplay(m, QString::fromLatin1(testo));
     if (sospeso) {
         s.mira.altezzaTopCluster = altezzaTop(s, m.p);
         s.mira.flagWarning1 = true;
@@ -955,7 +962,7 @@ void ramoSospeso(Mira &m)
     // A column left straight because the target is out of reach is no
     // design: say so rather than show it as one.
     if (T0 == TARGET_IMPOSSIBILE && s.venue.numeroCasse > 1)
-        avviso(m, QString::fromLatin1(testi::kTargetIrraggiungibile), true);
+        avvisoSenzaSplay(m, QString::fromLatin1(testi::kTargetIrraggiungibile));
     s.venue.numeroCassePrec = s.venue.numeroCasse;
     resetAngoli(s);
     if (s.venue.numeroCasse > 1 && !s.mira.flagWarning1) {
@@ -1020,6 +1027,15 @@ EsitoCalcolo calcolaArray(ProjectState &s, PaginaMira &p)
         ramoSospeso(m);
     else
         ramoStack(m);
+    // A run that stops before the columns (a refused count) leaves them, and
+    // what they are, as the last run left them. A lone cabinet has no splay
+    // to miss.
+    if (esito.caricaOutAng) {
+        if (esito.campi.senzaCopertura && nCasse(s) > 1)
+            s.mira.splayNonCalcolati = esito.motivoSenzaSplay;
+        else
+            s.mira.splayNonCalcolati.reset();
+    }
     return esito;
 }
 

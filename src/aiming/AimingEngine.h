@@ -85,6 +85,7 @@ struct EsitoCalcolo {
     bool newALGSpento = false;      // the run cleared pagina.newALG: mark it so, uncheck it
     bool attivaSpirale = false;     // J shape asked for an MZR502-A: check Check2 after the columns
     bool caricaOutAng = false;      // the run reached the display: write every angle column
+    QString motivoSenzaSplay;       // the banner text of this run that says why no splay was computed
     CampiMira campi;
 };
 

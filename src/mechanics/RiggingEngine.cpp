@@ -175,6 +175,11 @@ EsitoForo verificaForo(catalogo::CodiceModello codiceModello, int foro)
     return e;
 }
 
+bool foroFuoriRange(const ProjectState &s)
+{
+    return s.venue.flagSospeso && verificaForo(s.venue.codiceModello, s.meccanica.foroFlybar).fuoriRange;
+}
+
 Pin705 pin705(int L)
 {
     Pin705 p;

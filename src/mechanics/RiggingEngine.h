@@ -89,6 +89,9 @@ struct EsitoForo {
     QStringList messaggi; // in the order the checks run
 };
 EsitoForo verificaForo(catalogo::CodiceModello codiceModello, int foro);
+// A flown design whose hole or position lies outside its flybar: the mechanics
+// refuse it, and no page shows or prints its position, loads or verdict.
+bool foroFuoriRange(const ProjectState &s);
 
 // KAR705-A pins of a bracket position 1..44.
 struct Pin705 {

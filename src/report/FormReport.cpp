@@ -130,6 +130,12 @@ FormReport::FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent
     resize(pageLayoutSize(*this));
 
     GRID_R = new PresetGridR(this);
+    // Beside the page's tab, over the grid it speaks of.
+    notaSplay = etichetta(this, QStringLiteral("notaSplay"), QString(), 2250, 780, 10650, 420, 8.25,
+                          QColor(255, 210, 0));
+    notaSplay->setWordWrap(true);
+    notaSplay->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    notaSplay->hide();
 
     const QColor bianco(Qt::white);
     etichetta(this, QStringLiteral("Label4"), QStringLiteral("SUB recapitulation:"), 555, 8160, 1635, 225, 8.25,
@@ -217,6 +223,10 @@ FormStampa *FormReport::anteprima()
 void FormReport::riempiGriglia()
 {
     GRID_R->caricaFlex2(preset::ingressi(m_state, m_state.venue.subIndoor), m_state.geometria);
+    // The grid's angles are those of this moment: so are the words about them.
+    const QString nota = m_state.mira.notaSplay();
+    notaSplay->setText(nota);
+    notaSplay->setVisible(!nota.isEmpty());
 }
 
 void FormReport::SettaggiFrmStampa()
@@ -250,17 +260,16 @@ void FormReport::Command1_Click()
         s.FlyPos_1p->setProperty("Tag", QString::number(s.FlyPos_1p->width()));
     const int larghezza = s.FlyPos_1p->property("Tag").toString().toInt();
     s.FlyPos_1p->resize(kar705 ? 3 * larghezza : larghezza, s.FlyPos_1p->height());
-    const rig::Pin705 pin = rig::pin705(mec.foroFlybar);
-    s.FlyPos_1p->setText(report::testoPosizioneFlybar(modello, mec.foroFlybar, QString::number(pin.pinA),
-                                                      QString::number(pin.pinB)));
+    s.FlyPos_1p->setText(report::testoPosizioneFlybar(m_state));
 
     const report::CarichiLink link = report::carichiLink(m_state);
     s.boxFLL_1p->setText(link.fronte);
     s.boxFLL_2p->setText(link.fronte);
     s.boxRLL_1p->setText(link.retro);
     s.boxRLL_2p->setText(link.retro);
-    s.p_a_ant->setText(report::testoMassa(mec.frontPickLoad, m_state.unita));
-    s.p_a_post->setText(report::testoMassa(mec.rearPickLoad, m_state.unita));
+    const report::CarichiLink presa = report::carichiPresa(m_state);
+    s.p_a_ant->setText(presa.fronte);
+    s.p_a_post->setText(presa.retro);
     // A hang the two hoists cannot share is printed in red.
     const bool impossibile = v.flagSospeso && mec.riggingEseguito && rig::dueTiriImpossibile(mec);
     for (QLineEdit *box : {s.p_a_ant, s.p_a_post}) {
@@ -269,7 +278,7 @@ void FormReport::Command1_Click()
         box->setPalette(pal);
     }
 
-    const report::Badge b = report::badgeReport(modello, mec);
+    const report::Badge b = report::badgeStampa(m_state);
     s.PictVERDE->setVisible(b == report::Badge::Verde);
     s.PictGIALLO->setVisible(b == report::Badge::Giallo);
     s.PictARANCIO->setVisible(b == report::Badge::Arancio);

@@ -44,6 +44,7 @@ public:
 
     PresetGridR *GRID_R = nullptr; // filled by the SPL page's command
     QLabel *SubRecap = nullptr;
+    QLabel *notaSplay = nullptr; // above the grid: why the aiming left its splays at 0
     QLineEdit *FreeSubN = nullptr, *SubSuspTYP = nullptr, *SubSuspNum = nullptr, *SSDDelayText = nullptr;
     QAbstractButton *Command4 = nullptr, *Command1 = nullptr;
 

@@ -522,6 +522,12 @@ void FormStampa::costruisciMetaInferiore()
     GrigliaOut->setShowGrid(true);
     sfondo(GrigliaOut, Qt::white);
     placeCm(GrigliaOut, 9.26, 0.34, 10.27, 8.55);
+    // At the foot of the grid's box; the rows keep above it while it shows.
+    notaSplay = etichetta(h, QStringLiteral("notaSplay"), QString(), 9.34, 8.02, 10.10, 0.85, 8.25, true);
+    notaSplay->setWordWrap(true);
+    notaSplay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    coloreTesto(notaSplay, QColor(192, 0, 0));
+    notaSplay->hide();
 
     // Heading of the printed subwoofer block ("spec" as in the subwoofers' specifics).
     etichetta(h, QStringLiteral("Label16"), QStringLiteral("SUB spec"), 9.82, 8.86, 2.33, 0.42, 9, true);
@@ -629,10 +635,19 @@ void FormStampa::mostraSubwoofer()
     SubSuspSTACKED->setText(report::testoSubSospesi(m_state));
 }
 
+void FormStampa::mostraNotaSplay()
+{
+    const QString nota = m_state.mira.notaSplay();
+    notaSplay->setText(nota);
+    notaSplay->setVisible(!nota.isEmpty());
+    notaSplay->raise();
+}
+
 void FormStampa::mostraProgetto()
 {
     const DatiVenue &v = m_state.venue;
     mostraStack();
+    mostraNotaSplay();
     if (v.flagSospeso) {
         for (QWidget *b : stackSTABILE)
             b->hide();
@@ -766,9 +781,14 @@ void FormStampa::caricaFlexGRID()
     g.setColumnCount(7);
     // Every row inside the grid's box: a long design gets lower rows rather
     // than a last row under the subwoofer heading below the grid.
-    const int alta = std::min(cmPx(0.42), (g.height() - 2 * g.frameWidth()) / std::max(1, righe));
+    const int nota = notaSplay->isHidden() ? 0 : notaSplay->height();
+    const int alta = std::min(cmPx(0.42), (g.height() - 2 * g.frameWidth() - nota) / std::max(1, righe));
     for (int r = 0; r < righe; ++r)
         g.setRowHeight(r, alta);
+    // The words about the splays follow the last row.
+    if (nota > 0)
+        notaSplay->move(notaSplay->x(), std::min(g.y() + g.frameWidth() + righe * alta + cmPx(0.08),
+                                                 g.y() + g.height() - g.frameWidth() - nota));
     const std::array<int, 7> larghe = report::larghezzeGriglia(pxToTwips(g.width()));
     for (int c = 0; c < 7; ++c) {
         g.setColumnWidth(c, twipsToPx(larghe[size_t(c)]));

@@ -116,6 +116,8 @@ public:
     void mostraUnita();
     // The subwoofer lines SUBFreeFloor and SubSuspSTACKED for the design.
     void mostraSubwoofer();
+    // Beside the grid's angles, the words of a design the aiming left unaimed.
+    void mostraNotaSplay();
 
     ProjectState &stato() { return m_state; }
 
@@ -149,6 +151,7 @@ public:
     Cluster *ClusterS = nullptr;
     QLineEdit *LcpText = nullptr;
     QTableWidget *GrigliaOut = nullptr;
+    QLabel *notaSplay = nullptr; // under the grid's rows: why the aiming left the splays at 0
     QLabel *SUBFreeFloor = nullptr, *delay = nullptr, *SubSuspSTACKED = nullptr;
     report::Figura *Picture12 = nullptr, *MZR502Processor = nullptr, *KAR705processor = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "mechanics/RiggingEngine.h"
 #include "reportrules/ReportRules.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ void FormStampa::ristabilisciSchema()
     }
     if (s.overlay705) {
         Picture705->show();
-        const report::Overlay705 o = report::overlay705(!m.flag1PP, m.foroFlybar);
+        const report::Overlay705 o = report::overlay705(!m.flag1PP, m.foroFlybar, rig::foroFuoriRange(m_state));
         hideAB->setVisible(o.hideAB);
         hideCD->setVisible(o.hideCD);
         if (o.pinA) pinA->setText(*o.pinA);

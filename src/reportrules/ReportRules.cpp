@@ -28,7 +28,7 @@ SceltaSchema scegliSchema(catalogo::CodiceModello codiceModello, bool flagSospes
     return s;
 }
 
-Overlay705 overlay705(bool duePickPoint, int posizione)
+Overlay705 overlay705(bool duePickPoint, int posizione, bool fuoriRange)
 {
     Overlay705 o;
     if (duePickPoint) {
@@ -39,14 +39,15 @@ Overlay705 overlay705(bool duePickPoint, int posizione)
         return o;
     }
     const rig::Pin705 p = rig::pin705(posizione);
+    const QString nessuno = QStringLiteral("--");
     if (posizione % 2 == 0) {
         o.hideCD = true;
-        o.pinA = QString::number(p.pinA);
-        o.pinB = QString::number(p.pinB);
+        o.pinA = fuoriRange ? nessuno : QString::number(p.pinA);
+        o.pinB = fuoriRange ? nessuno : QString::number(p.pinB);
     } else {
         o.hideAB = true;
-        o.pinC = QString::number(p.pinA);
-        o.pinD = QString::number(p.pinB);
+        o.pinC = fuoriRange ? nessuno : QString::number(p.pinA);
+        o.pinD = fuoriRange ? nessuno : QString::number(p.pinB);
     }
     return o;
 }
@@ -71,6 +72,11 @@ Badge badgeReport(catalogo::CodiceModello codiceModello, const TestMeccanico &m)
     if (!m.riggingEseguito)
         return Badge::Nessuno;
     return classeSicurezza(codiceModello == catalogo::Kar705 ? m.sfMinimo705 : m.clusterMinSF);
+}
+
+Badge badgeStampa(const ProjectState &s)
+{
+    return rig::foroFuoriRange(s) ? Badge::Nessuno : badgeReport(s.venue.codiceModello, s.meccanica);
 }
 
 QString testoRitardo(double ritardoMs)
@@ -191,7 +197,7 @@ CarichiLink carichiLink(const ProjectState &s)
 {
     const TestMeccanico &m = s.meccanica;
     const QString nessuno = QStringLiteral("--");
-    if (!s.venue.flagSospeso || !m.riggingEseguito)
+    if (!s.venue.flagSospeso || !m.riggingEseguito || rig::foroFuoriRange(s))
         return {nessuno, nessuno};
     const UnitaMisura unita = rig::unitaCarichiLink(s.venue.codiceModello, s.unita);
     if (s.venue.codiceModello != catalogo::Kar705)
@@ -201,6 +207,22 @@ CarichiLink carichiLink(const ProjectState &s)
     if (!e)
         return {nessuno, nessuno};
     return {testoMassa(e->linkFront, unita), testoMassa(e->linkRear, unita)};
+}
+
+CarichiLink carichiPresa(const ProjectState &s)
+{
+    if (rig::foroFuoriRange(s))
+        return {QStringLiteral("--"), QStringLiteral("--")};
+    return {testoMassa(s.meccanica.frontPickLoad, s.unita), testoMassa(s.meccanica.rearPickLoad, s.unita)};
+}
+
+QString testoPosizioneFlybar(const ProjectState &s)
+{
+    if (rig::foroFuoriRange(s))
+        return QStringLiteral("--");
+    const int foro = s.meccanica.foroFlybar;
+    const rig::Pin705 pin = rig::pin705(foro);
+    return testoPosizioneFlybar(s.venue.codiceModello, foro, QString::number(pin.pinA), QString::number(pin.pinB));
 }
 
 QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,

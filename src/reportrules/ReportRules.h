@@ -33,7 +33,8 @@ struct Overlay705 {
     bool hideAB = false;
     bool hideCD = false;
 };
-Overlay705 overlay705(bool duePickPoint, int posizione);
+// A position out of the flybar's range has no pins: the ones shown read "--".
+Overlay705 overlay705(bool duePickPoint, int posizione, bool fuoriRange = false);
 
 enum class Badge { Nessuno, Verde, Giallo, Arancio, Rosso };
 // The badge of the rigging engine's safety-factor class (its 7 / 4 / 1.5 ladder).
@@ -41,6 +42,9 @@ Badge classeSicurezza(double fattoreMinimo);
 // The preview's verdict: none until the rigging has run for the current
 // design; the KAR705-A is judged by its own component minimum.
 Badge badgeReport(catalogo::CodiceModello codiceModello, const TestMeccanico &m);
+// The badge the preview shows for the design: none for a hole the mechanics
+// refuse, whatever the safety factors read.
+Badge badgeStampa(const ProjectState &s);
 
 QString testoRitardo(double ritardoMs);
 
@@ -68,14 +72,18 @@ QString testoSubSospesi(const ProjectState &s);
 // The front and rear link loads the preview prints, display mass units:
 // models 1 to 3 from the rigging results, the KAR705-A from the engine's
 // record of the design (its loads are not kept in the results); none when
-// the rigging has not run for the design.
+// the rigging has not run for the design or its hole is out of range.
 struct CarichiLink {
     QString fronte, retro;
 };
 CarichiLink carichiLink(const ProjectState &s);
+// The front and rear pick loads; none for a hole out of range.
+CarichiLink carichiPresa(const ProjectState &s);
 
 // The flybar-position box: hole number, or for the KAR705-A the array page's pins.
 QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,
                              const QString &pinB);
+// The same for the design: "--" for a hole or position out of range.
+QString testoPosizioneFlybar(const ProjectState &s);
 
 } // namespace qlx::report

@@ -298,6 +298,16 @@ void FormArrayConfig::buildPannelloSplay()
     placeTwips(TEXTSUM, 3450, 90, 700, 285);
     TEXTSUM->setFocusPolicy(Qt::StrongFocus);
     TEXTSUM->installEventFilter(this);
+
+    // Under the splays, across both panels, above the page's banner.
+    notaSplay = etichetta(this, QString(), 5715, 4965, 9210, 195, QStringLiteral("notaSplay"));
+    QFont f = notaSplay->font();
+    f.setPointSizeF(7.5);
+    notaSplay->setFont(f);
+    QPalette pal = notaSplay->palette();
+    pal.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    notaSplay->setPalette(pal);
+    notaSplay->hide();
 }
 
 // The installation options: mounting, pick points, and the frames of
@@ -708,6 +718,7 @@ void FormArrayConfig::Form_Load()
         return;
     m_loaded = true;
     caricaAngoli();
+    mostraNotaSplay();
 }
 
 void FormArrayConfig::caricaAngoli()
@@ -1246,8 +1257,7 @@ void FormArrayConfig::calcolaRigging()
 // run, or "--" while the flown hole is out of range.
 void FormArrayConfig::scriviCarichiLink()
 {
-    const bool fuori = m_state.venue.flagSospeso &&
-                       rig::verificaForo(m_state.venue.codiceModello, m_state.meccanica.foroFlybar).fuoriRange;
+    const bool fuori = rig::foroFuoriRange(m_state);
     const QString front = fuori ? QStringLiteral("--") : m_linkFront;
     const QString rear = fuori ? QStringLiteral("--") : m_linkRear;
     boxFLL_1p->setText(front);
@@ -1270,7 +1280,7 @@ void FormArrayConfig::scriviCarichiPresa()
     const double fm = m_state.unita.fattoreMassa();
     const double ant = roundHalfEven(t.frontPickLoad * fm);
     const double post = roundHalfEven(t.rearPickLoad * fm);
-    const bool fuori = rig::verificaForo(m_state.venue.codiceModello, t.foroFlybar).fuoriRange;
+    const bool fuori = rig::foroFuoriRange(m_state);
     const bool senzaCarico = ant == 0 && post == 0;
     p_a_ant->setText(fuori || senzaCarico ? QStringLiteral("--") : numText(ant));
     p_a_post->setText(fuori || senzaCarico ? QStringLiteral("--") : numText(post));
@@ -1602,6 +1612,14 @@ void FormArrayConfig::mostraAngoliCalcolati()
         const std::optional<double> &v = m_state.editor.calcolati[size_t(k)];
         TEXTANG[size_t(k)]->setText(v ? numText(*v, sep()) : QStringLiteral("--"));
     }
+    mostraNotaSplay();
+}
+
+void FormArrayConfig::mostraNotaSplay()
+{
+    const QString nota = m_state.mira.notaSplay();
+    notaSplay->setText(nota);
+    notaSplay->setVisible(!nota.isEmpty());
 }
 
 void FormArrayConfig::impostaEtichetteImperiali()

@@ -145,6 +145,7 @@ public:
     std::array<QLabel *, 20> gridLabel{}; // 0..19
     QLineEdit *TEXTBoxGrd_change = nullptr;
     QLineEdit *TEXTtarget = nullptr, *TEXTSUM = nullptr;
+    QLabel *notaSplay = nullptr; // under the splays: why the aiming left them at 0
 
     QCheckBox *ArrayFlgFRONT = nullptr, *ArrayFlgREAR = nullptr;
     QCheckBox *ArrayFlg_1P = nullptr, *ArrayFlg_2P = nullptr;
@@ -212,6 +213,7 @@ private:
     void scriviCarichiLink();
     // The splay rows from the state: lists, texts, which rows show, the grid captions.
     void mostraRighe();
+    void mostraNotaSplay();
     void mostraFigurePresa();
     // The unit captions for the unit system and the model in force.
     void mostraDidascalie();

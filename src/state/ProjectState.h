@@ -98,6 +98,19 @@ struct StatoMira {
     bool algJAttivo = false;
     bool flagWarning1 = false;
     bool pinFuoriRange = false;
+    // Set by every aiming run that reaches the angle columns: none when it
+    // computed the splays; otherwise it left them at 0, and this says why in
+    // the words the venue banner gave (empty when the banner gave none).
+    std::optional<QString> splayNonCalcolati;
+
+    // The words the pages show beside the splays; empty while they were computed.
+    QString notaSplay() const
+    {
+        if (!splayNonCalcolati)
+            return {};
+        const QString titolo = QStringLiteral("Splays not computed");
+        return splayNonCalcolati->isEmpty() ? titolo : titolo + QStringLiteral(": ") + *splayNonCalcolati;
+    }
 };
 
 struct CondizioniSPL {

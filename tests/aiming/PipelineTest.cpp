@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qlx;
@@ -283,4 +284,62 @@ TEST(Pipeline, JLineKAR705PastTheTableRows)
     PaginaMira p2 = manuale();
     calcolaArray(senzaJ, p2);
     EXPECT_EQ(s.angoli.angoliOut, senzaJ.angoli.angoliOut) << "no J shape past the table rows";
+}
+
+// What the state keeps of a run that left the splays at 0: the banner's own
+// words, until a run computes them; a refused count changes nothing.
+TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
+{
+    const QString titolo = QStringLiteral("Splays not computed");
+    struct Caso {
+        const char *nome;
+        ProjectState s;
+        std::optional<QString> motivo; // what the state holds after the run
+    };
+    std::vector<Caso> casi;
+    casi.push_back({"target out of reach", sospeso(4, 6, 10, 12), QString::fromLatin1(testi::kTargetIrraggiungibile)});
+    casi.push_back({"coverage begin 0", sospeso(6, 10, 0, 45), QString::fromLatin1(testi::kInizioZero)});
+    {
+        ProjectState s = sospeso(6, 10, 6, 45);
+        s.tabelle.configAttiva.angoloDispersione = 36.9008735552 - 1.99;
+        casi.push_back({"coverage below 2 degrees, nothing on the banner", s, QString()});
+    }
+    {
+        ProjectState s = sospeso(8, 2.5, 6, 45);
+        s.venue.flagAutoH = false;
+        casi.push_back({"too low for the boxes", s, testi::troppoBasso(8)});
+    }
+    {
+        ProjectState s = sospeso(6, 10, 30, 30);
+        s.venue.flagSospeso = false;
+        s.venue.altezzaStack = 1.0;
+        casi.push_back({"begin at the end, stacked", s, QString::fromLatin1(testi::kInizioFine)});
+    }
+    casi.push_back({"computed", sospeso(6, 10, 6, 45), std::nullopt});
+    casi.push_back({"a lone cabinet has no splay to miss", sospeso(1, 10, 30, 30), std::nullopt});
+    {
+        ProjectState s = sospeso(3, 12, 4, 60);
+        s.venue.numeroCassePrec = 8;
+        casi.push_back({"refused count", s, QStringLiteral("earlier")});
+    }
+    for (Caso &c : casi) {
+        c.s.mira.splayNonCalcolati = QStringLiteral("earlier");
+        PaginaMira p = manuale();
+        const EsitoCalcolo e = calcolaArray(c.s, p);
+        EXPECT_EQ(c.s.mira.splayNonCalcolati, c.motivo) << c.nome;
+        const QString nota = !c.motivo ? QString()
+                             : c.motivo->isEmpty() ? titolo
+                                                   : titolo + QStringLiteral(": ") + *c.motivo;
+        EXPECT_EQ(c.s.mira.notaSplay(), nota) << c.nome;
+        if (!c.motivo || e.conteggioRifiutato)
+            continue;
+        // The words are the banner's, and the splays are indeed all 0.
+        if (!c.motivo->isEmpty()) {
+            EXPECT_TRUE(std::any_of(e.avvisi.begin(), e.avvisi.end(),
+                                    [&](const AvvisoBanner &a) { return a.testo == *c.motivo; }))
+                << c.nome;
+        }
+        for (int i = 2; i <= c.s.venue.numeroCasse; ++i)
+            EXPECT_EQ(c.s.angoli.angoliOut[size_t(i)], 0) << c.nome << " " << i;
+    }
 }

@@ -79,6 +79,7 @@ TEST_F(MainWindowReport, PreviewFromTheVenuePageDrawsTheSectionAndHidesWithThePa
 {
     mw.state().meccanica.riggingEseguito = true;
     mw.state().meccanica.clusterMinSF = 5;
+    mw.state().meccanica.foroFlybar = 5; // a rigged design has its hole; 0 is out of range
     FormReport *report = mw.reportPage();
     report->Command1_Click();
     FormStampa *p = report->anteprimaCaricata();

@@ -311,3 +311,57 @@ TEST(ReportBadge, VerdictFollowsTheLastRiggingRun)
 }
 
 } // namespace
+
+namespace {
+
+// A hole past the flybar's end, or before its first, is refused for every
+// model: the report has no position, no pins, no load and no verdict for it;
+// the last hole in range keeps them all.
+TEST(ReportRefusedHole, NoPositionPinsLoadsOrVerdictPastTheFlybar)
+{
+    struct Caso {
+        catalogo::CodiceModello modello;
+        int foro;
+        bool fuori;
+    };
+    const Caso casi[] = {
+        {catalogo::Kar703, 16, false}, {catalogo::Kar703, 17, true}, {catalogo::Kar701, 9, false},
+        {catalogo::Kar701, 10, true},  {catalogo::Mzr502, 17, false}, {catalogo::Mzr502, 18, true},
+        {catalogo::Kar705, 44, false}, {catalogo::Kar705, 45, true},  {catalogo::Kar703, 0, true},
+    };
+    const QString dash = QStringLiteral("--");
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(testing::Message() << catalogo::numeroModello(c.modello) << " hole " << c.foro);
+        ProjectState s;
+        s.venue.flagSospeso = true;
+        s.venue.codiceModello = c.modello;
+        s.venue.numeroCasse = 8;
+        s.meccanica.foroFlybar = c.foro;
+        s.meccanica.riggingEseguito = true;
+        s.meccanica.clusterMinSF = 9;
+        s.meccanica.sfMinimo705 = 9;
+        s.meccanica.flybarShearLoad = 400;
+        s.meccanica.rearBracketLoadMax = 300;
+        s.meccanica.frontPickLoad = 120;
+        s.meccanica.rearPickLoad = 80;
+        EXPECT_EQ(testoPosizioneFlybar(s) == dash, c.fuori);
+        EXPECT_EQ(badgeStampa(s) == Badge::Nessuno, c.fuori);
+        EXPECT_EQ(carichiPresa(s).fronte == dash && carichiPresa(s).retro == dash, c.fuori);
+        // The KAR705-A's link loads need its whole design.
+        if (c.modello != catalogo::Kar705) {
+            EXPECT_EQ(carichiLink(s).fronte == dash && carichiLink(s).retro == dash, c.fuori);
+        }
+        const Overlay705 o = overlay705(false, c.foro, c.fuori);
+        const std::optional<QString> pin = c.foro % 2 == 0 ? o.pinA : o.pinC;
+        EXPECT_EQ(pin == dash, c.fuori);
+    }
+    // A stacked array has no hole to refuse: its flown boxes are not printed.
+    ProjectState s;
+    s.venue.codiceModello = catalogo::Kar703;
+    s.meccanica.foroFlybar = 0;
+    s.meccanica.riggingEseguito = true;
+    s.meccanica.clusterMinSF = 9;
+    EXPECT_EQ(badgeStampa(s), Badge::Verde);
+}
+
+} // namespace

@@ -1,0 +1,297 @@
+// A design that is not finished must not print as one: an array the aiming
+// could not aim, and a flybar hole the mechanics refused, reach the array
+// page, the Report page, the preview and the printed page as what they are.
+#include "app/FormMDIControllo.h"
+#include "support/MainWindowFixture.h"
+#include "support/PdfCheck.h"
+#include "support/Shots.h"
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "report/FormReport.h"
+#include "report/FormStampa.h"
+#include "rigging/FormArrayConfig.h"
+#include "shell/ShellWidgets.h"
+#include "aiming/AimingEngine.h"
+#include "mechanics/RiggingEngine.h"
+#include "venue/FormVenue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace qlx;
+
+namespace {
+
+class UnfinishedDesign : public test::MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        setPrinterPdfPath(dir.filePath(QStringLiteral("report.pdf")));
+    }
+
+    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
+
+    void type(QLineEdit *f, const QString &text)
+    {
+        ASSERT_TRUE(f->isEnabled() && f->isVisibleTo(venue)) << f->objectName().toStdString();
+        f->setFocus(Qt::MouseFocusReason);
+        f->selectAll();
+        QTest::keyClick(f, Qt::Key_Backspace);
+        QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Return);
+    }
+
+    // The toolbar buttons in turn, as far as they let the design through.
+    void through(std::initializer_list<const char *> buttons)
+    {
+        for (const char *b : buttons)
+            mw.toolbarButton(QLatin1String(b))->click();
+    }
+
+    // Back the way the toolbar allows, to the venue page.
+    void toVenue()
+    {
+        for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
+            if (mw.state().pagine.formAttivo == QLatin1String("FormVenue"))
+                return;
+            mw.toolbarButton(QLatin1String(b))->click();
+        }
+        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormVenue")) << trace();
+    }
+
+    // REPORT, "view report": the preview as the Report page prepares it.
+    FormStampa *preview()
+    {
+        through({"Command7"});
+        if (mw.state().pagine.formAttivo != QLatin1String("FormReport")) {
+            ADD_FAILURE() << "stuck on " << mw.state().pagine.formAttivo.toStdString() << ": " << trace();
+            return nullptr;
+        }
+        mw.reportPage()->Command1->click();
+        return mw.anteprimaCaricata();
+    }
+
+    // "Print Form": the printed page's text as laid out, and as read (a
+    // wrapped caption read on as one line).
+    struct Stampato {
+        QString layout, letto;
+    };
+    Stampato print(FormStampa &p)
+    {
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        setPrinterPdfPath(pdf);
+        recorder.clear();
+        if (!p.Command1_Click()) {
+            ADD_FAILURE() << "not printed: " << trace();
+            return {};
+        }
+        return {test::readPdf(pdf).text, test::runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified()};
+    }
+
+    // A word-wrapped note holds its words in its box.
+    static void expectNote(const QLabel *nota, const QWidget *root, const QString &testo)
+    {
+        ASSERT_NE(nota, nullptr);
+        EXPECT_TRUE(nota->isVisibleTo(root)) << root->objectName().toStdString();
+        EXPECT_EQ(nota->text(), testo) << root->objectName().toStdString();
+        const int serve = nota->wordWrap() ? nota->heightForWidth(nota->contentsRect().width())
+                                           : nota->fontMetrics().height();
+        EXPECT_LE(serve, nota->contentsRect().height()) << root->objectName().toStdString();
+        if (!nota->wordWrap()) {
+            EXPECT_LE(nota->fontMetrics().horizontalAdvance(testo), nota->contentsRect().width())
+                << root->objectName().toStdString();
+        }
+    }
+
+    QTemporaryDir dir;
+};
+
+void digita(QLineEdit *f, const QString &text)
+{
+    ASSERT_TRUE(f->isEnabled()) << f->objectName().toStdString();
+    f->setFocus(Qt::MouseFocusReason);
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_Backspace);
+    QTest::keyClicks(f, text);
+    QTest::keyClick(f, Qt::Key_Return);
+}
+
+// A design the aiming cannot aim, entered on the venue page as a user does.
+struct Inaccessibile {
+    const char *nome;
+    std::function<void(FormVenue &)> progetta;
+};
+
+const Inaccessibile kInaccessibili[] = {
+    {"KAR705A_12_boxes",
+     [](FormVenue &v) {
+         test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
+         test::pick(v.ComboArrayNumber, QStringLiteral("12"));
+     }},
+    {"KAR703A_over_a_raised_plane",
+     [](FormVenue &v) {
+         test::pick(v.ComboArrayModel, QStringLiteral("KAR703-A"));
+         digita(v.TextFL_lenght, QStringLiteral("30"));
+         v.FlagPlane1->click();
+         digita(v.TextPL1_DIST, QStringLiteral("35"));
+         digita(v.TextPL1_lenght, QStringLiteral("20"));
+         digita(v.TextPL1_ELEV, QStringLiteral("5"));
+         digita(v.TextPL1_height, QStringLiteral("6"));
+         digita(v.TextCOV_end, QStringLiteral("52"));
+         digita(v.TextCOV_begin, QStringLiteral("40"));
+     }},
+};
+
+class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterface<Inaccessibile> {};
+
+} // namespace
+
+// The venue banner says the splays were not computed; so do the array page,
+// the Report page, the preview and the printed page, beside the splays, in
+// the banner's words. The mechanics' verdict is left as the mechanics gave it.
+TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
+{
+    GetParam().progetta(*venue);
+    const QString motivo = QString::fromLatin1(mira::testi::kTargetIrraggiungibile);
+    ASSERT_TRUE(venue->WarningLabel->text().contains(motivo)) << venue->WarningLabel->text().toStdString();
+    const QString nota = QStringLiteral("Splays not computed: ") + motivo;
+    const int n = mw.state().venue.numeroCasse;
+
+    through({"Command2"});
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    FormArrayConfig *a = mw.arrayPage();
+    for (int k = 2; k <= n; ++k)
+        ASSERT_EQ(a->TEXTANG[size_t(k)]->text(), QStringLiteral("0")) << k;
+    expectNote(a->notaSplay, a, nota);
+    test::shot(a, QStringLiteral("unaimed_array_%1").arg(QLatin1String(GetParam().nome)));
+
+    through({"Command5", "Command4", "Command3"});
+    FormStampa *p = preview();
+    ASSERT_NE(p, nullptr);
+    FormReport *r = mw.reportPage();
+    expectNote(r->notaSplay, r, nota);
+    expectNote(p->notaSplay, p, nota);
+    // Below the grid's last row, inside the grid's box.
+    const QRect griglia = p->GrigliaOut->geometry();
+    const int righe = p->GrigliaOut->rowCount();
+    EXPECT_GE(p->notaSplay->y(), griglia.y() + p->GrigliaOut->rowViewportPosition(righe - 1) +
+                                     p->GrigliaOut->rowHeight(righe - 1));
+    EXPECT_LE(p->notaSplay->geometry().bottom(), griglia.bottom());
+    test::shot(r, QStringLiteral("unaimed_report_%1").arg(QLatin1String(GetParam().nome)));
+    const bool verde = !p->PictVERDE->isHidden();
+
+    const Stampato carta = print(*p);
+    EXPECT_TRUE(carta.letto.contains(nota)) << carta.letto.toStdString();
+    // The mechanics' own verdict still stands on paper.
+    EXPECT_EQ(carta.layout.contains(QRegularExpression(QStringLiteral("\\bOK\\b"))), verde);
+}
+
+INSTANTIATE_TEST_SUITE_P(Venues, UnaimedDesign, ::testing::ValuesIn(kInaccessibili),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+// The words go as soon as a run computes the splays, and a new project
+// starts without them.
+TEST_F(UnfinishedDesign, TheWordsGoWhenTheSplaysAreComputedOrANewProjectStarts)
+{
+    kInaccessibili[0].progetta(*venue);
+    ASSERT_FALSE(mw.state().mira.notaSplay().isEmpty());
+    through({"Command2", "Command5", "Command4", "Command3"});
+    FormStampa *p = preview();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->notaSplay->isVisibleTo(p));
+
+    // Back on the venue page, fewer boxes reach the target.
+    toVenue();
+    pick(venue->ComboArrayNumber, "8");
+    ASSERT_FALSE(venue->WarningLabel->text().contains(QLatin1String(mira::testi::kTargetIrraggiungibile)))
+        << venue->WarningLabel->text().toStdString();
+    EXPECT_EQ(mw.state().mira.notaSplay(), QString());
+    FormArrayConfig *a = mw.arrayPage();
+    EXPECT_FALSE(a->notaSplay->isVisibleTo(a));
+    through({"Command2", "Command5", "Command4", "Command3"});
+    p = preview();
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(mw.reportPage()->notaSplay->isVisibleTo(mw.reportPage()));
+    EXPECT_FALSE(p->notaSplay->isVisibleTo(p));
+    EXPECT_FALSE(print(*p).letto.contains(QLatin1String("Splays not computed")));
+
+    // Unaimed again, then File > New: the start project is aimed.
+    toVenue();
+    pick(venue->ComboArrayNumber, "12");
+    ASSERT_TRUE(a->notaSplay->isVisibleTo(a));
+    recorder.queueAnswer(MsgResult::Yes);
+    mw.secondoF_Click(20);
+    EXPECT_EQ(mw.state().mira.notaSplay(), QString());
+    EXPECT_FALSE(a->notaSplay->isVisibleTo(a));
+}
+
+
+namespace {
+class RefusedHole : public UnfinishedDesign, public ::testing::WithParamInterface<bool> {};
+} // namespace
+
+// A flybar hole out of range: the array page shows "--" for its loads and the
+// mechanics refuse it; the preview and the paper show "--" for the position
+// and every load, and no verdict, with one pick point or two.
+TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
+{
+    const bool duePunti = GetParam();
+    pick(venue->ComboArrayModel, "KAR701-A");
+    pick(venue->ComboArrayNumber, "11");
+    type(venue->TextMS_P, "7.8");
+    type(venue->TextFL_lenght, "118");
+    type(venue->TextCOV_begin, "14");
+    type(venue->TextCOV_end, "100");
+    through({"Command2"});
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    FormArrayConfig *a = mw.arrayPage();
+    if (duePunti)
+        a->ArrayFlg_2P->click();
+    recorder.queueAnswer(MsgResult::Ok);
+    a->ArrayFlgManual->click();
+    recorder.queueAnswer(MsgResult::Ok);
+    a->flgMan_saf->click();
+    pick(a->ComboBX[2], "8");
+    ASSERT_TRUE(a->WarningLabel->text().contains(QLatin1String(rig::kPinFuori))) << a->WarningLabel->text().toStdString();
+    ASSERT_TRUE(mw.state().mira.pinFuoriRange);
+    const TestMeccanico &m = mw.state().meccanica;
+    ASSERT_TRUE(m.riggingEseguito);
+    ASSERT_EQ(m.flag1PP, !duePunti);
+    const QString dash = QStringLiteral("--");
+    for (QLineEdit *e : {a->boxFLL_1p, a->boxRLL_1p, a->boxFLL_2p, a->boxRLL_2p, a->p_a_ant, a->p_a_post})
+        ASSERT_EQ(e->text(), dash) << e->objectName().toStdString();
+    recorder.clear();
+    mw.toolbarButton(QStringLiteral("Command5"))->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << "the mechanics refuse the hole";
+
+    through({"Command4", "Command3"});
+    FormStampa *p = preview();
+    ASSERT_NE(p, nullptr);
+    for (QLineEdit *e : {p->FlyPos_1p, p->boxFLL_1p, p->boxRLL_1p, p->boxFLL_2p, p->boxRLL_2p, p->p_a_ant, p->p_a_post})
+        EXPECT_EQ(e->text(), dash) << e->objectName().toStdString();
+    for (const QWidget *b : {p->PictVERDE, p->PictGIALLO, p->PictARANCIO, p->PictROSSO})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+    EXPECT_EQ(p->mass_1p->text(), a->mass_1p->text()); // the mass stands
+
+    const QString carta = print(*p).layout;
+    const QString riga = duePunti ? QStringLiteral("Front pick load\\s+--\\s+kg\\s+Rear pick load\\s+--\\s+kg")
+                                  : QStringLiteral("Flybar position\\s+--\\s");
+    EXPECT_TRUE(carta.contains(QRegularExpression(riga))) << carta.toStdString();
+    EXPECT_TRUE(carta.contains(
+        QRegularExpression(QStringLiteral("Box Front link load\\s+--\\s+kg\\s+Box Rear link load\\s+--\\s+kg"))))
+        << carta.toStdString();
+    EXPECT_FALSE(carta.contains(QRegularExpression(QStringLiteral("\\bOK\\b")))) << carta.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PickPoints, RefusedHole, ::testing::Values(false, true),
+                         [](const auto &caso) { return caso.param ? std::string("two") : std::string("one"); });
