@@ -4,6 +4,13 @@
 // and their follow-ups), the model, count and installation choice, the
 // subwoofer choices and the small options. Attached to a built FormVenue; the
 // page's own procedures (capture, recompute, banner) stay in FormVenue.
+//
+// The handlers live by concern: VenueInputs.cpp (construction, key filter,
+// paste, focus and validation plumbing, number helpers),
+// VenueDimensionInputs.cpp (venue dimensions, planes, coverage, theatre),
+// VenueHeightInputs.cpp (array and stack heights, Auto H / Manual, stage),
+// VenueModelInputs.cpp (model, count, installation, engine),
+// VenueSubInputs.cpp (subwoofer choices and placement).
 #include <QObject>
 #include <QSet>
 #include <QString>

@@ -1,0 +1,31 @@
+#pragma once
+// Small steps the venue page's input handlers share across their files
+// (VenueInputs*.cpp); not for use outside them.
+#include "platform/NumberText.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QString>
+
+namespace qlx::venueInputsDetail {
+
+// Read-only boxes show the start of a long number (feet give many decimals).
+inline void scriviInizio(QLineEdit *e, const QString &t)
+{
+    e->setText(t);
+    e->setCursorPosition(0);
+}
+
+// Keeps a check box's value as code would set it: runs its handler only when
+// the value changes (toggled): a write that changes nothing runs nothing.
+inline void imposta(QCheckBox *c, bool v)
+{
+    if (c->isChecked() != v)
+        c->setChecked(v);
+}
+
+// A height worked out from the subwoofers, in the display unit: two
+// decimals, as the page's other heights (feet give every digit otherwise).
+inline double altezzaMostrata(double metri, double fattore) { return roundHalfEven(metri * fattore, 2); }
+
+} // namespace qlx::venueInputsDetail
