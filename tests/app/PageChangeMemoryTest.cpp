@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib> // defines __GLIBC__ where it applies
@@ -113,6 +114,8 @@ TEST(PageFocus, ComingBackFindsTheFocusWhereItWasLeft)
     FormMDIControllo mw;
     FormVenue *venue = test::iniziaProgetto(mw, "KAR701-A", true);
     ASSERT_NE(venue, nullptr);
+    mw.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mw));
     dipingi();
     auto *campo = venue->findChild<QLineEdit *>(QStringLiteral("TextMT_H"));
     ASSERT_NE(campo, nullptr);
