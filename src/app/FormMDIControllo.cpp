@@ -405,10 +405,14 @@ void FormMDIControllo::hidePage(QWidget *page)
 {
     if (!page)
         return;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(page->parentWidget()))
-        sub->hide();
-    else
-        page->hide();
+    QWidget *finestra = qobject_cast<QMdiSubWindow *>(page->parentWidget());
+    if (!finestra)
+        finestra = page;
+    // Hidden with the focus inside, a page would pass it to its next field,
+    // so that every visit would find the focus one field further on.
+    if (QWidget *fuoco = QApplication::focusWidget(); fuoco && finestra->isAncestorOf(fuoco))
+        setFocus(Qt::OtherFocusReason);
+    finestra->hide();
 }
 
 bool FormMDIControllo::isPageVisible(const QWidget *page) const

@@ -5,6 +5,8 @@
 #include "platform/Twips.h"
 #include "platform/Fonts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -20,17 +22,47 @@ QString cssColour(int64_t rgb)
     const QColor c = winColor(rgb);
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
+
+// Setting a style sheet, even the one a widget has, gives the widget a new
+// palette; a style sheet's colour is also put into a fresh palette every time
+// a button or a combo box is painted. The style keeps its pictures of those
+// controls under the palette's identity, and the picture cache keeps every
+// name it was ever given: each paint would keep a picture and a name afresh.
+// Buttons and combo boxes are therefore coloured through their own palette,
+// set as the style sheet sets it while painting (the same pixels), and a
+// widget already so coloured is left as it is.
+void applicaFoglio(QWidget *w, const QString &foglio)
+{
+    if (w->styleSheet() != foglio)
+        w->setStyleSheet(foglio);
+}
+
+void tintaPalette(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    for (const QPalette::ColorRole ruolo : {QPalette::Button, QPalette::Window, QPalette::Base, w->backgroundRole()})
+        p.setColor(ruolo, c);
+    p.setColor(QPalette::Light, c.lighter(115));
+    p.setColor(QPalette::Midlight, c.lighter(107));
+    p.setColor(QPalette::Dark, c.darker(150));
+    p.setColor(QPalette::Shadow, c.darker(300));
+    if (p != w->palette())
+        w->setPalette(p);
+}
 } // namespace
 
 void coloraSfondo(QWidget *w, int64_t rgb)
 {
-    w->setStyleSheet(QStringLiteral("background-color: %1;").arg(cssColour(rgb)));
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w))
+        tintaPalette(w, winColor(rgb));
+    else
+        applicaFoglio(w, QStringLiteral("background-color: %1;").arg(cssColour(rgb)));
     w->setProperty("BackColor", qlonglong(rgb));
 }
 
 void coloraSfondoTesto(QWidget *w, int64_t sfondo, int64_t testo)
 {
-    w->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(cssColour(sfondo), cssColour(testo)));
+    applicaFoglio(w, QStringLiteral("background-color: %1; color: %2;").arg(cssColour(sfondo), cssColour(testo)));
     w->setProperty("BackColor", qlonglong(sfondo));
     w->setProperty("ForeColor", qlonglong(testo));
 }
