@@ -1090,7 +1090,6 @@ void FormArrayConfig::confermaGriglia()
 void FormArrayConfig::baricentro2()
 {
     calcolaRigging();
-    caricaDati();
 }
 
 // ---------------------------------------------------------------------------
@@ -1179,16 +1178,21 @@ void FormArrayConfig::aggiornaGeometria()
 // ---------------------------------------------------------------------------
 // Rigging
 
+// The rigging run and the hole check are one step: the boxes then show the
+// run's figures with the hole that run found.
 void FormArrayConfig::calcolaRigging()
+{
+    eseguiRigging();
+    caricaDati();
+}
+
+void FormArrayConfig::eseguiRigging()
 {
     if (!m_state.venue.flagSospeso) {
         rig::azzeraRiggingVolato(m_state.meccanica);
         for (QLineEdit *e : {mass_1p, mass_2p, FlyPos_1p})
             e->clear();
-        m_linkFront.clear();
-        m_linkRear.clear();
-        scriviCarichiLink();
-        scriviCarichiPresa();
+        scriviCarichi();
         verificaStabilitaStack();
         return;
     }
@@ -1208,7 +1212,8 @@ void FormArrayConfig::calcolaRigging()
     if (!kar705) {
         for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
             l->hide();
-        if (e.verdetto) {
+        // A hole the mechanics refuse has no verdict.
+        if (e.verdetto && !e.foro.fuoriRange) {
             switch (*e.verdetto) {
             case rig::ClasseSF::Verde: PictVERDE->show(); break;
             case rig::ClasseSF::Giallo: PictGIALLO->show(); break;
@@ -1232,9 +1237,6 @@ void FormArrayConfig::calcolaRigging()
     if (kar705) {
         FlyPos_1p->setFixedWidth(larga);
         FlyPos_1p->setText(QStringLiteral("Pin A: ") + LabelPina->text() + QStringLiteral("Pin B: ") + LabelPinb->text());
-        m_linkFront = testoIntero(e.linkFront);
-        m_linkRear = testoIntero(e.linkRear);
-        scriviCarichiLink();
     }
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);
@@ -1244,48 +1246,30 @@ void FormArrayConfig::calcolaRigging()
     if (!kar705) {
         FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
         FlyPos_1p->setText(QString::number(t.foroFlybar));
-        m_linkFront = testoIntero(e.linkFront * fm);
-        m_linkRear = testoIntero(e.linkRear * fm);
-        scriviCarichiLink();
     }
-    scriviCarichiPresa();
+    scriviCarichi();
     if (e.messaggioNegativo)
         messageBox(QLatin1String(rig::kNegativo));
 }
 
-// The only writer of the four link-load boxes: the loads of the last rigging
-// run, or "--" while the flown hole is out of range.
-void FormArrayConfig::scriviCarichiLink()
-{
-    const bool fuori = rig::foroFuoriRange(m_state);
-    const QString front = fuori ? QStringLiteral("--") : m_linkFront;
-    const QString rear = fuori ? QStringLiteral("--") : m_linkRear;
-    boxFLL_1p->setText(front);
-    boxFLL_2p->setText(front);
-    boxRLL_1p->setText(rear);
-    boxRLL_2p->setText(rear);
-}
-
-// The only writer of the two pick-load boxes: it judges the hole itself, so
-// whichever of the rigging run and the page refresh comes last, a hole out of
-// range shows "--".
-void FormArrayConfig::scriviCarichiPresa()
+// The only writer of the link- and pick-load boxes, in the texts the report
+// prints; a stacked array hangs from nothing and leaves them empty.
+void FormArrayConfig::scriviCarichi()
 {
     if (!m_state.venue.flagSospeso) {
-        p_a_ant->clear();
-        p_a_post->clear();
+        for (QLineEdit *e : {boxFLL_1p, boxFLL_2p, boxRLL_1p, boxRLL_2p, p_a_ant, p_a_post})
+            e->clear();
         return;
     }
-    const TestMeccanico &t = m_state.meccanica;
-    const double fm = m_state.unita.fattoreMassa();
-    const double ant = roundHalfEven(t.frontPickLoad * fm);
-    const double post = roundHalfEven(t.rearPickLoad * fm);
-    const bool fuori = rig::foroFuoriRange(m_state);
-    const bool senzaCarico = ant == 0 && post == 0;
-    p_a_ant->setText(fuori || senzaCarico ? QStringLiteral("--") : numText(ant));
-    p_a_post->setText(fuori || senzaCarico ? QStringLiteral("--") : numText(post));
-    p_a_ant->setEnabled(!senzaCarico);
-    p_a_post->setEnabled(!senzaCarico);
+    const rig::TestiCarichi c = rig::testiCarichi(m_state);
+    boxFLL_1p->setText(c.linkFront);
+    boxFLL_2p->setText(c.linkFront);
+    boxRLL_1p->setText(c.linkRear);
+    boxRLL_2p->setText(c.linkRear);
+    p_a_ant->setText(c.presaFront);
+    p_a_post->setText(c.presaRear);
+    p_a_ant->setEnabled(c.presaConCarico);
+    p_a_post->setEnabled(c.presaConCarico);
 }
 
 void FormArrayConfig::mostraMarcatore(const QString &gruppo, int indice, bool visibile)
@@ -1331,8 +1315,7 @@ void FormArrayConfig::caricaDati()
     for (QLabel *l : {LabelPina, LabelPinb, foroN705, rearfront705})
         l->setText(QStringLiteral("--"));
 
-    scriviCarichiLink();
-    scriviCarichiPresa();
+    scriviCarichi();
     const bool kar705 = v.codiceModello == catalogo::Kar705;
     const bool fuori = m_state.mira.pinFuoriRange;
     auto estremi = [this] {
@@ -1415,7 +1398,6 @@ void FormArrayConfig::ArrayFlgFRONT_Click()
         return;
     Picture1[1]->setVisible(!front);
     calcolaRigging();
-    caricaDati();
     const bool due = ArrayFlg_2P->isChecked();
     PictFRONT_2p->setVisible(due && front);
     PictREAR_2p->setVisible(due && !front);
@@ -1443,7 +1425,6 @@ void FormArrayConfig::ArrayFlg_2P_Click()
     t.flag1PP = !due;
     t.tag = QLatin1String(rig::kTagOK);
     calcolaRigging();
-    caricaDati();
     if (kar703) {
         PictFRONT_2p->setVisible(due && ArrayFlgFRONT->isChecked());
         PictREAR_2p->setVisible(due && !ArrayFlgFRONT->isChecked());
@@ -1454,7 +1435,6 @@ void FormArrayConfig::ArrayFlg_2P_Click()
     Frame1pp->setVisible(!due);
     // Either way the loads change: the rigging runs for the option now on.
     calcolaRigging();
-    caricaDati();
 }
 
 // ---------------------------------------------------------------------------
