@@ -687,10 +687,8 @@ void FormMDIControllo::switchArray(const QString &sorgente)
         arr->aggiornaCluster2();
     else
         arr->aggiornaCluster();
-    if (!daMeccanica) {
+    if (!daMeccanica)
         arr->calcolaRigging();
-        arr->caricaDati();
-    }
     arr->aggiornaGeometria();
     showPageMaximized(arr);
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Array);

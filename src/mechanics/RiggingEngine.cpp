@@ -524,7 +524,11 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
     e.Xg = b.Xg;
     e.Yg = b.Yg;
 
+    e.foro = verificaForo(in.codiceModello, foro);
+    t.foroFuoriRange = e.foro.fuoriRange;
     verdettoComponenti(t, e, m, N, in.flag1PP);
+    t.caricoLinkFront = e.linkFront;
+    t.caricoLinkRear = e.linkRear;
     baricentroETiri(t, m, b, a, in.flag1PP);
     t.tag = tagVolato(t);
     t.riggingEseguito = true;
@@ -561,16 +565,26 @@ std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s)
     return ingressoDaAngoli(s, (ed.manuale && ed.grigliaAttiva) ? ed.griglia : ed.calcolati[1], ed.combo);
 }
 
-std::optional<EsitoRigging> riggingDelProgetto(const ProjectState &s)
+TestiCarichi testiCarichi(const ProjectState &s)
 {
-    const std::optional<IngressoRigging> in = ingressoDaEditore(s);
-    if (!s.venue.flagSospeso || !in)
-        return std::nullopt;
-    TestMeccanico copia = s.meccanica;
-    EsitoRigging e = calcolaRigging(copia, *in);
-    if (!e.eseguito)
-        return std::nullopt;
-    return e;
+    const TestMeccanico &t = s.meccanica;
+    const QString nessuno = QStringLiteral("--");
+    TestiCarichi c{nessuno, nessuno, nessuno, nessuno};
+    if (!s.venue.flagSospeso || !t.riggingEseguito)
+        return c;
+    const double ant = roundHalfEven(s.unita.kgMostrati(t.frontPickLoad));
+    const double post = roundHalfEven(s.unita.kgMostrati(t.rearPickLoad));
+    c.presaConCarico = ant != 0 || post != 0;
+    if (t.foroFuoriRange)
+        return c;
+    const UnitaMisura u = unitaCarichiLink(s.venue.codiceModello, s.unita);
+    c.linkFront = numText(roundHalfEven(u.kgMostrati(t.caricoLinkFront)));
+    c.linkRear = numText(roundHalfEven(u.kgMostrati(t.caricoLinkRear)));
+    if (c.presaConCarico) {
+        c.presaFront = numText(ant);
+        c.presaRear = numText(post);
+    }
+    return c;
 }
 
 DirezioneRear direzioneRear(const TestMeccanico &t)

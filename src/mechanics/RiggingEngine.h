@@ -159,6 +159,7 @@ struct EsitoRigging {
     bool eseguito = false;
     QString avviso;                   // a guard's reason when not run (banner)
     bool messaggioNegativo = false;   // single-point NEGATIVE message
+    EsitoForo foro;                   // the hole of this run, judged with its figures
     std::optional<ClasseSF> verdetto; // models 1..3
     double Xg = 0, Yg = 0;
     // Link loads of the page's boxes, unrounded, before the mass unit.
@@ -198,14 +199,23 @@ inline UnitaMisura unitaCarichiLink(catalogo::CodiceModello modello, const Unita
     return modello == catalogo::Kar705 ? UnitaMisura::metrica() : unita;
 }
 
+// The texts of the load boxes, the same on the array page, the preview and
+// the print: the link loads in their unit (unitaCarichiLink), the pick loads
+// in the design's mass unit, each rounded to whole units; "--" for a design
+// not flown, a rigging that has not run for it, or a hole its last run found
+// out of range. Pick loads that both round to 0 (one pick point, or no run
+// yet) read "--" as well, and leave presaConCarico false.
+struct TestiCarichi {
+    QString linkFront, linkRear;
+    QString presaFront, presaRear;
+    bool presaConCarico = false;
+};
+TestiCarichi testiCarichi(const ProjectState &s);
+
 // The rigging inputs from the splay editor as the array page last accepted
 // it (the typed grid angle in manual mode when on, else the computed top).
 std::optional<IngressoRigging> ingressoDaEditore(const ProjectState &s);
 
-// The engine's record for the design as it stands, worked on a copy of the
-// rigging results (the state is not touched); none for a stacked array or
-// angles that cannot be read.
-std::optional<EsitoRigging> riggingDelProgetto(const ProjectState &s);
 
 // Rear bracket: the direction whose factor governs (the smaller one).
 struct DirezioneRear {

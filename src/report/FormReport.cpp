@@ -262,14 +262,13 @@ void FormReport::Command1_Click()
     s.FlyPos_1p->resize(kar705 ? 3 * larghezza : larghezza, s.FlyPos_1p->height());
     s.FlyPos_1p->setText(report::testoPosizioneFlybar(m_state));
 
-    const report::CarichiLink link = report::carichiLink(m_state);
-    s.boxFLL_1p->setText(link.fronte);
-    s.boxFLL_2p->setText(link.fronte);
-    s.boxRLL_1p->setText(link.retro);
-    s.boxRLL_2p->setText(link.retro);
-    const report::CarichiLink presa = report::carichiPresa(m_state);
-    s.p_a_ant->setText(presa.fronte);
-    s.p_a_post->setText(presa.retro);
+    const rig::TestiCarichi carichi = rig::testiCarichi(m_state);
+    s.boxFLL_1p->setText(carichi.linkFront);
+    s.boxFLL_2p->setText(carichi.linkFront);
+    s.boxRLL_1p->setText(carichi.linkRear);
+    s.boxRLL_2p->setText(carichi.linkRear);
+    s.p_a_ant->setText(carichi.presaFront);
+    s.p_a_post->setText(carichi.presaRear);
     // A hang the two hoists cannot share is printed in red.
     const bool impossibile = v.flagSospeso && mec.riggingEseguito && rig::dueTiriImpossibile(mec);
     for (QLineEdit *box : {s.p_a_ant, s.p_a_post}) {

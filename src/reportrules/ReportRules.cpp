@@ -193,29 +193,6 @@ QString testoSubSospesi(const ProjectState &s)
     return stack.isEmpty() ? QStringLiteral("--") : stack;
 }
 
-CarichiLink carichiLink(const ProjectState &s)
-{
-    const TestMeccanico &m = s.meccanica;
-    const QString nessuno = QStringLiteral("--");
-    if (!s.venue.flagSospeso || !m.riggingEseguito || rig::foroFuoriRange(s))
-        return {nessuno, nessuno};
-    const UnitaMisura unita = rig::unitaCarichiLink(s.venue.codiceModello, s.unita);
-    if (s.venue.codiceModello != catalogo::Kar705)
-        return {testoMassa(rig::caricoLinkAnteriore(m), unita), testoMassa(rig::caricoLinkPosteriore(m), unita)};
-    // The KAR705-A's loads come from its own rigging run's component table.
-    const std::optional<rig::EsitoRigging> e = rig::riggingDelProgetto(s);
-    if (!e)
-        return {nessuno, nessuno};
-    return {testoMassa(e->linkFront, unita), testoMassa(e->linkRear, unita)};
-}
-
-CarichiLink carichiPresa(const ProjectState &s)
-{
-    if (rig::foroFuoriRange(s))
-        return {QStringLiteral("--"), QStringLiteral("--")};
-    return {testoMassa(s.meccanica.frontPickLoad, s.unita), testoMassa(s.meccanica.rearPickLoad, s.unita)};
-}
-
 QString testoPosizioneFlybar(const ProjectState &s)
 {
     if (rig::foroFuoriRange(s))

@@ -69,17 +69,6 @@ QString testoMassa(double kg, const UnitaMisura &u);
 QString testoSubLiberi(const ProjectState &s);
 QString testoSubSospesi(const ProjectState &s);
 
-// The front and rear link loads the preview prints, display mass units:
-// models 1 to 3 from the rigging results, the KAR705-A from the engine's
-// record of the design (its loads are not kept in the results); none when
-// the rigging has not run for the design or its hole is out of range.
-struct CarichiLink {
-    QString fronte, retro;
-};
-CarichiLink carichiLink(const ProjectState &s);
-// The front and rear pick loads; none for a hole out of range.
-CarichiLink carichiPresa(const ProjectState &s);
-
 // The flybar-position box: hole number, or for the KAR705-A the array page's pins.
 QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,
                              const QString &pinB);

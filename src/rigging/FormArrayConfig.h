@@ -92,6 +92,7 @@ public:
     void aggiornaGeometria();
 
     // --- rigging, pins, options ---
+    // Runs the rigging and shows its figures with the hole it found.
     void calcolaRigging();
     void caricaDati();
     void ArrayFlgFRONT_Click();
@@ -209,8 +210,9 @@ private:
     void buildBannerEConsiglio();
     QLineEdit *uscita(const QString &name, QWidget *parent, bool bloccaDelete);
     void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
-    void scriviCarichiPresa();
-    void scriviCarichiLink();
+    // The rigging run alone; calcolaRigging shows its hole.
+    void eseguiRigging();
+    void scriviCarichi();
     // The splay rows from the state: lists, texts, which rows show, the grid captions.
     void mostraRighe();
     void mostraNotaSplay();
@@ -237,7 +239,6 @@ private:
     bool m_loaded = false;
     int m_flyPosLarghezza = 0; // FlyPos_1p's design width and place, remembered at first use
     int m_flyPosX = 0;
-    QString m_linkFront, m_linkRear; // the link loads of the last rigging run, as shown
     QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
     std::map<QString, TestoDidascalia> m_testiDidascalie; // the texts of didascalie, by the same names
 };

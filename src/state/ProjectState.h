@@ -198,6 +198,12 @@ struct TestMeccanico {
     // True once the rigging has been computed for the current design; the
     // report shows no verdict before that.
     bool riggingEseguito = false;
+    // The last rigging run's own hole verdict and link loads (kg, before the
+    // mass unit), written with its other figures: every page shows the loads
+    // from these, never from a hole judged apart from the run.
+    bool foroFuoriRange = false;
+    double caricoLinkFront = 0.0;
+    double caricoLinkRear = 0.0;
 };
 
 // Angle rows 1..20 of the array page, degrees; a row without a value is

@@ -145,6 +145,8 @@ TEST_F(ReportPreview, FlownDesignFillsTheMechanicsAndViews)
     s.meccanica.flybarTensileLoad = 800;
     s.meccanica.rearBracketLoadMax = -900;
     s.meccanica.rearBracketLoadMin = 300;
+    s.meccanica.caricoLinkFront = rig::caricoLinkAnteriore(s.meccanica);
+    s.meccanica.caricoLinkRear = rig::caricoLinkPosteriore(s.meccanica);
     s.ritardoSub = 12.5;
     s.venue.numSubSospesi = 2;
     FormStampa &p = prepara();
@@ -254,6 +256,8 @@ TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
     s.meccanica.clusterMinSF = 0.5; // left by another model
     s.meccanica.sfMinimo705 = 9;
     s.meccanica.flybarShearLoad = 5000; // likewise
+    s.meccanica.caricoLinkFront = 150.4; // its own run's component table, kilograms
+    s.meccanica.caricoLinkRear = -60.2;
     FormStampa &p = prepara();
     const int larga = p.FlyPos_1p->width();
 
@@ -266,8 +270,9 @@ TEST_F(ReportPreview, Kar705ShowsItsPinsLoadsAndVerdict)
     EXPECT_TRUE(p.hideCD->isHidden());
     const rig::Pin705 pin = rig::pin705(1);
     EXPECT_EQ(p.FlyPos_1p->text(), QStringLiteral("Pin A: %1  Pin B: %2").arg(pin.pinA).arg(pin.pinB));
-    // No splay rows in this design's editor: no loads to print.
-    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("--"));
+    // The loads its rigging run kept.
+    EXPECT_EQ(p.boxFLL_1p->text(), QStringLiteral("150"));
+    EXPECT_EQ(p.boxRLL_1p->text(), QStringLiteral("-60"));
     EXPECT_FALSE(p.PictVERDE->isHidden());
     EXPECT_TRUE(p.PictROSSO->isHidden());
 

@@ -302,8 +302,10 @@ TEST_F(StackReport, FlownFiguresArePrintedAsTheArrayPageShowsThem)
                 EXPECT_EQ(p->p_a_post->text(), numText(roundHalfEven(m.rearPickLoad)));
                 EXPECT_NEAR(m.frontPickLoad + m.rearPickLoad, m.massaTotale, 1e-9);
             } else {
-                EXPECT_EQ(p->p_a_ant->text(), QStringLiteral("0"));
-                EXPECT_EQ(p->p_a_post->text(), QStringLiteral("0"));
+                // No hoist load to share: "--" on paper as on the page.
+                EXPECT_EQ(p->p_a_ant->text(), QStringLiteral("--"));
+                EXPECT_EQ(p->p_a_post->text(), QStringLiteral("--"));
+                EXPECT_EQ(p->p_a_ant->text(), a->p_a_ant->text());
             }
             // The lowest point in the unit of its caption, the array page's own text.
             EXPECT_EQ(p->Text_LCP1->text(), a->Text_LCP1->text());
@@ -725,3 +727,78 @@ TEST_F(ReportedHangs, TwelveKar705AOnTheStartUpVenue)
     pick(venue->ComboArrayNumber, QStringLiteral("12"));
     expectEveryLabelLevel("KAR705-A", 12, "start-up");
 }
+
+namespace {
+
+// The load boxes the array page shows and the ones the preview (and so the
+// paper) prints give one text on every road: figures for a hole in range,
+// "--" for a hole the mechanics refuse, "--" for two hoists whose run left
+// them no load; a refused hole has no verdict on either page.
+TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
+{
+    enum class Caso { InRange, FuoriRange, DueTiriScarichi };
+    const struct {
+        const char *modello;
+        double fuori; // a typed grid angle that puts the hole past the flybar
+    } modelli[] = {{"KAR703-A", -40}, {"KAR701-A", -40}, {"MZR502-A", -40}, {"KAR705-A", -40}};
+    for (const auto &m : modelli) {
+        for (const Caso caso : {Caso::InRange, Caso::FuoriRange, Caso::DueTiriScarichi}) {
+            SCOPED_TRACE(std::string(m.modello) + " case " + std::to_string(int(caso)));
+            // A refused or impossible hang blocks the toolbar's way back.
+            mw.commandSwitch(nav::Pagina::Venue);
+            flown(m.modello);
+            mw.toolbarButton(QStringLiteral("Command2"))->click();
+            ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+            FormArrayConfig *a = mw.arrayPage();
+            ProjectState &s = mw.state();
+            // Two pick points where the model has them (not the MZR502-A).
+            if (a->ArrayFlg_2P->isEnabled() && !a->ArrayFlg_2P->isChecked())
+                a->ArrayFlg_2P->click();
+            const bool duePunti = !s.meccanica.flag1PP;
+            if (caso == Caso::FuoriRange) {
+                s.editor.manuale = s.editor.grigliaAttiva = true;
+                s.editor.griglia = m.fuori;
+                a->calcolaRigging();
+                ASSERT_TRUE(s.meccanica.riggingEseguito);
+                ASSERT_TRUE(s.meccanica.foroFuoriRange) << s.meccanica.foroFlybar;
+            } else if (caso == Caso::DueTiriScarichi) {
+                // A run with one pick point leaves the hoists no load; the
+                // option turned to two without a run since.
+                s.meccanica.flag1PP = true;
+                a->calcolaRigging();
+                s.meccanica.flag1PP = false;
+                a->caricaDati();
+            }
+            QStringList pagina, carta;
+            for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p", "p_a_ant", "p_a_post"})
+                pagina << a->findChild<QLineEdit *>(QLatin1String(box))->text();
+            std::vector<bool> verdettoPagina;
+            for (QLabel *l : {a->PictVERDE, a->PictGIALLO, a->PictARANCIO, a->PictROSSO})
+                verdettoPagina.push_back(l->isVisibleTo(a));
+            FormStampa *p = report(false);
+            ASSERT_NE(p, nullptr);
+            for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p", "p_a_ant", "p_a_post"})
+                carta << p->findChild<QLineEdit *>(QLatin1String(box))->text();
+            // Back to a hang the toolbar lets go of.
+            s.editor.manuale = s.editor.grigliaAttiva = false;
+            if (a->ArrayFlg_2P->isChecked())
+                a->ArrayFlg_1P->click();
+            a->calcolaRigging();
+            ASSERT_FALSE(a->warningBlinking()) << a->WarningLabel->text().toStdString();
+            EXPECT_EQ(carta, pagina);
+            const QString dash = QStringLiteral("--");
+            EXPECT_EQ(pagina.mid(0, 4).count(dash), caso == Caso::FuoriRange ? 4 : 0) << pagina.join(' ').toStdString();
+            EXPECT_EQ(pagina.mid(4).count(dash), caso == Caso::InRange && duePunti ? 0 : 2) << pagina.join(' ').toStdString();
+            if (QLatin1String(m.modello) != QLatin1String("KAR705-A")) {
+                std::vector<bool> verdettoCarta;
+                for (const QWidget *l : std::initializer_list<const QWidget *>{p->PictVERDE, p->PictGIALLO, p->PictARANCIO, p->PictROSSO})
+                    verdettoCarta.push_back(l->isVisibleTo(p));
+                EXPECT_EQ(verdettoPagina, verdettoCarta);
+                EXPECT_EQ(std::count(verdettoPagina.begin(), verdettoPagina.end(), true),
+                          caso == Caso::FuoriRange ? 0 : 1);
+            }
+        }
+    }
+}
+
+} // namespace

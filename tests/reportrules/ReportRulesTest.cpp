@@ -346,11 +346,12 @@ TEST(ReportRefusedHole, NoPositionPinsLoadsOrVerdictPastTheFlybar)
         s.meccanica.rearPickLoad = 80;
         EXPECT_EQ(testoPosizioneFlybar(s) == dash, c.fuori);
         EXPECT_EQ(badgeStampa(s) == Badge::Nessuno, c.fuori);
-        EXPECT_EQ(carichiPresa(s).fronte == dash && carichiPresa(s).retro == dash, c.fuori);
-        // The KAR705-A's link loads need its whole design.
-        if (c.modello != catalogo::Kar705) {
-            EXPECT_EQ(carichiLink(s).fronte == dash && carichiLink(s).retro == dash, c.fuori);
-        }
+        s.meccanica.foroFuoriRange = c.fuori; // as the run that found the hole judged it
+        s.meccanica.caricoLinkFront = 40;
+        s.meccanica.caricoLinkRear = 30;
+        const rig::TestiCarichi t = rig::testiCarichi(s);
+        EXPECT_EQ(t.presaFront == dash && t.presaRear == dash, c.fuori);
+        EXPECT_EQ(t.linkFront == dash && t.linkRear == dash, c.fuori);
         const Overlay705 o = overlay705(false, c.foro, c.fuori);
         const std::optional<QString> pin = c.foro % 2 == 0 ? o.pinA : o.pinC;
         EXPECT_EQ(pin == dash, c.fuori);

@@ -387,6 +387,28 @@ TEST_F(ArrayPage, LoadsOfAHoleOutOfRangeStayBlankWhicheverRefreshRunsLast)
         EXPECT_NE(text(e), "--") << e->objectName().toStdString();
 }
 
+// The load boxes show a run's figures with the hole that same run found: a
+// hole written apart from the run (the venue page's pin test writes one) does
+// not let a refused run's loads through.
+TEST_F(ArrayPage, TheLoadBoxesFollowTheHoleTheirOwnRunFound)
+{
+    flown("KAR703-A", 11);
+    page->ArrayFlgREAR->click();
+    page->ArrayFlg_2P->click();
+    ProjectState &s = mw.state();
+    ASSERT_TRUE(s.meccanica.foroFuoriRange);
+    s.meccanica.foroFlybar = 5;
+    page->caricaDati();
+    for (QLineEdit *e : {page->p_a_ant, page->p_a_post, page->boxFLL_1p, page->boxFLL_2p, page->boxRLL_1p,
+                         page->boxRLL_2p})
+        EXPECT_EQ(text(e), "--") << e->objectName().toStdString();
+    // The next run judges its own hole again.
+    page->ArrayFlgFRONT->click();
+    ASSERT_FALSE(s.meccanica.foroFuoriRange);
+    EXPECT_EQ(text(page->p_a_ant), numText(roundHalfEven(s.meccanica.frontPickLoad)));
+    EXPECT_EQ(text(page->boxFLL_2p), numText(roundHalfEven(s.meccanica.caricoLinkFront)));
+}
+
 TEST_F(ArrayPage, AnImpossibleTwoHoistHangIsJudgedOnEveryRunAndBlocksTheRoad)
 {
     model("KAR703-A");
@@ -639,6 +661,7 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         SCOPED_TRACE(catalogo::nomeModello(c.modello).toStdString() + " hole " + std::to_string(c.foro));
         s.venue.codiceModello = c.modello;
         s.meccanica.foroFlybar = c.foro;
+        s.meccanica.foroFuoriRange = !c.banner.isEmpty(); // as the run that found the hole judged it
         s.meccanica.flag1PP = true;
         page->caricaDati();
         EXPECT_EQ(page->WarningLabel->text(), c.banner);

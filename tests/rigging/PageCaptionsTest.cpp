@@ -58,14 +58,14 @@ double fattoreDidascalia(const QString &didascalia, const UnitaMisura &u)
 // worked out again from the design in kilograms and metres.
 void controllaUnitaArray(FormArrayConfig *page, const ProjectState &s, bool piedi)
 {
-    const std::optional<rig::EsitoRigging> e = rig::riggingDelProgetto(s);
+    const TestMeccanico &t = s.meccanica;
     std::map<QString, std::optional<double>> chili = {
         {"mass_1p", s.meccanica.massaTotale}, {"mass_2p", s.meccanica.massaTotale},
         {"p_a_ant", s.meccanica.frontPickLoad}, {"p_a_post", s.meccanica.rearPickLoad},
     };
-    if (e) {
-        chili["boxFLL_1p"] = chili["boxFLL_2p"] = e->linkFront;
-        chili["boxRLL_1p"] = chili["boxRLL_2p"] = e->linkRear;
+    if (s.venue.flagSospeso && t.riggingEseguito) {
+        chili["boxFLL_1p"] = chili["boxFLL_2p"] = t.caricoLinkFront;
+        chili["boxRLL_1p"] = chili["boxRLL_2p"] = t.caricoLinkRear;
     }
     chili["TextTotLoad"] = s.venue.flagSospeso
                                ? std::optional<double>(s.meccanica.massaTotale)

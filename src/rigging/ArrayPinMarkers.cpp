@@ -1,0 +1,119 @@
+// The Array Configuration page's hole check and pin markers: the banner of a
+// hole out of range, the flybar's hole markers and the KAR705-A brackets and pins.
+#include "rigging/FormArrayConfig.h"
+#include "rigging/ArrayPageLocal.h"
+
+#include "platform/Catalogo.h"
+#include "mechanics/RiggingEngine.h"
+#include "rigging/ArrayArtwork.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace qlx {
+
+using arraypage::testoIntero;
+
+void FormArrayConfig::mostraMarcatore(const QString &gruppo, int indice, bool visibile)
+{
+    const auto g = marcatori.find(gruppo);
+    if (g == marcatori.end())
+        return;
+    const auto m = g->second.find(indice);
+    if (m != g->second.end())
+        m->second->setVisible(visibile);
+}
+
+void FormArrayConfig::caricaDati()
+{
+    const auto &v = m_state.venue;
+    TestMeccanico &t = m_state.meccanica;
+    const double fm = m_state.unita.fattoreMassa();
+    // The total of the load panel is the mass the engine (or the stack panel) found.
+    if (v.flagSospeso) {
+        TextTotLoad->setText(testoIntero(t.massaTotale * fm));
+    } else {
+        const auto massa = parseNumber(rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack,
+                                                            m_state.sub.pesoSubStack));
+        TextTotLoad->setText(testoIntero(massa.value_or(0) * fm));
+        return;
+    }
+    m_state.mira.pinFuoriRange = false;
+    banner.clear();
+    timerOff();
+    freccia->hide();
+    const int L = t.foroFlybar;
+    const rig::EsitoForo f = rig::verificaForo(v.codiceModello, L);
+    for (const QString &m : f.messaggi)
+        aggiungiWarningArray(banner, m);
+    m_state.mira.pinFuoriRange = f.fuoriRange;
+    if (!m_avvisoRigging.isEmpty())
+        aggiungiWarningArray(banner, m_avvisoRigging);
+
+    for (QLabel *st : Staffa705)
+        st->hide();
+    protoFrontLarge->hide();
+    protoRetroLarge->hide();
+    for (QLabel *l : {LabelPina, LabelPinb, foroN705, rearfront705})
+        l->setText(QStringLiteral("--"));
+
+    scriviCarichi();
+    const bool kar705 = v.codiceModello == catalogo::Kar705;
+    const bool fuori = m_state.mira.pinFuoriRange;
+    auto estremi = [this] {
+        Staffa705[0]->setPixmap(arrayArt::staffa705(true));
+        Staffa705[21]->setPixmap(arrayArt::staffa705(false));
+        Staffa705[0]->show();
+        Staffa705[21]->show();
+    };
+    if (fuori || !kar705) {
+        if (ArrayFlg_2P->isChecked())
+            estremi();
+        for (auto &g : marcatori)
+            for (auto &m : g.second)
+                m.second->hide();
+        if (t.flag1PP && !fuori) {
+            const bool mzr = v.codiceModello == catalogo::Mzr502;
+            Hide17->setVisible(!mzr);
+            Hide17_2->setVisible(!mzr);
+            const QStringList foro = {QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
+                                      QStringLiteral("Label5")};
+            if (L == 17) {
+                for (const QString &g : foro)
+                    mostraMarcatore(g, 0, true);
+                mostraMarcatore(QStringLiteral("Line16"), 2, true);
+                mostraMarcatore(QStringLiteral("Label5"), 1, true);
+            } else {
+                for (const QString &g : foro) {
+                    mostraMarcatore(g, 20 + L, true);
+                    mostraMarcatore(g, 53 - L, true);
+                }
+                if (L <= 9)
+                    for (const char *g : {"Shape5", "Line4", "Line6", "Label20"})
+                        mostraMarcatore(QLatin1String(g), L - 1, true);
+            }
+            for (const char *g : {"bollinoForoMZR", "LineMZRv", "LineMZRo", "numMZR"})
+                mostraMarcatore(QLatin1String(g), L - 1, true);
+        }
+    } else if (ArrayFlg_2P->isChecked()) {
+        estremi();
+    } else {
+        const rig::Pin705 p = rig::pin705(L);
+        foroN705->setText(QString::number(L));
+        rearfront705->setText(p.direzione);
+        protoFrontLarge->setVisible(p.fronte);
+        protoRetroLarge->setVisible(!p.fronte);
+        if (p.staffa >= 0 && p.staffa <= 21) {
+            Staffa705[size_t(p.staffa)]->setPixmap(arrayArt::staffa705(p.fronte));
+            Staffa705[size_t(p.staffa)]->show();
+        }
+        LabelPina->setText(QString::number(p.pinA));
+        LabelPinb->setText(QString::number(p.pinB));
+        FlyPos_1p->setText(QStringLiteral("Pin A: %1  Pin B: %2").arg(p.pinA).arg(p.pinB));
+    }
+    // Two pick points: a hoist without load is judged on every run.
+    dueTiri();
+}
+
+} // namespace qlx

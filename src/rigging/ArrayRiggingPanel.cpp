@@ -1,0 +1,237 @@
+// The Array Configuration page's rigging panel: the rigging run with its
+// hole, the load boxes, the verdict, the two-hoist rule and the mounting and
+// pick-point options.
+#include "rigging/FormArrayConfig.h"
+#include "rigging/ArrayPageLocal.h"
+
+#include "platform/Dialogs.h"
+#include "mechanics/RiggingEngine.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace qlx {
+
+using arraypage::testoIntero;
+
+// The rigging run and the hole check are one step: the boxes then show the
+// run's figures with the hole that run found.
+void FormArrayConfig::calcolaRigging()
+{
+    eseguiRigging();
+    caricaDati();
+}
+
+void FormArrayConfig::eseguiRigging()
+{
+    if (!m_state.venue.flagSospeso) {
+        rig::azzeraRiggingVolato(m_state.meccanica);
+        for (QLineEdit *e : {mass_1p, mass_2p, FlyPos_1p})
+            e->clear();
+        scriviCarichi();
+        verificaStabilitaStack();
+        return;
+    }
+    m_avvisoRigging.clear();
+    const std::optional<rig::IngressoRigging> in = rig::ingressoDaEditore(m_state);
+    if (!in)
+        return;
+    TestMeccanico &t = m_state.meccanica;
+    const rig::EsitoRigging e = rig::calcolaRigging(t, *in);
+    if (!e.eseguito) {
+        m_avvisoRigging = e.avviso;
+        return;
+    }
+    const bool kar705 = m_state.venue.codiceModello == catalogo::Kar705;
+    const double fm = m_state.unita.fattoreMassa();
+    mostraDidascalie();
+    if (!kar705) {
+        for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
+            l->hide();
+        // A hole the mechanics refuse has no verdict.
+        if (e.verdetto && !e.foro.fuoriRange) {
+            switch (*e.verdetto) {
+            case rig::ClasseSF::Verde: PictVERDE->show(); break;
+            case rig::ClasseSF::Giallo: PictGIALLO->show(); break;
+            case rig::ClasseSF::Arancio: PictARANCIO->show(); break;
+            case rig::ClasseSF::Rosso: PictROSSO->show(); break;
+            }
+        }
+    }
+    if (m_flyPosLarghezza == 0) {
+        m_flyPosLarghezza = FlyPos_1p->width();
+        m_flyPosX = FlyPos_1p->x();
+    }
+    // The KAR705-A's pin pair needs three boxes' width, more than the frame
+    // has beside the caption: the box then takes the caption's row, ending
+    // where it always ends, and says itself what it shows.
+    QWidget *didascalia = Frame1pp->findChild<QWidget *>(QStringLiteral("Label_FlyPos_1p"));
+    const int larga = std::min(m_flyPosLarghezza * 3, m_flyPosX + m_flyPosLarghezza - 2);
+    FlyPos_1p->move(kar705 ? m_flyPosX + m_flyPosLarghezza - larga : m_flyPosX, FlyPos_1p->y());
+    if (didascalia)
+        didascalia->setVisible(!kar705);
+    if (kar705) {
+        FlyPos_1p->setFixedWidth(larga);
+        FlyPos_1p->setText(QStringLiteral("Pin A: ") + LabelPina->text() + QStringLiteral("Pin B: ") + LabelPinb->text());
+    }
+    const QString massa = testoIntero(t.massaTotale * fm);
+    mass_1p->setText(massa);
+    mass_2p->setText(massa);
+    if (collegamenti.riggingCambiato)
+        collegamenti.riggingCambiato();
+    if (!kar705) {
+        FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
+        FlyPos_1p->setText(QString::number(t.foroFlybar));
+    }
+    scriviCarichi();
+    if (e.messaggioNegativo)
+        messageBox(QLatin1String(rig::kNegativo));
+}
+
+// The only writer of the link- and pick-load boxes, in the texts the report
+// prints; a stacked array hangs from nothing and leaves them empty.
+void FormArrayConfig::scriviCarichi()
+{
+    if (!m_state.venue.flagSospeso) {
+        for (QLineEdit *e : {boxFLL_1p, boxFLL_2p, boxRLL_1p, boxRLL_2p, p_a_ant, p_a_post})
+            e->clear();
+        return;
+    }
+    const rig::TestiCarichi c = rig::testiCarichi(m_state);
+    boxFLL_1p->setText(c.linkFront);
+    boxFLL_2p->setText(c.linkFront);
+    boxRLL_1p->setText(c.linkRear);
+    boxRLL_2p->setText(c.linkRear);
+    p_a_ant->setText(c.presaFront);
+    p_a_post->setText(c.presaRear);
+    p_a_ant->setEnabled(c.presaConCarico);
+    p_a_post->setEnabled(c.presaConCarico);
+}
+
+void FormArrayConfig::dueTiri()
+{
+    TestMeccanico &t = m_state.meccanica;
+    if (!m_state.venue.flagSospeso)
+        return;
+    if (rig::dueTiriImpossibile(t))
+        aggiungiWarningArray(banner, QLatin1String(rig::kDueTiri));
+    t.tag = rig::tagVolato(t);
+}
+
+void FormArrayConfig::ArrayFlgFRONT_Click()
+{
+    // The two boxes and flagFront always move together; only an enabled box
+    // reruns the rigging.
+    TestMeccanico &t = m_state.meccanica;
+    const bool front = ArrayFlgFRONT->isChecked();
+    {
+        QSignalBlocker b(ArrayFlgREAR);
+        ArrayFlgREAR->setChecked(!front);
+    }
+    t.flagFront = front;
+    if (!ArrayFlgFRONT->isEnabled())
+        return;
+    Picture1[1]->setVisible(!front);
+    calcolaRigging();
+    const bool due = ArrayFlg_2P->isChecked();
+    PictFRONT_2p->setVisible(due && front);
+    PictREAR_2p->setVisible(due && !front);
+}
+
+void FormArrayConfig::ArrayFlgREAR_Click()
+{
+    ArrayFlgFRONT->setChecked(!ArrayFlgREAR->isChecked());
+}
+
+void FormArrayConfig::ArrayFlg_1P_Click()
+{
+    ArrayFlg_2P->setChecked(!ArrayFlg_1P->isChecked());
+}
+
+void FormArrayConfig::ArrayFlg_2P_Click()
+{
+    TestMeccanico &t = m_state.meccanica;
+    const bool kar703 = m_state.venue.codiceModello == catalogo::Kar703;
+    const bool due = ArrayFlg_2P->isChecked();
+    {
+        QSignalBlocker b(ArrayFlg_1P);
+        ArrayFlg_1P->setChecked(!due);
+    }
+    t.flag1PP = !due;
+    t.tag = QLatin1String(rig::kTagOK);
+    calcolaRigging();
+    if (kar703) {
+        PictFRONT_2p->setVisible(due && ArrayFlgFRONT->isChecked());
+        PictREAR_2p->setVisible(due && !ArrayFlgFRONT->isChecked());
+    } else {
+        Picture1_701A->setVisible(!due);
+        Picture2_701A->setVisible(due);
+    }
+    Frame1pp->setVisible(!due);
+    // Either way the loads change: the rigging runs for the option now on.
+    calcolaRigging();
+}
+
+void FormArrayConfig::applicaModello()
+{
+    const bool sospeso = m_state.venue.flagSospeso;
+    if (sospeso) {
+        ArrayFlg_1P->setEnabled(true);
+        ArrayFlg_2P->setEnabled(true);
+    }
+    const catalogo::CodiceModello modello = m_state.venue.codiceModello;
+    const bool k703 = modello == catalogo::Kar703, k701 = modello == catalogo::Kar701,
+               mzr = modello == catalogo::Mzr502, k705 = modello == catalogo::Kar705;
+    if (!(k703 || k701 || mzr || k705))
+        return;
+    // A two-pick-point choice stays when the page is shown again; only a model
+    // that cannot hang from two points goes back to one.
+    const bool duePuntiVietati = mzr;
+    if (duePuntiVietati && !ArrayFlg_1P->isChecked())
+        ArrayFlg_1P->setChecked(true);
+    KAR705_lineart->setVisible(k705);
+    masheraSafety705->setVisible(k705);
+    if (!k705)
+        PictFRONTmzr_2p->setVisible(mzr);
+    if (!k705)
+        Picture1_701A->setVisible(k701);
+    if (mzr) {
+        ArrayFlg_1P->setEnabled(false);
+        ArrayFlg_2P->setEnabled(false);
+        if (!ArrayFlgFRONT->isChecked())
+            ArrayFlgFRONT->setChecked(true);
+    }
+    if (k703) {
+        ArrayFlgREAR->setEnabled(sospeso);
+        ArrayFlgFRONT->setEnabled(sospeso);
+    } else if (k705) {
+        if (sospeso) {
+            ArrayFlgREAR->setEnabled(false);
+            ArrayFlgFRONT->setEnabled(false);
+        }
+    } else {
+        ArrayFlgREAR->setEnabled(false);
+        ArrayFlgFRONT->setEnabled(false);
+    }
+    PictureN->setVisible(k701);
+    // A stack hangs from no flybar: the diagram area shows the stacked system
+    // alone, whatever flybar and hole an earlier flown design left shown; a
+    // flown design gets its flybar pictures back from its own choices.
+    StackedImage->setVisible(!sospeso);
+    Picture1[2]->setVisible(sospeso);
+    if (sospeso) {
+        mostraFigurePresa();
+        return;
+    }
+    HideSub->setVisible(m_state.sub.numSubStack == 0);
+    for (QLabel *l : {Picture1[1], PictFRONT_2p, PictREAR_2p, Picture1_701A, Picture2_701A, PictureN, PictFRONTmzr_2p,
+                      KAR705_lineart})
+        l->hide();
+}
+
+} // namespace qlx
