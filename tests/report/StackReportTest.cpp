@@ -59,20 +59,6 @@ protected:
         recorder.clear();
     }
 
-    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
-
-    // Back the way the toolbar allows: a flown array reaches ARRAY again
-    // only through Processor and Detailed Mechanics.
-    void toVenue()
-    {
-        for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
-            if (mw.state().pagine.formAttivo == QLatin1String("FormVenue"))
-                return;
-            mw.toolbarButton(QLatin1String(b))->click();
-        }
-        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormVenue")) << trace();
-    }
-
     void design(const Stack &s)
     {
         toVenue();

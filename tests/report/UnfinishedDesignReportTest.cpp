@@ -39,8 +39,6 @@ protected:
         setPrinterPdfPath(dir.filePath(QStringLiteral("report.pdf")));
     }
 
-    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
-
     void type(QLineEdit *f, const QString &text)
     {
         ASSERT_TRUE(f->isEnabled() && f->isVisibleTo(venue)) << f->objectName().toStdString();
@@ -56,17 +54,6 @@ protected:
     {
         for (const char *b : buttons)
             mw.toolbarButton(QLatin1String(b))->click();
-    }
-
-    // Back the way the toolbar allows, to the venue page.
-    void toVenue()
-    {
-        for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
-            if (mw.state().pagine.formAttivo == QLatin1String("FormVenue"))
-                return;
-            mw.toolbarButton(QLatin1String(b))->click();
-        }
-        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormVenue")) << trace();
     }
 
     // REPORT, "view report": the preview as the Report page prepares it.

@@ -36,20 +36,8 @@ using namespace qlx;
 
 namespace {
 
-// Back to the venue page the way the toolbar allows: a flown design reaches
-// it only from the array page.
-void toVenue(FormMDIControllo &w)
-{
-    for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
-        if (w.state().pagine.formAttivo == QLatin1String("FormVenue"))
-            return;
-        w.toolbarButton(QLatin1String(b))->click();
-    }
-}
-
 class OneFigure : public test::MainWindowFixture {
 protected:
-    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
 
     FormMeccanica *mechanics() { return qobject_cast<FormMeccanica *>(mw.page(QStringLiteral("FormMeccanica"))); }
     QString sheet(int i) { return mechanics()->ClusterSpecOut[size_t(i)]->text(); }
@@ -87,7 +75,7 @@ TEST_F(OneFigure, LinkLoadsAreTheSheetsNewtonsInTheCaptionsUnit)
                 {"KAR703-A", "8", true},  {"MZR502-A", "6", true}};
     for (const auto &c : casi) {
         SCOPED_TRACE(std::string(c.modello) + (c.piedi ? " feet" : " metres"));
-        toVenue(mw);
+        test::tornaAlVenue(mw);
         ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << trace();
         // The mass factor is all the link boxes read of the unit system.
         mw.state().unita = c.piedi ? UnitaMisura::imperiale() : UnitaMisura::metrica();
@@ -129,7 +117,7 @@ TEST_F(OneFigure, LowClusterPointIsTheCabinetChainsEverywhere)
     } casi[] = {{nullptr, nullptr}, {"KAR705-A", "18"}, {"MZR502-A", "8"}};
     for (const auto &c : casi) {
         SCOPED_TRACE(c.modello ? c.modello : "start-up design");
-        toVenue(mw);
+        test::tornaAlVenue(mw);
         ASSERT_EQ(mw.state().pagine.formAttivo, "FormVenue") << trace();
         if (c.modello)
             flown(c.modello, c.casse);
@@ -226,7 +214,7 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
             ASSERT_NE(logo, nullptr);
             QTest::mouseClick(logo, Qt::LeftButton);
         } else {
-            toVenue(finestra);
+            test::tornaAlVenue(finestra);
         }
         ASSERT_TRUE(finestra.isPageVisible(v));
         if (v->ComboArrayModel->currentText() != QLatin1String(r.stack))
@@ -244,7 +232,7 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
         EXPECT_EQ(a->TextTotLoad->text().toStdString(),
                   numText(roundHalfEven(parseNumber(a->mass_stack->text()).value_or(-1))).toStdString());
 
-        toVenue(finestra);
+        test::tornaAlVenue(finestra);
         ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
         finestra.toolbarButton("Command2")->click();
         ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
@@ -323,7 +311,7 @@ TEST_F(OneFigure, AStacksArrayPageShowsTheStackWhicheverRoadLedThere)
             for (const char *b : {"Command2", "Command5", "Command2"})
                 finestra.toolbarButton(QLatin1String(b))->click();
             ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
-            toVenue(finestra);
+            test::tornaAlVenue(finestra);
             ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
         }
         v->ArrayFLG_STACK->click();
@@ -352,7 +340,7 @@ TEST_F(OneFigure, AStacksArrayPageShowsTheStackWhicheverRoadLedThere)
         ASSERT_NE(mec, nullptr);
         EXPECT_EQ(mec->ClusterSpecOut[8]->text().toStdString(), lcp);
 
-        toVenue(finestra);
+        test::tornaAlVenue(finestra);
         ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();
         v->ArrayFLG_SUSP->click();
         finestra.toolbarButton("Command2")->click();

@@ -6,9 +6,23 @@
 #include "support/ComboPick.h"
 #include "venue/FormVenue.h"
 
+#include "shell/ShellWidgets.h"
+
 #include <gtest/gtest.h>
+#include <string>
 
 namespace qlx::test {
+
+// Back the way the toolbar allows, to the venue page: a flown array
+// reaches ARRAY again only through Processor and Detailed Mechanics.
+inline void tornaAlVenue(FormMDIControllo &w)
+{
+    for (const char *b : {"Command3", "Command4", "Command5", "Command2", "Command1"}) {
+        if (w.state().pagine.formAttivo == QLatin1String("FormVenue"))
+            return;
+        w.toolbarButton(QLatin1String(b))->click();
+    }
+}
 
 class MainWindowFixture : public ::testing::Test {
 protected:
@@ -23,6 +37,15 @@ protected:
     }
 
     static void pick(QComboBox *c, const QString &text) { test::pick(c, text); }
+
+    // The messages so far, for a failure's trace.
+    std::string trace() const { return recorder.texts().join(QStringLiteral(" | ")).toStdString(); }
+
+    void toVenue()
+    {
+        tornaAlVenue(mw);
+        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormVenue")) << trace();
+    }
 
     ScopedMessageRecorder recorder;
     FormMDIControllo mw;
