@@ -3,6 +3,7 @@
 // report preview (each in the unit its caption names), and the array page's
 // first entry shows what a second entry shows, whatever page came before.
 #include "app/FormMDIControllo.h"
+#include "support/DesignStart.h"
 #include "controls/Cluster.h"
 #include "mechanics/RiggingEngine.h"
 #include "platform/NumberText.h"
@@ -196,12 +197,8 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
                                 : r.via == Via::Toolbar ? " past the sheet" : ""));
         // A fresh start for each road.
         FormMDIControllo finestra;
-        finestra.resize(1600, 1000);
-        finestra.show();
-        finestra.loadVenuePage();
-        auto *v = qobject_cast<FormVenue *>(finestra.page(QStringLiteral("FormVenue")));
+        FormVenue *v = test::iniziaProgetto(finestra, r.volato, true);
         ASSERT_NE(v, nullptr);
-        pick(v->ComboArrayModel, QString::fromLatin1(r.volato));
         pick(v->ComboArrayNumber, QString::fromLatin1(r.casseVolate));
         finestra.toolbarButton("Command2")->click();
         ASSERT_EQ(finestra.state().pagine.formAttivo, "ARRAY") << trace();
@@ -300,12 +297,8 @@ TEST_F(OneFigure, AStacksArrayPageShowsTheStackWhicheverRoadLedThere)
     for (const auto &r : strade) {
         SCOPED_TRACE(std::string(r.modello) + (r.primaVolato ? " after a flown design" : " from a fresh start"));
         FormMDIControllo finestra;
-        finestra.resize(1600, 1000);
-        finestra.show();
-        finestra.loadVenuePage();
-        auto *v = qobject_cast<FormVenue *>(finestra.page(QStringLiteral("FormVenue")));
+        FormVenue *v = test::iniziaProgetto(finestra, r.modello, true);
         ASSERT_NE(v, nullptr);
-        pick(v->ComboArrayModel, QString::fromLatin1(r.modello));
         if (r.primaVolato) {
             pick(v->ComboArrayNumber, QStringLiteral("8"));
             for (const char *b : {"Command2", "Command5", "Command2"})
