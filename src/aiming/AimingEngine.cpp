@@ -1029,9 +1029,10 @@ EsitoCalcolo calcolaArray(ProjectState &s, PaginaMira &p)
         ramoStack(m);
     // A run that stops before the columns (a refused count) leaves them, and
     // what they are, as the last run left them. A lone cabinet has no splay
-    // to miss.
+    // to miss, and a zone narrower than 2 degrees is covered by a straight
+    // column: neither is a design left unaimed.
     if (esito.caricaOutAng) {
-        if (esito.campi.senzaCopertura && nCasse(s) > 1)
+        if (esito.campi.senzaCopertura && nCasse(s) > 1 && !esito.motivoSenzaSplay.isEmpty())
             s.mira.splayNonCalcolati = esito.motivoSenzaSplay;
         else
             s.mira.splayNonCalcolati.reset();

@@ -99,8 +99,8 @@ struct StatoMira {
     bool flagWarning1 = false;
     bool pinFuoriRange = false;
     // Set by every aiming run that reaches the angle columns: none when it
-    // computed the splays; otherwise it left them at 0, and this says why in
-    // the words the venue banner gave (empty when the banner gave none).
+    // computed the splays or needed none; otherwise it left them at 0, and
+    // this says why in the words the venue banner gave.
     std::optional<QString> splayNonCalcolati;
 
     // The words the pages show beside the splays; empty while they were computed.
@@ -108,8 +108,7 @@ struct StatoMira {
     {
         if (!splayNonCalcolati)
             return {};
-        const QString titolo = QStringLiteral("Splays not computed");
-        return splayNonCalcolati->isEmpty() ? titolo : titolo + QStringLiteral(": ") + *splayNonCalcolati;
+        return QStringLiteral("Splays not computed: ") + *splayNonCalcolati;
     }
 };
 

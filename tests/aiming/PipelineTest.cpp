@@ -302,7 +302,7 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
     {
         ProjectState s = sospeso(6, 10, 6, 45);
         s.tabelle.configAttiva.angoloDispersione = 36.9008735552 - 1.99;
-        casi.push_back({"coverage below 2 degrees, nothing on the banner", s, QString()});
+        casi.push_back({"coverage below 2 degrees: a straight column covers it", s, std::nullopt});
     }
     {
         ProjectState s = sospeso(8, 2.5, 6, 45);
@@ -327,18 +327,14 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
         PaginaMira p = manuale();
         const EsitoCalcolo e = calcolaArray(c.s, p);
         EXPECT_EQ(c.s.mira.splayNonCalcolati, c.motivo) << c.nome;
-        const QString nota = !c.motivo ? QString()
-                             : c.motivo->isEmpty() ? titolo
-                                                   : titolo + QStringLiteral(": ") + *c.motivo;
+        const QString nota = c.motivo ? titolo + QStringLiteral(": ") + *c.motivo : QString();
         EXPECT_EQ(c.s.mira.notaSplay(), nota) << c.nome;
         if (!c.motivo || e.conteggioRifiutato)
             continue;
         // The words are the banner's, and the splays are indeed all 0.
-        if (!c.motivo->isEmpty()) {
-            EXPECT_TRUE(std::any_of(e.avvisi.begin(), e.avvisi.end(),
-                                    [&](const AvvisoBanner &a) { return a.testo == *c.motivo; }))
-                << c.nome;
-        }
+        EXPECT_TRUE(std::any_of(e.avvisi.begin(), e.avvisi.end(),
+                                [&](const AvvisoBanner &a) { return a.testo == *c.motivo; }))
+            << c.nome;
         for (int i = 2; i <= c.s.venue.numeroCasse; ++i)
             EXPECT_EQ(c.s.angoli.angoliOut[size_t(i)], 0) << c.nome << " " << i;
     }

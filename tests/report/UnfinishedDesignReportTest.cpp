@@ -223,6 +223,29 @@ TEST_F(UnfinishedDesign, TheWordsGoWhenTheSplaysAreComputedOrANewProjectStarts)
 }
 
 
+// A stack whose zone the cabinets' own spread covers keeps a straight column
+// without a word on the banner: that is a design, not one left unaimed.
+TEST_F(UnfinishedDesign, AStraightStackIsNoUnaimedDesign)
+{
+    for (const char *modello : {"KAR703-A", "KAR701-A", "MZR502-A"}) {
+        SCOPED_TRACE(modello);
+        toVenue();
+        pick(venue->ComboArrayModel, QLatin1String(modello));
+        venue->ArrayFLG_STACK->click();
+        const ProjectState &s = mw.state();
+        ASSERT_GT(s.venue.numeroCasse, 1);
+        for (int i = 2; i <= s.venue.numeroCasse; ++i)
+            ASSERT_EQ(s.angoli.angoliOut[size_t(i)], 0) << i;
+        EXPECT_EQ(s.mira.notaSplay(), QString());
+        through({"Command2"});
+        ASSERT_EQ(s.pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+        FormArrayConfig *a = mw.arrayPage();
+        EXPECT_FALSE(a->notaSplay->isVisibleTo(a));
+        venue->ArrayFLG_SUSP->click();
+    }
+}
+
+
 namespace {
 class RefusedHole : public UnfinishedDesign, public ::testing::WithParamInterface<bool> {};
 } // namespace
