@@ -253,7 +253,7 @@ std::optional<IngressoRigging> ingressoDaAngoli(const ProjectState &s, std::opti
     in.numeroCasse = s.venue.numeroCasse;
     in.numSubSospesi = std::max(0, s.venue.numSubSospesi);
     in.flagFront = s.meccanica.flagFront;
-    in.flag1PP = s.meccanica.flag1PP;
+    in.flag1PP = s.meccanica.flag1PP || !catalogo::dueTiriPossibili(in.codiceModello);
     if (!top || !std::isfinite(*top))
         return std::nullopt;
     in.angoloTop = *top;

@@ -35,6 +35,10 @@ inline constexpr std::array<Modello, 4> kModelli{{
 // The venue page's model list, in its order.
 inline constexpr std::array<CodiceModello, 4> kOrdineListaModelli{Kar701, Kar703, Mzr502, Kar705};
 
+// Whether the model's flybar can hang from two pick points; the MZR502-A
+// hangs from one only.
+inline constexpr bool dueTiriPossibili(CodiceModello codice) { return codice != Mzr502; }
+
 // The code as the controls carry it (ArrModel): 1 to 4, 0 for no model.
 inline constexpr int numeroModello(CodiceModello codice) { return static_cast<int>(codice); }
 

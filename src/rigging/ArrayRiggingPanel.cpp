@@ -190,10 +190,20 @@ void FormArrayConfig::applicaModello()
     if (!(k703 || k701 || mzr || k705))
         return;
     // A two-pick-point choice stays when the page is shown again; only a model
-    // that cannot hang from two points goes back to one.
-    const bool duePuntiVietati = mzr;
-    if (duePuntiVietati && !ArrayFlg_1P->isChecked())
-        ArrayFlg_1P->setChecked(true);
+    // that cannot hang from two points goes back to one. The design is set
+    // here, not through the boxes' handlers: the boxes may already stand on
+    // one point while the design still holds two.
+    if (!catalogo::dueTiriPossibili(modello) && (!m_state.meccanica.flag1PP || !ArrayFlg_1P->isChecked())) {
+        {
+            const QSignalBlocker b1(ArrayFlg_1P), b2(ArrayFlg_2P);
+            ArrayFlg_1P->setChecked(true);
+            ArrayFlg_2P->setChecked(false);
+        }
+        m_state.meccanica.flag1PP = true;
+        m_state.meccanica.tag = QLatin1String(rig::kTagOK);
+        calcolaRigging();
+        Frame1pp->show();
+    }
     KAR705_lineart->setVisible(k705);
     masheraSafety705->setVisible(k705);
     if (!k705)

@@ -316,6 +316,69 @@ TEST_F(StackReport, FlownFiguresArePrintedAsTheArrayPageShowsThem)
     EXPECT_TRUE(etichette.contains(QStringLiteral("Free/floor KAB408-A:"))) << etichette.join(" | ").toStdString();
 }
 
+// The MZR502-A hangs from one pick point only: after a two-pick-point design
+// of another model, the design, the array page and the preview hang it from
+// one, with no hoist load to share, whether the venue page was reached by the
+// toolbar or by the logo (which leaves ARRAY as the page last switched to).
+TEST_F(StackReport, AModelWithOnePickPointDropsAnEarlierTwoPickPointChoice)
+{
+    for (const char *prima : {"KAR701-A", "KAR703-A"}) {
+        for (const bool logo : {false, true}) {
+            SCOPED_TRACE(std::string(prima) + (logo ? " by the logo" : " by the toolbar"));
+            flown(prima);
+            mw.toolbarButton(QStringLiteral("Command2"))->click();
+            ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+            FormArrayConfig *a = mw.arrayPage();
+            if (!a->ArrayFlg_2P->isChecked())
+                a->ArrayFlg_2P->click();
+            const TestMeccanico &m = mw.state().meccanica;
+            ASSERT_FALSE(m.flag1PP);
+            ASSERT_NE(a->p_a_ant->text(), QStringLiteral("--"));
+
+            if (logo)
+                mw.label3Click();
+            else
+                toVenue();
+            pick(venue->ComboArrayModel, QStringLiteral("MZR502-A"));
+            EXPECT_TRUE(m.flag1PP);
+
+            const auto pagina = [&] {
+                ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+                EXPECT_TRUE(m.flag1PP);
+                EXPECT_EQ(m.frontPickLoad, 0);
+                EXPECT_EQ(m.rearPickLoad, 0);
+                EXPECT_TRUE(a->ArrayFlg_1P->isChecked());
+                EXPECT_FALSE(a->ArrayFlg_2P->isChecked());
+                EXPECT_FALSE(a->ArrayFlg_2P->isEnabled());
+                EXPECT_TRUE(a->Frame1pp->isVisibleTo(a));
+                EXPECT_EQ(a->p_a_ant->text(), QStringLiteral("--"));
+                EXPECT_EQ(a->p_a_post->text(), QStringLiteral("--"));
+            };
+            const auto anteprima = [&] {
+                FormStampa *p = report();
+                ASSERT_NE(p, nullptr);
+                EXPECT_TRUE(m.flag1PP);
+                EXPECT_TRUE(p->ArrayFlg_1P->isChecked());
+                EXPECT_FALSE(p->ArrayFlg_2P->isChecked());
+                EXPECT_EQ(p->p_a_ant->text(), QStringLiteral("--"));
+                EXPECT_EQ(p->p_a_post->text(), QStringLiteral("--"));
+            };
+            // From the logo the toolbar goes on past ARRAY, to Detailed
+            // Mechanics and the report, before the array page is seen again.
+            if (logo) {
+                anteprima();
+                toVenue();
+                mw.toolbarButton(QStringLiteral("Command2"))->click();
+                pagina();
+            } else {
+                mw.toolbarButton(QStringLiteral("Command2"))->click();
+                pagina();
+                anteprima();
+            }
+        }
+    }
+}
+
 TEST_F(StackReport, EachStackingModelReachesThePreviewWithItsMassAndVerdict)
 {
     for (const Stack &s : kStacks) {
