@@ -99,6 +99,9 @@ bool FormStampa::Command1_Click()
         return false;
     }
     ristabilisciSchema();
+    // The caret and focus frame of a box being typed in are no part of the
+    // paper; the print button lies outside the recorded page.
+    Command1->setFocus();
     // Portrait whatever Print Setup chose: the page is laid out upright.
     printer.setPageOrientation(QPageLayout::Portrait);
     const PrintOutcome out = printWithPainter([this](QPainter &painter, QPrinter &target) {
@@ -116,7 +119,6 @@ bool FormStampa::Command1_Click()
         tellPrintFailure(out);
         return false;
     }
-    Command1->setFocus();
     hide();
     close(); // deletes the window: the next preview is a fresh one
     tellPrintedFile(out);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTest>
 #include <QSet>
 
 #include <algorithm>
@@ -90,6 +91,27 @@ TEST_F(ReportPrint, ScrolledPreviewPrintsTheSamePage)
     const QImage scorsa = immaginePdf(pdf(), dir.filePath(QStringLiteral("b")));
     ASSERT_FALSE(diritta.isNull());
     EXPECT_EQ(diritta, scorsa);
+}
+
+// The preview opens with the caret in its first editable box; the paper
+// shows neither that caret nor the box's focus frame.
+TEST_F(ReportPrint, FocusedBoxPrintsAsAnUnfocusedOne)
+{
+    prepara();
+    ASSERT_TRUE(report->anteprimaCaricata()->Command1_Click());
+    const QImage senza = immaginePdf(pdf(), dir.filePath(QStringLiteral("a")));
+    QFile::remove(pdf());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the printed preview goes
+
+    FormStampa &p = prepara();
+    p.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.window()));
+    p.nome->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(p.nome->hasFocus());
+    ASSERT_TRUE(p.Command1_Click());
+    const QImage con = immaginePdf(pdf(), dir.filePath(QStringLiteral("b")));
+    ASSERT_FALSE(senza.isNull());
+    EXPECT_EQ(senza, con);
 }
 
 TEST_F(ReportPrint, FailureIsReportedAndThePreviewStays)
