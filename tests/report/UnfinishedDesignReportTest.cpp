@@ -250,8 +250,8 @@ namespace {
 class RefusedHole : public UnfinishedDesign, public ::testing::WithParamInterface<bool> {};
 } // namespace
 
-// A flybar hole out of range: the array page shows "--" for its loads and the
-// mechanics refuse it; the preview and the paper show "--" for the position
+// A flybar hole out of range: the array page shows "--" for its loads and no
+// verdict, and the mechanics refuse it; the preview and the paper show "--" for the position
 // and every load, and no verdict, with one pick point or two.
 TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
 {
@@ -280,6 +280,8 @@ TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
     const QString dash = QStringLiteral("--");
     for (QLineEdit *e : {a->boxFLL_1p, a->boxRLL_1p, a->boxFLL_2p, a->boxRLL_2p, a->p_a_ant, a->p_a_post})
         ASSERT_EQ(e->text(), dash) << e->objectName().toStdString();
+    for (const QWidget *b : {a->PictVERDE, a->PictGIALLO, a->PictARANCIO, a->PictROSSO})
+        EXPECT_TRUE(b->isHidden()) << "array page " << b->objectName().toStdString();
     recorder.clear();
     mw.toolbarButton(QStringLiteral("Command5"))->click();
     ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << "the mechanics refuse the hole";
