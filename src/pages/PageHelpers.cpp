@@ -1,6 +1,7 @@
 #include "pages/PageHelpers.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Palettes.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "platform/Fonts.h"
@@ -29,8 +30,8 @@ QString cssColour(int64_t rgb)
 // controls under the palette's identity, and the picture cache keeps every
 // name it was ever given: each paint would keep a picture and a name afresh.
 // Buttons and combo boxes are therefore coloured through their own palette,
-// set as the style sheet sets it while painting (the same pixels), and a
-// widget already so coloured is left as it is.
+// set as the style sheet sets it while painting (the same pixels), one
+// palette object for each colouring (see applicaPalette).
 void applicaFoglio(QWidget *w, const QString &foglio)
 {
     if (w->styleSheet() != foglio)
@@ -46,8 +47,7 @@ void tintaPalette(QWidget *w, const QColor &c)
     p.setColor(QPalette::Midlight, c.lighter(107));
     p.setColor(QPalette::Dark, c.darker(150));
     p.setColor(QPalette::Shadow, c.darker(300));
-    if (p != w->palette())
-        w->setPalette(p);
+    applicaPalette(w, p);
 }
 } // namespace
 

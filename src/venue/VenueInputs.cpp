@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "platform/Palettes.h"
 #include "state/VenueFields.h"
 #include "shell/ProgramShell.h"
 #include "venue/FormVenue.h"
@@ -31,9 +32,9 @@ void sfondo(QWidget *w, const QColor &c)
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Button, c);
-    w->setPalette(p);
+    applicaPalette(w, p);
     if (auto *cb = qobject_cast<QComboBox *>(w); cb && cb->lineEdit())
-        cb->lineEdit()->setPalette(p);
+        applicaPalette(cb->lineEdit(), p);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <cstdlib> // defines __GLIBC__ where it applies
 #include <ostream>
+#include <string>
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -29,10 +30,14 @@ void dipingi()
 }
 
 struct Giro {
+    const char *prova; // the test's name
     const char *nome;
     // The road from the Report page to the first of the two pages.
     std::vector<Pagina> strada;
     Pagina a, b;
+    // The field of page a holding the focus over the changes, if any: it is
+    // highlighted on every visit and no longer so when the page is left.
+    const char *fuoco = nullptr;
 };
 
 void PrintTo(const Giro &g, std::ostream *os)
@@ -50,6 +55,16 @@ protected:
             cambia(p);
         for (Pagina p : GetParam().strada)
             cambia(p);
+        if (const char *nome = GetParam().fuoco) {
+            mw.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&mw));
+            cambia(GetParam().a);
+            auto *campo = mw.findChild<QWidget *>(QLatin1String(nome));
+            ASSERT_NE(campo, nullptr) << nome;
+            campo->setFocus();
+            dipingi();
+            ASSERT_TRUE(campo->hasFocus()) << nome;
+        }
         recorder.clear();
     }
 
@@ -99,12 +114,14 @@ TEST_P(PageChangeMemory, HeapInUseStaysFlat)
 
 INSTANTIATE_TEST_SUITE_P(
     Pagine, PageChangeMemory,
-    ::testing::Values(Giro{"SPL and Report", {}, Pagina::Spl, Pagina::Report},
-                      Giro{"venue and array", {Pagina::Spl, Pagina::Processor, Pagina::Meccanica, Pagina::Array},
-                           Pagina::Venue, Pagina::Array}),
-    [](const ::testing::TestParamInfo<Giro> &caso) {
-        return std::string(caso.param.nome).find("SPL") == 0 ? std::string("SplReport") : std::string("VenueArray");
-    });
+    ::testing::Values(Giro{"SplReport", "SPL and Report", {}, Pagina::Spl, Pagina::Report},
+                      Giro{"VenueArray", "venue and array",
+                           {Pagina::Spl, Pagina::Processor, Pagina::Meccanica, Pagina::Array}, Pagina::Venue,
+                           Pagina::Array},
+                      Giro{"VenueComboFocusArray", "venue with the model combo holding the focus, and array",
+                           {Pagina::Spl, Pagina::Processor, Pagina::Meccanica, Pagina::Array}, Pagina::Venue,
+                           Pagina::Array, "ComboArrayModel"}),
+    [](const ::testing::TestParamInfo<Giro> &caso) { return std::string(caso.param.prova); });
 
 // A page left and found again has the focus where the user left it: hiding
 // it does not hand the focus on to its next field.
