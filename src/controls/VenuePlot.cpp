@@ -272,7 +272,7 @@ void Venue::disponiTitoloSPL()
     // widens its margin for a curved array.
     const double asse = venueMode ? Xorigine.toDouble() : 40;
     const int minimo = toInt32Saturated(std::ceil(asse)) + 4;
-    int x = asse > 60 ? minimo : 60;
+    int x = std::max(60, minimo);
     int y = 2;
     // The top level's label shares the title's row at the right end: the
     // title moves left up to the axis, and below that label's row where

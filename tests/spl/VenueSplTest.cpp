@@ -271,7 +271,8 @@ TEST(VenueSpl, CurvesStopOneStepPastTheCoverageEnd)
 }
 
 // On the venue page the strip's title stands right of the strip's level
-// axis, also where the section's margin widens to hold a curved array.
+// axis, also where the section's margin widens to hold a curved array or
+// puts the axis just left of the title's usual place.
 TEST(VenueSpl, VenueStripTitleStandsRightOfItsAxis)
 {
     SplDataScope scope(kShippedFolder);
@@ -298,12 +299,11 @@ TEST(VenueSpl, VenueStripTitleStandsRightOfItsAxis)
         v.SITEdrawOFF = true;
         v.setProperty("Delta", 3e-6);
         v.SPLNEW(true);
+        // A few pixels clear of the axis's 2-pixel pen, at its usual place
+        // where that is clear.
         const double axis = v.Xorigine.toDouble();
-        if (axis <= 60) {
-            EXPECT_EQ(v.titoloSPL()->x(), 60); // its usual place
-        } else {
-            EXPECT_GT(v.titoloSPL()->x(), axis + 2);
-        }
+        EXPECT_GE(v.titoloSPL()->x(), axis + 3);
+        EXPECT_LE(v.titoloSPL()->x(), std::max(60.0, axis + 5));
     }
 }
 
@@ -340,11 +340,13 @@ std::vector<Mark> chartMarks(Venue &v, bool ini)
     return out;
 }
 
-// Whether the segment, with its pen's width, touches the box (Liang-Barsky
-// clipping of the segment against the box grown by half the pen).
+// Whether the segment, with its pen's width, comes within a pixel of the box
+// (Liang-Barsky clipping of the segment against the box grown by half the
+// pen and that pixel).
 bool crosses(const QLineF &l, int width, const QRectF &box)
 {
-    const QRectF r = box.adjusted(-width / 2.0, -width / 2.0, width / 2.0, width / 2.0);
+    const double m = width / 2.0 + 1;
+    const QRectF r = box.adjusted(-m, -m, m, m);
     double t0 = 0, t1 = 1;
     const double dx = l.dx(), dy = l.dy();
     const double p[] = {-dx, dx, -dy, dy};
