@@ -110,6 +110,14 @@ void PictureBox::applyPen(QPainter &p)
     p.setPen(pen);
 }
 
+namespace {
+PictureBox::LineObserver &lineObserver()
+{
+    static PictureBox::LineObserver observer;
+    return observer;
+}
+} // namespace
+
 void PictureBox::line(double x1, double y1, double x2, double y2)
 {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
@@ -121,6 +129,8 @@ void PictureBox::line(double x1, double y1, double x2, double y2)
     else
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     m_curY = y2;
+    if (const LineObserver &o = lineObserver())
+        o(*this, QLineF(x1, y1, x2, y2), m_drawWidth);
 }
 
 void PictureBox::lineNoEnd(int x1, int y1, int x2, int y2)
@@ -132,6 +142,8 @@ void PictureBox::lineNoEnd(int x1, int y1, int x2, int y2)
     // Stop one step short along the line, as LineTo leaves its end unpainted.
     const int ex = x1 + toInt32Saturated(std::round(double(dx) * (n - 1) / n));
     const int ey = y1 + toInt32Saturated(std::round(double(dy) * (n - 1) / n));
+    if (const LineObserver &o = lineObserver())
+        o(*this, QLineF(x1, y1, ex, ey), m_drawWidth);
     QPainter &p = painter();
     if ((dx == 0 || dy == 0) && m_drawStyle == 0) {
         // Straight solid runs (the colouring's columns and rows) as rectangles:
@@ -179,6 +191,8 @@ PictureBox::TextObserver &textObserver()
 } // namespace
 
 void PictureBox::setTextObserverForTests(TextObserver observer) { textObserver() = std::move(observer); }
+
+void PictureBox::setLineObserverForTests(LineObserver observer) { lineObserver() = std::move(observer); }
 
 int PictureBox::textWidth(const QString &text, int cellHeight)
 {

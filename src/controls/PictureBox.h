@@ -5,6 +5,7 @@
 #include "controls/ControlLibrary.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QWidget>
 #include <functional>
@@ -52,6 +53,10 @@ public:
     // empty function removes it.
     using TextObserver = std::function<void(const PictureBox &, const QString &, const QRectF &)>;
     static void setTextObserverForTests(TextObserver observer);
+    // The same for lines: every line and lineNoEnd reports its picture, its
+    // two ends as drawn and the pen's width.
+    using LineObserver = std::function<void(const PictureBox &, const QLineF &, int)>;
+    static void setLineObserverForTests(LineObserver observer);
     double currentY() const { return m_curY; }
     // Replaces the drawing with an image (scaled to the picture).
     void drawImage(const QImage &img);

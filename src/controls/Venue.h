@@ -364,6 +364,19 @@ private:
     void marcheBalconateSPL(const RiquadroSPL &r);
     void scalaLivelliSPL(const RiquadroSPL &r, double b);
     void scalaDecibelSPL(const RiquadroSPL &r, double b, bool flagX);
+    // Left edge of the level labels' column on a picture W pixels wide.
+    double colonnaLivelliSPL(int W, double basso, double alto, bool striscia) const;
+    // Places the plot's title clear of the level labels; SPLNEW runs it
+    // before the layout so that the grid can keep out of its box.
+    void disponiTitoloSPL();
+    // The title lies over the plot and would show every line beneath it:
+    // the grid and the markers keep out of its box (empty on other pictures
+    // or with no title shown).
+    QRectF riquadroTitoloSPL(const PictureBox &pic) const;
+    // A vertical line from yBasso up to yAlto, stopping under the title.
+    void verticaleSPL(PictureBox &pic, double X, double yBasso, double yAlto) const;
+    // A horizontal line from x1 to x2, broken where it would cross the title.
+    void orizzontaleSPL(PictureBox &pic, double x1, double Y, double x2) const;
     // Draw's steps: the pictures laid out, the section read and checked,
     // then the floor, the planes, the level legend or height scale, the
     // distance axis.

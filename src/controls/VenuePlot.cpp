@@ -5,6 +5,7 @@
 #include "controls/Global.h"
 #include "platform/NumberText.h"
 
+#include <QLabel>
 #include <algorithm>
 #include <cmath>
 
@@ -188,7 +189,7 @@ void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
         pic.setForeColor(r.grid);
         const double X = r.oX + i * r.sx * step;
         if (i > 0)
-            pic.line(X, r.oY - 2, X, r.oY - r.sy * r.Ymax);
+            verticaleSPL(pic, X, r.oY - 2, r.oY - r.sy * r.Ymax);
         pic.setForeColor(labelColour(textColorMode, r.grid));
         // A label that would run into the unit text is left out; its
         // grid line stays.
@@ -208,7 +209,7 @@ void Venue::marcheBalconateSPL(const RiquadroSPL &r)
     pic.setForeColor(rgbValue(100, 100, 100));
     for (const double at : marcheBalconate()) {
         const double X = r.oX + r.sx * at;
-        pic.line(X, r.oY - 2, X, r.oY - r.sy * r.Ymax);
+        verticaleSPL(pic, X, r.oY - 2, r.oY - r.sy * r.Ymax);
     }
     pic.setForeColor(r.grid);
     pic.setDrawStyle(r.stile);
@@ -232,17 +233,12 @@ void Venue::scalaDecibelSPL(const RiquadroSPL &r, double b, bool flagX)
     const int h = venueMode ? 13 : 14;
     auto levelLabel = [&](int i) { return numText(r.ymin + (i - 1) * b) + QLatin1Char(' '); };
     const QString topLabel = numText(r.Ymax) + QStringLiteral("[db] ");
-    // The labels stand at the right end of the plot, clear of the curves
-    // they name, with the widest shown whole.
-    int widest = PictureBox::textWidth(topLabel.trimmed(), h);
-    for (int i = 1; i <= 6; ++i)
-        widest = std::max(widest, PictureBox::textWidth(levelLabel(i).trimmed(), h));
-    const double levelX = std::max(0.0, double(r.W) - 2 - widest);
+    const double levelX = colonnaLivelliSPL(r.W, r.ymin, r.Ymax, ScoreBoardActive == 2);
     for (int i = 1; i <= 6; ++i) {
         pic.setForeColor(r.grid);
         const double Y = r.oY - (i - 1) * (r.H - 20) / 6.0;
         if (i > 1)
-            pic.line(r.x0 + 3, Y, r.x1, Y);
+            orizzontaleSPL(pic, r.x0 + 3, Y, r.x1);
         // The lowest level sits on the distance axis: its label goes
         // above the line, clear of the distance labels below it.
         const double yLabel = i == 1 && flagX ? Y - h - 2 : Y - 6;
@@ -250,8 +246,79 @@ void Venue::scalaDecibelSPL(const RiquadroSPL &r, double b, bool flagX)
             scriviEtichetta(pic, levelLabel(i), levelX, yLabel, h);
     }
     const double Yt = r.oY - (r.H - 20);
-    pic.line(r.x0 + 3, Yt, r.x1, Yt);
+    orizzontaleSPL(pic, r.x0 + 3, Yt, r.x1);
     scriviEtichetta(pic, topLabel, levelX, Yt - 6, h);
+}
+
+double Venue::colonnaLivelliSPL(int W, double basso, double alto, bool striscia) const
+{
+    // The labels stand at the right end of the plot, clear of the curves
+    // they name, with the widest shown whole.
+    const int h = venueMode ? 13 : 14;
+    const double b = divisioniLivelli(alto - basso, striscia);
+    int widest = PictureBox::textWidth(numText(alto) + QStringLiteral("[db]"), h);
+    for (int i = 1; i <= 6; ++i)
+        widest = std::max(widest, PictureBox::textWidth(numText(basso + (i - 1) * b), h));
+    return std::max(0.0, double(W) - 2 - widest);
+}
+
+void Venue::disponiTitoloSPL()
+{
+    m_titoloSPL->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
+                                    : QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
+    m_titoloSPL->adjustSize();
+    // Clear of the strip's level axis, which on the venue page stands under
+    // distance 0 of the section, right of its usual place when the section
+    // widens its margin for a curved array.
+    const double asse = venueMode ? Xorigine.toDouble() : 40;
+    const int minimo = toInt32Saturated(std::ceil(asse)) + 4;
+    int x = std::max(60, minimo);
+    int y = 2;
+    // The top level's label shares the title's row at the right end: the
+    // title moves left up to the axis, and below that label's row where
+    // the picture is too narrow for both.
+    const int w = m_titoloSPL->width();
+    // The layout gives the SPL page's picture the control's width; the venue
+    // page's strip keeps the place the section drawing gave it.
+    const int W = venueMode ? m_Scoreboard2->width() : width();
+    const int fine = toInt32Saturated(std::floor(colonnaLivelliSPL(W, 80, 140, true))) - 4;
+    if (x + w > fine)
+        x = std::max(minimo, fine - w);
+    if (x + w > fine) {
+        // The top line lies 4 pixels down, its label 6 pixels above it.
+        const int sottoEtichetta = 4 - 6 + (venueMode ? 13 : 14);
+        y = sottoEtichetta + 2;
+    }
+    m_titoloSPL->move(x, y);
+    m_titoloSPL->show();
+}
+
+QRectF Venue::riquadroTitoloSPL(const PictureBox &pic) const
+{
+    if (&pic != m_Scoreboard2 || m_titoloSPL->isHidden())
+        return {};
+    return QRectF(m_titoloSPL->geometry()).adjusted(-2, -2, 2, 2);
+}
+
+void Venue::verticaleSPL(PictureBox &pic, double X, double yBasso, double yAlto) const
+{
+    const QRectF t = riquadroTitoloSPL(pic);
+    if (!t.isEmpty() && X >= t.left() && X <= t.right() && yAlto < t.bottom())
+        yAlto = std::min(yBasso, t.bottom());
+    pic.line(X, yBasso, X, yAlto);
+}
+
+void Venue::orizzontaleSPL(PictureBox &pic, double x1, double Y, double x2) const
+{
+    const QRectF t = riquadroTitoloSPL(pic);
+    if (t.isEmpty() || Y < t.top() || Y > t.bottom() || t.right() < x1 || t.left() > x2) {
+        pic.line(x1, Y, x2, Y);
+        return;
+    }
+    if (t.left() > x1)
+        pic.line(x1, Y, t.left(), Y);
+    if (t.right() < x2)
+        pic.line(t.right(), Y, x2, Y);
 }
 
 void Venue::plotta(double X1, double Y1, double X2, double Y2, int flag)

@@ -208,6 +208,7 @@ void Venue::predici(bool ini)
     }
 
     ScoreBoardActive = 2;
+    disponiTitoloSPL();
     iniSPL(-2, Xmax, 80, 140, 250, 190, 190, false, true, 2, 1, false);
     m_Scoreboard2->setDrawWidth(1);
 
@@ -232,7 +233,8 @@ void Venue::predici(bool ini)
         m_Scoreboard2->setForeColor(rgbValue(100, 100, 100));
         auto marker = [&](double x) {
             const float X = float(x * m_plot.scaleX + m_plot.originX);
-            m_Scoreboard2->line(X, float(m_plot.originY - 2), X, float(m_plot.originY - m_plot.scaleY * m_plot.plotYmax));
+            verticaleSPL(*m_Scoreboard2, X, float(m_plot.originY - 2),
+                         float(m_plot.originY - m_plot.scaleY * m_plot.plotYmax));
         };
         for (const double at : marcheBalconate())
             marker(at);
@@ -240,16 +242,6 @@ void Venue::predici(bool ini)
         m_Scoreboard2->setDrawStyle(2);
     }
     m_Scoreboard2->flush();
-
-    m_titoloSPL->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
-                                    : QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
-    m_titoloSPL->adjustSize();
-    // Clear of the strip's level axis, which on the venue page stands under
-    // distance 0 of the section, right of its usual place when the section
-    // widens its margin for a curved array.
-    const double asse = venueMode ? Xorigine.toDouble() : 40;
-    m_titoloSPL->move(asse > 60 ? toInt32Saturated(std::ceil(asse)) + 4 : 60, 2);
-    m_titoloSPL->show();
 
     SplRunSummary sum;
     sum.status = loaded ? int(r.status) : -1;

@@ -3,12 +3,15 @@
 #include "controls/ControlsTestUtil.h"
 
 #include "controls/ControlLibrary.h"
+#include "controls/Global.h"
 #include "platform/Dialogs.h"
+#include "support/Shots.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -268,7 +271,8 @@ TEST(VenueSpl, CurvesStopOneStepPastTheCoverageEnd)
 }
 
 // On the venue page the strip's title stands right of the strip's level
-// axis, also where the section's margin widens to hold a curved array.
+// axis, also where the section's margin widens to hold a curved array or
+// puts the axis just left of the title's usual place.
 TEST(VenueSpl, VenueStripTitleStandsRightOfItsAxis)
 {
     SplDataScope scope(kShippedFolder);
@@ -295,13 +299,174 @@ TEST(VenueSpl, VenueStripTitleStandsRightOfItsAxis)
         v.SITEdrawOFF = true;
         v.setProperty("Delta", 3e-6);
         v.SPLNEW(true);
+        // A few pixels clear of the axis's 2-pixel pen, at its usual place
+        // where that is clear.
         const double axis = v.Xorigine.toDouble();
-        if (axis <= 60) {
-            EXPECT_EQ(v.titoloSPL()->x(), 60); // its usual place
+        EXPECT_GE(v.titoloSPL()->x(), axis + 3);
+        EXPECT_LE(v.titoloSPL()->x(), std::max(60.0, axis + 5));
+    }
+}
+
+namespace {
+
+// What one SPL run leaves on the chart's picture, in drawing order: the
+// texts it printed, the lines it drew, and the captions laid over it.
+struct Mark {
+    QString text; // empty for a line
+    QRectF box;
+    QLineF line;
+    int width = 1;
+    bool overlay = false; // a caption: it lies over every line, drawn before or after
+};
+
+std::vector<Mark> chartMarks(Venue &v, bool ini)
+{
+    std::vector<Mark> out;
+    PictureBox *pic = v.scoreboard2();
+    PictureBox::setTextObserverForTests([&](const PictureBox &p, const QString &t, const QRectF &r) {
+        if (&p == pic)
+            out.push_back({t, r, {}, 1, false});
+    });
+    PictureBox::setLineObserverForTests([&](const PictureBox &p, const QLineF &l, int w) {
+        if (&p == pic)
+            out.push_back({QString(), {}, l, w, false});
+    });
+    v.SPLNEW(ini);
+    PictureBox::setTextObserverForTests({});
+    PictureBox::setLineObserverForTests({});
+    for (const QLabel *l : pic->findChildren<QLabel *>())
+        if (l->isVisibleTo(pic) && !l->text().isEmpty())
+            out.push_back({l->text(), QRectF(QRect(l->mapTo(pic, QPoint()), l->size())), {}, 1, true});
+    return out;
+}
+
+// Whether the segment, with its pen's width, comes within a pixel of the box
+// (Liang-Barsky clipping of the segment against the box grown by half the
+// pen and that pixel).
+bool crosses(const QLineF &l, int width, const QRectF &box)
+{
+    const double m = width / 2.0 + 1;
+    const QRectF r = box.adjusted(-m, -m, m, m);
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The SPL chart, on the venue page's strip and on the SPL page: wherever the
+// balconies start and end, close together, at the coverage end or past it,
+// in metres and in feet, no text is printed over another and no grid line,
+// axis or balcony marker runs through a text, the title among them. A line
+// drawn before a printed text is blanked by the text's box and shows no
+// more; the title lies over the picture and shows every line under it.
+TEST(VenueSpl, NoTextOfTheChartIsCrossedOrOverprinted)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    struct Case {
+        const char *name;
+        bool venuePage;
+        double factor;
+        double p2in, p2end, p3in, covEnd;
+        int W, H;
+    };
+    const Case cases[] = {
+        {"venue: planes at 14 and 16 m, coverage to 24 m", true, 1, 14, 24, 16, 24, 624, 850},
+        {"venue: planes at 14 and 16 m in feet", true, 3.28083, 14, 24, 16, 24, 624, 850},
+        {"venue: planes by the array", true, 1, 1, 3, 2, 30, 624, 850},
+        {"venue: planes far out, in feet", true, 3.28083, 40, 58, 45, 59, 624, 850},
+        {"venue: planes on the same metre, small", true, 1, 9, 9.4, 9.2, 12, 420, 480},
+        {"venue: a wide picture in feet", true, 3.28083, 20, 35, 30, 50, 900, 700},
+        {"venue: a narrow picture, the title beside the top level", true, 1, 14, 24, 16, 24, 330, 600},
+        {"venue: too narrow for the title beside the top level, in feet", true, 3.28083, 14, 24, 16, 24, 290, 600},
+        {"SPL page: balcony 30..50 m", false, 1, 30, 50, 40, 45, 900, 600},
+        {"SPL page: balconies near the array, in feet", false, 3.28083, 2, 6, 4, 45, 900, 600},
+        {"SPL page: balconies at the plot's end", false, 1, 52, 58, 55, 60, 700, 500},
+        {"SPL page: a narrow picture", false, 1, 10, 20, 15, 45, 320, 500},
+    };
+    const double before = gFattFTm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feed(v);
+        const QString unit = c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]");
+        if (c.venuePage) {
+            qlx::test::feedSection(v);
+            v.setProperty("SPLdrawOFF", false);
+            v.setProperty("fattFTm", c.factor);
+            v.setProperty("UM", unit);
+            v.resize(c.W, c.H);
+            v.Draw();
+            v.venueMode = true;
+            v.SITEdrawOFF = true;
         } else {
-            EXPECT_GT(v.titoloSPL()->x(), axis + 2);
+            v.resize(c.W, c.H);
+            v.setProperty("fattFTm", c.factor);
+            v.setProperty("UM", unit);
+        }
+        v.setProperty("P2inx", c.p2in);
+        v.setProperty("P2endx", c.p2end);
+        v.setProperty("P3on", 1.0);
+        v.setProperty("P3inx", c.p3in);
+        v.setProperty("P3inz", 8.0);
+        v.setProperty("P3endx", c.p3in + 5);
+        v.setProperty("P3endz", 10.0);
+        v.setProperty("covAreaEnd", c.covEnd);
+        v.setProperty("Delta", 3e-6);
+        const std::vector<Mark> marks = chartMarks(v, true);
+        qlx::test::shot(&v, QStringLiteral("spl-chart-%1").arg(&c - cases));
+        ASSERT_EQ(lastSplRun(&v).status, 0);
+
+        std::vector<const Mark *> texts;
+        for (const Mark &m : marks)
+            if (!m.text.isEmpty())
+                texts.push_back(&m);
+        const auto shown = [&](const QString &t) {
+            return std::any_of(texts.begin(), texts.end(), [&](const Mark *m) { return m->text.trimmed() == t; });
+        };
+        ASSERT_TRUE(shown(QStringLiteral("- Site Configuration and MaxSPL vs Distance -")));
+        ASSERT_TRUE(shown(QStringLiteral("140[db]")));
+        ASSERT_TRUE(shown(unit));
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i]->box.intersects(texts[j]->box))
+                    << '"' << texts[i]->text.toStdString() << "\" at " << texts[i]->box.x() << ','
+                    << texts[i]->box.y() << " and \"" << texts[j]->text.toStdString() << "\" at "
+                    << texts[j]->box.x() << ',' << texts[j]->box.y();
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const Mark &t = marks[i];
+            if (t.text.isEmpty())
+                continue;
+            for (size_t j = t.overlay ? 0 : i + 1; j < marks.size(); ++j) {
+                const Mark &l = marks[j];
+                if (l.text.isEmpty()) {
+                    EXPECT_FALSE(crosses(l.line, l.width, t.box))
+                        << "line " << l.line.x1() << ',' << l.line.y1() << " - " << l.line.x2() << ','
+                        << l.line.y2() << " through \"" << t.text.toStdString() << "\" at " << t.box.x() << ','
+                        << t.box.y() << ' ' << t.box.width() << 'x' << t.box.height();
+                }
+            }
         }
     }
+    setGFattFTm(before);
+    EXPECT_TRUE(messages.texts().isEmpty());
 }
 
 // The program and the control library share one platform layer: a message the
