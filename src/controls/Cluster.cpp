@@ -490,12 +490,17 @@ void Cluster::fitFlownChain(double W, double H, int nSubs, float &scale, int &px
     // A long curved array can reach past the board from the start point the
     // scale rule gives; then it is drawn smaller and moved in, so that every
     // cabinet of the design shows. An array that fits is drawn as laid out.
+    // Each cabinet hangs from a whole pixel, so a scaled chain can come out a
+    // little larger than asked: one still larger than the board is scaled
+    // again.
     constexpr double margin = 4;
     QRectF box = flownChainBounds(px0, py0, nSubs, scale);
     if (box.left() < 0 || box.right() > W || box.top() < 0 || box.bottom() > H) {
-        const double f =
-            std::min((W - 2 * margin) / std::max(1.0, box.width()), (H - 2 * margin) / std::max(1.0, box.height()));
-        if (f < 1 && m_NCluster > 7) {
+        for (int i = 0; i < 5 && m_NCluster > 7 && (i == 0 || box.width() > W || box.height() > H); ++i) {
+            const double f = std::min((W - 2 * margin) / std::max(1.0, box.width()),
+                                      (H - 2 * margin) / std::max(1.0, box.height()));
+            if (f >= 1)
+                break;
             scale = float(scale * f);
             box = flownChainBounds(px0, py0, nSubs, scale);
         }
@@ -503,25 +508,27 @@ void Cluster::fitFlownChain(double W, double H, int nSubs, float &scale, int &px
             px0 += toInt32Saturated(std::ceil(margin - box.left()));
         else if (box.right() > W - margin)
             px0 -= toInt32Saturated(std::ceil(box.right() - (W - margin)));
+        if (box.bottom() > H - margin)
+            py0 -= toInt32Saturated(std::ceil(box.bottom() - (H - margin)));
+        box = flownChainBounds(px0, py0, nSubs, scale);
         if (box.top() < margin)
             py0 += toInt32Saturated(std::ceil(margin - box.top()));
-        else if (box.bottom() > H - margin)
-            py0 -= toInt32Saturated(std::ceil(box.bottom() - (H - margin)));
     }
-    // Nor does a cabinet hang under the model badge or the captions over the
-    // board's top: the chain moves down below those it reaches, drawn
-    // smaller where the room left under them asks for it.
+    // Nor does a cabinet, or the labels right of the chain, stand under the
+    // model badge or the captions over the board's top: the chain moves down
+    // below those it reaches, drawn smaller where the room left under them
+    // asks for it.
+    const double etichette = 2 * m_layout.d1 + PictureBox::textWidth(QStringLiteral("Box 88"), m_layout.font);
     const QVector<QRect> sopra = figureSopra();
     for (int volta = 0; volta < int(sopra.size()); ++volta) {
         box = flownChainBounds(px0, py0, nSubs, scale);
+        const QRectF conEtichette = box.adjusted(0, 0, etichette, 0);
         double cima = -1;
         for (const QRect &r : sopra)
-            if (box.intersects(QRectF(r)))
+            if (conEtichette.intersects(QRectF(r)))
                 cima = std::max(cima, r.bottom() + 1 + margin);
         if (cima < 0)
             return;
-        // Each cabinet hangs from a whole pixel, so the scaled chain can come
-        // out a little taller than asked: scaled again until it fits.
         for (int i = 0; i < 4 && box.height() > H - margin - cima && m_NCluster > 7; ++i) {
             scale = float(scale * (H - margin - cima) / box.height());
             box = flownChainBounds(px0, py0, nSubs, scale);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <cmath>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -201,6 +202,26 @@ void expectLabelsApart(const Cluster &c, int labels)
             EXPECT_FALSE(r[i].intersects(QRectF(p))) << i;
     }
 }
+// Every cabinet of the last Draw on the board and clear of the pictures over
+// its top.
+void expectCabinetsOnTheBoard(const Cluster &c)
+{
+    const QRectF tavola(c.clusterBoard()->rect());
+    QVector<QRect> pictures;
+    for (const QWidget *w : c.clusterBoard()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(&c))
+            pictures.append(w->geometry());
+    const QVector<QRectF> &cabinets = c.lastLayout().labelCabinets;
+    for (int i = 0; i < cabinets.size(); ++i) {
+        const QRectF &r = cabinets[i];
+        EXPECT_GE(r.left(), 0) << "cabinet " << i + 1;
+        EXPECT_LE(r.right(), tavola.right()) << "cabinet " << i + 1;
+        EXPECT_GE(r.top(), 0) << "cabinet " << i + 1;
+        EXPECT_LE(r.bottom(), tavola.bottom()) << "cabinet " << i + 1;
+        for (const QRect &p : pictures)
+            EXPECT_FALSE(r.intersects(QRectF(p))) << "cabinet " << i + 1;
+    }
+}
 } // namespace
 
 // Many cabinets at tight splays, on the array page's board and the
@@ -244,26 +265,34 @@ TEST(Cluster, BoxLabelsNeverOverlap)
 // The close-ups the array page (324 x 588) and the preview and print
 // (312 x 427) draw, for 1 to 20 cabinets of every model, flown (some under
 // two subwoofers) and stacked (some on two, with the stage badge), at tight
-// and wide splays and with cabinets drawn large and small: every "Box" label
-// stands level with its own cabinet (its middle within the cabinet's height),
-// in a face no smaller than 9 pixels, on the board, clear of the other
-// labels and of the badges.
+// and wide splays, straight and aimed a little up from the board's left (as
+// the KAR705-A's geometric aiming hangs its long columns), and with cabinets
+// drawn large and small: every cabinet on the board, clear of the badges, and
+// every "Box" label stands level with its own cabinet (its middle within the
+// cabinet's height), in a face no smaller than 9 pixels, on the board, clear
+// of the other labels and of the badges.
 TEST(Cluster, EveryBoxLabelStandsLevelWithItsCabinet)
 {
+    // The first cabinet's aim and the splay down the chain; a chain aimed up
+    // ends right of its rigging point and is drawn from the board's left.
+    struct Strada { float angolo0, splay; };
+    const Strada strade[] = {{1, 0.5f}, {1, 2}, {1, 6}, {-1.18f, 0}};
     const QSize boards[] = {{324, 588}, {312, 427}};
     for (const QSize board : boards) {
         for (int model = 1; model <= 4; ++model) {
-            for (const float splay : {0.5f, 2.0f, 6.0f}) {
+            for (const auto [angolo0, splay] : strade) {
                 // Centimetres of the extent a cabinet stands for: the hosts'
-                // feeds give about 90, which draws the cabinets small.
-                for (const float perCassa : {40.0f, 90.0f}) {
+                // feeds give 7 to 90, which draws the cabinets small.
+                for (const float perCassa : {7.0f, 40.0f, 90.0f}) {
+                    if (perCassa < 10 && splay > 0)
+                        continue;
                     for (int n = 1; n <= 20; ++n) {
                         // The lowest cabinet aims no steeper than 80 degrees down:
                         // a hang curling further aims into its own rigging.
-                        if (1 + splay * float(n - 1) > 80)
+                        if (angolo0 + splay * float(n - 1) > 80)
                             continue;
                         for (const bool flown : {true, false}) {
-                            const std::string caso = QStringLiteral("%1x%2 model %3 splay %4 cm %5 n %6 %7")
+                            const std::string caso = QStringLiteral("%1x%2 model %3 aim %8 splay %4 cm %5 n %6 %7")
                                                          .arg(board.width())
                                                          .arg(board.height())
                                                          .arg(model)
@@ -271,12 +300,14 @@ TEST(Cluster, EveryBoxLabelStandsLevelWithItsCabinet)
                                                          .arg(double(perCassa))
                                                          .arg(n)
                                                          .arg(flown ? QStringLiteral("flown") : QStringLiteral("stacked"))
+                                                         .arg(double(angolo0))
                                                          .toStdString();
                             SCOPED_TRACE(caso);
                             Cluster c;
                             const float height = perCassa * n;
-                            const float width = perCassa * n * std::sin(splay * n / 2 * 3.14f / 180);
-                            feed(c, board, width, height, -width, n, 1, splay);
+                            const float width = splay > 0 ? perCassa * n * std::sin(splay * n / 2 * 3.14f / 180)
+                                                          : -0.1f * height;
+                            feed(c, board, std::abs(width), height, -width, n, angolo0, splay);
                             c.setProperty("ArrModel", model);
                             c.setProperty("ClusterType", flown ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
                             c.setProperty("nSub", flown && n % 3 == 0 ? 2.0f : 0.0f);
@@ -288,6 +319,8 @@ TEST(Cluster, EveryBoxLabelStandsLevelWithItsCabinet)
                             expectLabelsApart(c, labels);
                             const auto &l = c.lastLayout();
                             ASSERT_EQ(l.labelCabinets.size(), labels);
+                            if (flown)
+                                expectCabinetsOnTheBoard(c);
                             for (int i = 0; i < labels; ++i) {
                                 // A stack drawn taller than the board leaves cabinets
                                 // below it, beside which no label can stand.
@@ -306,6 +339,67 @@ TEST(Cluster, EveryBoxLabelStandsLevelWithItsCabinet)
                     }
                 }
             }
+        }
+    }
+}
+
+// The array page's own feed for the KAR705-A on the start-up venue, whose
+// geometric aiming hangs 14 and 16 cabinets almost straight from a start
+// point near the board's left edge, and the longer curls: the whole column
+// lies on the board and below the model badge, each label beside its own
+// cabinet, clear of the badge.
+TEST(Cluster, TheKar705AColumnStaysWholeOnTheBoard)
+{
+    struct Row { int n; float sx, sy, xn; std::vector<float> angoli; };
+    const Row rows[] = {
+        {8, 85.5716f, 668.04f, -85.5716f, {9.3f, 11.3f, 13.3f, 16.3f, 19.3f, 23.3f, 28.3f, 35.3f}},
+        {10, 85.8018f, 491.393f, -85.8018f, {8.1f, 9.1f, 10.1f, 11.1f, 13.1f, 15.1f, 17.1f, 19.1f, 22.1f, 25.1f}},
+        {12, 46.0258f, 259.095f, -46.0258f, std::vector<float>(12, 6.33f)},
+        {14, 1.97668f, 183.954f, 2.05271f, std::vector<float>(14, -0.24f)},
+        {16, 11.2131f, 111.469f, 11.5869f, std::vector<float>(16, -1.18f)},
+    };
+    const QSize boards[] = {{324, 588}, {312, 427}};
+    for (const QSize board : boards) {
+        for (const Row &r : rows) {
+            SCOPED_TRACE(testing::Message() << board.width() << "x" << board.height() << " n=" << r.n);
+            Cluster c;
+            c.resize(board);
+            c.setProperty("ArrayScaleX", r.sx);
+            c.setProperty("ArrayScaleY", r.sy);
+            c.setProperty("ArrayXn", r.xn);
+            c.setProperty("ArrModel", 4);
+            for (int k = 0; k < r.n; ++k) {
+                c.setProperty("Idx", k);
+                c.setProperty("Angle", r.angoli[size_t(k)]);
+            }
+            c.setProperty("NCluster", r.n);
+            c.Draw();
+            const QImage &img = c.clusterBoard()->image();
+            const auto *badge = c.findChild<QWidget *>(QStringLiteral("KAR705Pic"));
+            ASSERT_TRUE(badge->isVisibleTo(&c));
+            int left = img.width(), right = -1, top = img.height(), bottom = -1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixel(x, y) == qRgb(0, 0, 0)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, img.width() - 1);
+            EXPECT_GT(top, 0);
+            EXPECT_LT(bottom, img.height() - 1);
+            const auto &l = c.lastLayout();
+            ASSERT_EQ(l.labelCabinets.size(), r.n);
+            for (int i = 0; i < r.n; ++i) {
+                EXPECT_TRUE(QRectF(c.clusterBoard()->rect()).contains(l.labelCabinets[i])) << "Box " << i + 1;
+                EXPECT_FALSE(l.labelCabinets[i].intersects(QRectF(badge->geometry()))) << "Box " << i + 1;
+                const double mezzo = l.labels[i].center().y();
+                EXPECT_GE(mezzo, l.labelCabinets[i].top()) << "Box " << i + 1;
+                EXPECT_LE(mezzo, l.labelCabinets[i].bottom()) << "Box " << i + 1;
+            }
+            expectLabelsApart(c, r.n);
         }
     }
 }

@@ -558,11 +558,25 @@ void expectCloseUpLabelsApart(const Cluster &c, const std::string &caso)
     for (const QWidget *w : c.clusterBoard()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!w->isHidden())
             figure.append(w->geometry());
+    // Every cabinet on the board, clear of the badges; a stack taller than
+    // the board may leave its lowest cabinets below it.
+    const QVector<QRectF> &casse = c.lastLayout().labelCabinets;
+    ASSERT_EQ(casse.size(), r.size());
+    const QRectF tavola(c.clusterBoard()->rect());
+    const bool sospeso = c.ClusterType() == QLatin1String("Flown");
     for (int i = 0; i < r.size(); ++i) {
         for (int j = i + 1; j < r.size(); ++j)
             EXPECT_FALSE(r[i].intersects(r[j])) << i << " and " << j;
-        for (const QRect &f : figure)
+        for (const QRect &f : figure) {
             EXPECT_FALSE(r[i].intersects(QRectF(f))) << i;
+            EXPECT_FALSE(casse[i].intersects(QRectF(f))) << "cabinet " << i;
+        }
+        EXPECT_GE(casse[i].left(), 0) << "cabinet " << i;
+        EXPECT_LE(casse[i].right(), tavola.right()) << "cabinet " << i;
+        EXPECT_GE(casse[i].top(), 0) << "cabinet " << i;
+        if (sospeso) {
+            EXPECT_LE(casse[i].bottom(), tavola.bottom()) << "cabinet " << i;
+        }
     }
     // Where the cabinets stand far enough apart for their labels, each label
     // stays level with its own cabinet (a badge moves it aside, not down).
@@ -585,19 +599,39 @@ protected:
     {
         for (const char *modello : {"KAR703-A", "KAR701-A", "MZR502-A", "KAR705-A"}) {
             flown(modello);
-            const int massimo = venue->ComboArrayNumber->count();
-            for (int i = 0; i < massimo; ++i) {
-                toVenue();
-                const QString n = venue->ComboArrayNumber->itemText(i);
-                pick(venue->ComboArrayNumber, n);
-                mw.toolbarButton(QStringLiteral("Command2"))->click();
-                if (mw.state().pagine.formAttivo != QLatin1String("ARRAY"))
-                    continue; // a length the venue refuses
-                expectCloseUpLabelsApart(*mw.arrayPage()->Cluster1,
-                                         std::string(modello) + " x " + n.toStdString());
-                if (HasFailure())
-                    return;
-            }
+            everyLength(modello, "flown");
+            if (HasFailure())
+                return;
+        }
+        // The KAR705-A only flies.
+        for (const char *modello : {"KAR703-A", "KAR701-A", "MZR502-A"}) {
+            toVenue();
+            pick(venue->ComboArrayModel, QString::fromLatin1(modello));
+            if (!venue->ArrayFLG_STACK->isChecked())
+                venue->ArrayFLG_STACK->click();
+            everyLength(modello, "stacked");
+            if (HasFailure())
+                return;
+        }
+    }
+
+    void everyLength(const char *modello, const char *modo)
+    {
+        const int massimo = venue->ComboArrayNumber->count();
+        for (int i = 0; i < massimo; ++i) {
+            toVenue();
+            const QString n = venue->ComboArrayNumber->itemText(i);
+            pick(venue->ComboArrayNumber, n);
+            mw.toolbarButton(QStringLiteral("Command2"))->click();
+            if (mw.state().pagine.formAttivo != QLatin1String("ARRAY"))
+                continue; // a length the venue refuses
+            expectCloseUpLabelsApart(*mw.arrayPage()->Cluster1,
+                                     std::string(modello) + " x " + n.toStdString() + " " + modo);
+            test::shot(mw.arrayPage()->Cluster1, QStringLiteral("page-%1-%2-%3-%4")
+                                                     .arg(QLatin1String(modello), n, QLatin1String(modo))
+                                                     .arg(mw.state().unita.inPiedi() ? "ft" : "m"));
+            if (HasFailure())
+                return;
         }
     }
 };
@@ -660,6 +694,7 @@ void expectLabelsLevel(const Cluster &c, int labels)
     const QRect tavola = c.clusterBoard()->rect();
     for (int i = 0; i < labels; ++i) {
         const QRectF &r = l.labels[i];
+        EXPECT_TRUE(QRectF(tavola).contains(l.labelCabinets[i])) << "Box " << i + 1 << "'s cabinet";
         EXPECT_GE(r.center().y(), l.labelCabinets[i].top()) << "Box " << i + 1;
         EXPECT_LE(r.center().y(), l.labelCabinets[i].bottom()) << "Box " << i + 1;
         EXPECT_GE(r.height(), 9) << "Box " << i + 1;
@@ -699,6 +734,8 @@ protected:
         FormStampa *p = mw.anteprimaCaricata();
         ASSERT_NE(p, nullptr);
         ASSERT_EQ(p->ClusterS->ArrModel(), catalogo::numeroModello(catalogo::codiceModello(QLatin1String(modello))));
+        test::shot(mw.arrayPage()->Cluster1, QStringLiteral("closeup-page-") + QLatin1String(nome));
+        test::shot(p->ClusterS, QStringLiteral("closeup-") + QLatin1String(nome));
         expectLabelsLevel(*mw.arrayPage()->Cluster1, casse);
         expectLabelsLevel(*p->ClusterS, casse);
         // The print carries the preview's board: each label is on paper
@@ -724,7 +761,6 @@ protected:
             EXPECT_GT(attesi, 10);
             EXPECT_NEAR(scuri(carta, qui.translated(suCarta)), attesi, attesi / 5 + 2);
         }
-        test::shot(p->ClusterS, QStringLiteral("closeup-") + QLatin1String(nome));
     }
 };
 
@@ -775,6 +811,56 @@ TEST_F(ReportedHangs, TwelveKar705AOnTheStartUpVenue)
     flown("KAR705-A");
     pick(venue->ComboArrayNumber, QStringLiteral("12"));
     expectEveryLabelLevel("KAR705-A", 12, "start-up");
+}
+
+// The KAR705-A's geometric aiming hangs its longer columns steeply enough to
+// curl, or nearly straight from the board's left edge: on the start-up venue
+// (20 falling back to 16) and in an arena, each length stays whole on the
+// page's board and the preview's, under the model badge.
+class Kar705AColumns : public ReportedHangs {
+protected:
+    void everyLength(const char *luogo)
+    {
+        for (const char *n : {"8", "10", "12", "14", "16", "20"}) {
+            SCOPED_TRACE(n);
+            flown("KAR705-A");
+            if (venue->ComboArrayNumber->findText(QLatin1String(n)) < 0)
+                continue;
+            pick(venue->ComboArrayNumber, QLatin1String(n));
+            const int casse = mw.state().venue.numeroCasse;
+            ASSERT_LE(casse, std::atoi(n));
+            expectEveryLabelLevel("KAR705-A", casse, (std::string(luogo) + "-" + n).c_str());
+            if (HasFailure())
+                return;
+        }
+    }
+};
+
+TEST_F(Kar705AColumns, OnTheStartUpVenueAndInAnArena)
+{
+    everyLength("start-up");
+    if (HasFailure())
+        return;
+    flown("KAR705-A");
+    venue->FlagPlane2->click();
+    scrivi(venue->TextFL_lenght, "50");
+    scrivi(venue->TextFL_height, "2");
+    scrivi(venue->TextPL2_DIST, "25");
+    scrivi(venue->TextPL2_lenght, "20");
+    scrivi(venue->TextPL2_ELEV, "5");
+    scrivi(venue->TextPL2_height, "10");
+    scrivi(venue->TextCOV_begin, "5");
+    scrivi(venue->TextCOV_end, "45");
+    scrivi(venue->TextMS_P, "18");
+    everyLength("arena");
+}
+
+class Kar705AColumnsInFeet : public UnitaPiedi, public Kar705AColumns {};
+
+TEST_F(Kar705AColumnsInFeet, OnTheStartUpVenue)
+{
+    ASSERT_TRUE(mw.state().unita.inPiedi());
+    everyLength("start-up-ft");
 }
 
 namespace {
