@@ -69,7 +69,7 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     setPalette(pal);
 
     m_Scoreboard2 = new PictureBox(QStringLiteral("Scoreboard2"), this);
-    m_Scoreboard2->setGeometry(0, 267, 673, 133);
+    m_Scoreboard2->setGeometry(0, 267, designSize().width(), designSize().height() - 267);
     m_Scoreboard2->setBackColor(0xFFFFFF);
     m_Scoreboard2->hide();
     m_SPLstackedWarning =
@@ -96,7 +96,7 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_neverShown << hiddenChild(this, QStringLiteral("frameButton"));
 
     m_Scoreboard = new PictureBox(QStringLiteral("Scoreboard"), this);
-    m_Scoreboard->setGeometry(0, 0, 673, 400);
+    m_Scoreboard->setGeometry(QRect(QPoint(), designSize()));
     m_Scoreboard->setBackColor(0xFFFFFF);
     m_Scoreboard->setForeColor(0);
     m_VENUEstackedWarning =

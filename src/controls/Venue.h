@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -130,6 +131,11 @@ class QLX_CONTROLS_EXPORT Venue : public QWidget {
 public:
     explicit Venue(QWidget *parent = nullptr);
     ~Venue() override;
+
+    // The size the control's pictures are laid out for. Its texts keep their
+    // size when it is drawn smaller: in a narrower control the scales and
+    // captions at its right run past the picture.
+    static constexpr QSize designSize() { return {673, 400}; }
 
     // ---- Public variables ----
     short NType1 = 0;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
@@ -16,6 +17,8 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace qlx {
 
@@ -345,6 +348,60 @@ QSize pageLayoutSize(const QWidget &page)
     return QSize(twipsToPx(kLargo), twipsToPx(kAlto)).expandedTo(page.minimumSizeHint()).expandedTo(page.minimumSize());
 }
 
+namespace {
+const char *const kMinimoStampa = "qlxPrintMinimumSize";
+
+// Lays out again, at once, every widget from `part`'s parent up to `page`:
+// a layout asked only on the next pass of the event loop would still give
+// the page the minimum it had before `part`'s changed.
+void rifaiLayout(const QWidget &part, const QWidget &page)
+{
+    for (QWidget *a = part.parentWidget(); a; a = a->parentWidget()) {
+        if (QLayout *l = a->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        if (a == &page)
+            break;
+    }
+}
+
+// The page's parts at their print minimums for as long as it lives, then
+// back at the minimums they had.
+class MinimiStampa {
+public:
+    explicit MinimiStampa(QWidget &page) : m_page(page)
+    {
+        for (QWidget *part : page.findChildren<QWidget *>()) {
+            const QSize need = part->property(kMinimoStampa).toSize();
+            if (!need.isValid() || part->isHidden())
+                continue;
+            m_prima.emplace_back(part, part->minimumSize());
+            part->setMinimumSize(part->minimumSize().expandedTo(need));
+            rifaiLayout(*part, page);
+        }
+    }
+    ~MinimiStampa()
+    {
+        for (const auto &[part, prima] : m_prima) {
+            part->setMinimumSize(prima);
+            rifaiLayout(*part, m_page);
+        }
+    }
+    MinimiStampa(const MinimiStampa &) = delete;
+    MinimiStampa &operator=(const MinimiStampa &) = delete;
+
+private:
+    QWidget &m_page;
+    std::vector<std::pair<QWidget *, QSize>> m_prima;
+};
+} // namespace
+
+void setPrintMinimumSize(QWidget &part, QSize size)
+{
+    part.setProperty(kMinimoStampa, size);
+}
+
 PrintOutcome printWidget(QWidget &w)
 {
     // Recorded as drawing commands first, its lines and texts reach the
@@ -353,12 +410,16 @@ PrintOutcome printWidget(QWidget &w)
     // page is laid out at its own size only while it is recorded: no paint
     // of the screen comes in between, so the window never shows it.
     const QSize onScreen = w.size();
-    const QSize size = pageLayoutSize(w);
-    w.resize(size);
+    QSize size;
     QPicture commands;
-    QPainter recorder(&commands);
-    recordWidget(w, recorder, QPoint(), false);
-    recorder.end();
+    {
+        const MinimiStampa minimi(w);
+        size = pageLayoutSize(w);
+        w.resize(size);
+        QPainter recorder(&commands);
+        recordWidget(w, recorder, QPoint(), false);
+        recorder.end();
+    }
     w.resize(onScreen);
 
     QPrinter &printer = appPrinter();

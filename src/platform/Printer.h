@@ -73,10 +73,17 @@ void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowB
 // spreads them apart.
 QSize pageLayoutSize(const QWidget &page);
 
+// A part of a page whose texts keep their size however small it is drawn (a
+// drawing with its scales and captions) is laid out on paper at least at
+// `size`, and the page with it (printWidget); the screen still gives it what
+// the window leaves.
+void setPrintMinimumSize(QWidget &part, QSize size);
+
 // Prints a page on the application's printer, with a busy cursor: laid out
-// at pageLayoutSize for the time it is recorded (its size on screen is given
-// back before anything is painted there), drawn through the printer's
-// painter, so text stays text and lines stay lines, the whole page scaled to
+// at pageLayoutSize, its parts' print minimums in force, for the time it is
+// recorded (its size on screen is given back before anything is painted
+// there), drawn through the printer's painter, so text stays text and lines
+// stay lines, the whole page scaled to
 // the printable area with its proportions kept and centred, on a landscape
 // page when it is wider than tall (the printer's own orientation is restored
 // afterwards).

@@ -4,6 +4,7 @@
 #include "shell/Artwork.h"
 #include "controls/Venue.h"
 #include "platform/NumberText.h"
+#include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "state/VenueFields.h"
 #include "venue/VenueArtwork.h"
@@ -676,6 +677,9 @@ QWidget *FormVenue::buildDrawingColumn()
     ga->setContentsMargins(0, 0, 0, 0);
     Grafico = new Venue(GraficoArea);
     Grafico->setObjectName(QStringLiteral("Grafico"));
+    // A window narrower than the page's columns leaves the drawing too little
+    // room for its scales and captions; the paper gives it what it is made for.
+    setPrintMinimumSize(*Grafico, Venue::designSize());
     ga->addWidget(Grafico);
     rightL->addWidget(GraficoArea, 1);
     return right;

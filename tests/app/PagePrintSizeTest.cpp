@@ -1,7 +1,8 @@
 // A page prints the same, whole, whatever window it stands in: in the
 // program's default window, narrower than the pages, panels at the page's
-// right edge (the array page's units, its rigging results) must still reach
-// the paper, and the window must look as before the print.
+// right edge (the array page's units, its rigging results, the venue page's
+// drawing with its captions) must still reach the paper, and the window must
+// look as before the print.
 #include "app/FormMDIControllo.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -72,7 +73,10 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
     const QStringList pannelloArray{QStringLiteral("Rigging Load"), QStringLiteral("Safety factor"),
                                     QStringLiteral("Mechanical Check Result")};
     const Caso casi[] = {
-        {"venue", Pagina::Venue, false, "Command4", {}},
+        // The drawing's captions, whole: each runs to the drawing's right.
+        {"venue", Pagina::Venue, false, "Command4",
+         {QStringLiteral("Free/Floor SUB only reference drawing\\s+Free/floor KAB408-A:2"),
+          QStringLiteral("- Site Configuration and MaxSPL vs Distance -")}},
         {"array flown, Print Screen", Pagina::Array, false, nullptr, pannelloArray},
         {"array flown", Pagina::Array, false, "Command4", pannelloArray},
         {"array stacked, Print Screen", Pagina::Array, true, nullptr, {QStringLiteral("Total Mass\\s+323\\s+kg")}},
@@ -116,8 +120,9 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
         ASSERT_NE(pagina, nullptr);
         ASSERT_TRUE(mw.isPageVisible(pagina)) << nomePagina(mw).toStdString();
         QImage prima;
-        // The default window's page area, then one as large as the page.
-        for (const QSize area : {QSize(796, 500), QSize(1045, 702)}) {
+        // The default window's page area, one as large as the page, then one
+        // that leaves the venue page's drawing more than it is made for.
+        for (const QSize area : {QSize(796, 500), QSize(1045, 702), QSize(1600, 900)}) {
             SCOPED_TRACE(area.width());
             dimensionaArea(mw, area);
             ASSERT_EQ(areaPagine(mw)->size(), area);
