@@ -523,11 +523,18 @@ void Venue::rigaMarche(const SectionFrame &fr, const std::vector<double> &marche
     if (unita)
         riga.push_back({*unita, fr.x(fr.L + 2), double(PictureBox::textWidth(*unita, kAltezza))});
     spreadRow(riga, kSpazio, fr.W - 2.0);
+    // The unit stands a little above the numbers; where a narrow margin has
+    // pushed it under or against a mark's tick (2 pixels wide, down to the
+    // numbers' row) it drops onto their row, clear of the tick.
+    const bool sottoSegno = unita && std::any_of(marche.begin(), marche.end(), [&](double d) {
+        const int xe = rnd(fr.x(d));
+        return xe + 3 > riga.back().x && xe - 1 < riga.back().x + riga.back().width;
+    });
     PictureBox &sb = *m_Scoreboard;
     for (size_t i = 0; i < riga.size(); ++i) {
         const bool eUnita = unita && i + 1 == riga.size();
         sb.setForeColor(eUnita ? m_ScaleColor : m_OutLineColor);
-        sb.printText(riga[i].text, riga[i].x, fr.H - (eUnita ? 20 : 17), kAltezza);
+        sb.printText(riga[i].text, riga[i].x, fr.H - (eUnita && !sottoSegno ? 20 : 17), kAltezza);
     }
 }
 

@@ -33,8 +33,21 @@ bool anyPixel(const QImage &img, QPoint at, int radius, QRgb colour)
 struct TextBox {
     QString text;
     QRectF box;
+    bool label = false; // a caption widget laid over the picture
 };
-std::vector<TextBox> drawnTexts(Venue &v)
+// The pixels a straight line of the picture covers with its pen; empty for
+// a slanted one.
+QRectF penBox(const QLineF &l, int width)
+{
+    const double lo = (width - 1) / 2;
+    if (l.dx() == 0)
+        return QRectF(l.x1() - lo, std::min(l.y1(), l.y2()), width, std::abs(l.dy()) + 1);
+    if (l.dy() == 0)
+        return QRectF(std::min(l.x1(), l.x2()), l.y1() - lo, std::abs(l.dx()) + 1, width);
+    return {};
+}
+
+std::vector<TextBox> drawnTexts(Venue &v, std::vector<QRectF> *ticks = nullptr)
 {
     std::vector<TextBox> out;
     PictureBox *sb = v.scoreboard();
@@ -42,11 +55,18 @@ std::vector<TextBox> drawnTexts(Venue &v)
         if (&p == sb)
             out.push_back({t, r});
     });
+    // A tick: a straight stroke a few pixels long.
+    if (ticks)
+        PictureBox::setLineObserverForTests([&](const PictureBox &p, const QLineF &l, int w) {
+            if (&p == sb && l.length() <= 8 && !penBox(l, w).isNull())
+                ticks->push_back(penBox(l, w));
+        });
     v.Draw();
     PictureBox::setTextObserverForTests({});
+    PictureBox::setLineObserverForTests({});
     for (const QLabel *l : sb->findChildren<QLabel *>())
         if (l->isVisibleTo(sb) && !l->text().isEmpty())
-            out.push_back({l->text(), QRectF(QRect(l->mapTo(sb, QPoint()), l->size()))});
+            out.push_back({l->text(), QRectF(QRect(l->mapTo(sb, QPoint()), l->size())), true});
     return out;
 }
 
@@ -668,8 +688,10 @@ TEST(VenueDraw, FloorEndIsLabelledOnce)
 
 // Plane marks, the floor's end, the unit, the scales and the free-standing
 // subwoofers' captions: wherever the planes start and end, close together
-// or on the same metre, in metres and in feet, on the page's picture and a
-// smaller one, no text of the section is printed over another.
+// or on the same metre, on short and long floors, in metres and in feet, on
+// the page's picture and smaller or wider ones, no text of the section is
+// printed over another and no tick (the axis's, the marks', the scales')
+// runs into a text.
 TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
 {
     struct Case {
@@ -690,6 +712,16 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         {"long venue in feet", 3.28083, 150, 20, 30, 22, 60, 624, 850, false},
         {"a plane past the floor's end", 1, 100, 20, 30, 120, 30, 624, 850, false},
         {"a plane past the floor's end in feet", 3.28083, 100, 20, 30, 120, 30, 624, 850, false},
+        // A long floor leaves little room right of its end: the end's number
+        // and the unit are pushed back under the end's tick.
+        {"the start-up floor in feet", 3.28083, 60, 35, 20, 0, 0, 624, 850, false},
+        {"a 99 m floor in feet", 3.28083, 99, 20, 30, 40, 10, 624, 850, false},
+        {"a 120 m floor", 1, 120, 20, 30, 40, 10, 624, 850, false},
+        {"a 160 m floor on a wide picture, in feet", 3.28083, 160, 20, 30, 40, 10, 900, 700, false},
+        {"a 75 m floor, narrow picture", 1, 75, 20, 30, 40, 10, 330, 600, false},
+        {"a 60 m floor, narrow picture, in feet", 3.28083, 60, 20, 30, 40, 10, 330, 600, false},
+        {"a 99 m floor, small picture", 1, 99, 20, 30, 40, 10, 420, 480, false},
+        {"a 160 m floor, low picture, stacked", 1, 160, 20, 30, 40, 10, 732, 540, true},
     };
     const double before = gFattFTm();
     for (const Case &c : cases) {
@@ -717,11 +749,14 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
             v.setProperty("HCs", 3.5);
             v.setProperty("HCe", 1.0);
         }
-        const std::vector<TextBox> texts = drawnTexts(v);
+        std::vector<QRectF> ticks;
+        const std::vector<TextBox> texts = drawnTexts(v, &ticks);
         ASSERT_GE(texts.size(), 10u);
         const auto shown = [&](const QString &t) {
             return std::any_of(texts.begin(), texts.end(), [&](const TextBox &b) { return b.text == t; });
         };
+        EXPECT_TRUE(shown(c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]")));
+        EXPECT_TRUE(shown(*etichettaText(lengthLabel(c.floor))));
         EXPECT_TRUE(shown(QStringLiteral("Free/floor KAB408-A:")));
         EXPECT_TRUE(shown(QStringLiteral("Free/Floor SUB only reference drawing"))
                     || shown(QStringLiteral("Free/Floor - Stack SUB only reference drawing")));
@@ -731,6 +766,18 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
                     << '"' << texts[i].text.toStdString() << "\" at " << texts[i].box.x() << ',' << texts[i].box.y()
                     << " and \"" << texts[j].text.toStdString() << "\" at " << texts[j].box.x() << ','
                     << texts[j].box.y();
+        ASSERT_GE(ticks.size(), 10u);
+        // A printed text lands on whole pixels: a box starting a fraction of
+        // a pixel after a tick's end does not cover it.
+        for (const TextBox &t : texts) {
+            if (t.label)
+                continue;
+            const QRectF painted(QPointF(std::round(t.box.x()), std::round(t.box.y())), t.box.size());
+            for (const QRectF &k : ticks)
+                EXPECT_FALSE(k.intersects(painted))
+                    << "tick " << k.x() << ',' << k.y() << ' ' << k.width() << 'x' << k.height() << " through \""
+                    << t.text.toStdString() << "\" at " << t.box.x() << ',' << t.box.y();
+        }
         // The captions, in the band below the marks, are not cut off by the
         // picture's bottom edge.
         const QRectF inside(v.scoreboard()->rect());
