@@ -25,6 +25,20 @@ void feed(Cluster &c, QSize size, float sx, float sy, float xn, int n, float ang
     }
     c.setProperty("NCluster", n);
 }
+// The extent of what the board draws in black: the chain's outline.
+QRect inkBox(const QImage &img)
+{
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(0, 0, 0)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
 } // namespace
 
 TEST(Cluster, LayoutNumbers)
@@ -146,19 +160,8 @@ TEST(Cluster, ALongCurvedFlownArrayShowsEveryCabinet)
         c.Draw();
         const auto &l = c.lastLayout();
         const QImage &img = c.clusterBoard()->image();
-        const QRectF box = [&] {
-            // The outline drawn in black: its extent is the chain's.
-            int left = img.width(), right = -1, top = img.height(), bottom = -1;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    if (img.pixel(x, y) == qRgb(0, 0, 0)) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
-            return QRectF(QPointF(left, top), QPointF(right, bottom));
-        }();
+        const QRect ink = inkBox(img);
+        const QRectF box(QPointF(ink.topLeft()), QPointF(ink.bottomRight()));
         EXPECT_GT(box.left(), 0) << l.px;
         EXPECT_LT(box.right(), img.width() - 1);
         EXPECT_GT(box.top(), 0);
@@ -377,19 +380,11 @@ TEST(Cluster, TheKar705AColumnStaysWholeOnTheBoard)
             const QImage &img = c.clusterBoard()->image();
             const auto *badge = c.findChild<QWidget *>(QStringLiteral("KAR705Pic"));
             ASSERT_TRUE(badge->isVisibleTo(&c));
-            int left = img.width(), right = -1, top = img.height(), bottom = -1;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x)
-                    if (img.pixel(x, y) == qRgb(0, 0, 0)) {
-                        left = std::min(left, x);
-                        right = std::max(right, x);
-                        top = std::min(top, y);
-                        bottom = std::max(bottom, y);
-                    }
-            EXPECT_GT(left, 0);
-            EXPECT_LT(right, img.width() - 1);
-            EXPECT_GT(top, 0);
-            EXPECT_LT(bottom, img.height() - 1);
+            const QRect ink = inkBox(img);
+            EXPECT_GT(ink.left(), 0);
+            EXPECT_LT(ink.right(), img.width() - 1);
+            EXPECT_GT(ink.top(), 0);
+            EXPECT_LT(ink.bottom(), img.height() - 1);
             const auto &l = c.lastLayout();
             ASSERT_EQ(l.labelCabinets.size(), r.n);
             for (int i = 0; i < r.n; ++i) {

@@ -721,6 +721,21 @@ protected:
         venue->inputs->invio(f);
     }
 
+    // An arena: a long floor under a high balcony, hung from 18 m.
+    void arena()
+    {
+        venue->FlagPlane2->click();
+        scrivi(venue->TextFL_lenght, "50");
+        scrivi(venue->TextFL_height, "2");
+        scrivi(venue->TextPL2_DIST, "25");
+        scrivi(venue->TextPL2_lenght, "20");
+        scrivi(venue->TextPL2_ELEV, "5");
+        scrivi(venue->TextPL2_height, "10");
+        scrivi(venue->TextCOV_begin, "5");
+        scrivi(venue->TextCOV_end, "45");
+        scrivi(venue->TextMS_P, "18");
+    }
+
     void expectEveryLabelLevel(const char *modello, int casse, const char *nome)
     {
         ASSERT_EQ(mw.state().venue.numeroCasse, casse) << trace();
@@ -792,16 +807,7 @@ TEST_F(ReportedHangs, TenKar703AInATheatreWithFloorSubwoofers)
 TEST_F(ReportedHangs, TwentyKar705AInAnArena)
 {
     flown("KAR705-A");
-    venue->FlagPlane2->click();
-    scrivi(venue->TextFL_lenght, "50");
-    scrivi(venue->TextFL_height, "2");
-    scrivi(venue->TextPL2_DIST, "25");
-    scrivi(venue->TextPL2_lenght, "20");
-    scrivi(venue->TextPL2_ELEV, "5");
-    scrivi(venue->TextPL2_height, "10");
-    scrivi(venue->TextCOV_begin, "5");
-    scrivi(venue->TextCOV_end, "45");
-    scrivi(venue->TextMS_P, "18");
+    arena();
     pick(venue->ComboArrayNumber, QStringLiteral("20"));
     expectEveryLabelLevel("KAR705-A", 20, "arena");
 }
@@ -842,16 +848,7 @@ TEST_F(Kar705AColumns, OnTheStartUpVenueAndInAnArena)
     if (HasFailure())
         return;
     flown("KAR705-A");
-    venue->FlagPlane2->click();
-    scrivi(venue->TextFL_lenght, "50");
-    scrivi(venue->TextFL_height, "2");
-    scrivi(venue->TextPL2_DIST, "25");
-    scrivi(venue->TextPL2_lenght, "20");
-    scrivi(venue->TextPL2_ELEV, "5");
-    scrivi(venue->TextPL2_height, "10");
-    scrivi(venue->TextCOV_begin, "5");
-    scrivi(venue->TextCOV_end, "45");
-    scrivi(venue->TextMS_P, "18");
+    arena();
     everyLength("arena");
 }
 
