@@ -14,7 +14,7 @@ QString dec(double v, int d) { return numText(roundHalfEven(v, d)); }
 
 QString fattoreTesto(double sf) { return sf == SCARICO ? QStringLiteral("unloaded") : testoFattore(sf); }
 
-// A bound as the legend writes it: always with a point, as the legend always read.
+// A bound as the legend writes it: its shortest text ("7", "1.5").
 QString soglia(int i) { return QString::number(kSoglieSF[size_t(i)]); }
 
 // A stack hangs from nothing: no flybar, no pick point, no hoist and no
@@ -93,10 +93,11 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> 
     k.kar705 = modelloCalcolato(v.codiceModello) == catalogo::Kar705;
 
     if (k.kar705) {
+        // Safety factors: one just under a class bound never reads as the bound.
         for (int i = 0; i < 6; ++i)
-            k.specOut705[i] = dec(t.sfComponenti705[i + 1], 1);
-        k.specOut705[6] = dec(t.sfMinimo705, 1);
-        k.specOut705[7] = dec(t.sfComponenti705[7], 1);
+            k.specOut705[i] = testoFattore(t.sfComponenti705[i + 1]);
+        k.specOut705[6] = testoFattore(t.sfMinimo705);
+        k.specOut705[7] = testoFattore(t.sfComponenti705[7]);
     }
 
     k.box[0] = nome + QLatin1Char(' ') + (v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));

@@ -210,6 +210,14 @@ TEST(MechanicsSheet, Kar705PanelAndPins)
     EXPECT_EQ(k.staffa, 1);
     EXPECT_TRUE(k.staffaFronte);
     EXPECT_EQ(k.rearfront705, "(front position)");
+    // The panel's minimum and box 30 are one figure, never rounded onto a bound.
+    s.meccanica.sfComponenti705 = {0, 6.97, 3.99, 1.49, 14, 15, 16, 17.25};
+    s.meccanica.sfMinimo705 = 1.49;
+    const Scheda vicino = schedaMeccanica(s, true, kLcp);
+    const QStringList cauti = {"6.9", "3.9", "1.4", "14", "15", "16", "1.4", "17.2"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(vicino.specOut705[i], cauti[i]) << i;
+    EXPECT_EQ(vicino.box[30], vicino.specOut705[6]);
     // Out of range: no pins.
     s.meccanica.foroFlybar = 45;
     EXPECT_EQ(schedaMeccanica(s, true, kLcp).box[4], "Pin A: --  Pin B: --");
