@@ -60,6 +60,10 @@ void FormArrayConfig::caricaDati()
 
     scriviCarichi();
     const bool kar705 = v.codiceModello == catalogo::Kar705;
+    // The position box names the pins the labels name: none until a bracket
+    // in range is placed below.
+    if (kar705)
+        FlyPos_1p->setText(testoPin705());
     const bool fuori = m_state.mira.pinFuoriRange;
     auto estremi = [this] {
         Staffa705[0]->setPixmap(arrayArt::staffa705(true));
@@ -110,10 +114,15 @@ void FormArrayConfig::caricaDati()
         }
         LabelPina->setText(QString::number(p.pinA));
         LabelPinb->setText(QString::number(p.pinB));
-        FlyPos_1p->setText(QStringLiteral("Pin A: %1  Pin B: %2").arg(p.pinA).arg(p.pinB));
+        FlyPos_1p->setText(testoPin705());
     }
     // Two pick points: a hoist without load is judged on every run.
     dueTiri();
+}
+
+QString FormArrayConfig::testoPin705() const
+{
+    return QStringLiteral("Pin A: %1  Pin B: %2").arg(LabelPina->text(), LabelPinb->text());
 }
 
 } // namespace qlx

@@ -77,7 +77,7 @@ void FormArrayConfig::eseguiRigging()
         didascalia->setVisible(!kar705);
     if (kar705) {
         FlyPos_1p->setFixedWidth(larga);
-        FlyPos_1p->setText(QStringLiteral("Pin A: ") + LabelPina->text() + QStringLiteral("Pin B: ") + LabelPinb->text());
+        FlyPos_1p->setText(testoPin705());
     }
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);

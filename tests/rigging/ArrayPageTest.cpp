@@ -678,7 +678,7 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         EXPECT_EQ(page->rearfront705->text(), c.direzione);
         for (int i = 0; i <= 21; ++i)
             EXPECT_EQ(!page->Staffa705[i]->isHidden(), i == c.staffa) << "bracket " << i;
-        if (c.staffa >= 0) { // a bracket in place names its pins
+        if (c.modello == catalogo::Kar705) { // the position names the pins the labels name, "--" out of range
             EXPECT_EQ(text(page->FlyPos_1p), QStringLiteral("Pin A: %1  Pin B: %2").arg(c.pinA, c.pinB));
         }
         if (!c.banner.isEmpty()) { // out of range: no load is shown
