@@ -136,6 +136,8 @@ public:
     // size when it is drawn smaller: in a narrower control the scales and
     // captions at its right run past the picture.
     static constexpr QSize designSize() { return {673, 400}; }
+    // The SPL chart's level range, dB: the axis and the title's room both read it.
+    static constexpr double kSplMinimo = 80, kSplMassimo = 140;
 
     // ---- Public variables ----
     short NType1 = 0;

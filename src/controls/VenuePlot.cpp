@@ -281,7 +281,7 @@ void Venue::disponiTitoloSPL()
     // The layout gives the SPL page's picture the control's width; the venue
     // page's strip keeps the place the section drawing gave it.
     const int W = venueMode ? m_Scoreboard2->width() : width();
-    const int fine = toInt32Saturated(std::floor(colonnaLivelliSPL(W, 80, 140, true))) - 4;
+    const int fine = toInt32Saturated(std::floor(colonnaLivelliSPL(W, kSplMinimo, kSplMassimo, true))) - 4;
     if (x + w > fine)
         x = std::max(minimo, fine - w);
     if (x + w > fine) {
