@@ -79,6 +79,18 @@ protected:
             venue->ArrayFLG_SUSP->click();
     }
 
+    // A flown design of the model on its array page, hung from two pick
+    // points where the model has them, or from one.
+    void flownOnArray(const char *modello, bool duePunti)
+    {
+        flown(modello);
+        mw.toolbarButton(QStringLiteral("Command2"))->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+        FormArrayConfig *a = mw.arrayPage();
+        if (a->ArrayFlg_2P->isEnabled() && a->ArrayFlg_2P->isChecked() != duePunti)
+            a->ArrayFlg_2P->click();
+    }
+
     // ARRAY, Detailed Mechanics, Processor, SPL, Report, "view report". A
     // stack that is not safe goes no further than ARRAY; `sicuro` false takes
     // it from there to the Report page as if the SPL page had been reached.
@@ -207,12 +219,8 @@ TEST_F(StackReportInFeet, FiguresFollowTheUnitsOfTheirCaptions)
         expectLowestPoint(*p, false);
     }
 
-    flown("KAR703-A");
-    mw.toolbarButton(QStringLiteral("Command2"))->click();
-    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    ASSERT_NO_FATAL_FAILURE(flownOnArray("KAR703-A", true));
     FormArrayConfig *a = mw.arrayPage();
-    if (!a->ArrayFlg_2P->isChecked())
-        a->ArrayFlg_2P->click();
     const TestMeccanico &m = mw.state().meccanica;
     ASSERT_FALSE(m.flag1PP);
     ASSERT_GT(m.frontPickLoad, 0);
@@ -251,12 +259,8 @@ TEST_F(StackReport, FlownFiguresArePrintedAsTheArrayPageShowsThem)
     for (const char *modello : {"KAR703-A", "KAR701-A", "KAR705-A"}) {
         for (const bool duePunti : {false, true}) {
             SCOPED_TRACE(std::string(modello) + (duePunti ? " two pick points" : " one pick point"));
-            flown(modello);
-            mw.toolbarButton(QStringLiteral("Command2"))->click();
-            ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+            ASSERT_NO_FATAL_FAILURE(flownOnArray(modello, duePunti));
             FormArrayConfig *a = mw.arrayPage();
-            if (a->ArrayFlg_2P->isChecked() != duePunti)
-                a->ArrayFlg_2P->click();
             const TestMeccanico &m = mw.state().meccanica;
             ASSERT_EQ(m.flag1PP, !duePunti);
             FormStampa *p = report();
@@ -325,12 +329,8 @@ TEST_F(StackReport, AModelWithOnePickPointDropsAnEarlierTwoPickPointChoice)
     for (const char *prima : {"KAR701-A", "KAR703-A"}) {
         for (const bool logo : {false, true}) {
             SCOPED_TRACE(std::string(prima) + (logo ? " by the logo" : " by the toolbar"));
-            flown(prima);
-            mw.toolbarButton(QStringLiteral("Command2"))->click();
-            ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+            ASSERT_NO_FATAL_FAILURE(flownOnArray(prima, true));
             FormArrayConfig *a = mw.arrayPage();
-            if (!a->ArrayFlg_2P->isChecked())
-                a->ArrayFlg_2P->click();
             const TestMeccanico &m = mw.state().meccanica;
             ASSERT_FALSE(m.flag1PP);
             ASSERT_NE(a->p_a_ant->text(), QStringLiteral("--"));
@@ -878,14 +878,10 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
             SCOPED_TRACE(std::string(m.modello) + " case " + std::to_string(int(caso)));
             // A refused or impossible hang blocks the toolbar's way back.
             mw.commandSwitch(nav::Pagina::Venue);
-            flown(m.modello);
-            mw.toolbarButton(QStringLiteral("Command2"))->click();
-            ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+            // Two pick points where the model has them (not the MZR502-A).
+            ASSERT_NO_FATAL_FAILURE(flownOnArray(m.modello, true));
             FormArrayConfig *a = mw.arrayPage();
             ProjectState &s = mw.state();
-            // Two pick points where the model has them (not the MZR502-A).
-            if (a->ArrayFlg_2P->isEnabled() && !a->ArrayFlg_2P->isChecked())
-                a->ArrayFlg_2P->click();
             const bool duePunti = !s.meccanica.flag1PP;
             if (caso == Caso::FuoriRange) {
                 s.editor.manuale = s.editor.grigliaAttiva = true;
