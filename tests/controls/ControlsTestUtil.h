@@ -6,6 +6,25 @@
 
 namespace qlx::test {
 
+// The floor's length and the two planes' places, each plane with its
+// elevation and height.
+struct Piani {
+    float floor, dist2, len2, elev2, height2, dist3, len3, elev3, height3;
+};
+
+inline void feedPlanes(Venue &v, const Piani &p)
+{
+    v.setProperty("Lenght1", p.floor);
+    v.setProperty("Dist2", p.dist2);
+    v.setProperty("Lenght2", p.len2);
+    v.setProperty("Elev2", p.elev2);
+    v.setProperty("Height2", p.height2);
+    v.setProperty("Dist3", p.dist3);
+    v.setProperty("Lenght3", p.len3);
+    v.setProperty("Elev3", p.elev3);
+    v.setProperty("Height3", p.height3);
+}
+
 // A venue section as the venue page feeds it: 60 m floor rising 2 m, one
 // plane, eight flown cabinets aiming down.
 inline void feedSection(Venue &v, bool spl = false)

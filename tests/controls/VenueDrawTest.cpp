@@ -636,15 +636,7 @@ TEST(VenueDraw, MarkerLabelsUnderTheAxisStayApart)
         Venue v;
         v.resize(740, 260);
         feedSection(v);
-        v.setProperty("Lenght1", c.floor);
-        v.setProperty("Dist2", c.dist2);
-        v.setProperty("Lenght2", c.len2);
-        v.setProperty("Elev2", 1.0f);
-        v.setProperty("Height2", 1.0f);
-        v.setProperty("Dist3", c.dist3);
-        v.setProperty("Lenght3", c.len3);
-        v.setProperty("Elev3", 2.0f);
-        v.setProperty("Height3", 1.0f);
+        feedPlanes(v, {c.floor, c.dist2, c.len2, 1, 1, c.dist3, c.len3, 2, 1});
         v.Draw();
         const QImage img = v.scoreboard()->image();
         const double x0 = v.property("Xorigine").toDouble(), sx = v.Xstep;
@@ -732,15 +724,7 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         v.setProperty("SPLdrawOFF", false);
         v.setProperty("fattFTm", c.factor);
         v.setProperty("UM", c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]"));
-        v.setProperty("Lenght1", c.floor);
-        v.setProperty("Dist2", c.dist2);
-        v.setProperty("Lenght2", c.len2);
-        v.setProperty("Elev2", 1.0f);
-        v.setProperty("Height2", 5.0f);
-        v.setProperty("Dist3", c.dist3);
-        v.setProperty("Lenght3", c.len3);
-        v.setProperty("Elev3", 6.0f);
-        v.setProperty("Height3", 10.0f);
+        feedPlanes(v, {c.floor, c.dist2, c.len2, 1, 5, c.dist3, c.len3, 6, 10});
         v.setProperty("S10freeN", 4);
         v.setProperty("SUBfreeType", QStringLiteral("KAB408-A"));
         if (c.stacked) {
