@@ -32,6 +32,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace qlx {
 
@@ -95,9 +96,50 @@ QString percorsoCanonico(const QString &path)
     return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
 }
 
+// How the venue page labels the box of an entry: the block it sits in and
+// the caption beside it, as the user reads them. Entries of other pages,
+// hidden boxes and the project information keep their entry names.
+QString didascaliaVoce(int i)
+{
+    static const QHash<int, QString> d = [] {
+        QHash<int, QString> h;
+        const auto blocco = [&h](const QString &nome, std::initializer_list<std::pair<int, const char *>> voci) {
+            for (const auto &[voce, didascalia] : voci)
+                h.insert(voce, nome.isEmpty() ? QStringLiteral("\"%1\"").arg(QLatin1String(didascalia))
+                                              : QStringLiteral("%1 \"%2\"").arg(nome, QLatin1String(didascalia)));
+        };
+        blocco(QStringLiteral("FLOOR"), {{1, "Seated"}, {2, "Standing"}, {3, "Lenght"}, {4, "Height"}});
+        blocco(QString(), {{6, "PLANE 1"}, {13, "PLANE 2"}});
+        for (int n : {1, 2})
+            blocco(QStringLiteral("PLANE %1").arg(n), {{n == 1 ? 7 : 14, "Seated"}, {n == 1 ? 8 : 15, "Standing"},
+                                                       {n == 1 ? 9 : 16, "Lenght"}, {n == 1 ? 10 : 17, "Height"},
+                                                       {n == 1 ? 11 : 18, "Elevation"}, {n == 1 ? 12 : 19, "Distance"}});
+        blocco(QStringLiteral("Coverage Area"), {{20, "Begin"}, {21, "End"}});
+        blocco(QString(), {{22, "Suspended"}, {23, "Stacked"}, {24, "Auto H"}, {27, "Manual H"}, {29, "Array model"},
+                           {30, "Box number"}, {32, "Indoor"}, {33, "Outdoor"}, {68, "Classic Theater"},
+                           {71, "Stack floor angle"}});
+        blocco(QStringLiteral("Auto H setting"), {{25, "minTrim Height"}, {26, "MAX Susp.Point"}});
+        blocco(QStringLiteral("Manual H setting"), {{28, "Height"}});
+        blocco(QStringLiteral("Stack height"), {{72, "floor/stage height"}});
+        return h;
+    }();
+    return d.value(i);
+}
+
+// A length or height of the venue page: read in the unit set now.
+bool voceLunghezza(int i)
+{
+    for (const CampoVenue &c : campiVenue())
+        if (c.voceProgetto == i)
+            return c.unita == UnitaCampo::Lunghezza || c.unita == UnitaCampo::Altezza;
+    return false;
+}
+
 // The one message of an opened file: the older-layout notice when the file
 // ended early, then every entry that keeps its default, the first few named.
-QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi)
+// A refused length may only be a file of the other unit: the message says
+// which unit the numbers were read in.
+QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi, const UnitaMisura &unita)
 {
     constexpr int kElencati = 12;
     QStringList parti;
@@ -111,15 +153,122 @@ QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> 
                      .arg(QDir::toNativeSeparators(path),
                           problemi.size() == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(problemi.size()),
                           problemi.size() == 1 ? QStringLiteral("keeps") : QStringLiteral("keep"));
-        for (int k = 0; k < problemi.size() && k < kElencati; ++k)
+        for (int k = 0; k < problemi.size() && k < kElencati; ++k) {
+            const int i = problemi[k].indice;
+            const QString didascalia = didascaliaVoce(i);
             righe << QStringLiteral("entry %1 (%2): %3")
-                         .arg(problemi[k].indice)
-                         .arg(nomeVoce(problemi[k].indice), textExcerpt(problemi[k].motivo));
+                         .arg(i)
+                         .arg(didascalia.isEmpty() ? nomeVoce(i) : didascalia, problemi[k].motivo);
+        }
         if (problemi.size() > kElencati)
             righe << QStringLiteral("... and %1 more entries.").arg(problemi.size() - kElencati);
+        if (std::any_of(problemi.cbegin(), problemi.cend(), [](const VoceRifiutata &r) { return voceLunghezza(r.indice); }))
+            righe << QStringLiteral("A project file holds no unit: its lengths were read in %1, the unit set now.")
+                         .arg(unita.inPiedi() ? QStringLiteral("feet") : QStringLiteral("metres"));
         parti << righe.join(QLatin1Char('\n'));
     }
     return parti.join(QStringLiteral("\n\n"));
+}
+
+// The coverage ranges the file's venue gives its boxes, as the page rebuilds
+// them when the venue changes: the end reaches the far end of the floor or
+// of a plane that is on, the begin 3 to 90.
+EsitoCopertura rangeCoperturaVoci(const QStringList &voci, const QString &sepM, double fattore)
+{
+    const auto numero = [&](int i) { return parseNumber(convertiSeparatore(voci[i], sepM, voci[0])).value_or(0.0); };
+    const auto piano = [&](int flag, int distanza, int lunghezza) {
+        return PianoCampi{voci[flag] == QLatin1String("1"), numero(distanza), numero(lunghezza)};
+    };
+    return aggiornaRangeCopertura(numero(3), piano(6, 12, 9), piano(13, 19, 16), numero(21),
+                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore);
+}
+
+// The numbers of a read file, each checked as the venue page checks it when
+// typed into its box with the file's other values around it: the same range,
+// the same checks against the other boxes, the same messages. A refused value
+// takes its default (through `rifiuta`) before a later check reads it, as a
+// refused box shows its stored value again.
+void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMisura &unita, const QSet<int> &gia,
+                           const std::function<void(int, const QString &)> &rifiuta)
+{
+    const double f = unita.fattoreLunghezza();
+    const auto testo = [&](int i) { return convertiSeparatore(voci[i], sepM, voci[0]); };
+    const auto numero = [&](int i) { return parseNumber(testo(i)); };
+    const auto range = [&](int i, const QString &r) {
+        const EsitoRange e = qlx::controllaRange(testo(i), r, f);
+        return e.ok ? QStringList{} : QStringList{e.messaggio};
+    };
+    // The refusal names the value as read, in the unit set now.
+    const auto prova = [&](int i, const QStringList &messaggi) {
+        if (messaggi.isEmpty())
+            return false;
+        QString valore = textExcerpt(voci[i]);
+        if (voceLunghezza(i))
+            valore += QLatin1Char(' ') + unita.nomeLunghezza();
+        rifiuta(i, valore + QStringLiteral(", ") + messaggi.join(QLatin1Char(' ')));
+        return true;
+    };
+
+    // Boxes with a range of their own. The coverage's ranges follow the
+    // venue, and the array heights are checked against the array below.
+    for (const CampoVenue &c : campiVenue()) {
+        const int i = c.voceProgetto;
+        if (c.tipo != TipoCampo::Numero || i < 0 || !*c.range || gia.contains(i) || i == 20 || i == 21 || i == 26 ||
+            i == 28 || (i >= kVociVecchie && mancante(voci[i])))
+            continue;
+        prova(i, range(i, QLatin1String(c.range)));
+    }
+    if (!gia.contains(71) && !mancante(voci[71])) {
+        const auto a = numero(71);
+        if (!a || *a < -15 || *a > 15)
+            prova(71, {messaggioRange(-15, 15)});
+    }
+
+    // Coverage: the end within the venue, the begin before the end.
+    const auto fine = [&] { return numero(21).value_or(0.0); };
+    const auto inizio = [&] { return numero(20).value_or(0.0); };
+    const auto rifiutaFine = [&](const QStringList &messaggi) {
+        if (!prova(21, messaggi))
+            return;
+        // The default end may lie past a shorter venue: the page cuts it there.
+        if (const auto taglio = rangeCoperturaVoci(voci, sepM, f).fineTagliata)
+            voci[21] = numText(*taglio);
+    };
+    if (!gia.contains(21))
+        rifiutaFine(range(21, rangeCoperturaVoci(voci, sepM, f).rangeFine));
+    if (!gia.contains(20)) {
+        QStringList m = range(20, rangeCoperturaVoci(voci, sepM, f).rangeInizio);
+        if (m.isEmpty())
+            if (const auto oltre = inizioOltreFine(inizio(), fine()))
+                m << *oltre;
+        prova(20, m);
+    }
+    if (!gia.contains(21))
+        if (const auto entro = fineEntroInizio(fine(), inizio()))
+            rifiutaFine({*entro});
+
+    // The array's height: the box in force must leave the file's count room
+    // to hang. (The start-up heights leave room for every count a list offers.)
+    const ModelloArray *modello = modelloPerNome(voci[29]);
+    if (!modello)
+        return;
+    const bool sospeso = voci[22] == QLatin1String("1") || modello->codice == catalogo::Kar705;
+    const bool autoH = voci[27] != QLatin1String("1");
+    const int n = static_cast<int>(roundHalfEven(numero(30).value_or(0.0), 0));
+    const auto altezza = [&](int i, bool inUso, bool sottraiOffset) {
+        if (gia.contains(i))
+            return;
+        QStringList m = range(i, QLatin1String(campoVenue(i == 26 ? "TextMS_P" : "TEXT_manualH")->range));
+        const auto v = numero(i);
+        if (inUso && v) {
+            const double P = *v / f - (sottraiOffset ? modello->offsetFlybar : 0.0);
+            if (!verificaAltezzaSospensione(P, n, modello->altezzaCassaCm, modello->offsetFlybar))
+                m << QStringLiteral("Array's height too low: try increasing height or decreasing box number.");
+        }
+        prova(i, m);
+    };
+    altezza(26, sospeso && autoH, true);
+    altezza(28, sospeso && !autoH, false);
 }
 
 } // namespace
@@ -325,25 +474,10 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     if (lettura.primaMancante)
         for (int i = *lettura.primaMancante; i < kVociVecchie; ++i)
             rifiuta(i, QStringLiteral("missing: the file ends before it"));
-    // Numbers outside their field's range, read as the field would read them.
-    // The range is the field table's: the one in force on the page follows the
-    // design on screen, which the file is about to replace.
-    {
-        const double fattore = m_state.unita.fattoreLunghezza();
-        for (const CampoVenue &c : campiVenue()) {
-            const int i = c.voceProgetto;
-            if (c.tipo != TipoCampo::Numero || i < 0 || i >= kVociVecchie || gia.contains(i) || i == 20 || i == 21)
-                continue;
-            const QString range = QLatin1String(c.range);
-            if (!leggiRange(range))
-                continue;
-            const auto n = parseNumber(convertiSeparatore(voci[i], sepM, voci[0]));
-            if (n && !entroRange(*n, range, fattore))
-                rifiuta(i, QStringLiteral("%1 is outside the field's range").arg(voci[i]));
-        }
-    }
+    // Every number as the venue page would take it typed, in the unit set now.
+    controllaComeDigitate(voci, sepM, m_state.unita, gia, rifiuta);
     applicaVoci(path, voci, &problemi);
-    const QString avviso = messaggioApertura(path, lettura.primaMancante.has_value(), problemi);
+    const QString avviso = messaggioApertura(path, lettura.primaMancante.has_value(), problemi, m_state.unita);
     if (!avviso.isEmpty())
         messageBox(avviso, MsgButtons::Ok, MsgIcon::Exclamation);
     return true;
@@ -404,7 +538,7 @@ void ripristinaScelte(FormVenue &venue, VenueInputs &in, const VociLette &v, QLi
     auto scelta = [&](QComboBox *combo, int i) {
         const QString t = v.oppure(i, nessunSub(), false);
         if (t != nessunSub() && !comboItems(combo).contains(t)) {
-            problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(t)});
+            problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(textExcerpt(t))});
             return nessunSub();
         }
         return t;
@@ -489,6 +623,11 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     venue->ricalcoloRinviato = false;
     venue->undoMuto = true;
     s.ingressiVenue.azzeraRange();
+    // The coverage boxes take the ranges of the file's venue, those its
+    // numbers were checked against.
+    const EsitoCopertura copertura = rangeCoperturaVoci(voci, v.sepUtente, s.unita.fattoreLunghezza());
+    s.ingressiVenue.impostaRange(QStringLiteral("TextCOV_end"), copertura.rangeFine);
+    s.ingressiVenue.impostaRange(QStringLiteral("TextCOV_begin"), copertura.rangeInizio);
 
     // No handler runs after a value it would reset has been written.
     ripristinaNumeri(*venue, v);

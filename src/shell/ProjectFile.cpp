@@ -147,6 +147,8 @@ QList<VoceRifiutata> controllaVoci(const QStringList &voci, const QString &sepMa
     auto rifiuta = [&out](int i, const QString &motivo) { out.append({i, motivo}); };
     for (int i = 0; i < kVoci && i < voci.size(); ++i) {
         const QString &v = voci[i];
+        // The value as a message may quote it: a line of a damaged file can be long.
+        const QString citata = textExcerpt(v);
         // Entries the fallback filled take their defaults; they are not the file's.
         if (primaMancante && i >= *primaMancante)
             break;
@@ -169,9 +171,9 @@ QList<VoceRifiutata> controllaVoci(const QStringList &voci, const QString &sepMa
                 break;
             const auto n = parseNumber(convertiSeparatore(v, sepMacchina, sepFile), sep);
             if (!n || !std::isfinite(*n))
-                rifiuta(i, QStringLiteral("\"%1\" is not a number").arg(v));
+                rifiuta(i, QStringLiteral("\"%1\" is not a number").arg(citata));
             else if (formaVoce(i) == Forma::Intero && (*n != std::floor(*n) || *n < 0 || *n > 99))
-                rifiuta(i, QStringLiteral("\"%1\" is not a whole number from 0 to 99").arg(v));
+                rifiuta(i, QStringLiteral("\"%1\" is not a whole number from 0 to 99").arg(citata));
             break;
         }
         case Forma::Riga: {
@@ -179,7 +181,7 @@ QList<VoceRifiutata> controllaVoci(const QStringList &voci, const QString &sepMa
                 break;
             const auto n = parseNumber(convertiSeparatore(v, sepMacchina, sepFile), sep);
             if (!n || !std::isfinite(*n) || std::fabs(*n) > 90)
-                rifiuta(i, QStringLiteral("\"%1\" is not a splay angle").arg(v));
+                rifiuta(i, QStringLiteral("\"%1\" is not a splay angle").arg(citata));
             break;
         }
         case Forma::Booleano:
@@ -188,15 +190,15 @@ QList<VoceRifiutata> controllaVoci(const QStringList &voci, const QString &sepMa
             break;
         case Forma::Modello:
             if (!modelli().contains(v))
-                rifiuta(i, QStringLiteral("\"%1\" is not a known array model").arg(v));
+                rifiuta(i, QStringLiteral("\"%1\" is not a known array model").arg(citata));
             break;
         case Forma::SubLibero:
             if (!subLiberi.contains(v))
-                rifiuta(i, QStringLiteral("\"%1\" is not a known subwoofer").arg(v));
+                rifiuta(i, QStringLiteral("\"%1\" is not a known subwoofer").arg(citata));
             break;
         case Forma::SubSospeso:
             if (!subSospesi.contains(v))
-                rifiuta(i, QStringLiteral("\"%1\" is not a known subwoofer").arg(v));
+                rifiuta(i, QStringLiteral("\"%1\" is not a known subwoofer").arg(citata));
             break;
         case Forma::Testo:
             break;

@@ -514,8 +514,14 @@ TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
     EXPECT_TRUE(t[0].startsWith("Project file " + QDir::toNativeSeparators(path("bad.qlx")) +
                                 ": 5 entries could not be applied and keep the default value:"))
         << t[0].toStdString();
-    for (int i : {1, 3, 4, 29, 63})
-        EXPECT_EQ(t[0].count(QStringLiteral("\nentry %1 (%2): ").arg(i).arg(nomeVoce(i))), 1) << i;
+    // A venue box by its caption on the page; other entries by their names.
+    const std::pair<int, QString> nomi[] = {{1, "FLOOR \"Seated\""},
+                                            {3, "FLOOR \"Lenght\""},
+                                            {4, "FLOOR \"Height\""},
+                                            {29, "\"Array model\""}};
+    for (const auto &[i, nome] : nomi)
+        EXPECT_EQ(t[0].count(QStringLiteral("\nentry %1 (%2): ").arg(i).arg(nome)), 1) << i;
+    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 63 (%1): ").arg(nomeVoce(63))), 1);
     EXPECT_EQ(venue->TextFL_lenght->text(), "60");
     EXPECT_EQ(venue->TextFL_height->text(), "0");
     EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
