@@ -570,7 +570,7 @@ TEST_F(ProjectWindow, GarbageAndTruncatedFilesOpenWithoutHarm)
 TEST_F(ProjectWindow, AnOlderSixtyThreeEntryFileOpensWithTheDefaultSubwooferAndStageAsWritten)
 {
     LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
-    f.voci[3] = "40";
+    f.voci[3] = "50";
     const QStringList righe = QString::fromLatin1(scriviProgetto(f.voci)).split("\r\n").mid(0, 126);
     writeAll(path("old.qlx"), (righe.join("\r\n") + "\r\n").toLatin1());
     venue->Check_theater->setChecked(true);
@@ -578,7 +578,7 @@ TEST_F(ProjectWindow, AnOlderSixtyThreeEntryFileOpensWithTheDefaultSubwooferAndS
     open(path("old.qlx"));
     EXPECT_EQ(recorder.texts(),
               QStringList{"File saved with previous version of the program may have reading problem!"});
-    EXPECT_EQ(venue->TextFL_lenght->text(), "40");
+    EXPECT_EQ(venue->TextFL_lenght->text(), "50");
     EXPECT_FALSE(venue->SuspSUBYes->isEnabled());
     EXPECT_FALSE(venue->SuspSUBYes->isChecked());
     EXPECT_FALSE(venue->SuspSUBNo->isEnabled());

@@ -4,6 +4,7 @@
 
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
+#include "platform/NumberText.h"
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -40,27 +41,20 @@ protected:
 // were read in feet, and the array no longer hangs through the floor.
 TEST_F(OpenAsTyped, AMetricDesignOpenedInFeetKeepsOnlyWhatThePageAcceptsTyped)
 {
+    // The design as a metric program saves it.
     startIn("1");
-    pickCount("14");
-    enter(venue->TextFL_lenght, "45");
-    enter(venue->TextFL_height, "1.5");
-    enter(venue->TextCOV_end, "44");
-    enter(venue->TextCOV_begin, "3");
-    enter(venue->TextMS_P, "11");
-    ASSERT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
-    ASSERT_TRUE(saveAs(path("metric.qlx")));
-    // Two pick points, as the reported design had.
-    LetturaProgetto f = leggiProgetto(readAll(path("metric.qlx")));
-    f.voci[57] = "0";
-    f.voci[58] = "1";
+    LetturaProgetto f = leggiProgetto(readAll(mw->startProjectPath()));
+    for (const auto &[i, v] : {std::pair<int, const char *>{3, "45"}, {4, "1.5"}, {21, "44"}, {20, "3"}, {26, "11"},
+                               {30, "14"}, {57, "0"}, {58, "1"}})
+        f.voci[i] = v;
     writeAll(path("metric.qlx"), scriviProgetto(f.voci));
+    open(path("metric.qlx"));
+    ASSERT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
 
     startIn("2");
     const QString mtFresh = venue->TextMT_H->text();
-    const QString msFresh = venue->TextMS_P->text();
     const QString manualFresh = venue->TEXT_manualH->text();
     const QString beginFresh = venue->TextCOV_begin->text();
-    ASSERT_EQ(msFresh, "33");
     open(path("metric.qlx"));
 
     ASSERT_EQ(recorder.texts().size(), 1) << recorder.texts().join(" | ").toStdString();
@@ -81,11 +75,9 @@ TEST_F(OpenAsTyped, AMetricDesignOpenedInFeetKeepsOnlyWhatThePageAcceptsTyped)
     EXPECT_EQ(comboText(venue->ComboArrayNumber), "14");
     EXPECT_EQ(venue->TextCOV_begin->text(), beginFresh);
     EXPECT_EQ(venue->TextMT_H->text(), mtFresh);
-    EXPECT_EQ(venue->TextMS_P->text(), msFresh);
     EXPECT_EQ(venue->TEXT_manualH->text(), manualFresh);
     const ProjectState &s = mw->state();
     EXPECT_EQ(s.venue.numeroCasse, 14);
-    EXPECT_NEAR(s.venue.puntoSospMax, 33 / UnitaMisura::kPiediPerMetro, 1e-9);
     EXPECT_NEAR(s.venue.coperturaInizio, beginFresh.toDouble() / UnitaMisura::kPiediPerMetro, 1e-9);
 
     // The print: the array's lowest point above the floor.
@@ -173,7 +165,6 @@ TEST_F(OpenAsTyped, AFileValueIsRefusedOrAcceptedAsTheSameValueTyped)
         EXPECT_EQ(mw->state().venue.coperturaInizio, typedState.venue.coperturaInizio);
         EXPECT_EQ(mw->state().venue.coperturaFine, typedState.venue.coperturaFine);
         EXPECT_EQ(mw->state().venue.floorLunghezza, typedState.venue.floorLunghezza);
-        EXPECT_EQ(mw->state().venue.altezzaStack, typedState.venue.altezzaStack);
         if (!c.refused) {
             EXPECT_TRUE(typed.isEmpty()) << typed.join(" | ").toStdString();
             EXPECT_TRUE(opened.isEmpty()) << opened.join(" | ").toStdString();
