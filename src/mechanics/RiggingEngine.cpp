@@ -200,6 +200,26 @@ void azzeraRiggingVolato(TestMeccanico &t)
     t = vuoto;
 }
 
+bool lasciaScelteNonOfferte(ProjectState &s)
+{
+    const catalogo::ScelteFlybar offerte =
+        catalogo::scelteFlybar(modelloCalcolato(s.venue.codiceModello), s.venue.flagSospeso);
+    TestMeccanico &t = s.meccanica;
+    bool lasciata = false;
+    if (!t.flagFront && !offerte.rear) {
+        t.flagFront = true;
+        lasciata = true;
+    }
+    if (!t.flag1PP && !offerte.duePunti) {
+        t.flag1PP = true;
+        t.frontPickLoad = 0;
+        t.rearPickLoad = 0;
+        t.tag = tagVolato(t);
+        lasciata = true;
+    }
+    return lasciata;
+}
+
 EsitoPinTest pinTest(ProjectState &s)
 {
     EsitoPinTest e;
@@ -252,8 +272,10 @@ std::optional<IngressoRigging> ingressoDaAngoli(const ProjectState &s, std::opti
     in.codiceModello = s.venue.codiceModello;
     in.numeroCasse = s.venue.numeroCasse;
     in.numSubSospesi = std::max(0, s.venue.numSubSospesi);
-    in.flagFront = s.meccanica.flagFront;
-    in.flag1PP = s.meccanica.flag1PP || !catalogo::dueTiriPossibili(in.codiceModello);
+    // The flown engine computes only the choices the model offers.
+    const catalogo::ScelteFlybar offerte = catalogo::scelteFlybar(modelloCalcolato(in.codiceModello), true);
+    in.flagFront = s.meccanica.flagFront || !offerte.rear;
+    in.flag1PP = s.meccanica.flag1PP || !offerte.duePunti;
     if (!top || !std::isfinite(*top))
         return std::nullopt;
     in.angoloTop = *top;

@@ -113,6 +113,12 @@ EsitoPinTest pinTest(ProjectState &s);
 // A stacked array hangs from nothing: the flown rigging results go back to
 // none, keeping the user's pick-point choices and the Processor verdict.
 void azzeraRiggingVolato(TestMeccanico &t);
+// A design keeps only the mounting and pick-point choices its model and
+// installation offer (catalogo::scelteFlybar): a REAR or two-pick-point
+// choice made for another design goes back to FRONT or one pick point, the
+// latter with no hoist load left and the tag judged for one point. True when a
+// choice was dropped.
+bool lasciaScelteNonOfferte(ProjectState &s);
 
 // Auto H: the maximum suspension point 0.5 m lower, when the array's lowest
 // point (flown subwoofers included) still stays 0.5 m above the floor there.

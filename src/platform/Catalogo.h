@@ -35,9 +35,18 @@ inline constexpr std::array<Modello, 4> kModelli{{
 // The venue page's model list, in its order.
 inline constexpr std::array<CodiceModello, 4> kOrdineListaModelli{Kar701, Kar703, Mzr502, Kar705};
 
-// Whether the model's flybar can hang from two pick points; the MZR502-A
-// hangs from one only.
-inline constexpr bool dueTiriPossibili(CodiceModello codice) { return codice != Mzr502; }
+// The flybar choices a design offers besides FRONT and one pick point: only
+// the KAR703-A's flybar also mounts at the REAR, and any flown array but the
+// MZR502-A may hang from two pick points; a stack hangs from no flybar and
+// offers neither. A design holds no choice it does not offer.
+struct ScelteFlybar {
+    bool rear = false;     // REAR besides FRONT
+    bool duePunti = false; // two pick points besides one
+};
+inline constexpr ScelteFlybar scelteFlybar(CodiceModello codice, bool sospeso)
+{
+    return {sospeso && codice == Kar703, sospeso && codice != Mzr502};
+}
 
 // The code as the controls carry it (ArrModel): 1 to 4, 0 for no model.
 inline constexpr int numeroModello(CodiceModello codice) { return static_cast<int>(codice); }

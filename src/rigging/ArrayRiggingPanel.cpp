@@ -158,6 +158,13 @@ void FormArrayConfig::ArrayFlg_2P_Click()
     TestMeccanico &t = m_state.meccanica;
     const bool kar703 = m_state.venue.codiceModello == catalogo::Kar703;
     const bool due = ArrayFlg_2P->isChecked();
+    if (due && !catalogo::scelteFlybar(m_state.venue.codiceModello, m_state.venue.flagSospeso).duePunti) {
+        // A design that hangs from one point (or from none) stays so.
+        const QSignalBlocker b1(ArrayFlg_1P), b2(ArrayFlg_2P);
+        ArrayFlg_2P->setChecked(false);
+        ArrayFlg_1P->setChecked(true);
+        return;
+    }
     {
         QSignalBlocker b(ArrayFlg_1P);
         ArrayFlg_1P->setChecked(!due);
@@ -180,54 +187,37 @@ void FormArrayConfig::ArrayFlg_2P_Click()
 void FormArrayConfig::applicaModello()
 {
     const bool sospeso = m_state.venue.flagSospeso;
-    if (sospeso) {
-        ArrayFlg_1P->setEnabled(true);
-        ArrayFlg_2P->setEnabled(true);
-    }
     const catalogo::CodiceModello modello = m_state.venue.codiceModello;
     const bool k703 = modello == catalogo::Kar703, k701 = modello == catalogo::Kar701,
                mzr = modello == catalogo::Mzr502, k705 = modello == catalogo::Kar705;
     if (!(k703 || k701 || mzr || k705))
         return;
-    // A two-pick-point choice stays when the page is shown again; only a model
-    // that cannot hang from two points goes back to one. The design is set
-    // here, not through the boxes' handlers: the boxes may already stand on
-    // one point while the design still holds two.
-    if (!catalogo::dueTiriPossibili(modello) && (!m_state.meccanica.flag1PP || !ArrayFlg_1P->isChecked())) {
-        {
-            const QSignalBlocker b1(ArrayFlg_1P), b2(ArrayFlg_2P);
-            ArrayFlg_1P->setChecked(true);
-            ArrayFlg_2P->setChecked(false);
-        }
-        m_state.meccanica.flag1PP = true;
-        m_state.meccanica.tag = QLatin1String(rig::kTagOK);
+    // The boxes offer what the design offers and show the design's choice,
+    // set here rather than through their handlers: a choice made for another
+    // model or installation is gone from the design (the venue page's
+    // recompute drops it) and the rigging runs again without it.
+    if (rig::lasciaScelteNonOfferte(m_state))
         calcolaRigging();
-        Frame1pp->show();
+    const TestMeccanico &t = m_state.meccanica;
+    {
+        const QSignalBlocker b1(ArrayFlgFRONT), b2(ArrayFlgREAR), b3(ArrayFlg_1P), b4(ArrayFlg_2P);
+        ArrayFlgFRONT->setChecked(t.flagFront);
+        ArrayFlgREAR->setChecked(!t.flagFront);
+        ArrayFlg_1P->setChecked(t.flag1PP);
+        ArrayFlg_2P->setChecked(!t.flag1PP);
     }
+    const catalogo::ScelteFlybar offerte = catalogo::scelteFlybar(modello, sospeso);
+    ArrayFlgFRONT->setEnabled(offerte.rear);
+    ArrayFlgREAR->setEnabled(offerte.rear);
+    ArrayFlg_1P->setEnabled(offerte.duePunti);
+    ArrayFlg_2P->setEnabled(offerte.duePunti);
+    Frame1pp->setVisible(t.flag1PP);
     KAR705_lineart->setVisible(k705);
     masheraSafety705->setVisible(k705);
     if (!k705)
         PictFRONTmzr_2p->setVisible(mzr);
     if (!k705)
         Picture1_701A->setVisible(k701);
-    if (mzr) {
-        ArrayFlg_1P->setEnabled(false);
-        ArrayFlg_2P->setEnabled(false);
-        if (!ArrayFlgFRONT->isChecked())
-            ArrayFlgFRONT->setChecked(true);
-    }
-    if (k703) {
-        ArrayFlgREAR->setEnabled(sospeso);
-        ArrayFlgFRONT->setEnabled(sospeso);
-    } else if (k705) {
-        if (sospeso) {
-            ArrayFlgREAR->setEnabled(false);
-            ArrayFlgFRONT->setEnabled(false);
-        }
-    } else {
-        ArrayFlgREAR->setEnabled(false);
-        ArrayFlgFRONT->setEnabled(false);
-    }
     PictureN->setVisible(k701);
     // A stack hangs from no flybar: the diagram area shows the stacked system
     // alone, whatever flybar and hole an earlier flown design left shown; a

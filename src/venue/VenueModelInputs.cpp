@@ -90,13 +90,6 @@ void VenueInputs::impostaCodiceModello(const ModelloArray &m)
     // name with the old model's code.
     m_s.ingressiVenue.modello = m.codice;
     m_s.venue.codiceModello = m.codice;
-    // A two-pick-point choice of another model does not pass to one that
-    // hangs from one point only, whichever page is reached next.
-    if (!catalogo::dueTiriPossibili(m.codice)) {
-        m_s.meccanica.flag1PP = true;
-        m_s.meccanica.frontPickLoad = 0;
-        m_s.meccanica.rearPickLoad = 0;
-    }
 }
 
 void VenueInputs::numeriModello(const ModelloArray &m)

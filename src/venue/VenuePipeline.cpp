@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "mechanics/RiggingEngine.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -85,6 +86,11 @@ void FormVenue::CalcolaArray()
     Profondita guard(m_pipelineDepth, m_undoDone);
     if (!ricalcoloAuto)
         LoadVenueDATA();
+    // Every change of model or installation, whatever its road (the model
+    // and installation boxes, an opened project, an undo), ends here: a
+    // mounting or pick-point choice the design no longer offers goes before
+    // the aiming, the pin test and any page that follows read it.
+    rig::lasciaScelteNonOfferte(m_state);
     syncPaginaMira();
     const mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
     m_mancaMira.clear();
