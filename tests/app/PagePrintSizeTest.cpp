@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,7 +215,8 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
 }
 
 // A page window the user sized by hand keeps its place, its size and its
-// state through a print, by either road; so does the main window.
+// state through a print, by either road, also when the print enters an edit
+// that recomputes the design; so does the main window.
 TEST(PagePrintSize, AHandSizedPageWindowKeepsItsGeometryAndStateThroughAPrint)
 {
     for (const char *pulsante : {"Command4", static_cast<const char *>(nullptr)}) {
@@ -236,8 +239,13 @@ TEST(PagePrintSize, AHandSizedPageWindowKeepsItsGeometryAndStateThroughAPrint)
         const QRect principale = mw.geometry();
         const Qt::WindowStates statoPrincipale = mw.windowState();
         setPrinterPdfPath(dir.filePath(QStringLiteral("print.pdf")));
+        // A length typed and not yet entered: the click on the print button
+        // takes the focus and so enters it, which recomputes the design.
+        venue->TextFL_lenght->setFocus();
+        QApplication::processEvents();
+        venue->TextFL_lenght->setText(QStringLiteral("50"));
         if (pulsante)
-            venue->findChild<QAbstractButton *>(QLatin1String(pulsante))->click();
+            QTest::mouseClick(venue->findChild<QAbstractButton *>(QLatin1String(pulsante)), Qt::LeftButton);
         else
             ASSERT_TRUE(mw.stampaSchermo());
         QApplication::processEvents();
