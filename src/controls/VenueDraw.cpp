@@ -310,12 +310,16 @@ void Venue::arrayBlock(const SectionFrame &fr)
 
 // ------------------------------------------------------ Draw
 
+// VenueSpl.cpp: the control shows a section now, no plot to draw again.
+void dimenticaPredizione(const Venue *venue);
+
 void Venue::Draw()
 {
     m_Scoreboard2->setVisible(!SPLdrawOFF);
     setGFattFTm(fattFTm);
     nascondiSceltaSfondo();
     m_drawnSize = size();
+    dimenticaPredizione(this);
     if (m_Lenght1 == 0)
         return;
 

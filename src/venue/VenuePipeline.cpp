@@ -65,10 +65,14 @@ void FormVenue::aggiornaCalcolo()
     CalcolaArray();
     if (collegamenti.hideArrayPage)
         collegamenti.hideArrayPage();
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->showMaximized();
-    else if (isWindow() && isVisible())
+    // A window the user sized by hand keeps its size and state: an edit
+    // entered by a click elsewhere (the print button) recomputes too.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        if (!sub->isVisible() || sub->isMaximized())
+            sub->showMaximized();
+    } else if (isWindow() && isVisible()) {
         showMaximized();
+    }
 }
 
 void FormVenue::syncPaginaMira()
