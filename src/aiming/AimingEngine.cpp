@@ -1028,11 +1028,12 @@ EsitoCalcolo calcolaArray(ProjectState &s, PaginaMira &p)
     else
         ramoStack(m);
     // A run that stops before the columns (a refused count) leaves them, and
-    // what they are, as the last run left them. A lone cabinet has no splay
-    // to miss, and a zone narrower than 2 degrees is covered by a straight
-    // column: neither is a design left unaimed.
+    // what they are, as the last run left them. The pages say the splays were
+    // not computed where the banner says so, whatever the cabinet count. A
+    // zone narrower than 2 degrees is covered by a straight column: a design
+    // the banner does not warn of.
     if (esito.caricaOutAng) {
-        if (esito.campi.senzaCopertura && nCasse(s) > 1 && !esito.motivoSenzaSplay.isEmpty())
+        if (esito.campi.senzaCopertura && !esito.motivoSenzaSplay.isEmpty())
             s.mira.splayNonCalcolati = esito.motivoSenzaSplay;
         else
             s.mira.splayNonCalcolati.reset();

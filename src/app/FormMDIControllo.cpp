@@ -1,6 +1,7 @@
 #include "app/FormMDIControllo.h"
 #include "venue/VenueFeed.h"
 #include "inputs/VenueRules.h"
+#include "mechanics/RiggingEngine.h"
 
 #include "shell/AppInfo.h"
 #include "shell/Artwork.h"
@@ -545,7 +546,7 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     if (!nav::agisceDa(target, contesto()))
         return;
     const QString sorgente = m_state.pagine.formAttivo;
-    if (target == nav::Pagina::Meccanica && m_state.mira.pinFuoriRange) {
+    if (target == nav::Pagina::Meccanica && rig::foroFuoriRange(m_state)) {
         messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
         return;
     }

@@ -106,7 +106,7 @@ Scheda schedaMeccanica(const ProjectState &s, bool autoH, std::optional<double> 
     k.box[3] = t.flagFront ? QStringLiteral("FRONT") : QStringLiteral("REAR");
 
     // KAR705-A bracket, as the array page shows it.
-    const bool inRange = !verificaForo(v.codiceModello, t.foroFlybar).fuoriRange;
+    const bool inRange = !foroFuoriRange(s);
     if (k.kar705 && inRange) {
         if (!t.flag1PP) {
             k.dueStaffe = true;

@@ -162,22 +162,35 @@ EsitoForo verificaForo(catalogo::CodiceModello codiceModello, int foro)
     using enum catalogo::CodiceModello;
     EsitoForo e;
     const catalogo::CodiceModello c = modelloCalcolato(codiceModello);
-    const auto aggiungi = [&e](const char *t) {
-        e.fuoriRange = true;
-        e.messaggi << QString::fromLatin1(t);
-    };
-    if ((c == Kar703 && foro > 16) || (c == Kar701 && foro > 9) || (c == Mzr502 && foro > 17))
-        aggiungi(kPinFuori);
-    if (c == Kar705 && foro > 44)
-        aggiungi(kPosizioneFuori);
-    if (foro <= 0)
-        aggiungi(kPinFuori);
+    // The checks exclude one another: a refused hole has one message.
+    e.fuoriRange = (c == Kar703 && foro > 16) || (c == Kar701 && foro > 9) || (c == Mzr502 && foro > 17)
+                   || (c == Kar705 && foro > 44) || foro <= 0;
+    if (e.fuoriRange)
+        e.messaggi << testoForoFuori(codiceModello, foro);
     return e;
+}
+
+QString testoForoFuori(catalogo::CodiceModello codiceModello, int foro)
+{
+    const bool posizione = modelloCalcolato(codiceModello) == catalogo::Kar705 && foro > 44;
+    return QString::fromLatin1(posizione ? kPosizioneFuori : kPinFuori);
 }
 
 bool foroFuoriRange(const ProjectState &s)
 {
-    return s.venue.flagSospeso && verificaForo(s.venue.codiceModello, s.meccanica.foroFlybar).fuoriRange;
+    return s.venue.flagSospeso && s.meccanica.foroFuoriRange;
+}
+
+QString testoPosizioneFlybar(const ProjectState &s)
+{
+    const bool fuori = foroFuoriRange(s);
+    const int foro = s.meccanica.foroFlybar;
+    if (s.venue.codiceModello != catalogo::Kar705)
+        return fuori ? QStringLiteral("--") : numText(foro);
+    const Pin705 pin = pin705(foro);
+    const QString a = fuori ? QStringLiteral("--") : QString::number(pin.pinA);
+    const QString b = fuori ? QStringLiteral("--") : QString::number(pin.pinB);
+    return QStringLiteral("Pin A: ") + a + QStringLiteral("  Pin B: ") + b;
 }
 
 Pin705 pin705(int L)
@@ -242,6 +255,8 @@ EsitoPinTest pinTest(ProjectState &s)
     t.foroFlybar = foroFlybar(m, b, t.angoloFlybar);
     e.eseguito = true;
     e.foro = verificaForo(s.venue.codiceModello, t.foroFlybar);
+    // The hole moved: its verdict moves with it.
+    t.foroFuoriRange = e.foro.fuoriRange;
     t.tag = tagVolato(t);
     return e;
 }

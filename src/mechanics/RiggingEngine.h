@@ -13,8 +13,9 @@
 //     e.verdetto           -> the verdict picture (models 1..3)
 //     rig::dueTiriImpossibile(state.meccanica) -> banner "TWO HOIST HANGING NOT POSSIBLE!"
 //     state.meccanica.tag already judged ("OK" / "STOP").
-//     rig::EsitoForo f = rig::verificaForo(codiceModello, state.meccanica.foroFlybar);
-//     f.messaggi -> banner, f.fuoriRange -> pinFuoriRange.
+//     state.meccanica.foroFuoriRange: the run's own verdict on its hole, read
+//     through rig::foroFuoriRange(state) by every page; rig::testoForoFuori
+//     gives its banner text, rig::testoPosizioneFlybar the position box.
 //     rig::Pin705 p = rig::pin705(foroFlybar)   -> KAR705-A pins A/B, bracket, direction.
 // Stacked array:
 //     rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(state));
@@ -89,9 +90,16 @@ struct EsitoForo {
     QStringList messaggi; // in the order the checks run
 };
 EsitoForo verificaForo(catalogo::CodiceModello codiceModello, int foro);
+// The banner's words for a hole or position the range check refused.
+QString testoForoFuori(catalogo::CodiceModello codiceModello, int foro);
 // A flown design whose hole or position lies outside its flybar: the mechanics
-// refuse it, and no page shows or prints its position, loads or verdict.
+// refuse it, and no page shows or prints its position, loads or verdict. The
+// verdict is the one kept with the hole by the run that found it (the rigging
+// or the venue page's pin test), never the hole judged again apart from it.
 bool foroFuoriRange(const ProjectState &s);
+// The flybar-position box of the array page and the report: the hole, or the
+// KAR705-A's pins; no hole or pin for one the verdict refused.
+QString testoPosizioneFlybar(const ProjectState &s);
 
 // KAR705-A pins of a bracket position 1..44.
 struct Pin705 {

@@ -260,7 +260,7 @@ void FormReport::Command1_Click()
         s.FlyPos_1p->setProperty("Tag", QString::number(s.FlyPos_1p->width()));
     const int larghezza = s.FlyPos_1p->property("Tag").toString().toInt();
     s.FlyPos_1p->resize(kar705 ? 3 * larghezza : larghezza, s.FlyPos_1p->height());
-    s.FlyPos_1p->setText(report::testoPosizioneFlybar(m_state));
+    s.FlyPos_1p->setText(rig::testoPosizioneFlybar(m_state));
 
     const rig::TestiCarichi carichi = rig::testiCarichi(m_state);
     s.boxFLL_1p->setText(carichi.linkFront);

@@ -193,21 +193,4 @@ QString testoSubSospesi(const ProjectState &s)
     return stack.isEmpty() ? QStringLiteral("--") : stack;
 }
 
-QString testoPosizioneFlybar(const ProjectState &s)
-{
-    if (rig::foroFuoriRange(s))
-        return QStringLiteral("--");
-    const int foro = s.meccanica.foroFlybar;
-    const rig::Pin705 pin = rig::pin705(foro);
-    return testoPosizioneFlybar(s.venue.codiceModello, foro, QString::number(pin.pinA), QString::number(pin.pinB));
-}
-
-QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,
-                             const QString &pinB)
-{
-    if (codiceModello == catalogo::Kar705)
-        return QStringLiteral("Pin A: ") + pinA + QStringLiteral("  Pin B: ") + pinB;
-    return numText(foroFlybar);
-}
-
 } // namespace qlx::report

@@ -69,10 +69,4 @@ QString testoMassa(double kg, const UnitaMisura &u);
 QString testoSubLiberi(const ProjectState &s);
 QString testoSubSospesi(const ProjectState &s);
 
-// The flybar-position box: hole number, or for the KAR705-A the array page's pins.
-QString testoPosizioneFlybar(catalogo::CodiceModello codiceModello, int foroFlybar, const QString &pinA,
-                             const QString &pinB);
-// The same for the design: "--" for a hole or position out of range.
-QString testoPosizioneFlybar(const ProjectState &s);
-
 } // namespace qlx::report

@@ -23,9 +23,12 @@ QString FormArrayConfig::testoDidascalia(const QString &nome, const UnitaMisura 
 void FormArrayConfig::mostraDidascalie()
 {
     const UnitaMisura link = rig::unitaCarichiLink(m_state.venue.codiceModello, m_state.unita);
+    // A stack's total load is its Total Mass, in kilograms as that one is.
+    const bool massaStack = !m_state.venue.flagSospeso;
     for (auto &[nome, lab] : didascalie) {
         const bool carichiLink = nome.startsWith(QLatin1String("boxRLL")) || nome.startsWith(QLatin1String("boxFLL"));
-        lab->setText(testoDidascalia(nome, carichiLink ? link : m_state.unita));
+        const bool metrica = massaStack && nome == QLatin1String("TextTotLoad");
+        lab->setText(testoDidascalia(nome, carichiLink ? link : metrica ? UnitaMisura::metrica() : m_state.unita));
     }
 }
 

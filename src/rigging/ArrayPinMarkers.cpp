@@ -30,24 +30,25 @@ void FormArrayConfig::caricaDati()
     const auto &v = m_state.venue;
     TestMeccanico &t = m_state.meccanica;
     const double fm = m_state.unita.fattoreMassa();
-    // The total of the load panel is the mass the engine (or the stack panel) found.
+    // The total of the load panel is the mass the engine found, or a stack's
+    // Total Mass as its panel shows it (kilograms in either unit system, and
+    // the caption says so): one mass, one figure on the page.
+    mostraDidascalie();
     if (v.flagSospeso) {
         TextTotLoad->setText(testoIntero(t.massaTotale * fm));
     } else {
-        const auto massa = parseNumber(rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack,
-                                                            m_state.sub.pesoSubStack));
-        TextTotLoad->setText(testoIntero(massa.value_or(0) * fm));
+        TextTotLoad->setText(
+            rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack));
         return;
     }
-    m_state.mira.pinFuoriRange = false;
     banner.clear();
     timerOff();
     freccia->hide();
     const int L = t.foroFlybar;
-    const rig::EsitoForo f = rig::verificaForo(v.codiceModello, L);
-    for (const QString &m : f.messaggi)
-        aggiungiWarningArray(banner, m);
-    m_state.mira.pinFuoriRange = f.fuoriRange;
+    // The verdict kept with the hole by the run that found it.
+    const bool fuori = rig::foroFuoriRange(m_state);
+    if (fuori)
+        aggiungiWarningArray(banner, rig::testoForoFuori(v.codiceModello, L));
     if (!m_avvisoRigging.isEmpty())
         aggiungiWarningArray(banner, m_avvisoRigging);
 
@@ -60,11 +61,8 @@ void FormArrayConfig::caricaDati()
 
     scriviCarichi();
     const bool kar705 = v.codiceModello == catalogo::Kar705;
-    // The position box names the pins the labels name: none until a bracket
-    // in range is placed below.
-    if (kar705)
-        FlyPos_1p->setText(testoPin705());
-    const bool fuori = m_state.mira.pinFuoriRange;
+    // The position box shows what the report prints for it.
+    FlyPos_1p->setText(rig::testoPosizioneFlybar(m_state));
     auto estremi = [this] {
         Staffa705[0]->setPixmap(arrayArt::staffa705(true));
         Staffa705[21]->setPixmap(arrayArt::staffa705(false));
@@ -114,15 +112,9 @@ void FormArrayConfig::caricaDati()
         }
         LabelPina->setText(QString::number(p.pinA));
         LabelPinb->setText(QString::number(p.pinB));
-        FlyPos_1p->setText(testoPin705());
     }
     // Two pick points: a hoist without load is judged on every run.
     dueTiri();
-}
-
-QString FormArrayConfig::testoPin705() const
-{
-    return QStringLiteral("Pin A: %1  Pin B: %2").arg(LabelPina->text(), LabelPinb->text());
 }
 
 } // namespace qlx

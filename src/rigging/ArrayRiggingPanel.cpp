@@ -75,19 +75,15 @@ void FormArrayConfig::eseguiRigging()
     FlyPos_1p->move(kar705 ? m_flyPosX + m_flyPosLarghezza - larga : m_flyPosX, FlyPos_1p->y());
     if (didascalia)
         didascalia->setVisible(!kar705);
-    if (kar705) {
+    if (kar705)
         FlyPos_1p->setFixedWidth(larga);
-        FlyPos_1p->setText(testoPin705());
-    }
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);
     mass_2p->setText(massa);
     if (collegamenti.riggingCambiato)
         collegamenti.riggingCambiato();
-    if (!kar705) {
+    if (!kar705)
         FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
-        FlyPos_1p->setText(QString::number(t.foroFlybar));
-    }
     scriviCarichi();
     if (e.messaggioNegativo)
         messageBox(QLatin1String(rig::kNegativo));

@@ -210,8 +210,6 @@ private:
     void buildBannerEConsiglio();
     QLineEdit *uscita(const QString &name, QWidget *parent, bool bloccaDelete);
     void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
-    // The KAR705-A's position text, from the pin labels as they stand.
-    QString testoPin705() const;
     // The rigging run alone; calcolaRigging shows its hole.
     void eseguiRigging();
     void scriviCarichi();

@@ -97,18 +97,25 @@ struct StatoMira {
     double angoloBaseStack = 0.0;
     bool algJAttivo = false;
     bool flagWarning1 = false;
-    bool pinFuoriRange = false;
     // Set by every aiming run that reaches the angle columns: none when it
     // computed the splays or needed none; otherwise it left them at 0, and
     // this says why in the words the venue banner gave.
     std::optional<QString> splayNonCalcolati;
 
-    // The words the pages show beside the splays; empty while they were computed.
+    // The words the pages show beside the splays; empty while they were
+    // computed. The note says "not computed" once: the banner's "Warning: "
+    // and its closing ", splays not computed" are left out.
     QString notaSplay() const
     {
         if (!splayNonCalcolati)
             return {};
-        return QStringLiteral("Splays not computed: ") + *splayNonCalcolati;
+        QString motivo = *splayNonCalcolati;
+        const QLatin1String avviso("Warning: "), chiusa(", splays not computed");
+        if (motivo.startsWith(avviso))
+            motivo.remove(0, avviso.size());
+        if (motivo.endsWith(chiusa))
+            motivo.chop(chiusa.size());
+        return QStringLiteral("Splays not computed: ") + motivo;
     }
 };
 
@@ -197,9 +204,10 @@ struct TestMeccanico {
     // True once the rigging has been computed for the current design; the
     // report shows no verdict before that.
     bool riggingEseguito = false;
-    // The last rigging run's own hole verdict and link loads (kg, before the
-    // mass unit), written with its other figures: every page shows the loads
-    // from these, never from a hole judged apart from the run.
+    // The hole's verdict, written with foroFlybar by the run that found it
+    // (the rigging or the venue page's pin test), and the last rigging run's
+    // link loads (kg, before the mass unit): every page and guard reads these,
+    // never a hole judged again apart from its run.
     bool foroFuoriRange = false;
     double caricoLinkFront = 0.0;
     double caricoLinkRear = 0.0;

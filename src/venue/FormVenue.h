@@ -130,7 +130,6 @@ public:
     bool ricalcoloAuto = false;
     // Flybar pin test (last step of every recompute of a flown array).
     void foroTest();
-    bool foroFuoriRange = false;
     int livelloRicorsione = 0;
     // The Auto H search's own height (metres), unrounded: each step goes
     // half a metre down from it, the state holding it as its box shows it.

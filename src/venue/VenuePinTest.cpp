@@ -30,12 +30,11 @@ void FormVenue::foroTest()
     const rig::EsitoPinTest esito = rig::pinTest(m_state);
     if (!esito.eseguito)
         return;
-    foroFuoriRange = esito.foro.fuoriRange;
     for (const QString &m : esito.foro.messaggi)
         aggiungiWarning(m);
     setTextColour(TextMS_P, QPalette::Text, Qt::black);
 
-    if (SuspFLG_Auto->checkState() == Qt::Checked && foroFuoriRange) {
+    if (SuspFLG_Auto->checkState() == Qt::Checked && rig::foroFuoriRange(m_state)) {
         // The lower height is only taken when there is room for it, so the
         // state never holds a height the aiming was not computed with.
         // Stepped from the search's own height, never from a rounded one:

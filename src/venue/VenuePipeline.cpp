@@ -41,7 +41,6 @@ void FormVenue::ricalcola()
     ++elaborazioneControllo;
     if (outer)
         clearWarning();
-    m_state.mira.pinFuoriRange = false;
     aggiornaCalcolo();
     if (checkedSPL && collegamenti.switchSPLView)
         collegamenti.switchSPLView();

@@ -287,48 +287,64 @@ TEST(Pipeline, JLineKAR705PastTheTableRows)
 }
 
 // What the state keeps of a run that left the splays at 0: the banner's own
-// words, until a run computes them; a refused count changes nothing.
+// words, until a run computes them; a refused count changes nothing. The
+// pages' note says "not computed" once, in the banner's words between.
 TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
 {
-    const QString titolo = QStringLiteral("Splays not computed");
     struct Caso {
         const char *nome;
         ProjectState s;
         std::optional<QString> motivo; // what the state holds after the run
+        const char *nota;              // what the pages say beside the splays
     };
     std::vector<Caso> casi;
-    casi.push_back({"target out of reach", sospeso(4, 6, 10, 12), QString::fromLatin1(testi::kTargetIrraggiungibile)});
-    casi.push_back({"coverage begin 0", sospeso(6, 10, 0, 45), QString::fromLatin1(testi::kInizioZero)});
+    casi.push_back({"target out of reach", sospeso(4, 6, 10, 12), QString::fromLatin1(testi::kTargetIrraggiungibile),
+                    "Splays not computed: coverage target not reachable from this array height"});
+    casi.push_back({"coverage begin 0", sospeso(6, 10, 0, 45), QString::fromLatin1(testi::kInizioZero),
+                    "Splays not computed: coverage begin at 0"});
     {
         ProjectState s = sospeso(6, 10, 6, 45);
         s.tabelle.configAttiva.angoloDispersione = 36.9008735552 - 1.99;
-        casi.push_back({"coverage below 2 degrees: a straight column covers it", s, std::nullopt});
+        casi.push_back({"coverage below 2 degrees: a straight column covers it", s, std::nullopt, ""});
     }
     {
         ProjectState s = sospeso(8, 2.5, 6, 45);
         s.venue.flagAutoH = false;
-        casi.push_back({"too low for the boxes", s, testi::troppoBasso(8)});
+        casi.push_back({"too low for the boxes", s, testi::troppoBasso(8),
+                        "Splays not computed: too low height for box 8; use less box or increase susp height"});
     }
     {
         ProjectState s = sospeso(6, 10, 30, 30);
         s.venue.flagSospeso = false;
         s.venue.altezzaStack = 1.0;
-        casi.push_back({"begin at the end, stacked", s, QString::fromLatin1(testi::kInizioFine)});
+        casi.push_back({"begin at the end, stacked", s, QString::fromLatin1(testi::kInizioFine),
+                        "Splays not computed: coverage begin not before coverage end"});
     }
-    casi.push_back({"computed", sospeso(6, 10, 6, 45), std::nullopt});
-    casi.push_back({"a lone cabinet has no splay to miss", sospeso(1, 10, 30, 30), std::nullopt});
+    casi.push_back({"computed", sospeso(6, 10, 6, 45), std::nullopt, ""});
+    // A lone cabinet the banner says was left unaimed is said so beside it too.
+    casi.push_back({"a lone flown cabinet, begin at the end", sospeso(1, 10, 30, 30),
+                    QString::fromLatin1(testi::kInizioFine),
+                    "Splays not computed: coverage begin not before coverage end"});
+    {
+        ProjectState s = sospeso(1, 10, 5, 40, catalogo::Mzr502);
+        s.venue.flagSospeso = false;
+        s.venue.altezzaStack = 1.0;
+        s.modello.limiteAngoloMin = -10;
+        s.modello.limiteAngoloMax = 8;
+        casi.push_back({"a lone stacked MZR502-A cabinet", s, QString::fromLatin1(testi::kUnaCassa),
+                        "Splays not computed: one cabinet has no splay to share the coverage"});
+    }
     {
         ProjectState s = sospeso(3, 12, 4, 60);
         s.venue.numeroCassePrec = 8;
-        casi.push_back({"refused count", s, QStringLiteral("earlier")});
+        casi.push_back({"refused count", s, QStringLiteral("earlier"), "Splays not computed: earlier"});
     }
     for (Caso &c : casi) {
         c.s.mira.splayNonCalcolati = QStringLiteral("earlier");
         PaginaMira p = manuale();
         const EsitoCalcolo e = calcolaArray(c.s, p);
         EXPECT_EQ(c.s.mira.splayNonCalcolati, c.motivo) << c.nome;
-        const QString nota = c.motivo ? titolo + QStringLiteral(": ") + *c.motivo : QString();
-        EXPECT_EQ(c.s.mira.notaSplay(), nota) << c.nome;
+        EXPECT_EQ(c.s.mira.notaSplay(), QString::fromLatin1(c.nota)) << c.nome;
         if (!c.motivo || e.conteggioRifiutato)
             continue;
         // The words are the banner's, and the splays are indeed all 0.

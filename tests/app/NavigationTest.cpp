@@ -108,7 +108,12 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
         MsgIcon icona;
     };
     const Caso casi[] = {
-        {"pin out of range", [](ProjectState &s) { s.pagine.formAttivo = "ARRAY"; s.mira.pinFuoriRange = true; },
+        {"pin out of range",
+         [](ProjectState &s) {
+             s.pagine.formAttivo = "ARRAY";
+             s.venue.flagSospeso = true;
+             s.meccanica.foroFuoriRange = true;
+         },
          Pagina::Meccanica, "Pin out of max range, try other configuration!", MsgIcon::None},
         // The mechanics are judged on the design as it is now, whatever tag
         // an earlier run left.
@@ -145,7 +150,7 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
     };
     for (const Caso &c : casi) {
         ProjectState &s = mw.state();
-        s.mira.pinFuoriRange = false;
+        s.meccanica.foroFuoriRange = false;
         s.meccanica.tag = "OK";
         s.venue.codiceModello = catalogo::Kar703;
         c.prepara(s);

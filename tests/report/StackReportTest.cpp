@@ -217,6 +217,11 @@ TEST_F(StackReportInFeet, FiguresFollowTheUnitsOfTheirCaptions)
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->mass_stack->text(), QString::fromLatin1(s.massa)); // kilograms, beside "kg"
         expectLowestPoint(*p, false);
+        // The array page's load total is that Total Mass: one figure, in its kilograms.
+        const FormArrayConfig *pagina = mw.arrayPage();
+        EXPECT_EQ(pagina->mass_stack->text(), QString::fromLatin1(s.massa));
+        EXPECT_EQ(pagina->TextTotLoad->text(), QString::fromLatin1(s.massa));
+        EXPECT_EQ(pagina->didascalie.at(QStringLiteral("TextTotLoad"))->text(), QStringLiteral("[kg]"));
     }
 
     ASSERT_NO_FATAL_FAILURE(flownOnArray("KAR703-A", true));
@@ -232,6 +237,9 @@ TEST_F(StackReportInFeet, FiguresFollowTheUnitsOfTheirCaptions)
     const QString dietro = numText(roundHalfEven(m.rearPickLoad * 2.20462));
     ASSERT_NE(davanti, numText(roundHalfEven(m.frontPickLoad * 3.28083)));
     EXPECT_EQ(p->mass_2p->text(), massa);
+    // A hang's load total is its mass in pounds again.
+    EXPECT_EQ(a->TextTotLoad->text(), massa);
+    EXPECT_EQ(a->didascalie.at(QStringLiteral("TextTotLoad"))->text(), QStringLiteral("[lb]"));
     EXPECT_EQ(p->p_a_ant->text(), davanti);
     EXPECT_EQ(p->p_a_post->text(), dietro);
     EXPECT_EQ(p->p_a_ant->text(), a->p_a_ant->text());

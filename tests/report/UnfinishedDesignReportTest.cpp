@@ -13,6 +13,7 @@
 #include "shell/ShellWidgets.h"
 #include "aiming/AimingEngine.h"
 #include "mechanics/RiggingEngine.h"
+#include "reportrules/ReportRules.h"
 #include "venue/FormVenue.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
+#include <map>
 
 using namespace qlx;
 
@@ -113,18 +115,31 @@ void digita(QLineEdit *f, const QString &text)
     QTest::keyClick(f, Qt::Key_Return);
 }
 
-// A design the aiming cannot aim, entered on the venue page as a user does.
+// A design the aiming cannot aim, entered on the venue page as a user does:
+// the banner's words, and the note the pages give beside the splays.
 struct Inaccessibile {
     const char *nome;
     std::function<void(FormVenue &)> progetta;
+    const char *motivo;
+    const char *nota;
 };
+
+const char *const kNotaIrraggiungibile = "Splays not computed: coverage target not reachable from this array height";
 
 const Inaccessibile kInaccessibili[] = {
     {"KAR705A_12_boxes",
      [](FormVenue &v) {
          test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
          test::pick(v.ComboArrayNumber, QStringLiteral("12"));
-     }},
+     },
+     mira::testi::kTargetIrraggiungibile, kNotaIrraggiungibile},
+    {"MZR502A_one_stacked_box",
+     [](FormVenue &v) {
+         test::pick(v.ComboArrayModel, QStringLiteral("MZR502-A"));
+         v.ArrayFLG_STACK->click();
+         test::pick(v.ComboArrayNumber, QStringLiteral("1"));
+     },
+     mira::testi::kUnaCassa, "Splays not computed: one cabinet has no splay to share the coverage"},
     {"KAR703A_over_a_raised_plane",
      [](FormVenue &v) {
          test::pick(v.ComboArrayModel, QStringLiteral("KAR703-A"));
@@ -136,7 +151,8 @@ const Inaccessibile kInaccessibili[] = {
          digita(v.TextPL1_height, QStringLiteral("6"));
          digita(v.TextCOV_end, QStringLiteral("52"));
          digita(v.TextCOV_begin, QStringLiteral("40"));
-     }},
+     },
+     mira::testi::kTargetIrraggiungibile, kNotaIrraggiungibile},
 };
 
 class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterface<Inaccessibile> {};
@@ -145,13 +161,14 @@ class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterf
 
 // The venue banner says the splays were not computed; so do the array page,
 // the Report page, the preview and the printed page, beside the splays, in
-// the banner's words. The mechanics' verdict is left as the mechanics gave it.
+// the banner's words, saying "not computed" once. The mechanics' verdict is
+// left as the mechanics gave it.
 TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
 {
     GetParam().progetta(*venue);
-    const QString motivo = QString::fromLatin1(mira::testi::kTargetIrraggiungibile);
+    const QString motivo = QString::fromLatin1(GetParam().motivo);
     ASSERT_TRUE(venue->WarningLabel->text().contains(motivo)) << venue->WarningLabel->text().toStdString();
-    const QString nota = QStringLiteral("Splays not computed: ") + motivo;
+    const QString nota = QString::fromLatin1(GetParam().nota);
     const int n = mw.state().venue.numeroCasse;
 
     through({"Command2"});
@@ -179,6 +196,7 @@ TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
 
     const Stampato carta = print(*p);
     EXPECT_TRUE(carta.letto.contains(nota)) << carta.letto.toStdString();
+    EXPECT_EQ(carta.letto.count(QLatin1String("not computed")), 1) << carta.letto.toStdString();
     // The mechanics' own verdict still stands on paper.
     EXPECT_EQ(carta.layout.contains(QRegularExpression(QStringLiteral("\\bOK\\b"))), verde);
 }
@@ -250,9 +268,10 @@ namespace {
 class RefusedHole : public UnfinishedDesign, public ::testing::WithParamInterface<bool> {};
 } // namespace
 
-// A flybar hole out of range: the array page shows "--" for its loads and no
-// verdict, and the mechanics refuse it; the preview and the paper show "--" for the position
-// and every load, and no verdict, with one pick point or two.
+// A flybar hole out of range: the array page shows "--" for its position and
+// loads and no verdict, and the mechanics refuse it; the preview and the paper
+// show "--" for the position and every load, and no verdict, with one pick
+// point or two.
 TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
 {
     const bool duePunti = GetParam();
@@ -273,13 +292,13 @@ TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
     a->flgMan_saf->click();
     pick(a->ComboBX[2], "8");
     ASSERT_TRUE(a->WarningLabel->text().contains(QLatin1String(rig::kPinFuori))) << a->WarningLabel->text().toStdString();
-    ASSERT_TRUE(mw.state().mira.pinFuoriRange);
+    ASSERT_TRUE(rig::foroFuoriRange(mw.state()));
     const TestMeccanico &m = mw.state().meccanica;
     ASSERT_TRUE(m.riggingEseguito);
     ASSERT_EQ(m.flag1PP, !duePunti);
     const QString dash = QStringLiteral("--");
-    for (QLineEdit *e : {a->boxFLL_1p, a->boxRLL_1p, a->boxFLL_2p, a->boxRLL_2p, a->p_a_ant, a->p_a_post})
-        ASSERT_EQ(e->text(), dash) << e->objectName().toStdString();
+    for (QLineEdit *e : {a->FlyPos_1p, a->boxFLL_1p, a->boxRLL_1p, a->boxFLL_2p, a->boxRLL_2p, a->p_a_ant, a->p_a_post})
+        EXPECT_EQ(e->text(), dash) << e->objectName().toStdString();
     for (const QWidget *b : {a->PictVERDE, a->PictGIALLO, a->PictARANCIO, a->PictROSSO})
         EXPECT_TRUE(b->isHidden()) << "array page " << b->objectName().toStdString();
     recorder.clear();
@@ -307,3 +326,61 @@ TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
 
 INSTANTIATE_TEST_SUITE_P(PickPoints, RefusedHole, ::testing::Values(false, true),
                          [](const auto &caso) { return caso.param ? std::string("two") : std::string("one"); });
+
+// A hole's verdict travels with the hole. The venue page's pin test moves the
+// hole with no rigging run after it, across the flybar's range either way;
+// every page that reads the hole judges it alike: the array page's banner,
+// position, loads and markers, the report's position, loads and badge, and
+// the mechanics page's guard.
+TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
+{
+    pick(venue->ComboArrayModel, "KAR701-A");
+    through({"Command2"});
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    FormArrayConfig *a = mw.arrayPage();
+    ProjectState &s = mw.state();
+    ASSERT_TRUE(s.meccanica.flag1PP);
+    const double mirato = s.angoli.angoliCalc[1];
+    const double oltre = -40; // a top angle that puts the hole past the flybar
+    const QString dash = QStringLiteral("--");
+
+    for (const bool fuori : {true, false}) {
+        SCOPED_TRACE(fuori ? "moved out of range" : "moved back in range");
+        // The rigging runs on the other side of the range...
+        s.editor.manuale = s.editor.grigliaAttiva = !fuori;
+        s.editor.griglia = oltre;
+        a->calcolaRigging();
+        s.editor.manuale = s.editor.grigliaAttiva = false;
+        ASSERT_TRUE(s.meccanica.riggingEseguito);
+        ASSERT_EQ(rig::foroFuoriRange(s), !fuori);
+        // ... then the pin test moves the hole across it.
+        s.angoli.angoliCalc[1] = fuori ? oltre : mirato;
+        ASSERT_TRUE(rig::pinTest(s).eseguito);
+        s.angoli.angoliCalc[1] = mirato;
+        ASSERT_EQ(rig::verificaForo(s.venue.codiceModello, s.meccanica.foroFlybar).fuoriRange, fuori)
+            << s.meccanica.foroFlybar;
+
+        a->caricaDati();
+        int marcatori = 0;
+        for (const auto &g : a->marcatori)
+            for (const auto &m : g.second)
+                marcatori += !m.second->isHidden();
+        const rig::TestiCarichi carichi = rig::testiCarichi(s);
+        const std::map<std::string, bool> rifiutato = {
+            {"array page banner", a->WarningLabel->text().contains(QLatin1String(rig::kPinFuori))},
+            {"array page position", a->FlyPos_1p->text() == dash},
+            {"array page loads", a->boxFLL_1p->text() == dash && a->boxRLL_1p->text() == dash},
+            {"array page markers", marcatori == 0},
+            {"report position", rig::testoPosizioneFlybar(s) == dash},
+            {"report loads", carichi.linkFront == dash && carichi.linkRear == dash},
+            {"report badge", report::badgeStampa(s) == report::Badge::Nessuno},
+        };
+        for (const auto &[lettore, r] : rifiutato)
+            EXPECT_EQ(r, fuori) << lettore;
+        recorder.clear();
+        mw.commandSwitch(nav::Pagina::Meccanica);
+        EXPECT_EQ(s.pagine.formAttivo == QLatin1String("ARRAY"), fuori) << trace();
+        if (!fuori)
+            EXPECT_EQ(s.pagine.formAttivo, QStringLiteral("FormMeccanica")) << trace();
+    }
+}

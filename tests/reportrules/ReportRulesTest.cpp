@@ -3,6 +3,7 @@
 #include "support/ModelloStampa.h"
 
 #include <QLocale>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -180,9 +181,14 @@ TEST(ReportTexts, LoadsMassesAndLines)
     EXPECT_EQ(testoMassa(100, UnitaMisura::imperiale()), QStringLiteral("220"));
     EXPECT_EQ(testoMassa(412.5, UnitaMisura::metrica()), QStringLiteral("412"));
 
-    EXPECT_EQ(testoPosizioneFlybar(catalogo::Kar703, 12, {}, {}), QStringLiteral("12"));
-    EXPECT_EQ(testoPosizioneFlybar(catalogo::Kar705, 8, QStringLiteral("5"), QStringLiteral("4")),
-              QStringLiteral("Pin A: 5  Pin B: 4"));
+    for (const auto &[modello, foro, testo] : {std::tuple{catalogo::Kar703, 12, "12"},
+                                               std::tuple{catalogo::Kar705, 8, "Pin A: 5  Pin B: 4"}}) {
+        ProjectState s;
+        s.venue.flagSospeso = true;
+        s.venue.codiceModello = modello;
+        s.meccanica.foroFlybar = foro;
+        EXPECT_EQ(rig::testoPosizioneFlybar(s), QString::fromLatin1(testo));
+    }
 }
 
 // The subwoofer lines state what the design holds, whatever the venue
@@ -344,9 +350,12 @@ TEST(ReportRefusedHole, NoPositionPinsLoadsOrVerdictPastTheFlybar)
         s.meccanica.rearBracketLoadMax = 300;
         s.meccanica.frontPickLoad = 120;
         s.meccanica.rearPickLoad = 80;
-        EXPECT_EQ(testoPosizioneFlybar(s) == dash, c.fuori);
-        EXPECT_EQ(badgeStampa(s) == Badge::Nessuno, c.fuori);
         s.meccanica.foroFuoriRange = c.fuori; // as the run that found the hole judged it
+        // No hole, and no pin of the KAR705-A, for a refused one.
+        EXPECT_EQ(rig::testoPosizioneFlybar(s) == dash, c.fuori && c.modello != catalogo::Kar705);
+        EXPECT_EQ(rig::testoPosizioneFlybar(s) == QStringLiteral("Pin A: --  Pin B: --"),
+                  c.fuori && c.modello == catalogo::Kar705);
+        EXPECT_EQ(badgeStampa(s) == Badge::Nessuno, c.fuori);
         s.meccanica.caricoLinkFront = 40;
         s.meccanica.caricoLinkRear = 30;
         const rig::TestiCarichi t = rig::testiCarichi(s);

@@ -339,7 +339,7 @@ TEST_F(ArrayPage, TheLoadsFollowTheDesignNotTheClickOrder)
                 clic.at(b)();
             ASSERT_TRUE(page->ArrayFlgREAR->isChecked());
             ASSERT_TRUE(page->ArrayFlg_2P->isChecked());
-            EXPECT_EQ(mw.state().mira.pinFuoriRange, c.fuori);
+            EXPECT_EQ(rig::foroFuoriRange(mw.state()), c.fuori);
             QStringList figure;
             for (QLineEdit *e : {page->p_a_ant, page->p_a_post, page->boxFLL_2p, page->boxRLL_2p, page->mass_2p})
                 figure << e->text();
@@ -365,7 +365,7 @@ TEST_F(ArrayPage, LoadsOfAHoleOutOfRangeStayBlankWhicheverRefreshRunsLast)
     flown("KAR703-A", 11);
     page->ArrayFlgREAR->click();
     page->ArrayFlg_2P->click();
-    ASSERT_TRUE(mw.state().mira.pinFuoriRange);
+    ASSERT_TRUE(rig::foroFuoriRange(mw.state()));
     const std::map<QString, std::function<void()>> passi = {
         {"rigging", [&] { page->calcolaRigging(); }},
         {"refresh", [&] { page->caricaDati(); }},
@@ -379,7 +379,7 @@ TEST_F(ArrayPage, LoadsOfAHoleOutOfRangeStayBlankWhicheverRefreshRunsLast)
             EXPECT_EQ(text(e), "--") << e->objectName().toStdString();
     }
     page->ArrayFlgFRONT->click();
-    ASSERT_FALSE(mw.state().mira.pinFuoriRange);
+    ASSERT_FALSE(rig::foroFuoriRange(mw.state()));
     page->calcolaRigging();
     EXPECT_EQ(text(page->p_a_ant), numText(roundHalfEven(mw.state().meccanica.frontPickLoad)));
     EXPECT_EQ(text(page->p_a_post), numText(roundHalfEven(mw.state().meccanica.rearPickLoad)));
@@ -665,7 +665,7 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         s.meccanica.flag1PP = true;
         page->caricaDati();
         EXPECT_EQ(page->WarningLabel->text(), c.banner);
-        EXPECT_EQ(s.mira.pinFuoriRange, !c.banner.isEmpty());
+        EXPECT_EQ(rig::foroFuoriRange(s), !c.banner.isEmpty());
         int visibili = 0;
         for (const auto &g : page->marcatori)
             for (const auto &m : g.second)
@@ -678,9 +678,14 @@ TEST_F(ArrayPage, PinAndPositionDisplayFollowsTheHoleOrBracket)
         EXPECT_EQ(page->rearfront705->text(), c.direzione);
         for (int i = 0; i <= 21; ++i)
             EXPECT_EQ(!page->Staffa705[i]->isHidden(), i == c.staffa) << "bracket " << i;
-        if (c.modello == catalogo::Kar705) { // the position names the pins the labels name, "--" out of range
-            EXPECT_EQ(text(page->FlyPos_1p), QStringLiteral("Pin A: %1  Pin B: %2").arg(c.pinA, c.pinB));
-        }
+        // The position names the hole, or the pins the labels name; a refused
+        // hole has neither, as the report prints it.
+        const QString posizione = c.modello == catalogo::Kar705
+                                      ? QStringLiteral("Pin A: %1  Pin B: %2").arg(c.pinA, c.pinB)
+                                  : c.banner.isEmpty() ? QString::number(c.foro)
+                                                       : QStringLiteral("--");
+        EXPECT_EQ(text(page->FlyPos_1p), posizione);
+        EXPECT_EQ(text(page->FlyPos_1p), rig::testoPosizioneFlybar(s));
         if (!c.banner.isEmpty()) { // out of range: no load is shown
             EXPECT_EQ(text(page->boxFLL_1p), "--");
         }

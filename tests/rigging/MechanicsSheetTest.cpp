@@ -220,6 +220,7 @@ TEST(MechanicsSheet, Kar705PanelAndPins)
     EXPECT_EQ(vicino.box[30], vicino.specOut705[6]);
     // Out of range: no pins.
     s.meccanica.foroFlybar = 45;
+    s.meccanica.foroFuoriRange = true; // as the run that found it judged it
     EXPECT_EQ(schedaMeccanica(s, true, kLcp).box[4], "Pin A: --  Pin B: --");
 }
 

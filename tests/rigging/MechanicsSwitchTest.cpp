@@ -50,7 +50,7 @@ TEST_F(MechanicsSwitch, EveryModelShowsItsSheet)
         EXPECT_NE(mw.state().pagine.formAttivo, "FormMeccanica");
         mw.toolbarButton("Command2")->click();
         ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << recorder.texts().join(" | ").toStdString();
-        ASSERT_FALSE(mw.state().mira.pinFuoriRange) << c.nome;
+        ASSERT_FALSE(rig::foroFuoriRange(mw.state())) << c.nome;
         mw.secondoD_Click(110);
         ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << c.nome << recorder.texts().join(" | ").toStdString();
         auto *mec = qobject_cast<FormMeccanica *>(mw.page("FormMeccanica"));

@@ -186,6 +186,7 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
         {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", Via::Logo},
         {"MZR502-A", "6", "MZR502-A", "4", "MZB607-A", "2", Via::Logo},
         {"KAR701-A", "8", "KAR701-A", "4", "KAR709-AS", "2", Via::Logo},
+        {"KAR701-A", "8", "KAR701-A", "3", "KAR709-AS", "2", Via::Toolbar},
         {"KAR703-A", "8", "KAR703-A", "4", "KAB406-A", "2", Via::Logo},
         {"KAR703-A", "8", "KAR703-A", "4", "KAB408-A", "2", Via::Toolbar},
         {"MZR502-A", "6", "MZR502-A", "4", "MZB607-A", "2", Via::Toolbar},
@@ -225,9 +226,10 @@ TEST_F(OneFigure, AStacksFirstArrayPageIsItsSecond)
         FormArrayConfig *a = finestra.arrayPage();
         EXPECT_FALSE(finestra.isPageVisible(v));
         const std::map<QString, QString> prima = pagina(a);
-        // The stack's own mass, not the flown hang's.
-        EXPECT_EQ(a->TextTotLoad->text().toStdString(),
-                  numText(roundHalfEven(parseNumber(a->mass_stack->text()).value_or(-1))).toStdString());
+        // The stack's own mass, not the flown hang's, and the figure its
+        // Total Mass shows (251.7 was "252" beside it), in kilograms as that one.
+        EXPECT_EQ(a->TextTotLoad->text().toStdString(), a->mass_stack->text().toStdString());
+        EXPECT_EQ(a->didascalie.at(QStringLiteral("TextTotLoad"))->text(), QStringLiteral("[kg]"));
 
         test::tornaAlVenue(finestra);
         ASSERT_EQ(finestra.state().pagine.formAttivo, "FormVenue") << trace();

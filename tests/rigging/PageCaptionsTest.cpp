@@ -156,7 +156,7 @@ TEST(PageCaptions, EveryUnitCaptionNamesItsFiguresUnitAndEveryTextShowsWhole)
                     page->ArrayFlg_1P->click();
                 controllaUnitaArray(page, s, piedi);
                 controllaTestiInteri(page, stato + " array page");
-                if (page->warningBlinking() || s.mira.pinFuoriRange)
+                if (page->warningBlinking() || rig::foroFuoriRange(s))
                     continue;
                 mw.commandSwitch(nav::Pagina::Meccanica);
                 ASSERT_EQ(s.pagine.formAttivo, "FormMeccanica") << recorder.texts().join(" | ").toStdString();

@@ -165,7 +165,7 @@ TEST_F(PinPage, AutoHeightLowersUntilThePinFits)
         EXPECT_FALSE(page->warningBlinking());
         EXPECT_EQ(page->livelloRicorsione, 0);
         EXPECT_FALSE(page->ricalcoloAuto);
-        EXPECT_FALSE(page->foroFuoriRange);
+        EXPECT_FALSE(rig::foroFuoriRange(state));
         EXPECT_LE(state.meccanica.foroFlybar, 9);
         shot(QStringLiteral("autoh_%1").arg(QString::fromLatin1(c.scritta)));
 
@@ -191,7 +191,7 @@ TEST_F(PinPage, NoRoomToLowerKeepsTheHeightAndEveryWarning)
     EXPECT_TRUE(banner.contains("too low height")) << banner.toStdString();
     EXPECT_TRUE(banner.contains(QString::fromLatin1(rig::kPinFuori))) << banner.toStdString();
     EXPECT_TRUE(page->warningBlinking());
-    EXPECT_TRUE(page->foroFuoriRange);
+    EXPECT_TRUE(rig::foroFuoriRange(state));
     shot(QStringLiteral("noroom"));
 }
 
