@@ -282,65 +282,6 @@ void tellPrintFailure(const PrintOutcome &outcome)
                outcome.failure.startsWith(kNoPrinters) ? MsgIcon::None : MsgIcon::Critical);
 }
 
-namespace {
-bool shownChild(const QObject *o)
-{
-    const auto *child = qobject_cast<const QWidget *>(o);
-    return child && !child->isHidden() && !child->isWindow();
-}
-
-// A widget that fills its whole rectangle, hiding what lies under it.
-bool opaque(const QWidget &w)
-{
-    return w.autoFillBackground() || w.testAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRegion &room, QWidget::RenderFlags flags)
-{
-    const QRegion own = room & QRect(at, w.size());
-    if (own.isEmpty())
-        return;
-    // Cut through the region rendered, not through the recorder: a cut set
-    // on the recorder is played back against the widget's own cuts (a text
-    // kept to its box, a table's cells) wrongly, and whole texts and grid
-    // lines went missing on paper.
-    // Children stack in list order. What an opaque sibling above covers is
-    // not on the page, so it is not recorded either: a covered text would
-    // still be found by searching and copying the print. The same holds for
-    // the widget's own painting under its opaque children.
-    const QObjectList &children = w.children();
-    QRegion painted = own;
-    for (const QObject *o : children)
-        if (shownChild(o) && opaque(*static_cast<const QWidget *>(o)))
-            painted -= static_cast<const QWidget *>(o)->geometry().translated(at);
-    // render() puts the corner of the region's bounds, not the widget's, at
-    // the offset it is given.
-    const QRegion source = painted.translated(-at);
-    if (!source.isEmpty())
-        w.render(&recorder, at + source.boundingRect().topLeft(), source, flags);
-    for (qsizetype i = 0; i < children.size(); ++i) {
-        if (!shownChild(children[i]))
-            continue;
-        auto *child = static_cast<QWidget *>(children[i]);
-        QRegion visible = own;
-        for (qsizetype j = i + 1; j < children.size(); ++j) {
-            if (!shownChild(children[j]))
-                continue;
-            const auto *above = static_cast<const QWidget *>(children[j]);
-            if (opaque(*above))
-                visible -= above->geometry().translated(at);
-        }
-        recordClipped(*child, recorder, at + child->pos(), visible, {});
-    }
-}
-} // namespace
-
-void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground, const QRegion &covered)
-{
-    recordClipped(w, recorder, at, QRegion(QRect(at, w.size())) - covered,
-                  windowBackground ? QWidget::DrawWindowBackground : QWidget::RenderFlags{});
-}
-
 QSize pageLayoutSize(const QWidget &page)
 {
     // The main window's page area the pages are drawn for, in twips.

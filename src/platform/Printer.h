@@ -1,5 +1,7 @@
 #pragma once
-// The one printer every print path of the program uses.
+// The one printer every print path of the program uses. What a print leaves
+// out, and the room a page needs on paper: OnPaper.h.
+#include "platform/OnPaper.h"
 #include <QRegion>
 #include <QString>
 #include <functional>
@@ -56,28 +58,12 @@ void tellPrintedFile(const PrintOutcome &outcome);
 // Tells the user why a print failed (outcome.failure).
 void tellPrintFailure(const PrintOutcome &outcome);
 
-// Records `w` and its shown children as drawing commands into `recorder`
-// (a painter on a QPicture) at `at`, each cut to what its parents leave of
-// it, as on screen: a picture does not keep the cut a widget's own painting
-// gets, so a child reaching past its parent would cross frames on paper.
-// `windowBackground` fills `w`'s own background first. Nothing under
-// `covered` (in the recording's coordinates: what is recorded over `w`
-// afterwards) is recorded, so no covered text reaches the print's text.
-void recordWidget(QWidget &w, QPainter &recorder, const QPoint &at, bool windowBackground,
-                  const QRegion &covered = QRegion());
-
 // The size a page of the main window is laid out for: the window's page area
 // on the screen the program is made for, or more where the page's layout
 // needs more. A page prints at this size whatever the window leaves it, so
 // a small window neither cuts its panels off the paper nor a large one
 // spreads them apart.
 QSize pageLayoutSize(const QWidget &page);
-
-// A part of a page whose texts keep their size however small it is drawn (a
-// drawing with its scales and captions) is laid out on paper at least at
-// `size`, and the page with it (printWidget); the screen still gives it what
-// the window leaves.
-void setPrintMinimumSize(QWidget &part, QSize size);
 
 // Prints a page on the application's printer, with a busy cursor: laid out
 // at pageLayoutSize, its parts' print minimums in force, for the time it is

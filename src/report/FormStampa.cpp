@@ -251,7 +251,7 @@ void Figura::setDisegno(Disegno d)
 void Figura::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    disegna(p, m_d, QRectF(rect()), e->region());
+    disegna(p, m_d, QRectF(rect()), VisibleRegion(p, e->region()));
 }
 
 Foglio::Foglio(const QString &name, QWidget *parent) : QWidget(parent)

@@ -34,37 +34,13 @@ QFont carattere(double altezza, bool grassetto = false)
     return arialPixels(int(altezza), grassetto);
 }
 
-// The part of the surface that shows while a picture is drawn, and the
-// painter's transform it is given in; an empty region shows everything.
-struct Vista {
-    QRegion regione;
-    QTransform base;
-};
-Vista &vista()
-{
-    static Vista v;
-    return v;
-}
-
-// Draws `t` unless all of it lies under what covers the picture.
-void scrivi(QPainter &p, const QRectF &r, int allinea, const QString &t)
-{
-    const Vista &v = vista();
-    if (!v.regione.isEmpty()) {
-        const QRectF occupa = p.boundingRect(r, allinea, t);
-        const QRect suSuperficie = (p.transform() * v.base.inverted()).mapRect(occupa).toAlignedRect();
-        if (!v.regione.intersects(suSuperficie))
-            return;
-    }
-    p.drawText(r, allinea, t);
-}
-
-void testo(QPainter &p, const QRectF &r, const QString &t, double altezza, bool grassetto = false,
-           const QColor &c = Qt::black, int allinea = Qt::AlignCenter)
+// Draws `t` unless all of it lies outside what shows of the picture.
+void testo(QPainter &p, const VisibleRegion &v, const QRectF &r, const QString &t, double altezza,
+           bool grassetto = false, const QColor &c = Qt::black, int allinea = Qt::AlignCenter)
 {
     p.setPen(c);
     p.setFont(carattere(altezza, grassetto));
-    scrivi(p, r, allinea, t);
+    v.drawText(p, r, allinea, t);
 }
 
 const QColor kGrigio(90, 90, 90);
@@ -130,8 +106,8 @@ void grillo(QPainter &p, QPointF punto)
 // hole's centre across the picture; elsewhere the bar is centred.
 constexpr double kForoY = (kToppaSchema0.y + kToppaSchema0.h / 2) * 100, kBarraMezza = 30, kLungoBarra = 900;
 
-void schemaSospeso(QPainter &p, const QRectF &r, double wCm, double hCm, int fori, bool duePunti,
-                   bool fronte, const QString &didascalia, double primoForo = -1)
+void schemaSospeso(QPainter &p, const VisibleRegion &v, const QRectF &r, double wCm, double hCm, int fori,
+                   bool duePunti, bool fronte, const QString &didascalia, double primoForo = -1)
 {
     Tela t(p, r, wCm, hCm);
     const double w = wCm * 100, h = hCm * 100;
@@ -151,10 +127,10 @@ void schemaSospeso(QPainter &p, const QRectF &r, double wCm, double hCm, int for
     const double x = fronte ? barra.left() : barra.right() - largo;
     cassa(p, QPointF(x, barra.bottom() + 15), largo, h * 0.25, 0);
     cassa(p, QPointF(x, barra.bottom() + 15 + h * 0.26), largo, h * 0.25, 3);
-    testo(p, QRectF(0, h * 0.87, w, h * 0.12), didascalia, h * 0.07, true, kGrigio);
+    testo(p, v, QRectF(0, h * 0.87, w, h * 0.12), didascalia, h * 0.07, true, kGrigio);
 }
 
-void schemaStack(QPainter &p, const QRectF &r, double wCm, double hCm, bool conSub)
+void schemaStack(QPainter &p, const VisibleRegion &v, const QRectF &r, double wCm, double hCm, bool conSub)
 {
     Tela t(p, r, wCm, hCm);
     const double w = wCm * 100, h = hCm * 100;
@@ -165,7 +141,7 @@ void schemaStack(QPainter &p, const QRectF &r, double wCm, double hCm, bool conS
     if (conSub) {
         p.setBrush(QColor(40, 40, 40));
         p.drawRect(QRectF(x - 20, base - h * 0.20, largo + 40, h * 0.20));
-        testo(p, QRectF(x - 20, base - h * 0.20, largo + 40, h * 0.20), QStringLiteral("SUB"), h * 0.07, true,
+        testo(p, v, QRectF(x - 20, base - h * 0.20, largo + 40, h * 0.20), QStringLiteral("SUB"), h * 0.07, true,
               Qt::white);
         base -= h * 0.20;
     }
@@ -174,12 +150,12 @@ void schemaStack(QPainter &p, const QRectF &r, double wCm, double hCm, bool conS
     base -= h * 0.05;
     for (int i = 0; i < 3; ++i)
         cassa(p, QPointF(x, base - (i + 1) * h * 0.16), largo, h * 0.15, -i * 2.0);
-    testo(p, QRectF(w * 0.70, h * 0.30, w * 0.28, h * 0.30),
+    testo(p, v, QRectF(w * 0.70, h * 0.30, w * 0.28, h * 0.30),
           conSub ? QStringLiteral("Stack option\nwith sub\nreference") : QStringLiteral("Stack option\nreference"),
           h * 0.06, true, kGrigio);
 }
 
-void flybar705(QPainter &p, const QRectF &r)
+void flybar705(QPainter &p, const VisibleRegion &v, const QRectF &r)
 {
     const double wCm = 10.24, hCm = 4.68;
     Tela t(p, r, wCm, hCm);
@@ -187,8 +163,8 @@ void flybar705(QPainter &p, const QRectF &r)
     // The flybar with its 23 pins, numbered from the right.
     const QRectF barra(60, 60, w - 120, 55);
     flybar(p, barra, 23);
-    testo(p, QRectF(barra.left() - 10, 0, 120, 55), QStringLiteral("pin 23"), 38, true);
-    testo(p, QRectF(barra.right() - 110, 0, 120, 55), QStringLiteral("pin 1"), 38, true);
+    testo(p, v, QRectF(barra.left() - 10, 0, 120, 55), QStringLiteral("pin 23"), 38, true);
+    testo(p, v, QRectF(barra.right() - 110, 0, 120, 55), QStringLiteral("pin 1"), 38, true);
     // The two bracket details with their holes.
     auto dettaglio = [&](double x, const QString &a, const QString &b) {
         p.setPen(QPen(Qt::black, 6));
@@ -203,8 +179,8 @@ void flybar705(QPainter &p, const QRectF &r)
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(x + 70, 280), 22, 22);
         p.drawEllipse(QPointF(x + 160, 280), 22, 22);
-        testo(p, QRectF(x + 40, 310, 60, 50), a, 36, true);
-        testo(p, QRectF(x + 130, 310, 60, 50), b, 36, true);
+        testo(p, v, QRectF(x + 40, 310, 60, 50), a, 36, true);
+        testo(p, v, QRectF(x + 130, 310, 60, 50), b, 36, true);
     };
     dettaglio(20, QStringLiteral("A"), QStringLiteral("B"));
     dettaglio(750, QStringLiteral("C"), QStringLiteral("D"));
@@ -217,10 +193,12 @@ void flybar705(QPainter &p, const QRectF &r)
         const char *t;
     } didascalie[] = {{20, "pin A:"}, {160, "pin B:"}, {745, "pin C:"}, {870, "pin D:"}};
     for (const auto &d : didascalie)
-        testo(p, QRectF(d.x, 392, 80, 42), QLatin1String(d.t), 30, true, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
+        testo(p, v, QRectF(d.x, 392, 80, 42), QLatin1String(d.t), 30, true, Qt::black,
+              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void badge(QPainter &p, const QRectF &r, const QColor &c, const QString &verdetto, const QString &sotto)
+void badge(QPainter &p, const VisibleRegion &v, const QRectF &r, const QColor &c, const QString &verdetto,
+           const QString &sotto)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -235,18 +213,18 @@ void badge(QPainter &p, const QRectF &r, const QColor &c, const QString &verdett
     QRectF alto = r;
     if (!sotto.isEmpty())
         alto.setHeight(r.height() * 0.55);
-    scrivi(p, alto, Qt::AlignCenter, verdetto);
+    v.drawText(p, alto, Qt::AlignCenter, verdetto);
     if (!sotto.isEmpty()) {
         f.setPixelSize(int(r.height() * 0.2));
         p.setFont(f);
-        scrivi(p, QRectF(r.left(), r.top() + r.height() * 0.55, r.width(), r.height() * 0.4), Qt::AlignCenter,
-               sotto);
+        v.drawText(p, QRectF(r.left(), r.top() + r.height() * 0.55, r.width(), r.height() * 0.4), Qt::AlignCenter,
+                   sotto);
     }
     p.restore();
 }
 
-void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QString &titolo, preset::Famiglia fam,
-              const QVector<RigaSchema> &righe, const QStringList &colonne)
+void pannello(QPainter &p, const VisibleRegion &v, const QRectF &r, double wCm, double hCm, const QString &titolo,
+              preset::Famiglia fam, const QVector<RigaSchema> &righe, const QStringList &colonne)
 {
     Tela t(p, r, wCm, hCm);
     const double w = wCm * 100, h = hCm * 100;
@@ -254,7 +232,7 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
     p.setBrush(QColor(235, 235, 235));
     p.drawRect(QRectF(5, 5, w - 10, h - 10));
     // The title keeps above the switch headings, however far it reaches.
-    testo(p, QRectF(0, 8, w, 34), titolo, 26, true);
+    testo(p, v, QRectF(0, 8, w, 34), titolo, 26, true);
     const double x0 = 20, y0 = 62, rigaH = (h - y0 - 20) / righe.size();
     const double primaW = w * 0.36;
     const double colW = (w - x0 * 2 - primaW) / colonne.size();
@@ -264,7 +242,7 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
         p.setPen(QPen(Qt::black, 3));
         p.setBrush(Qt::white); // the switches before it leave their own fill
         p.drawRect(QRectF(x0, y, primaW, rigaH));
-        testo(p, QRectF(x0 + 8, y, primaW - 8, rigaH), righe[i].testo, rigaH * 0.5, false, Qt::black,
+        testo(p, v, QRectF(x0 + 8, y, primaW - 8, rigaH), righe[i].testo, rigaH * 0.5, false, Qt::black,
               Qt::AlignLeft | Qt::AlignVCenter);
         // Each row shows its class's levers, the up position dark; a group
         // with fewer switches than columns leaves the rest of the row empty.
@@ -281,10 +259,10 @@ void pannello(QPainter &p, const QRectF &r, double wCm, double hCm, const QStrin
         }
     }
     for (int c = 0; c < colonne.size(); ++c)
-        testo(p, QRectF(x0 + primaW + c * colW, y0 - 18, colW, 18), colonne[c], 16);
+        testo(p, v, QRectF(x0 + primaW + c * colW, y0 - 18, colW, 18), colonne[c], 16);
 }
 
-void pannelloMZR(QPainter &p, const QRectF &r)
+void pannelloMZR(QPainter &p, const VisibleRegion &v, const QRectF &r)
 {
     const double wCm = 9.05, hCm = 3.60;
     Tela t(p, r, wCm, hCm);
@@ -292,8 +270,8 @@ void pannelloMZR(QPainter &p, const QRectF &r)
     p.setPen(QPen(Qt::black, 5));
     p.setBrush(QColor(45, 45, 50));
     p.drawRect(QRectF(5, 5, w - 10, h - 10));
-    testo(p, QRectF(20, 15, w - 40, 40), catalogo::nomeModello(catalogo::Mzr502) + QStringLiteral("  processor"), 32,
-          true, Qt::white);
+    testo(p, v, QRectF(20, 15, w - 40, 40), catalogo::nomeModello(catalogo::Mzr502) + QStringLiteral("  processor"),
+          32, true, Qt::white);
     // LF shape selector by cluster size, HF boost switch, volume knob.
     QStringList passi, boost;
     for (const RigaSchema &riga : righeSchema(Disegno::ProcessorMZR))
@@ -303,29 +281,29 @@ void pannelloMZR(QPainter &p, const QRectF &r)
         p.setPen(QPen(Qt::white, 3));
         p.setBrush(QColor(80, 80, 90));
         p.drawRect(b);
-        testo(p, b, passi[i], 30, true, Qt::white);
+        testo(p, v, b, passi[i], 30, true, Qt::white);
     }
-    testo(p, QRectF(40, 170, 430, 40), QStringLiteral("LF SHAPE (cluster size)"), 26, false, Qt::white);
+    testo(p, v, QRectF(40, 170, 430, 40), QStringLiteral("LF SHAPE (cluster size)"), 26, false, Qt::white);
     p.setBrush(QColor(80, 80, 90));
     p.drawRect(QRectF(520, 90, 140, 70));
     p.setBrush(QColor(230, 120, 0));
     p.drawRect(QRectF(525, 95, 65, 60));
-    testo(p, QRectF(500, 170, 180, 40), QStringLiteral("HF BOOST"), 26, false, Qt::white);
-    testo(p, QRectF(500, 205, 180, 40), boost.join(QStringLiteral("  ")), 22, false, Qt::white);
+    testo(p, v, QRectF(500, 170, 180, 40), QStringLiteral("HF BOOST"), 26, false, Qt::white);
+    testo(p, v, QRectF(500, 205, 180, 40), boost.join(QStringLiteral("  ")), 22, false, Qt::white);
     p.setBrush(QColor(200, 200, 200));
     p.drawEllipse(QPointF(790, 130), 55, 55);
     p.setPen(QPen(Qt::black, 8));
     p.drawLine(QPointF(790, 130), QPointF(820, 90));
-    testo(p, QRectF(720, 190, 140, 40), QStringLiteral("VOLUME"), 26, false, Qt::white);
+    testo(p, v, QRectF(720, 190, 140, 40), QStringLiteral("VOLUME"), 26, false, Qt::white);
     for (int i = 0; i < 3; ++i) {
         p.setPen(Qt::NoPen);
         p.setBrush(i == 0 ? QColor(0, 200, 0) : (i == 1 ? QColor(240, 200, 0) : QColor(220, 0, 0)));
         p.drawEllipse(QPointF(80 + i * 70, h - 70), 15, 15);
     }
-    testo(p, QRectF(40, h - 55, 260, 40), QStringLiteral("SIGNAL  LIMIT  PROT"), 20, false, Qt::white);
+    testo(p, v, QRectF(40, h - 55, 260, 40), QStringLiteral("SIGNAL  LIMIT  PROT"), 20, false, Qt::white);
 }
 
-void pulsante(QPainter &p, const QRectF &r, const QString &t)
+void pulsante(QPainter &p, const VisibleRegion &v, const QRectF &r, const QString &t)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -344,7 +322,7 @@ void pulsante(QPainter &p, const QRectF &r, const QString &t)
     f.setPixelSize(int(r.height() * 0.45));
     p.setFont(f);
     p.setPen(Qt::black);
-    scrivi(p, r.adjusted(corpo.width() + 14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
+    v.drawText(p, r.adjusted(corpo.width() + 14, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, t);
     p.restore();
 }
 
@@ -395,89 +373,85 @@ Disegno schema(int indice)
     return Disegno(int(Disegno::Schema0) + std::clamp(indice, 0, 8));
 }
 
-void disegna(QPainter &p, Disegno d, const QRectF &r, const QRegion &visibile)
+void disegna(QPainter &p, Disegno d, const QRectF &r, const VisibleRegion &v)
 {
-    struct Mostra {
-        Mostra(const QRegion &regione, const QTransform &base) : prima(vista()) { vista() = {regione, base}; }
-        ~Mostra() { vista() = prima; }
-        Vista prima;
-    } mostra(visibile, p.transform());
     switch (d) {
     case Disegno::Logo:
         logo(p, r);
         break;
     case Disegno::Schema0:
-        schemaSospeso(p, r, 10.35, 4.87, 17, false, true, QStringLiteral("FRONT - 1 pick point"), kPrimoForo0);
+        schemaSospeso(p, v, r, 10.35, 4.87, 17, false, true, QStringLiteral("FRONT - 1 pick point"), kPrimoForo0);
         break;
     case Disegno::Schema1:
-        schemaSospeso(p, r, 10.37, 4.87, 17, false, false, QStringLiteral("REAR - 1 pick point"), kPrimoForo1);
+        schemaSospeso(p, v, r, 10.37, 4.87, 17, false, false, QStringLiteral("REAR - 1 pick point"), kPrimoForo1);
         break;
     case Disegno::Schema2:
-        schemaSospeso(p, r, 8.55, 4.76, 0, true, false, QStringLiteral("REAR - 2 pick points"));
+        schemaSospeso(p, v, r, 8.55, 4.76, 0, true, false, QStringLiteral("REAR - 2 pick points"));
         break;
     case Disegno::Schema3:
-        schemaSospeso(p, r, 10.35, 4.82, 0, true, true, QStringLiteral("FRONT - 2 pick points"));
+        schemaSospeso(p, v, r, 10.35, 4.82, 0, true, true, QStringLiteral("FRONT - 2 pick points"));
         break;
     case Disegno::Schema4:
-        schemaStack(p, r, 10.42, 4.60, false);
+        schemaStack(p, v, r, 10.42, 4.60, false);
         break;
     case Disegno::Schema5:
-        schemaSospeso(p, r, 9.50, 4.87, 9, false, true,
+        schemaSospeso(p, v, r, 9.50, 4.87, 9, false, true,
                       catalogo::nomeModello(catalogo::Kar701) + QStringLiteral(" - 1 pick point"));
         break;
     case Disegno::Schema6:
-        schemaSospeso(p, r, 9.50, 4.87, 0, true, true,
+        schemaSospeso(p, v, r, 9.50, 4.87, 0, true, true,
                       catalogo::nomeModello(catalogo::Kar701) + QStringLiteral(" - 2 pick points"));
         break;
     case Disegno::Schema7:
-        schemaStack(p, r, 10.08, 4.84, true);
+        schemaStack(p, v, r, 10.08, 4.84, true);
         break;
     case Disegno::Schema8:
-        schemaSospeso(p, r, 10.42, 4.76, 17, false, true, QStringLiteral("flybar - pick holes"));
+        schemaSospeso(p, v, r, 10.42, 4.76, 17, false, true, QStringLiteral("flybar - pick holes"));
         break;
     case Disegno::Flybar705:
-        flybar705(p, r);
+        flybar705(p, v, r);
         break;
     case Disegno::BadgeVerde:
-        badge(p, r, QColor(0, 170, 60), QStringLiteral("OK"), QString());
+        badge(p, v, r, QColor(0, 170, 60), QStringLiteral("OK"), QString());
         break;
     case Disegno::BadgeGiallo:
-        badge(p, r, QColor(250, 220, 0), QStringLiteral("OK"), QString());
+        badge(p, v, r, QColor(250, 220, 0), QStringLiteral("OK"), QString());
         break;
     case Disegno::BadgeArancio:
-        badge(p, r, QColor(255, 140, 0), QStringLiteral("OK"), QString());
+        badge(p, v, r, QColor(255, 140, 0), QStringLiteral("OK"), QString());
         break;
     case Disegno::BadgeRosso:
-        badge(p, r, QColor(210, 0, 0), QStringLiteral("NO"), QString());
+        badge(p, v, r, QColor(210, 0, 0), QStringLiteral("NO"), QString());
         break;
     case Disegno::StackOk:
-        badge(p, r, QColor(0, 170, 60), QStringLiteral("OK"), QStringLiteral("stack"));
+        badge(p, v, r, QColor(0, 170, 60), QStringLiteral("OK"), QStringLiteral("stack"));
         break;
     case Disegno::StackNo:
-        badge(p, r, QColor(210, 0, 0), QStringLiteral("NO"), QStringLiteral("stack"));
+        badge(p, v, r, QColor(210, 0, 0), QStringLiteral("NO"), QStringLiteral("stack"));
         break;
     case Disegno::TiltOk:
-        badge(p, r, QColor(0, 170, 60), QStringLiteral("OK"), QStringLiteral("stack ±10°"));
+        badge(p, v, r, QColor(0, 170, 60), QStringLiteral("OK"), QStringLiteral("stack ±10°"));
         break;
     case Disegno::TiltNo:
-        badge(p, r, QColor(255, 140, 0), QStringLiteral("NO"), QStringLiteral("stack ±10°"));
+        badge(p, v, r, QColor(255, 140, 0), QStringLiteral("NO"), QStringLiteral("stack ±10°"));
         break;
     case Disegno::Processor703:
-        pannello(p, r, 10.05, 3.62, QStringLiteral("Module configuration"), preset::Famiglia::Kar70x, righeSchema(d),
+        pannello(p, v, r, 10.05, 3.62, QStringLiteral("Module configuration"), preset::Famiglia::Kar70x, righeSchema(d),
                  {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::ProcessorMZR:
-        pannelloMZR(p, r);
+        pannelloMZR(p, v, r);
         break;
     case Disegno::Processor705:
-        pannello(p, r, 10.58, 3.65, catalogo::nomeModello(catalogo::Kar705) + QStringLiteral(" module configuration"),
+        pannello(p, v, r, 10.58, 3.65,
+                 catalogo::nomeModello(catalogo::Kar705) + QStringLiteral(" module configuration"),
                  preset::Famiglia::Kar705, righeSchema(d), {QStringLiteral("SW1"), QStringLiteral("SW2")});
         break;
     case Disegno::PulsanteStampa:
-        pulsante(p, r, QStringLiteral("print screen"));
+        pulsante(p, v, r, QStringLiteral("print screen"));
         break;
     case Disegno::PulsanteAnteprima:
-        pulsante(p, r, QStringLiteral("view report"));
+        pulsante(p, v, r, QStringLiteral("view report"));
         break;
     }
 }

@@ -2,12 +2,12 @@
 // The report's own pictures, drawn as vectors so they stay sharp on paper:
 // the logo, the rigging schemas, the KAR705-A flybar, the verdict badges and
 // the processor panels. Each draws into the rectangle it is given.
+#include "platform/OnPaper.h"
 #include "presets/ProcessorLevers.h"
 
 #include <QColor>
 #include <QFont>
 #include <QRectF>
-#include <QRegion>
 #include <QString>
 #include <QVector>
 
@@ -42,10 +42,10 @@ QColor acciaioFlybar();
 // points; `pixels` sizes it by pixel height instead.
 QFont arial(double pt, bool bold = false);
 QFont arialPixels(int pixels, bool bold = false);
-// `visibile`, when given, is the part of the painter's surface (in its
-// coordinates as handed in) that shows: a text wholly outside it is not
-// drawn, so a picture partly covered keeps the covered words out of a print.
-void disegna(QPainter &p, Disegno d, const QRectF &r, const QRegion &visibile = QRegion());
+// `visibile`, when given, is the part of the painter's surface that shows: a
+// text wholly outside it is not drawn, so a picture partly covered keeps the
+// covered words out of a print.
+void disegna(QPainter &p, Disegno d, const QRectF &r, const VisibleRegion &visibile = VisibleRegion());
 
 // A row of a printed processor panel's switch chart: its caption and the
 // class whose levers it shows, from the processor lever table.

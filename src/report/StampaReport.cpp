@@ -61,29 +61,19 @@ void FormStampa::dipingiPagina(QPainter &painter, double scala)
     // and lines as they are.
     // The halves and the schemas lie on the window, the schemas over the
     // upper half; their offsets to it are the same whatever the scroll
-    // position. Each is recorded in the window's stacking order, without
-    // what a shown schema above it covers: a schema hidden under another
-    // keeps its words out of the print's text.
-    struct Posata {
-        QWidget *w;
-        QPoint at;
-    };
-    QVector<Posata> posate{{Picture1, QPoint(0, 0)}, {Picture3, QPoint(0, Picture1->height())}};
+    // position. They stack in the window's order: a schema hidden under
+    // another keeps its words out of the print's text.
+    QVector<Layer> posate{{Picture1, QPoint(0, 0)}, {Picture3, QPoint(0, Picture1->height())}};
     for (report::Figura *f : Picture10)
         if (!f->isHidden())
             posate.append({f, f->pos() - Picture1->pos()});
     const QObjectList &ordine = children();
-    std::stable_sort(posate.begin(), posate.end(),
-                     [&](const Posata &a, const Posata &b) { return ordine.indexOf(a.w) < ordine.indexOf(b.w); });
+    std::stable_sort(posate.begin(), posate.end(), [&](const Layer &a, const Layer &b) {
+        return ordine.indexOf(a.widget) < ordine.indexOf(b.widget);
+    });
     QPicture pagina;
     QPainter p(&pagina);
-    for (qsizetype i = 0; i < posate.size(); ++i) {
-        QRegion sopra;
-        for (qsizetype j = i + 1; j < posate.size(); ++j)
-            if (posate[j].w->autoFillBackground())
-                sopra += QRect(posate[j].at, posate[j].w->size());
-        recordWidget(*posate[i].w, p, posate[i].at, true, sopra);
-    }
+    recordLayers(posate, p);
     p.end();
     painter.save();
     painter.scale(scala, scala);

@@ -2,10 +2,7 @@
 // other, so that searching or copying the PDF finds only what the sheet shows.
 #include "ReportFixture.h"
 #include "support/ModelloStampa.h"
-#include "support/PdfCheck.h"
-
-#include <QImage>
-#include <QRegularExpression>
+#include "support/PaperWords.h"
 
 #include <string>
 
@@ -13,26 +10,6 @@ using namespace qlx;
 using qlx::test::ReportFixture;
 
 namespace {
-
-struct Parola {
-    QString testo;
-    QRectF box; // points on the page
-};
-
-// The words pdftotext finds, each with its box.
-QVector<Parola> parole(const QString &pdf)
-{
-    const QString html = test::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression parola(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    QVector<Parola> out;
-    for (auto it = parola.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out.append({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return out;
-}
 
 class PrintedText : public ReportFixture {
 protected:
@@ -42,38 +19,22 @@ protected:
         FormStampa &p = prepara();
         setPrinterPdfPath(dir.filePath(nome + QStringLiteral(".pdf")));
         ASSERT_TRUE(p.Command1_Click());
-        const QString pdf = dir.filePath(nome + QStringLiteral(".pdf"));
-        testo = test::readPdf(pdf).text.simplified();
-        elenco = parole(pdf);
-        test::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf, dir.filePath(nome)});
-        carta = QImage(dir.filePath(nome + QStringLiteral(".png")));
-        ASSERT_FALSE(carta.isNull());
-        const QByteArray shots = qgetenv("QLX_SHOTS");
-        if (!shots.isEmpty())
-            carta.save(QString::fromLocal8Bit(shots) + QStringLiteral("/printed-") + nome + QStringLiteral(".png"));
+        carta = test::leggiCarta(dir.filePath(nome + QStringLiteral(".pdf")), dir.filePath(nome), nome);
+        testo = carta.testo;
+        ASSERT_FALSE(carta.carta.isNull());
     }
 
     // Every word of the text layer leaves ink where it stands on the page: a
     // word under a white patch or a picture's white ground leaves none.
     void ogniParolaSullaCarta() const
     {
-        ASSERT_FALSE(elenco.isEmpty());
-        const double k = kDpi / 72.0;
-        for (const Parola &w : elenco) {
-            const QRect r = QRectF(w.box.topLeft() * k, w.box.bottomRight() * k).toAlignedRect().intersected(carta.rect());
-            int inchiostro = 0;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    inchiostro += qGray(carta.pixel(x, y)) < 200;
-            EXPECT_GT(inchiostro, 0) << '"' << w.testo.toStdString() << "\" at " << w.box.x() << ", " << w.box.y();
-        }
+        ASSERT_FALSE(carta.parole.isEmpty());
+        const QStringList nascoste = carta.senzaInchiostro();
+        EXPECT_TRUE(nascoste.isEmpty()) << nascoste.join(QStringLiteral("\n")).toStdString();
     }
 
-    static constexpr int kDpi = 144;
     QString testo;
-    QVector<Parola> elenco;
-    QImage carta;
+    test::CartaStampata carta;
 };
 
 } // namespace
