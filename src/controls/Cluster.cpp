@@ -212,25 +212,67 @@ void Cluster::impaginaCatena(double W, double H, double spanX)
     int py0 = toInt32Saturated((H - double(m_ArrayScaleY) * scale) / 2);
     const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
     m_layout = Layout{scale, x0, px0, py0, toInt32Saturated(7.5 * scale), toInt32Saturated(6.6 * scale), font, 0};
-    if (m_ClusterType == QLatin1String("Flown"))
+    if (m_ClusterType == QLatin1String("Flown")) {
+        // A chain drawn at the scale fills the height the scale gave it:
+        // hosts give the height of the last cabinet over the floor, which
+        // for an array hung high is several times the chain's own.
+        const double propria = altezzaCentri();
+        if (m_NCluster > 7 && propria > 0 && double(m_ArrayScaleY) > propria) {
+            scale = float(std::min(double(scale) * double(m_ArrayScaleY) / propria, bound));
+            if (m_ArrayXn < 0)
+                px0 = toInt32Saturated(x0 - m_ArrayXn * double(scale - m_layout.scale));
+            py0 = toInt32Saturated((H - propria * scale) / 2);
+        }
         fitFlownChain(W, H, nSubs, scale, px0, py0);
+    } else if (m_ClusterType == QLatin1String("Stacked")) {
+        // The subwoofers under a stack reach further back than its
+        // cabinets: the whole stack moves in to stand on the board.
+        constexpr double margin = 4;
+        // One too wide to leave its labels room stays where it starts.
+        const QRectF box = stackBounds(px0, py0, grandezzaStack(H, py0, scale));
+        const double etichette = PictureBox::textWidth(QStringLiteral("Box 88 (SUB)"), font);
+        if (box.width() + etichette > W - 2 * margin)
+            ;
+        else if (box.left() < margin)
+            px0 += toInt32Saturated(std::ceil(margin - box.left()));
+        else if (box.right() > W - margin)
+            px0 -= toInt32Saturated(std::min(std::ceil(box.right() - (W - margin)), std::floor(box.left() - margin)));
+    }
     m_layout.drawnScale = scale;
     m_layout.drawnPx = px0;
     m_layout.drawnPy = py0;
 }
 
+float Cluster::grandezzaStack(double H, int py, float scale) const
+{
+    float stackSize = 1.5f * scale;
+    if (m_NCluster > 6) {
+        // A tall stack is drawn too, scaled to fit under its start point.
+        const double room = H - py - 10 - 41.1 * m_SubStkN;
+        stackSize = float(std::clamp(room / (30.0 * m_NCluster), 0.05, double(stackSize)));
+    }
+    return stackSize;
+}
+
+double Cluster::altezzaCentri() const
+{
+    double y = 0, primo = 0, ultimo = 0;
+    for (int i = 0; i < m_NCluster && i <= 32; ++i) {
+        const double fronte = 30 * std::cos(double(angleAt(i)) * 3.14 / 180);
+        if (i == 0)
+            primo = fronte / 2;
+        ultimo = y + fronte / 2;
+        y += fronte;
+    }
+    return ultimo - primo;
+}
+
 void Cluster::disegnaCatena(double H)
 {
-    const float scale = m_layout.drawnScale;
     const int nSubs = m_nSub > 0 ? toInt32Saturated(std::floor(double(m_nSub))) : 0;
     const bool flown = m_ClusterType == QLatin1String("Flown");
     const bool stacked = m_ClusterType == QLatin1String("Stacked");
-    float stackSize = 1.5f * scale;
-    if (stacked && m_NCluster > 6) {
-        // A tall stack is drawn too, scaled to fit under its start point.
-        const double room = H - m_layout.drawnPy - 10 - 41.1 * m_SubStkN;
-        stackSize = float(std::clamp(room / (30.0 * m_NCluster), 0.05, double(stackSize)));
-    }
+    const float stackSize = grandezzaStack(H, m_layout.drawnPy, m_layout.drawnScale);
     QPoint p(m_layout.drawnPx, m_layout.drawnPy);
     m_etichette.clear();
     for (int i = 0; i < m_NCluster; ++i) {
@@ -257,74 +299,99 @@ void Cluster::etichettaCassa(const QString &text, double x, double y, qint64 col
     m_etichette.append({text, x, y, colour, alto, basso, sinistra, destra, mezzo < 0 || mezzo > m_board->height()});
 }
 
-std::optional<QVector<QRectF>> Cluster::posaEtichette(int h, int colonne, bool stretta,
-                                                      const QVector<QRect> &sopra, double H) const
+namespace {
+// Room kept between two labels, between a label and the cabinet it stands
+// left of or a picture it steps round, and between a cabinet and a label
+// moved in left to stay on the board.
+constexpr double kTraEtichette = 1;
+constexpr double kDallaFigura = 3;
+constexpr double kDallaCassa = 2;
+
+// Two labels side by side (their columns touch), and one over another.
+bool affianco(const QRectF &a, const QRectF &b)
 {
-    constexpr double kSpazio = 1;
-    const double largo = m_board->width();
-    const auto affianco = [](const QRectF &a, const QRectF &b) {
-        return a.left() < b.right() + kSpazio && b.left() < a.right() + kSpazio;
-    };
-    const auto sovrapposta = [&](const QRectF &a, const QRectF &b) {
-        return affianco(a, b) && a.top() < b.bottom() + kSpazio && b.top() < a.bottom() + kSpazio;
-    };
-    // Down the chain, each label where its cabinet asks for it, in the first
-    // of the columns where it covers no other label or picture; where every
-    // column is taken, below what it would cover, stepping round a picture
-    // over the board's top on the right while there is room. Columns stand a
-    // cabinet label's width apart, and further by how far a lower cabinet's
-    // label starts left of the one above it on a curve.
+    return a.left() < b.right() + kTraEtichette && b.left() < a.right() + kTraEtichette;
+}
+bool sovrapposta(const QRectF &a, const QRectF &b)
+{
+    return affianco(a, b) && a.top() < b.bottom() + kTraEtichette && b.top() < a.bottom() + kTraEtichette;
+}
+bool copre(const QRectF &r, const QVector<QRect> &figure)
+{
+    return std::any_of(figure.begin(), figure.end(), [&](const QRect &f) { return r.intersects(QRectF(f)); });
+}
+} // namespace
+
+double Cluster::passoColonne(int h) const
+{
+    // Columns stand a cabinet label's width apart, and further by how far a
+    // lower cabinet's label starts left of the one above it on a curve.
     double rientro = 0;
     for (qsizetype i = 1; i < m_etichette.size(); ++i)
         rientro = std::max(rientro, m_etichette[i - 1].x - m_etichette[i].x);
-    const double passo = PictureBox::textWidth(QStringLiteral("Box 88"), h) + 3 * kSpazio + rientro;
-    QVector<QRectF> posti;
-    for (qsizetype i = 0; i < m_etichette.size(); ++i) {
-        const Etichetta &e = m_etichette[i];
-        const double w = PictureBox::textWidth(e.text, h);
-        // A label too long for the room right of its cabinet starts further
-        // left, as far as the board's edge asks but clear of the cabinet;
-        // with no room there at all, the columns stand left of the cabinet.
-        const double x0 = std::max(0.0, std::max(std::min(e.x, largo - w), std::min(e.x, e.destra + 2)));
-        QVector<double> colonneX;
-        for (int k = 0; k < colonne; ++k)
-            if (x0 + k * passo + w <= largo)
-                colonneX.append(x0 + k * passo);
-        for (int k = 0; k < colonne; ++k)
-            if (e.sinistra - 3 * kSpazio - w - k * passo >= 0)
-                colonneX.append(e.sinistra - 3 * kSpazio - w - k * passo);
-        QRectF qui(colonneX.isEmpty() ? x0 : colonneX.first(), e.cima(h), w, h);
-        for (const double x : colonneX) {
-            const QRectF prova(x, e.cima(h), w, h);
-            const bool libera =
-                std::none_of(posti.begin(), posti.end(), [&](const QRectF &r) { return sovrapposta(prova, r); }) &&
-                std::none_of(sopra.begin(), sopra.end(), [&](const QRect &r) { return prova.intersects(QRectF(r)); });
-            if (libera) {
-                qui = prova;
-                break;
-            }
-        }
-        for (bool mosso = true; mosso;) {
-            mosso = false;
-            for (const QRectF &r : posti) {
-                if (sovrapposta(qui, r)) {
-                    qui.moveTop(r.bottom() + kSpazio);
-                    mosso = true;
-                }
-            }
-            for (const QRect &r : sopra) {
-                if (!qui.intersects(QRectF(r)))
-                    continue;
-                const double destra = r.right() + 1 + 3 * kSpazio;
-                if (destra + qui.width() <= largo)
-                    qui.moveLeft(destra);
-                else
-                    qui.moveTop(r.bottom() + 1 + kSpazio);
+    return PictureBox::textWidth(QStringLiteral("Box 88"), h) + kDallaFigura * kTraEtichette + rientro;
+}
+
+QVector<double> Cluster::colonneEtichetta(const Etichetta &e, double w, int colonne, double passo) const
+{
+    // A label too long for the room right of its cabinet starts further
+    // left, as far as the board's edge asks but clear of the cabinet; with
+    // no room there at all, the columns stand left of the cabinet.
+    const double largo = m_board->width();
+    const double x0 = std::max(0.0, std::max(std::min(e.x, largo - w), std::min(e.x, e.destra + kDallaCassa)));
+    QVector<double> colonneX;
+    for (int k = 0; k < colonne; ++k)
+        if (x0 + k * passo + w <= largo)
+            colonneX.append(x0 + k * passo);
+    const double aSinistra = e.sinistra - kDallaFigura * kTraEtichette - w;
+    for (int k = 0; k < colonne; ++k)
+        if (aSinistra - k * passo >= 0)
+            colonneX.append(aSinistra - k * passo);
+    if (colonneX.isEmpty())
+        colonneX.append(x0);
+    return colonneX;
+}
+
+QRectF Cluster::primoPostoLibero(const Etichetta &e, double w, int h, const QVector<double> &colonneX,
+                                 const QVector<QRectF> &posti, const QVector<QRect> &sopra) const
+{
+    for (const double x : colonneX) {
+        const QRectF prova(x, e.cima(h), w, h);
+        if (std::none_of(posti.begin(), posti.end(), [&](const QRectF &r) { return sovrapposta(prova, r); }) &&
+            !copre(prova, sopra))
+            return prova;
+    }
+    return QRectF(colonneX.first(), e.cima(h), w, h);
+}
+
+void Cluster::scansaIngombri(QRectF &qui, const QVector<QRectF> &posti, const QVector<QRect> &sopra) const
+{
+    // Below a label it would cover; right of a picture over the board's top
+    // while there is room, else below it.
+    const double largo = m_board->width();
+    for (bool mosso = true; mosso;) {
+        mosso = false;
+        for (const QRectF &r : posti) {
+            if (sovrapposta(qui, r)) {
+                qui.moveTop(r.bottom() + kTraEtichette);
                 mosso = true;
             }
         }
-        posti.append(qui);
+        for (const QRect &r : sopra) {
+            if (!qui.intersects(QRectF(r)))
+                continue;
+            const double destra = r.right() + 1 + kDallaFigura * kTraEtichette;
+            if (destra + qui.width() <= largo)
+                qui.moveLeft(destra);
+            else
+                qui.moveTop(r.bottom() + 1 + kTraEtichette);
+            mosso = true;
+        }
     }
+}
+
+void Cluster::risaliCatena(QVector<QRectF> &posti, int h, double H) const
+{
     // Back up the chain, a label pushed past its cabinet or the board's
     // bottom rises as far as the labels under it let it.
     for (qsizetype i = posti.size(); i-- > 0;) {
@@ -333,26 +400,48 @@ std::optional<QVector<QRectF>> Cluster::posaEtichette(int h, int colonne, bool s
         double tetto = e.fuori ? H - 1 - h : std::min(H - 1 - h, e.basso - h / 2.0);
         for (qsizetype j = i + 1; j < posti.size(); ++j)
             if (affianco(qui, posti[j]))
-                tetto = std::min(tetto, posti[j].top() - kSpazio - h);
+                tetto = std::min(tetto, posti[j].top() - kTraEtichette - h);
         if (qui.top() > tetto)
             qui.moveTop(tetto);
     }
-    if (stretta) {
-        for (qsizetype i = 0; i < posti.size(); ++i) {
-            const QRectF &r = posti[i];
-            const Etichetta &e = m_etichette[i];
-            const double mezzo = r.center().y();
-            if ((!e.fuori && (mezzo < e.alto || mezzo > e.basso)) || r.top() < 0 || r.bottom() > H - 1 ||
-                r.right() > largo)
-                return std::nullopt;
-            for (const QRect &f : sopra)
-                if (r.intersects(QRectF(f)))
-                    return std::nullopt;
-            for (qsizetype j = i + 1; j < posti.size(); ++j)
-                if (r.intersects(posti[j]))
-                    return std::nullopt;
-        }
+}
+
+bool Cluster::ognunaAlSuoPosto(const QVector<QRectF> &posti, const QVector<QRect> &sopra, double H) const
+{
+    // Level with its cabinet, on the board (a label wider than the board
+    // included), clear of the pictures and of the other labels.
+    const double largo = m_board->width();
+    for (qsizetype i = 0; i < posti.size(); ++i) {
+        const QRectF &r = posti[i];
+        const Etichetta &e = m_etichette[i];
+        const double mezzo = r.center().y();
+        if ((!e.fuori && (mezzo < e.alto || mezzo > e.basso)) || r.top() < 0 || r.bottom() > H - 1 ||
+            r.right() > largo || copre(r, sopra))
+            return false;
+        for (qsizetype j = i + 1; j < posti.size(); ++j)
+            if (r.intersects(posti[j]))
+                return false;
     }
+    return true;
+}
+
+std::optional<QVector<QRectF>> Cluster::posaEtichette(int h, int colonne, bool stretta,
+                                                      const QVector<QRect> &sopra, double H) const
+{
+    // Down the chain, each label where its cabinet asks for it, in the first
+    // of the columns where it covers no other label or picture; where every
+    // column is taken, below what it would cover. Then back up the chain.
+    const double passo = passoColonne(h);
+    QVector<QRectF> posti;
+    for (const Etichetta &e : m_etichette) {
+        const double w = PictureBox::textWidth(e.text, h);
+        QRectF qui = primoPostoLibero(e, w, h, colonneEtichetta(e, w, colonne, passo), posti, sopra);
+        scansaIngombri(qui, posti, sopra);
+        posti.append(qui);
+    }
+    risaliCatena(posti, h, H);
+    if (stretta && !ognunaAlSuoPosto(posti, sopra, H))
+        return std::nullopt;
     return posti;
 }
 
@@ -463,6 +552,27 @@ QPoint Cluster::cassaAppoggiata(QPoint p, int i, float stackSize)
 
 QRectF Cluster::flownChainBounds(int x, int y, int nSubs, float scale) const
 {
+    QVector<Pezzo> pezzi;
+    for (int j = 0; j < nSubs; ++j)
+        pezzi.append({-m_Angle[0], 1, 1});
+    const float size = m_NCluster > 7 ? scale : 1.0f;
+    for (int i = 0; i < m_NCluster; ++i)
+        pezzi.append({-angleAt(i), size, CassaElement});
+    return chainBounds(x, y, pezzi);
+}
+
+QRectF Cluster::stackBounds(int x, int y, float stackSize) const
+{
+    QVector<Pezzo> pezzi;
+    for (int i = 0; i < m_NCluster; ++i)
+        pezzi.append({-angleAt(i), stackSize, CassaElement});
+    for (int j = 0; j < m_SubStkN; ++j)
+        pezzi.append({0, 1, 1});
+    return chainBounds(x, y, pezzi);
+}
+
+QRectF Cluster::chainBounds(int x, int y, const QVector<Pezzo> &pezzi)
+{
     double l = x, r = x, t = y, btm = y;
     QPoint q(x, y);
     auto add = [&](float angle, float size, int type) {
@@ -477,11 +587,8 @@ QRectF Cluster::flownChainBounds(int x, int y, int nSubs, float scale) const
         }
         q = QPoint(toInt32Saturated(c[1].x()), toInt32Saturated(c[1].y()));
     };
-    for (int j = 0; j < nSubs; ++j)
-        add(-m_Angle[0], 1, 1);
-    const float size = m_NCluster > 7 ? scale : 1.0f;
-    for (int i = 0; i < m_NCluster; ++i)
-        add(-angleAt(i), size, CassaElement);
+    for (const Pezzo &p : pezzi)
+        add(p.angle, p.size, p.type);
     return QRectF(QPointF(l, t), QPointF(r, btm));
 }
 

@@ -124,6 +124,15 @@ private:
     // Bounds of a flown chain drawn from (x, y) at `scale`, and the scale
     // and start point that keep it on a W x H board.
     QRectF flownChainBounds(int x, int y, int nSubs, float scale) const;
+    // Bounds of a stack drawn from (x, y), its subwoofers under it.
+    QRectF stackBounds(int x, int y, float stackSize) const;
+    struct Pezzo {
+        float angle, size;
+        int type;
+    };
+    static QRectF chainBounds(int x, int y, const QVector<Pezzo> &pezzi);
+    // The size a stack's cabinets are drawn at from (.., py) at `scale`.
+    float grandezzaStack(double H, int py, float scale) const;
     void fitFlownChain(double W, double H, int nSubs, float &scale, int &px0, int &py0) const;
     // What sits over the top of the board: the model badge, the clustered
     // subwoofers' caption and the stage badge, where shown.
@@ -133,6 +142,9 @@ private:
     // start point (m_layout), then the chain one cabinet at a time.
     void mostraModelloESub();
     void impaginaCatena(double W, double H, double spanX);
+    // How far apart the first and the last cabinet's front middles stand,
+    // top to bottom, in a chain drawn at size 1.
+    double altezzaCentri() const;
     void disegnaCatena(double H);
     // Asks for a label at (x, y) beside the outline `cassa` it names.
     void etichettaCassa(const QString &text, double x, double y, qint64 colour, const std::array<QPointF, 4> &cassa);
@@ -160,6 +172,17 @@ private:
     // `stretta`, none if a label would leave its cabinet or the board.
     std::optional<QVector<QRectF>> posaEtichette(int h, int colonne, bool stretta, const QVector<QRect> &sopra,
                                                  double H) const;
+    // Its passes: how far apart the columns stand, where a label's columns
+    // stand, the first column where it covers nothing, stepping it past what
+    // it covers, raising labels pushed below their cabinets, and whether
+    // every label ended level with its cabinet, on the board and clear.
+    double passoColonne(int h) const;
+    QVector<double> colonneEtichetta(const Etichetta &e, double w, int colonne, double passo) const;
+    QRectF primoPostoLibero(const Etichetta &e, double w, int h, const QVector<double> &colonneX,
+                            const QVector<QRectF> &posti, const QVector<QRect> &sopra) const;
+    void scansaIngombri(QRectF &qui, const QVector<QRectF> &posti, const QVector<QRect> &sopra) const;
+    void risaliCatena(QVector<QRectF> &posti, int h, double H) const;
+    bool ognunaAlSuoPosto(const QVector<QRectF> &posti, const QVector<QRect> &sopra, double H) const;
     QVector<Etichetta> m_etichette;
     QPoint cassaAppesa(QPoint p, int i, int nSubs);
     QPoint cassaAppoggiata(QPoint p, int i, float stackSize);

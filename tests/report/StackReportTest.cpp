@@ -709,6 +709,14 @@ void expectLabelsLevel(const Cluster &c, int labels)
         EXPECT_TRUE(QRectF(tavola).contains(r)) << "Box " << i + 1;
         for (int j = i + 1; j < labels; ++j)
             EXPECT_FALSE(r.intersects(l.labels[j])) << "Box " << i + 1 << " and " << j + 1;
+        // Along the label's middle, nothing between it and its cabinet.
+        const QRectF &cassa = l.labelCabinets[i];
+        const double da = r.left() >= cassa.right() ? cassa.right() : r.right();
+        const double a = r.left() >= cassa.right() ? r.left() : cassa.left();
+        const QRectF tra(QPointF(std::min(da, a), r.center().y() - 0.5), QPointF(std::max(da, a), r.center().y() + 0.5));
+        for (int j = 0; j < labels; ++j)
+            EXPECT_FALSE(j != i && tra.intersects(l.labels[j])) << "Box " << j + 1 << " stands between Box " << i + 1
+                                                                << " and its cabinet";
         for (const QRect &f : figure) {
             EXPECT_FALSE(r.intersects(QRectF(f))) << "Box " << i + 1;
             EXPECT_FALSE(l.labelCabinets[i].intersects(QRectF(f))) << "Box " << i + 1 << "'s cabinet";
@@ -744,7 +752,7 @@ protected:
         scrivi(venue->TextMS_P, "18");
     }
 
-    void expectEveryLabelLevel(const char *modello, int casse, const char *nome)
+    void expectEveryLabelLevel(const char *modello, int casse, const char *nome, int sub = 0)
     {
         ASSERT_EQ(mw.state().venue.numeroCasse, casse) << trace();
         for (const char *b : {"Command2", "Command5", "Command4", "Command3", "CommandSub", "Command7"}) {
@@ -759,8 +767,20 @@ protected:
         ASSERT_EQ(p->ClusterS->ArrModel(), catalogo::numeroModello(catalogo::codiceModello(QLatin1String(modello))));
         test::shot(mw.arrayPage()->Cluster1, QStringLiteral("closeup-page-") + QLatin1String(nome));
         test::shot(p->ClusterS, QStringLiteral("closeup-") + QLatin1String(nome));
-        expectLabelsLevel(*mw.arrayPage()->Cluster1, casse);
-        expectLabelsLevel(*p->ClusterS, casse);
+        expectLabelsLevel(*mw.arrayPage()->Cluster1, casse + sub);
+        expectLabelsLevel(*p->ClusterS, casse + sub);
+        // The preview's chain fills its board about as the page's does.
+        const auto riempie = [](const Cluster &c) {
+            QRectF catena;
+            for (const QRectF &r : c.lastLayout().labelCabinets)
+                catena |= r;
+            return catena.height() / c.clusterBoard()->height();
+        };
+        if (casse > 7) {
+            EXPECT_GT(riempie(*mw.arrayPage()->Cluster1), 0.5);
+            EXPECT_GT(riempie(*p->ClusterS), 0.5);
+        }
+        EXPECT_GT(riempie(*p->ClusterS), 0.75 * riempie(*mw.arrayPage()->Cluster1));
         // The print carries the preview's board: each label is on paper
         // where the preview shows it.
         QImage carta(p->dimensionePagina(), QImage::Format_RGB32);
@@ -775,7 +795,9 @@ protected:
             int n = 0;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
-                    n += img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 160;
+                    // Black labels, and the orange ones of a stack.
+                    n += img.rect().contains(x, y) &&
+                         (qGray(img.pixel(x, y)) < 160 || qRed(img.pixel(x, y)) - qBlue(img.pixel(x, y)) > 100);
             return n;
         };
         for (const QRectF &r : p->ClusterS->lastLayout().labels) {
@@ -812,6 +834,28 @@ TEST_F(ReportedHangs, TenKar703AInATheatreWithFloorSubwoofers)
     expectEveryLabelLevel("KAR703-A", 10, "theatre");
 }
 
+TEST_F(ReportedHangs, SixteenKar703AOverTwoPlanesFromHigh)
+{
+    flown("KAR703-A");
+    venue->FlagPlane1->click();
+    venue->FlagPlane2->click();
+    scrivi(venue->TextFL_lenght, "90");
+    scrivi(venue->TextMS_P, "20");
+    scrivi(venue->TextPL1_DIST, "55");
+    scrivi(venue->TextPL1_lenght, "25");
+    scrivi(venue->TextPL1_ELEV, "6");
+    scrivi(venue->TextPL1_height, "10");
+    scrivi(venue->TextPL2_DIST, "60");
+    scrivi(venue->TextPL2_lenght, "20");
+    scrivi(venue->TextPL2_ELEV, "14");
+    scrivi(venue->TextPL2_height, "10");
+    scrivi(venue->TextCOV_end, "85");
+    scrivi(venue->TextCOV_begin, "6");
+    venue->SubFLG_inD->click();
+    pick(venue->ComboArrayNumber, QStringLiteral("16"));
+    expectEveryLabelLevel("KAR703-A", 16, "two-planes");
+}
+
 TEST_F(ReportedHangs, TwentyKar705AInAnArena)
 {
     flown("KAR705-A");
@@ -825,6 +869,27 @@ TEST_F(ReportedHangs, TwelveKar705AOnTheStartUpVenue)
     flown("KAR705-A");
     pick(venue->ComboArrayNumber, QStringLiteral("12"));
     expectEveryLabelLevel("KAR705-A", 12, "start-up");
+}
+
+// A short stack on stacked subwoofers, which reach further back than its
+// cabinets: the whole stack stands on the page's board and the preview's.
+TEST_F(ReportedHangs, StackedSubwoofersStandOnTheBoard)
+{
+    struct Row { const char *modello, *casse, *sub; };
+    const Row rows[] = {{"KAR701-A", "1", "KAR709-AS"}, {"KAR701-A", "2", "KAR709-AS"},
+                        {"MZR502-A", "1", "MZB604-A"},  {"MZR502-A", "1", "MZB607-A"},
+                        {"MZR502-A", "2", "MZB607-A"}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.modello) + " x " + r.casse + " on " + r.sub);
+        design({r.modello, r.casse, r.sub, "", "", ""});
+        // As many subwoofers as the venue offers.
+        pick(venue->ComboSubN, venue->ComboSubN->itemText(venue->ComboSubN->count() - 1));
+        const int quanti = mw.state().sub.numSubStack;
+        ASSERT_GT(quanti, 0);
+        expectEveryLabelLevel(r.modello, std::atoi(r.casse), (std::string("stack-") + r.modello).c_str(), quanti);
+        if (HasFailure())
+            return;
+    }
 }
 
 // The KAR705-A's geometric aiming hangs its longer columns steeply enough to
