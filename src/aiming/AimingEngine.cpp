@@ -1103,29 +1103,40 @@ std::optional<AvvisoBanner> checkAutosplay(const ProjectState &s, const PaginaMi
     return checkAutosplay(s, p.coperturaAngolare, l);
 }
 
-ConsiglioSub subcalc(const ProjectState &s, const QString &modello, const QString &numero, bool indoor)
+ConsiglioSub subcalc(const ProjectState &s, catalogo::CodiceSub sub, const QString &numero, bool indoor)
 {
     ConsiglioSub c;
-    const QString nessuno = QString::fromLatin1(catalogo::kNessunSub);
     const QString trattini = QStringLiteral("--");
     const int n = s.venue.numeroCasse;
     if (!s.venue.flagSospeso) {
-        c.modello = modello;
-        c.numero = modello != nessuno ? numero : trattini;
+        c.modello = sub == catalogo::NessunSub ? QString::fromLatin1(catalogo::kNessunSub) : catalogo::nomeSub(sub);
+        c.numero = sub != catalogo::NessunSub ? numero : trattini;
         c.posizione = trattini;
         return c;
     }
     auto numeroTesto = [](double v) { return QString::number(toInt32Saturated(v)); };
-    if (modello == nessuno) {
+    const QString posizione = indoor ? QStringLiteral("indoor") : QStringLiteral("outdoor");
+    switch (sub) {
+        using enum catalogo::CodiceSub;
+    case NessunSub:
         c.modello = c.numero = c.posizione = trattini;
-    } else if (modello == catalogo::nomeSub(catalogo::Kab406)) {
-        c.modello = modello;
+        break;
+    case Kab406:
+        c.modello = catalogo::nomeSub(sub);
         c.numero = indoor ? numeroTesto(n / 2.0) : numeroTesto(n);
-        c.posizione = indoor ? QStringLiteral("indoor") : QStringLiteral("outdoor");
-    } else if (modello == catalogo::nomeSub(catalogo::Kab408)) {
-        c.modello = modello;
+        c.posizione = posizione;
+        break;
+    case Kab408:
+        c.modello = catalogo::nomeSub(sub);
         c.numero = indoor ? numeroTesto(n / 4.0) : numeroTesto(n / 2.0);
-        c.posizione = indoor ? QStringLiteral("indoor") : QStringLiteral("outdoor");
+        c.posizione = posizione;
+        break;
+    // No advice for the others: their boxes keep what they show.
+    case Kar709:
+    case Mzb604:
+    case Mzb607:
+    case Kab409:
+        break;
     }
     return c;
 }

@@ -170,12 +170,12 @@ std::optional<AvvisoBanner> checkAutosplay(const ProjectState &s, double copertu
 std::optional<AvvisoBanner> checkAutosplay(const ProjectState &s, const PaginaMira &p);
 
 // Ground-subwoofer advice: texts for TextSUB_Model, TEXTSub_number, TEXTSub_pos
-// (an empty optional leaves the box unchanged).
+// (an empty optional leaves the box unchanged), for the free-standing
+// subwoofer `sub` picked in ComboSubModel and the count ComboSubNumber shows.
 struct ConsiglioSub {
     std::optional<QString> modello, numero, posizione;
 };
-ConsiglioSub subcalc(const ProjectState &s, const QString &comboSubModel,
-                     const QString &comboSubNumber, bool indoor);
+ConsiglioSub subcalc(const ProjectState &s, catalogo::CodiceSub sub, const QString &comboSubNumber, bool indoor);
 
 // Level conditions into s.condizioni.
 void SPL_condizioni(ProjectState &s);

@@ -211,7 +211,9 @@ double Venue::altezzaCassaDisegno() const
 
 std::vector<Venue::ElementoArray> Venue::elementiArray(double sy) const
 {
-    double k;
+    // Every code names its size (no default: a code added later must be
+    // given one here).
+    double k = 0.0;
     switch (catalogo::codiceSubDaNumero(m_SubStkTYP)) {
         using enum catalogo::CodiceSub;
     case Kab406: k = 0.52; break;
@@ -219,7 +221,8 @@ std::vector<Venue::ElementoArray> Venue::elementiArray(double sy) const
     case Kar709: k = 0.4; break;
     case Mzb604:
     case Mzb607: k = 0.75; break;
-    default: k = m_ArrSusp ? 0.64 : 0.0; break;
+    case NessunSub:
+    case Kab409: k = m_ArrSusp ? 0.64 : 0.0; break;
     }
     const float subSize = float(k / 64.0 * sy);
     const float cabSize = float(altezzaCassaDisegno() / 30.0 * sy);

@@ -5,10 +5,12 @@
 // runs its four procedures in order, each a thin step over the pure
 // geometry and preset code.
 //
-// Usage (main window, Processor Setting command after its guards):
-//     processor->setFonti({righeArrayPage, applicaLcpEScale, indoorBox});
+// Usage (main window): once, when the page is built,
+//     processor->setFonti({.indoor = [&state] { return state.venue.subIndoor; }});
+// then at each Processor Setting command, after its guards:
 //     processor->preparaPagina();   // caricaAngoliDEF .. caricaFlex
 //     processor->mostraMzr(state.venue.codiceModello == catalogo::Mzr502);
+//     processor->mostra705(state.venue.codiceModello == catalogo::Kar705);
 #include "presets/CabinetGeometry.h"
 #include "presets/PresetClasses.h"
 

@@ -86,6 +86,21 @@ QStringList splitTextLines(const QByteArray &data)
 }
 
 namespace {
+// Why a write, a flush or a commit of `f` failed, in the system's words.
+// `systemError` is errno as the failed call left it. A disk full before a
+// write is named by Qt itself ("No space left on device"); a write that
+// fits in part stops without a word ("Unknown error"), and the error number
+// the write left then gives the same words.
+QString whyNotWritten(const QFileDevice &f, int systemError)
+{
+    const QString named = f.errorString();
+    if (f.error() != QFileDevice::NoError && !named.isEmpty() && named != QIODevice::tr("Unknown error"))
+        return named;
+    if (systemError != 0)
+        return qt_error_string(systemError);
+    return QStringLiteral("the file could not be written");
+}
+
 // Writes `data` to the open `f` whole and flushes it; what went wrong, or an
 // empty string. commit() alone is no proof: a buffered write that failed (a
 // full disk) still commits, and an empty file takes the old one's place, so
@@ -93,12 +108,13 @@ namespace {
 QString writeWhole(QFileDevice &f, const QByteArray &data)
 {
     const qint64 room = g_room < 0 ? data.size() : std::min<qint64>(g_room, data.size());
-    const qint64 written = f.write(data.constData(), room);
-    if (written != room || !f.flush() || f.error() != QFileDevice::NoError) {
-        const QString reason = f.errorString();
-        return reason.isEmpty() ? QStringLiteral("the file could not be written") : reason;
-    }
-    return room < data.size() ? QStringLiteral("No space left on device") : QString();
+    errno = 0;
+    const bool whole = f.write(data.constData(), room) == room && f.flush() && f.error() == QFileDevice::NoError;
+    const int systemError = errno;
+    if (!whole)
+        return whyNotWritten(f, systemError);
+    // The stand-in full disk stops the write as a full disk would.
+    return room < data.size() ? whyNotWritten(f, ENOSPC) : QString();
 }
 } // namespace
 
@@ -106,10 +122,15 @@ bool writeFileBytes(const QString &path, const QByteArray &data, QString *error)
 {
     QSaveFile f(path);
     QString reason;
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly)) {
         reason = f.errorString();
-    else if (reason = writeWhole(f, data); reason.isEmpty() && !f.commit())
-        reason = f.errorString();
+    } else if (reason = writeWhole(f, data); reason.isEmpty()) {
+        errno = 0;
+        const bool committed = f.commit();
+        const int systemError = errno;
+        if (!committed)
+            reason = whyNotWritten(f, systemError);
+    }
     if (reason.isEmpty())
         return true;
     f.cancelWriting();
@@ -121,11 +142,16 @@ bool writeFileBytes(const QString &path, const QByteArray &data, QString *error)
 bool replaceFileBytes(const QString &path, const QByteArray &data, QString *error)
 {
     QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
-    QString reason;
-    if (!f.open())
-        reason = f.errorString();
-    else if (reason = writeWhole(f, data); reason.isEmpty()) {
+    QString reason = f.open() ? writeWhole(f, data) : f.errorString();
+    if (reason.isEmpty()) {
+        errno = 0;
         f.close();
+        const int systemError = errno;
+        // Some file systems tell of a full disk only when the file is closed.
+        if (f.error() != QFileDevice::NoError)
+            reason = whyNotWritten(f, systemError);
+    }
+    if (reason.isEmpty()) {
         // Readable as any new file of the user's would be.
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                          QFileDevice::ReadOther);

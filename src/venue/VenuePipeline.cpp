@@ -193,8 +193,8 @@ void FormVenue::resetAngoli()
 
 void FormVenue::subcalc()
 {
-    const mira::ConsiglioSub advice = mira::subcalc(m_state, comboText(ComboSubModel), comboText(ComboSubNumber),
-                                                    m_state.venue.subIndoor);
+    const mira::ConsiglioSub advice = mira::subcalc(m_state, catalogo::codiceSub(comboText(ComboSubModel)),
+                                                    comboText(ComboSubNumber), m_state.venue.subIndoor);
     if (collegamenti.consiglioSub)
         collegamenti.consiglioSub(advice);
 }

@@ -51,32 +51,37 @@ TEST(Autosplay, HintsBySumAndTarget)
 
 TEST(SubAdvice, FlownAndStacked)
 {
-    struct Caso { int n; QString modello; bool indoor; QString numero, pos; };
+    using enum catalogo::CodiceSub;
+    struct Caso { int n; catalogo::CodiceSub sub; bool indoor; QString modello, numero, pos; };
     const Caso casi[] = {
-        {5, "KAB406-A", true, "2", "indoor"}, {7, "KAB406-A", true, "4", "indoor"},
-        {7, "KAB406-A", false, "7", "outdoor"}, {2, "KAB408-A", true, "0", "indoor"},
-        {6, "KAB408-A", true, "2", "indoor"}, {6, "KAB408-A", false, "3", "outdoor"},
-        {6, "- no sub -", true, "--", "--"},
+        {5, Kab406, true, "KAB406-A", "2", "indoor"},   {7, Kab406, true, "KAB406-A", "4", "indoor"},
+        {7, Kab406, false, "KAB406-A", "7", "outdoor"}, {2, Kab408, true, "KAB408-A", "0", "indoor"},
+        {6, Kab408, true, "KAB408-A", "2", "indoor"},   {6, Kab408, false, "KAB408-A", "3", "outdoor"},
+        {6, NessunSub, true, "--", "--", "--"},
     };
     for (const Caso &c : casi) {
         ProjectState s = statoBase();
         s.venue.flagSospeso = true;
         s.venue.numeroCasse = c.n;
-        const ConsiglioSub r = subcalc(s, c.modello, "3", c.indoor);
-        EXPECT_EQ(r.modello, c.modello == "- no sub -" ? QStringLiteral("--") : c.modello);
-        EXPECT_EQ(r.numero, c.numero) << c.n << " " << c.modello;
+        const ConsiglioSub r = subcalc(s, c.sub, "3", c.indoor);
+        EXPECT_EQ(r.modello, c.modello);
+        EXPECT_EQ(r.numero, c.numero) << c.n << " " << c.modello.toStdString();
         EXPECT_EQ(r.posizione, c.pos);
     }
     ProjectState s = statoBase();
     s.venue.flagSospeso = true;
-    const ConsiglioSub none = subcalc(s, "KAB409-A", "3", true);
-    EXPECT_FALSE(none.modello || none.numero || none.posizione) << "no rule: boxes unchanged";
+    for (const catalogo::CodiceSub sub : {Kar709, Mzb604, Mzb607, Kab409}) {
+        const ConsiglioSub none = subcalc(s, sub, "3", true);
+        EXPECT_FALSE(none.modello || none.numero || none.posizione) << "no rule: boxes unchanged";
+    }
     s.venue.flagSospeso = false;
-    const ConsiglioSub st = subcalc(s, "MZB604-A", "3", true);
+    const ConsiglioSub st = subcalc(s, Mzb604, "3", true);
     EXPECT_EQ(st.modello, QStringLiteral("MZB604-A"));
     EXPECT_EQ(st.numero, QStringLiteral("3"));
     EXPECT_EQ(st.posizione, QStringLiteral("--"));
-    EXPECT_EQ(subcalc(s, "- no sub -", "3", true).numero, QStringLiteral("--"));
+    const ConsiglioSub nessuno = subcalc(s, NessunSub, "3", true);
+    EXPECT_EQ(nessuno.modello, QStringLiteral("- no sub -"));
+    EXPECT_EQ(nessuno.numero, QStringLiteral("--"));
 }
 
 TEST(LevelConditions, WorkedExamples)

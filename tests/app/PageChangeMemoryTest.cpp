@@ -3,10 +3,14 @@
 // change is painted, as on screen, since what a paint keeps counts too.
 #include "app/FormMDIControllo.h"
 #include "platform/Dialogs.h"
+#include "report/FormReport.h"
 #include "support/DesignStart.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -149,5 +153,107 @@ TEST(PageFocus, ComingBackFindsTheFocusWhereItWasLeft)
         EXPECT_EQ(QApplication::focusWidget(), campo)
             << "visit " << i << ": the focus is on "
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    }
+}
+
+namespace {
+
+QString nomeDi(const QWidget *w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), w->objectName());
+}
+
+// Every button and combo box of every window that a style sheet reaches: one
+// of its own, or one of any widget above it (a style sheet with no selector
+// colours every widget under its own).
+QStringList colorateDaUnFoglio()
+{
+    QStringList out;
+    if (!qApp->styleSheet().isEmpty())
+        out << QStringLiteral("the application's style sheet reaches every control");
+    for (QWidget *finestra : QApplication::topLevelWidgets()) {
+        QList<QWidget *> tutti = finestra->findChildren<QWidget *>();
+        tutti.prepend(finestra);
+        for (const QWidget *w : tutti) {
+            if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QComboBox *>(w))
+                continue;
+            for (const QWidget *a = w; a; a = a->parentWidget())
+                if (!a->styleSheet().isEmpty()) {
+                    out << QStringLiteral("%1 through %2: %3").arg(nomeDi(w), nomeDi(a), a->styleSheet());
+                    break;
+                }
+        }
+    }
+    return out;
+}
+
+// The focus through every box of `pagina` the user can enter: each is
+// highlighted while it holds it.
+void passaIlFuoco(QWidget *pagina)
+{
+    for (QWidget *w : pagina->findChildren<QWidget *>()) {
+        if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
+            continue;
+        if (!w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        w->setFocus();
+        dipingi();
+    }
+}
+
+} // namespace
+
+// Buttons and combo boxes take their colours only through their own palette
+// (applicaPalette): a style sheet's colour goes into a fresh palette at every
+// paint of one, and each paint would keep a picture and its name for good
+// (PageChangeMemory above catches that on three pairs of pages only). Every
+// page of every model is visited, and coloured as the user colours it: the
+// focus highlight through every box, the SPL page's layer switches, the
+// report's preview.
+TEST(PageColours, NoButtonOrComboBoxTakesItsColoursFromAStyleSheet)
+{
+    struct Caso {
+        const char *modello;
+        bool sospeso;
+        const char *subLibero; // free-standing subwoofers bring the SUB page
+    };
+    const Caso casi[] = {
+        {"KAR703-A", true, "KAB408-A"}, {"KAR701-A", false, "KAR709-AS"},
+        {"MZR502-A", true, nullptr},    {"KAR705-A", true, "KAB406-A"},
+        {"MZR502-A", false, "MZB604-A"},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(std::string(c.modello) + (c.sospeso ? " flown" : " stacked"));
+        ScopedMessageRecorder recorder;
+        FormMDIControllo mw;
+        FormVenue *venue = test::iniziaProgetto(mw, c.modello, c.sospeso);
+        ASSERT_NE(venue, nullptr);
+        if (c.subLibero) {
+            test::pick(venue->ComboSubModel, QLatin1String(c.subLibero));
+            test::pick(venue->ComboSubNumber, QStringLiteral("2"));
+        }
+        mw.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mw));
+        for (Pagina p : {Pagina::Venue, Pagina::Array, Pagina::Meccanica, Pagina::Processor, Pagina::Spl, Pagina::Sub,
+                         Pagina::Report, Pagina::Venue}) {
+            mw.commandSwitch(p);
+            dipingi();
+            QWidget *pagina = mw.page(mw.state().pagine.formAttivo);
+            if (!pagina || !mw.isPageVisible(pagina))
+                continue;
+            passaIlFuoco(pagina);
+            for (QPushButton *b : pagina->findChildren<QPushButton *>())
+                if (b->objectName().startsWith(QLatin1String("layerO")) && b->isEnabled()) {
+                    b->click();
+                    b->click();
+                }
+            if (p == Pagina::Report) {
+                mw.reportPage()->Command1_Click();
+                dipingi();
+                ASSERT_NE(mw.anteprimaCaricata(), nullptr);
+            }
+            dipingi();
+            EXPECT_EQ(colorateDaUnFoglio(), QStringList()) << "on " << mw.state().pagine.formAttivo.toStdString();
+        }
     }
 }

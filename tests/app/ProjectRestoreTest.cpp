@@ -127,12 +127,16 @@ TEST_F(ProjectWindow, AFailedSaveKeepsTheOldFileCaptionAndPath)
 }
 
 // A save that does not fit on the disk is reported with the file and the
-// reason and is not taken as done; the project saved there before keeps
-// every byte. On a real full file system where one can be mounted, and on
-// any machine with the stand-in full disk that lets part of it through.
+// reason, the disk full, whether it was full before the save or filled up
+// during it, and is not taken as done; the project saved there before keeps
+// every byte. On real small file systems, full or with room for part of the
+// file, where they can be mounted, and on any machine with the stand-in full
+// disk that lets part of it through.
 TEST_F(ProjectWindow, ASaveThatDoesNotFitIsReportedAndKeepsTheSavedProject)
 {
-    FullDisks pieni(path("PROJECT"), {100});
+    FullDisks pieni(path("PROJECT"), {100}, FullDisks::PartFits::Yes);
+    // Long notes make a file larger than the room a disk that takes part of it leaves.
+    mw->state().info.noteProgetto = QString(3 * FullDisks::kRealRoom, QLatin1Char('n'));
     int n = 0;
     for (const auto &c : pieni.disks()) {
         const QString file = QDir(c.folder).filePath(QStringLiteral("keep.qlx"));

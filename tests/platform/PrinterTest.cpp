@@ -98,17 +98,23 @@ TEST(Printing, StandInPrintsGetFilesOfTheirOwnAPickedFileIsWrittenOver)
 }
 
 // A PDF that does not reach the disk whole is a failed print, said with the
-// file and the reason, never "printed"; a file picked in Print Setup keeps
-// its old content. On a real full file system where one can be mounted, and
-// on any machine with the stand-in full disk that lets part of it through.
+// file and the reason, the disk full, whether it was full before the print
+// or filled up during it, never "printed"; a file picked in Print Setup keeps
+// its old content. On real small file systems, full or with room for part of
+// the PDF, where they can be mounted, and on any machine with the stand-in
+// full disk that lets part of it through.
 TEST(Printing, APdfThatDoesNotFitIsAFailureNamingTheFile)
 {
     test::PdfPrinter printer;
     QTemporaryDir plain;
     ASSERT_TRUE(plain.isValid());
-    qlx::testing::FullDisks full(plain.path(), {1000});
+    qlx::testing::FullDisks full(plain.path(), {1000}, qlx::testing::FullDisks::PartFits::Yes);
     QWidget page;
     page.resize(300, 200);
+    // Its text takes a font into the PDF, larger than the room a disk that
+    // takes part of it leaves.
+    auto *text = new QLabel(QStringLiteral("Mechanic installation Options 0123456789"), &page);
+    text->setGeometry(10, 10, 280, 40);
     for (const auto &c : full.disks()) {
         const QString standIn = QDir(c.folder).filePath(QStringLiteral("print.pdf"));
         const QString picked = QDir(c.folder).filePath(QStringLiteral("picked.pdf"));

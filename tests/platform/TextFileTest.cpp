@@ -59,14 +59,16 @@ QByteArray contents(const QString &path)
 } // namespace
 
 // A write that does not reach the disk whole is a failure with the system's
-// reason, and the file already there keeps every byte, with no stray file
-// beside it: on a real full file system where one can be mounted, and on any
-// machine with the stand-in full disk that lets none or part of it through.
+// reason, the same whether the disk was full before it or filled up during
+// it, and the file already there keeps every byte, with no stray file beside
+// it: on real small file systems, full or with room for part of the file,
+// where they can be mounted, and on any machine with the stand-in full disk
+// that lets none or part of it through.
 TEST(TextFile, AWriteThatDoesNotFitFailsAndKeepsTheOldFile)
 {
     QTemporaryDir plain;
     ASSERT_TRUE(plain.isValid());
-    qlx::testing::FullDisks full(plain.path(), {0, 7});
+    qlx::testing::FullDisks full(plain.path(), {0, 7}, qlx::testing::FullDisks::PartFits::Yes);
     // Larger than a file's buffer, so it takes more than one write.
     const QString big(40000, QLatin1Char('n'));
     using Writer = std::function<bool(const QString &, QString *)>;
@@ -74,6 +76,9 @@ TEST(TextFile, AWriteThatDoesNotFitFailsAndKeepsTheOldFile)
         [&](const QString &p, QString *e) { return writeFileBytes(p, big.toLatin1(), e); },
         [&](const QString &p, QString *e) { return replaceFileBytes(p, big.toLatin1(), e); },
         [&](const QString &p, QString *e) { return writeTextLines(p, {QStringLiteral("new"), big}, e); },
+        // Within a file's buffer: the disk fills up as the buffer is flushed.
+        [&](const QString &p, QString *e) { return writeFileBytes(p, big.left(10000).toLatin1(), e); },
+        [&](const QString &p, QString *e) { return replaceFileBytes(p, big.left(10000).toLatin1(), e); },
     };
     for (const auto &c : full.disks()) {
         const QString path = QDir(c.folder).filePath(QStringLiteral("keep.qlx"));

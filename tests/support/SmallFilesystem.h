@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -48,8 +50,9 @@ public:
     QString path() const { return m_path; }
     QString filePath(const QString &name) const { return QDir(m_path).filePath(name); }
 
-    // Takes up every byte left, so the next write fails.
-    void fill() const
+    // Takes up every byte left but `room` (whole blocks of 4096 bytes), so
+    // the next write fails at once, or once that room is taken.
+    void fill(qint64 room = 0) const
     {
         QFile f(filePath(QStringLiteral("filler")));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
@@ -57,6 +60,9 @@ public:
         const QByteArray block(4096, 'x');
         while (f.write(block) == block.size() && f.flush()) {
         }
+        f.close();
+        if (room > 0)
+            QFile::resize(f.fileName(), std::max<qint64>(0, QFileInfo(f.fileName()).size() - room));
     }
 
 private:
@@ -68,18 +74,28 @@ private:
 // The full disks a failure-path test runs on: a small file system filled
 // up, where one can be mounted, and on every machine an ordinary folder
 // behind the platform layer's stand-in full disk, once for each `room` (the
-// bytes of a file it lets through).
+// bytes of a file it lets through). With `partFits`, also a small file
+// system left with one block of room, for writes larger than that: the
+// system then takes part of the file before it runs out.
 class FullDisks {
 public:
+    enum class PartFits { No, Yes };
+    static constexpr qint64 kRealRoom = 4096;
     struct Disk {
         const char *name;
         QString folder;
-        std::optional<qint64> room; // none: the real file system
+        std::optional<qint64> room; // none: a real file system
+        const SmallFilesystem *real = nullptr;
     };
-    FullDisks(const QString &folder, std::initializer_list<qint64> rooms)
+    FullDisks(const QString &folder, std::initializer_list<qint64> rooms, PartFits partFits = PartFits::No)
     {
         if (m_small.isValid())
-            m_disks.push_back({"full file system", m_small.path(), std::nullopt});
+            m_disks.push_back({"full file system", m_small.path(), std::nullopt, &m_small});
+        if (partFits == PartFits::Yes) {
+            m_partly.emplace();
+            if (m_partly->isValid())
+                m_disks.push_back({"file system, part fits", m_partly->path(), std::nullopt, &*m_partly});
+        }
         for (qint64 room : rooms)
             m_disks.push_back({room == 0 ? "stand-in, nothing fits" : "stand-in, part fits", folder, room});
     }
@@ -91,13 +107,14 @@ public:
         if (disk.room)
             m_standIn.emplace(*disk.room);
         else
-            m_small.fill();
+            disk.real->fill(disk.real == &m_small ? 0 : kRealRoom);
     }
     // Ends the stand-in full disk.
     void makeRoom() { m_standIn.reset(); }
 
 private:
     SmallFilesystem m_small;
+    std::optional<SmallFilesystem> m_partly;
     std::vector<Disk> m_disks;
     std::optional<ScopedFullDisk> m_standIn;
 };
