@@ -336,11 +336,21 @@ private:
     void selectBackground(int i, bool click);
     void showModelPicture();
     void headerBlock();
+    // The header's badges kept inside the picture, clear of its height scale.
+    void impaginaIntestazione(const SectionFrame &fr);
     void arrayBlock(const SectionFrame &fr);
     void freeSubMarkers(const SectionFrame &fr);
+    // The free-standing marker stands beside a stacked array.
+    bool marcatoreAccantoStack() const;
+    // The free-standing subwoofers' captions written and sized.
+    void testiDidascalieSub();
+    // Their row does not fit a picture W pixels wide and takes two.
+    bool didascalieSubSuDueRighe(int W) const;
     // Pixels the free-standing subwoofers' captions take below the marks'
     // row, kept free of the section; 0 without them.
     int bandaDidascalieSub() const;
+    // Pixels left of distance 0 where the marker beside a stack begins.
+    double scostamentoMarcatore(const SectionFrame &fr) const;
     // The array as Draw hangs it from its top, in drawing order: the tilt
     // slot each element reads (-1: none), its turn, size and profile type.
     struct ElementoArray {
@@ -352,7 +362,7 @@ private:
     std::vector<ElementoArray> elementiArray(double sy) const;
     // Pixels left of distance 0 that the array and the free-standing
     // subwoofer marker beside a stack take.
-    double ingombroSinistro(double sy) const;
+    double ingombroSinistro(const SectionFrame &fr) const;
     void disegnaPiano(PictureBox &pic, int x1, int y1, int x2, int y2, float thickness, float dStart, float dEnd,
                       int legend, int drawColours);
     void tracciaColore(PictureBox &pic, float ratio, int xa, int ya, int xb, int yb, int drawColours);

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace qlx {
@@ -22,6 +24,27 @@ int rnd(double v) { return toInt32Saturated(v); }
 // The marks' row ends 5 pixels above the frame's bottom; a caption row
 // starts a pixel below it.
 constexpr int kSottoMarche = 4;
+// Left and right of the picture, captions keep this far from its edges.
+constexpr int kBordo = 2;
+
+// The leftmost x of a profile's outline between the rows y0 and y1;
+// infinity when the outline stays above or below them.
+double bordoSinistroInFascia(const std::array<QPointF, 4> &c, double y0, double y1)
+{
+    double m = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < c.size(); ++i) {
+        QPointF a = c[i], b = c[(i + 1) % c.size()];
+        if (a.y() > b.y())
+            std::swap(a, b);
+        if (b.y() < y0 || a.y() > y1)
+            continue;
+        const auto xA = [&](double y) {
+            return a.y() == b.y() ? std::min(a.x(), b.x()) : a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+        };
+        m = std::min({m, xA(std::max(a.y(), y0)), xA(std::min(b.y(), y1))});
+    }
+    return m;
+}
 } // namespace
 
 // ------------------------------------------------------ level colouring
@@ -118,7 +141,117 @@ void Venue::headerBlock()
     mostraAngoloStage(m_StageAngle, m_LabelAngle, m_inclinazione);
 }
 
+void Venue::impaginaIntestazione(const SectionFrame &fr)
+{
+    // The badges, the clustered subwoofers' caption and the stage angle run
+    // in one row left of the height scale; where the picture is too narrow
+    // the row starts farther left (over a stack, not over a flown array's
+    // top), and what still does not fit goes to a row below. A badge the
+    // picture cannot hold whole is left out rather than cut.
+    const int right = std::min(fr.W - kBordo, rnd(fr.x(fr.L + 5.0 / 4)) - 4);
+    const int left = m_ArrSusp ? 110 : 8;
+    QWidget *modello = nullptr;
+    for (QWidget *w : {m_KAR703Pic, m_KAR701Pic, m_MZR502Pic, m_KAR705Pic})
+        if (!w->isHidden())
+            modello = w;
+    struct Voce {
+        QWidget *w;
+        int gap, dy; // space before it, its top against the row's
+    };
+    std::vector<std::vector<Voce>> gruppi;
+    if (modello)
+        gruppi.push_back({{modello, 0, 2}});
+    if (!m_SUBClustered->isHidden())
+        gruppi.push_back({{m_LabelPiu, 4, 8}, {m_SUBClustered, 4, 6}});
+    if (!m_StageAngle->isHidden())
+        gruppi.push_back({{m_StageAngle, 8, 0}});
+    const auto larghezza = [](const std::vector<Voce> &g) {
+        int w = 0;
+        for (size_t i = 0; i < g.size(); ++i)
+            w += (i == 0 ? 0 : g[i].gap) + g[i].w->width();
+        return w;
+    };
+    int riga = 0;
+    for (size_t i = 0; i < gruppi.size(); ++i)
+        riga += (i == 0 ? 0 : gruppi[i].front().gap) + larghezza(gruppi[i]);
+    const int bx = std::max(left, std::min(std::max(110, width() * 35 / 100), right - riga));
+    if (bx + riga <= right)
+        return; // the row as headerBlock laid it out
+    int x = bx, top = 4, altezza = 0;
+    for (const std::vector<Voce> &g : gruppi) {
+        const int w = larghezza(g);
+        int gx = x == bx ? x : x + g.front().gap;
+        if (gx + w > right && x != bx) {
+            top += altezza + 4;
+            altezza = 0;
+            gx = bx;
+        }
+        const bool entra = gx + w <= fr.W - kBordo;
+        for (size_t i = 0; i < g.size(); ++i) {
+            if (i > 0)
+                gx += g[i].gap;
+            g[i].w->move(gx, top + g[i].dy);
+            g[i].w->setVisible(entra && !g[i].w->isHidden());
+            gx += g[i].w->width();
+            altezza = std::max(altezza, g[i].dy + g[i].w->height());
+        }
+        x = gx;
+    }
+}
+
 // ------------------------------------------------------ free-standing subs
+
+bool Venue::marcatoreAccantoStack() const
+{
+    return m_ClusterType == QLatin1String("Stacked") && m_S10freeN != 0;
+}
+
+void Venue::testiDidascalieSub()
+{
+    m_WarningSub->setText(marcatoreAccantoStack() ? QStringLiteral("Free/Floor - Stack SUB only reference drawing")
+                                                  : QStringLiteral("Free/Floor SUB only reference drawing"));
+    m_LabelS10->setText(QStringLiteral("Free/floor ") + m_SUBfreeType + QLatin1Char(':'));
+    m_LabelS10N->setText(m_S10freeN != 0 ? QString::number(m_S10freeN) : QStringLiteral("--"));
+    m_LabelS10N2->setText(m_LabelS10N->text());
+    for (QLabel *l : {m_WarningSub, m_LabelS10, m_LabelS10N, m_LabelS10N2, m_LabelFreeSUB})
+        l->adjustSize();
+}
+
+bool Venue::didascalieSubSuDueRighe(int W) const
+{
+    // The warning, then the type and its count: one row where the picture is
+    // wide enough, else the type and count on a row of their own.
+    const int riga = m_WarningSub->width() + 4 + m_LabelS10->width() + m_LabelS10N->width();
+    return riga > W - 2 * kBordo;
+}
+
+double Venue::scostamentoMarcatore(const SectionFrame &fr) const
+{
+    // The marker, its count and its caption above it stand 45 pixels left
+    // of distance 0, or farther left where the array (its cabinets tilted
+    // back, its subwoofers) reaches over them at their height.
+    constexpr double kAria = 3;
+    const QSize icona = m_ShapeS10->size();
+    const QSize didascalia = m_LabelFreeSUB->size();
+    const double top = rnd(fr.y(m_Elev1) - icona.height() - 5);
+    struct Fascia {
+        double top, bottom, width;
+    };
+    const Fascia fasce[] = {{top, top + icona.height(), double(icona.width())},
+                            {top - didascalia.height() - 2, top - 2, double(didascalia.width())}};
+    double left = -45;
+    QPoint p(0, (fr.H - 40) - int(toInt16Saturated(m_HCs * fr.sy)));
+    for (const ElementoArray &el : elementiArray(fr.sy)) {
+        const auto c = cassaCorners(p.x(), p.y(), el.angle, el.size, el.type);
+        for (const Fascia &f : fasce) {
+            const double bordo = bordoSinistroInFascia(c, f.top - kAria, f.bottom + kAria);
+            if (std::isfinite(bordo))
+                left = std::min(left, bordo - kAria - f.width);
+        }
+        p = cassaAggancio(c, p.x(), p.y());
+    }
+    return -left;
+}
 
 void Venue::freeSubMarkers(const SectionFrame &fr)
 {
@@ -128,14 +261,9 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
                        static_cast<QWidget *>(m_LabelS20N2), static_cast<QWidget *>(m_WarningSub),
                        static_cast<QWidget *>(m_LabelFreeSUB)})
         w->hide();
-    const bool besideStack = m_ClusterType == QLatin1String("Stacked") && m_S10freeN != 0;
-    const int offset = besideStack ? -45 : 0;
-    m_WarningSub->setText(besideStack ? QStringLiteral("Free/Floor - Stack SUB only reference drawing")
-                                      : QStringLiteral("Free/Floor SUB only reference drawing"));
-    m_WarningSub->adjustSize();
+    const bool besideStack = marcatoreAccantoStack();
+    const double offset = besideStack ? -scostamentoMarcatore(fr) : 0;
     m_LabelFreeSUB->setVisible(besideStack);
-    m_LabelS10->setText(QStringLiteral("Free/floor ") + m_SUBfreeType + QLatin1Char(':'));
-    m_LabelS10->adjustSize();
     const double yF = fr.y(m_Elev1);
     const double x0 = fr.x(0);
     // The captions' row lies under the marks' row, in the band the frame
@@ -145,17 +273,27 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
         m_ShapeS10->show();
         m_ShapeS10->move(rnd(x0 + offset), rnd(yF - m_ShapeS10->height() - 5));
         const int g = m_LineS10->width();
-        // Kept inside the picture when the margin left of the floor is narrow.
-        m_WarningSub->move(qMax(2, rnd(x0 - g + 35)), yDidascalie);
+        const int W = m_Scoreboard->width();
+        const int larghezzaTipo = m_LabelS10->width() + m_LabelS10N->width();
+        // Kept inside the picture: pulled left from under the floor's start
+        // as far as the row needs, and the type and count on a row of their
+        // own where the picture is too narrow for one.
+        if (didascalieSubSuDueRighe(W)) {
+            m_WarningSub->move(std::max(kBordo, std::min(rnd(x0 - g + 35), W - kBordo - m_WarningSub->width())),
+                               yDidascalie);
+            m_LabelS10->move(std::max(kBordo, std::min(m_WarningSub->x(), W - kBordo - larghezzaTipo)),
+                             yDidascalie + m_WarningSub->height());
+        } else {
+            const int riga = m_WarningSub->width() + 4 + larghezzaTipo;
+            m_WarningSub->move(std::max(kBordo, std::min(rnd(x0 - g + 35), W - kBordo - riga)), yDidascalie);
+            // A few pixels clear of the warning text, whatever the font's width.
+            m_LabelS10->move(std::max(rnd(x0 - g + 25 + m_WarningSub->width()),
+                                      m_WarningSub->x() + m_WarningSub->width() + 4),
+                             yDidascalie);
+            m_LabelS10->move(std::min(m_LabelS10->x(), W - kBordo - larghezzaTipo), m_LabelS10->y());
+        }
         m_WarningSub->show();
-        // A few pixels clear of the warning text, whatever the font's width.
-        m_LabelS10->move(qMax(rnd(x0 - g + 25 + m_WarningSub->width()), m_WarningSub->x() + m_WarningSub->width() + 4),
-                         yDidascalie);
         m_LabelS10N->move(m_LabelS10->x() + m_LabelS10->width(), m_LabelS10->y());
-        m_LabelS10N->setText(QString::number(m_S10freeN));
-        m_LabelS10N->adjustSize();
-        m_LabelS10N2->setText(m_LabelS10N->text());
-        m_LabelS10N2->adjustSize();
         m_LabelS10N2->move(m_ShapeS10->x() + (m_ShapeS10->width() - m_LabelS10N2->width()) / 2,
                            m_ShapeS10->y() + (m_ShapeS10->height() - m_LabelS10N2->height()) / 2);
         m_LabelS10->show();
@@ -164,13 +302,21 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
         m_LabelS10N2->raise();
         // Above the icon: below it the caption would run into the floor line.
         if (!m_LabelFreeSUB->isHidden()) {
-            m_LabelFreeSUB->adjustSize();
-            const int right = m_Scoreboard->width() - m_LabelFreeSUB->width() - 2;
-            m_LabelFreeSUB->move(std::max(2, std::min(m_ShapeS10->x(), right)),
+            const int right = W - m_LabelFreeSUB->width() - kBordo;
+            m_LabelFreeSUB->move(std::max(kBordo, std::min(m_ShapeS10->x(), right)),
                                  m_ShapeS10->y() - m_LabelFreeSUB->height() - 2);
         }
-    } else {
-        m_LabelS10N->setText(QStringLiteral("--"));
+        // A picture too narrow to hold a caption whole leaves it out rather
+        // than cut it; the count beside the type goes with it.
+        const QRect dentro = m_Scoreboard->rect().adjusted(0, 0, -kBordo + 1, 0);
+        for (QWidget *w : {static_cast<QWidget *>(m_WarningSub), static_cast<QWidget *>(m_LabelS10),
+                           static_cast<QWidget *>(m_LabelFreeSUB), m_ShapeS10})
+            if (!dentro.contains(w->geometry()))
+                w->hide();
+        if (m_LabelS10->isHidden())
+            m_LabelS10N->hide();
+        if (m_ShapeS10->isHidden())
+            m_LabelS10N2->hide();
     }
     m_LabelS20N->setText(QStringLiteral("--"));
 }
@@ -179,9 +325,9 @@ int Venue::bandaDidascalieSub() const
 {
     if (m_S10freeN == 0)
         return 0;
-    int h = 0;
-    for (const QLabel *l : {m_WarningSub, m_LabelS10, m_LabelS10N})
-        h = std::max(h, l->sizeHint().height());
+    const int tipo = std::max(m_LabelS10->height(), m_LabelS10N->height());
+    const int h = didascalieSubSuDueRighe(m_Scoreboard->width()) ? m_WarningSub->height() + tipo
+                                                                 : std::max(m_WarningSub->height(), tipo);
     return std::max(0, h - kSottoMarche);
 }
 
@@ -256,8 +402,9 @@ std::vector<Venue::ElementoArray> Venue::elementiArray(double sy) const
     return e;
 }
 
-double Venue::ingombroSinistro(double sy) const
+double Venue::ingombroSinistro(const SectionFrame &fr) const
 {
+    const double sy = fr.sy;
     // The chain hung from a pivot at 0: how far its profiles reach back.
     QPoint p(0, 0);
     double minX = 0;
@@ -270,9 +417,9 @@ double Venue::ingombroSinistro(double sy) const
     }
     // A pixel of outline and one of air.
     double need = -minX + 2;
-    // The free-standing marker beside a stack stands 45 pixels left of 0.
-    if (m_ClusterType == QLatin1String("Stacked") && m_S10freeN != 0)
-        need = std::max(need, 45.0 + 2);
+    // The free-standing marker beside a stack and its caption stand left of 0.
+    if (marcatoreAccantoStack())
+        need = std::max(need, scostamentoMarcatore(fr) + kBordo);
     return need;
 }
 
@@ -328,6 +475,7 @@ void Venue::Draw()
 
     headerBlock();
     disponiTavoleSezione();
+    testiDidascalieSub();
     PictureBox &sb = *m_Scoreboard;
     const SectionInput in = ingressoSezione();
     if (!sezioneDisegnabile(in))
@@ -337,8 +485,9 @@ void Venue::Draw()
         return; // nothing to scale
     // The whole array stands inside the picture: a long section gets a
     // wider margin left of distance 0 where the array would reach past it.
-    widenLeftMargin(fr, ingombroSinistro(fr.sy));
+    widenLeftMargin(fr, ingombroSinistro(fr));
     m_livelloMinScala = float(fr.minScale);
+    impaginaIntestazione(fr);
 
     disegnaPavimento(fr);
     const std::vector<double> marche = disegnaPiani(in, fr);

@@ -47,7 +47,10 @@ QRectF penBox(const QLineF &l, int width)
     return {};
 }
 
-std::vector<TextBox> drawnTexts(Venue &v, std::vector<QRectF> *ticks = nullptr)
+// The texts and captions of the site picture. `ticks` gets every tick drawn;
+// `black` every stroke drawn in black, which only the array's cabinets and
+// subwoofers are when no colour member is black.
+std::vector<TextBox> drawnTexts(Venue &v, std::vector<QRectF> *ticks = nullptr, std::vector<QLineF> *black = nullptr)
 {
     std::vector<TextBox> out;
     PictureBox *sb = v.scoreboard();
@@ -56,10 +59,14 @@ std::vector<TextBox> drawnTexts(Venue &v, std::vector<QRectF> *ticks = nullptr)
             out.push_back({t, r});
     });
     // A tick: a straight stroke a few pixels long.
-    if (ticks)
+    if (ticks || black)
         PictureBox::setLineObserverForTests([&](const PictureBox &p, const QLineF &l, int w) {
-            if (&p == sb && l.length() <= 8 && !penBox(l, w).isNull())
+            if (&p != sb)
+                return;
+            if (ticks && l.length() <= 8 && !penBox(l, w).isNull())
                 ticks->push_back(penBox(l, w));
+            if (black && p.foreColor() == 0)
+                black->push_back(l);
         });
     v.Draw();
     PictureBox::setTextObserverForTests({});
@@ -68,6 +75,29 @@ std::vector<TextBox> drawnTexts(Venue &v, std::vector<QRectF> *ticks = nullptr)
         if (l->isVisibleTo(sb) && !l->text().isEmpty())
             out.push_back({l->text(), QRectF(QRect(l->mapTo(sb, QPoint()), l->size())), true});
     return out;
+}
+
+// A stroke runs through a box (the segment clipped to it is not empty).
+bool crosses(const QLineF &l, const QRectF &r)
+{
+    double t0 = 0, t1 = 1;
+    const double p[] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
+    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
 }
 
 SectionInput inputOf(const Venue &v)
@@ -683,7 +713,9 @@ TEST(VenueDraw, FloorEndIsLabelledOnce)
 // or on the same metre, on short and long floors, in metres and in feet, on
 // the page's picture and smaller or wider ones, no text of the section is
 // printed over another and no tick (the axis's, the marks', the scales')
-// runs into a text.
+// runs into a text. Beside stacked arrays of every model, tilted back and on
+// stacked subwoofers, every caption stays whole inside the picture and no
+// stroke of the array runs through a text or the free-standing marker.
 TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
 {
     struct Case {
@@ -692,6 +724,12 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         float floor, dist2, len2, dist3, len3;
         int W, H;
         bool stacked;
+        // A stacked array of this model on 0.5 m, its cabinets' tilts from
+        // the top down, on stacked subwoofers; then the free-standing ones.
+        int model = 1;
+        std::vector<float> tilts = {};
+        int subs = 0, subType = 0, freeN = 4;
+        const char *freeType = "KAB408-A";
     };
     const Case cases[] = {
         {"planes at 14 and 16 m", 1, 60, 14, 10, 16, 15, 624, 850, false},
@@ -714,6 +752,25 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         {"a 60 m floor, narrow picture, in feet", 3.28083, 60, 20, 30, 40, 10, 330, 600, false},
         {"a 99 m floor, small picture", 1, 99, 20, 30, 40, 10, 420, 480, false},
         {"a 160 m floor, low picture, stacked", 1, 160, 20, 30, 40, 10, 732, 540, true},
+        // Stacked arrays of every model beside free-standing subwoofers, on
+        // the pictures the venue page gives the drawing in windows from
+        // 800 x 600 to 1600 x 1000.
+        {"a J-line stack of 5 KAR703-A beside 8 KAB406-A", 1, 67, 37.2f, 15.9f, 0, 0, 827, 868, true, 1,
+         {-12, -12, -10, -6, 0}, 0, 0, 8, "KAB406-A"},
+        {"the J-line stack in feet, 1045 x 800 window", 3.28083, 67, 37.2f, 15.9f, 0, 0, 272, 668, true, 1,
+         {-12, -12, -10, -6, 0}, 0, 0, 8, "KAB406-A"},
+        {"the J-line stack, 800 x 600 window", 1, 67, 37.2f, 15.9f, 0, 0, 44, 554, true, 1,
+         {-12, -12, -10, -6, 0}, 0, 0, 8, "KAB406-A"},
+        {"8 KAR701-A on 2 KAB408-A in feet", 3.28083, 60, 35, 20, 0, 0, 827, 868, true, 2,
+         {-8, -6, -4, -2, 0, 2, 4, 6}, 2, 2, 4, "KAB408-A"},
+        {"8 KAR701-A on 2 KAB408-A, narrow window", 1, 60, 35, 20, 0, 0, 272, 668, true, 2,
+         {-8, -6, -4, -2, 0, 2, 4, 6}, 2, 2, 4, "KAB408-A"},
+        {"6 MZR502-A on 2 MZB607-A", 1, 40, 20, 10, 30, 8, 520, 700, true, 3, {-15, -10, -6, -3, 0, 0}, 2, 5, 2,
+         "MZB604-A"},
+        {"4 KAR705-A aiming up on 3 KAR709-AS", 1, 45, 35, 10, 44, 1, 827, 868, true, 4, {-20, -15, -10, -5}, 3, 3,
+         6, "KAR709-AS"},
+        {"4 KAR705-A on 1 MZB604-A in feet, narrow window", 3.28083, 30, 10, 8, 0, 0, 272, 668, true, 4,
+         {-6, -3, 0, 3}, 1, 4, 2, "KAB406-A"},
     };
     const double before = gFattFTm();
     for (const Case &c : cases) {
@@ -725,25 +782,49 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         v.setProperty("fattFTm", c.factor);
         v.setProperty("UM", c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]"));
         feedPlanes(v, {c.floor, c.dist2, c.len2, 1, 5, c.dist3, c.len3, 6, 10});
-        v.setProperty("S10freeN", 4);
-        v.setProperty("SUBfreeType", QStringLiteral("KAB408-A"));
+        // Only the cabinets and subwoofers draw in black.
+        v.setProperty("ScaleColor", 0xFF0000);
+        v.setProperty("OutLineColor", 0x808080);
+        v.setProperty("S10freeN", c.freeN);
+        v.setProperty("SUBfreeType", QLatin1String(c.freeType));
         if (c.stacked) {
             v.setProperty("ArrSusp", false);
             v.setProperty("ClusterType", QStringLiteral("Stacked"));
             v.setProperty("HCs", 3.5);
             v.setProperty("HCe", 1.0);
         }
+        if (!c.tilts.empty()) {
+            const int count = int(c.tilts.size());
+            const double cabinet = c.model == 4 ? 0.37 : c.model == 3 ? 0.3463 : 0.291;
+            const double k = c.subType == 1 ? 0.52 : c.subType == 2 ? 0.7 : c.subType == 3 ? 0.4 : 0.75;
+            const double base = 0.5 + c.subs * 41.1 * k / 64;
+            v.setProperty("ArrModel", c.model);
+            v.setProperty("NCluster", count);
+            v.setProperty("SubStkN", c.subs);
+            v.setProperty("SubStkTYP", c.subs > 0 ? c.subType : 0);
+            v.setProperty("HCs", base + count * cabinet);
+            v.setProperty("HCe", base);
+            for (int i = 0; i < count; ++i) {
+                v.setProperty("Idx", i);
+                v.setProperty("Angle", c.tilts[size_t(i)]);
+            }
+        }
         std::vector<QRectF> ticks;
-        const std::vector<TextBox> texts = drawnTexts(v, &ticks);
+        std::vector<QLineF> array;
+        const std::vector<TextBox> texts = drawnTexts(v, &ticks, &array);
         ASSERT_GE(texts.size(), 10u);
         const auto shown = [&](const QString &t) {
             return std::any_of(texts.begin(), texts.end(), [&](const TextBox &b) { return b.text == t; });
         };
         EXPECT_TRUE(shown(c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]")));
         EXPECT_TRUE(shown(*etichettaText(lengthLabel(c.floor))));
-        EXPECT_TRUE(shown(QStringLiteral("Free/floor KAB408-A:")));
-        EXPECT_TRUE(shown(QStringLiteral("Free/Floor SUB only reference drawing"))
-                    || shown(QStringLiteral("Free/Floor - Stack SUB only reference drawing")));
+        // A picture narrower than the captions leaves them out (below).
+        if (c.W >= 272) {
+            EXPECT_TRUE(shown(QStringLiteral("Free/floor %1:").arg(QLatin1String(c.freeType))));
+            EXPECT_TRUE(shown(QString::number(c.freeN)));
+            EXPECT_TRUE(shown(QStringLiteral("Free/Floor SUB only reference drawing"))
+                        || shown(QStringLiteral("Free/Floor - Stack SUB only reference drawing")));
+        }
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
@@ -762,13 +843,26 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
                     << "tick " << k.x() << ',' << k.y() << ' ' << k.width() << 'x' << k.height() << " through \""
                     << t.text.toStdString() << "\" at " << t.box.x() << ',' << t.box.y();
         }
-        // The captions, in the band below the marks, are not cut off by the
-        // picture's bottom edge.
+        // Every caption stands whole inside the picture (those in the band
+        // below the marks, the marker's beside a stack, the header's), and
+        // no stroke of the array or its subwoofers runs through a text or
+        // the free-standing marker.
         const QRectF inside(v.scoreboard()->rect());
-        for (const QLabel *l : v.scoreboard()->findChildren<QLabel *>())
-            if (l->isVisibleTo(v.scoreboard()) && l->objectName().startsWith(QLatin1String("LabelS10"))) {
-                EXPECT_TRUE(inside.contains(QRectF(l->geometry()))) << l->objectName().toStdString();
+        ASSERT_FALSE(array.empty());
+        std::vector<TextBox> clear = texts;
+        if (const QWidget *marker = v.findChild<QWidget *>(QStringLiteral("ShapeS10")); marker->isVisibleTo(v.scoreboard()))
+            clear.push_back({QStringLiteral("the marker"), QRectF(marker->geometry()), true});
+        for (const TextBox &t : clear) {
+            if (t.label) {
+                EXPECT_TRUE(inside.contains(t.box))
+                    << '"' << t.text.toStdString() << "\" at " << t.box.x() << ',' << t.box.y() << ' ' << t.box.width()
+                    << 'x' << t.box.height() << " in " << inside.width() << 'x' << inside.height();
             }
+            for (const QLineF &l : array)
+                EXPECT_FALSE(crosses(l, t.box))
+                    << "array stroke " << l.x1() << ',' << l.y1() << " to " << l.x2() << ',' << l.y2() << " through \""
+                    << t.text.toStdString() << "\" at " << t.box.x() << ',' << t.box.y();
+        }
     }
     setGFattFTm(before);
 }
