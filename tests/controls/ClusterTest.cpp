@@ -398,3 +398,25 @@ TEST(Cluster, TheKar705AColumnStaysWholeOnTheBoard)
         }
     }
 }
+
+// A board narrower than a label in the first faces tried: each label takes
+// the largest face that keeps it on the board.
+TEST(Cluster, ALabelWiderThanTheBoardTakesASmallerFace)
+{
+    struct Row { const char *type; int n; };
+    const Row rows[] = {{"Flown", 1}, {"Flown", 3}, {"Stacked", 1}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(std::string(r.type) + " n=" + std::to_string(r.n));
+        const int largo = PictureBox::textWidth(QStringLiteral("Box 1"), 12) - 2;
+        Cluster c;
+        feed(c, {largo, 400}, 0, 30.0f * r.n, 0, r.n, 1);
+        c.setProperty("ClusterType", QString::fromLatin1(r.type));
+        c.Draw();
+        const auto &l = c.lastLayout();
+        ASSERT_EQ(l.labels.size(), r.n);
+        for (const QRectF &e : l.labels) {
+            EXPECT_LE(e.right(), largo);
+            EXPECT_LT(e.height(), 12);
+        }
+    }
+}
