@@ -379,8 +379,6 @@ TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
             EXPECT_EQ(r, fuori) << lettore;
         recorder.clear();
         mw.commandSwitch(nav::Pagina::Meccanica);
-        EXPECT_EQ(s.pagine.formAttivo == QLatin1String("ARRAY"), fuori) << trace();
-        if (!fuori)
-            EXPECT_EQ(s.pagine.formAttivo, QStringLiteral("FormMeccanica")) << trace();
+        EXPECT_EQ(s.pagine.formAttivo, fuori ? QStringLiteral("ARRAY") : QStringLiteral("FormMeccanica")) << trace();
     }
 }
