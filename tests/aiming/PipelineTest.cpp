@@ -326,9 +326,9 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
                     QString::fromLatin1(testi::kInizioFine),
                     "Splays not computed: coverage begin not before coverage end"});
     {
-        ProjectState s = sospeso(1, 10, 5, 40, catalogo::Mzr502);
+        ProjectState s = sospeso(1, 10, 2, 40, catalogo::Mzr502);
         s.venue.flagSospeso = false;
-        s.venue.altezzaStack = 1.0;
+        s.venue.altezzaStack = 4.0;
         s.modello.limiteAngoloMin = -10;
         s.modello.limiteAngoloMax = 8;
         casi.push_back({"a lone stacked MZR502-A cabinet", s, QString::fromLatin1(testi::kUnaCassa),

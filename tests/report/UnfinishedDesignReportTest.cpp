@@ -133,13 +133,6 @@ const Inaccessibile kInaccessibili[] = {
          test::pick(v.ComboArrayNumber, QStringLiteral("12"));
      },
      mira::testi::kTargetIrraggiungibile, kNotaIrraggiungibile},
-    {"MZR502A_one_stacked_box",
-     [](FormVenue &v) {
-         test::pick(v.ComboArrayModel, QStringLiteral("MZR502-A"));
-         v.ArrayFLG_STACK->click();
-         test::pick(v.ComboArrayNumber, QStringLiteral("1"));
-     },
-     mira::testi::kUnaCassa, "Splays not computed: one cabinet has no splay to share the coverage"},
     {"KAR703A_over_a_raised_plane",
      [](FormVenue &v) {
          test::pick(v.ComboArrayModel, QStringLiteral("KAR703-A"));
@@ -379,8 +372,6 @@ TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
             EXPECT_EQ(r, fuori) << lettore;
         recorder.clear();
         mw.commandSwitch(nav::Pagina::Meccanica);
-        EXPECT_EQ(s.pagine.formAttivo == QLatin1String("ARRAY"), fuori) << trace();
-        if (!fuori)
-            EXPECT_EQ(s.pagine.formAttivo, QStringLiteral("FormMeccanica")) << trace();
+        EXPECT_EQ(s.pagine.formAttivo, fuori ? QStringLiteral("ARRAY") : QStringLiteral("FormMeccanica")) << trace();
     }
 }

@@ -98,12 +98,19 @@ void controllaUnitaArray(FormArrayConfig *page, const ProjectState &s, bool pied
             EXPECT_EQ(box->text(), geo::testoLcpMetri(*lcp, u));
             continue;
         }
+        // A stack's load total is its Total Mass as that box shows it.
+        if (nome == QLatin1String("TextTotLoad") && !s.venue.flagSospeso) {
+            EXPECT_EQ(f, 1.0);
+            EXPECT_EQ(box->text(), page->mass_stack->text());
+            continue;
+        }
         const auto kg = chili.find(nome);
         ASSERT_TRUE(kg != chili.end() && kg->second.has_value());
         EXPECT_EQ(box->text(), numText(roundHalfEven(*kg->second * f)));
     }
-    // The load panel's figures are pounds in feet.
-    EXPECT_EQ(didascalie.at("TextTotLoad")->text(), piedi ? "[lb]" : "[kg]");
+    // The load panel's figures are pounds in feet, but a stack's, which is
+    // its Total Mass in kilograms.
+    EXPECT_EQ(didascalie.at("TextTotLoad")->text(), piedi && s.venue.flagSospeso ? "[lb]" : "[kg]");
 }
 
 
