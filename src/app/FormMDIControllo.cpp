@@ -383,6 +383,10 @@ QMdiSubWindow *FormMDIControllo::adoptPage(QWidget *page)
     sub->setObjectName(page->objectName() + QStringLiteral("_window"));
     sub->setWindowTitle(page->windowTitle());
     m_pages.insert(page->objectName(), page);
+    // The area's smallest size takes in each page it holds, but the area
+    // does not tell the window's layout so: the window's smallest size would
+    // hang on whether it was laid out before or after its first page came.
+    m_mdi->updateGeometry();
     return sub;
 }
 

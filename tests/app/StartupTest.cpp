@@ -99,3 +99,41 @@ TEST(Startup, EnteringGivesTheProjectDialogTheKeys)
     mw->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The main window's smallest size is the one its pages need, whatever was
+// readied during the countdown: a window built and loaded on screen at the
+// countdown's end (a start that readies nothing ahead) and the program's own
+// start agree, and the smallest window still shows the whole venue page.
+TEST(Startup, TheSmallestMainWindowIsTheSameHoweverItWasReadied)
+{
+    ScopedMessageRecorder msgs;
+    FormMDIControllo allIngresso;
+    allIngresso.showMaximized();
+    allIngresso.runLoad();
+    QApplication::processEvents();
+    const QSize piccola = allIngresso.minimumSize();
+
+    QPointer<FormSplash> splash = startProgram();
+    ASSERT_TRUE(splash);
+    for (int i = 0; i < 4; ++i)
+        splash->clockTick();
+    FormMDIControllo *avviata = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<FormMDIControllo *>(w); m && m != &allIngresso)
+            avviata = m;
+    ASSERT_NE(avviata, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(avviata->minimumSize(), piccola);
+    // Made as small as it goes, the window still gives the venue page all it needs.
+    QWidget *venue = allIngresso.page(QStringLiteral("FormVenue"));
+    ASSERT_NE(venue, nullptr);
+    allIngresso.showNormal();
+    allIngresso.resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(allIngresso.size(), piccola);
+    const QSize serve = venue->minimumSizeHint();
+    EXPECT_TRUE(venue->width() >= serve.width() && venue->height() >= serve.height())
+        << venue->width() << "x" << venue->height() << " against " << serve.width() << "x" << serve.height();
+    avviata->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
