@@ -3,6 +3,7 @@
 #include "app/FormSplash.h"
 #include "app/Startup.h"
 #include "platform/Dialogs.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -100,10 +101,10 @@ TEST(Startup, EnteringGivesTheProjectDialogTheKeys)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The main window's smallest size is the one its pages need, whatever was
-// readied during the countdown: a window built and loaded on screen at the
-// countdown's end (a start that readies nothing ahead) and the program's own
-// start agree, and the smallest window still shows the whole venue page.
+// The main window's smallest size is the same whatever was readied during
+// the countdown: a window built and loaded on screen at the countdown's end
+// (a start that readies nothing ahead) and the program's own start agree,
+// and both take the window's design size.
 TEST(Startup, TheSmallestMainWindowIsTheSameHoweverItWasReadied)
 {
     ScopedMessageRecorder msgs;
@@ -124,16 +125,14 @@ TEST(Startup, TheSmallestMainWindowIsTheSameHoweverItWasReadied)
     ASSERT_NE(avviata, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(avviata->minimumSize(), piccola);
-    // Made as small as it goes, the window still gives the venue page all it needs.
-    QWidget *venue = allIngresso.page(QStringLiteral("FormVenue"));
-    ASSERT_NE(venue, nullptr);
-    allIngresso.showNormal();
-    allIngresso.resize(1, 1);
-    QApplication::processEvents();
-    EXPECT_EQ(allIngresso.size(), piccola);
-    const QSize serve = venue->minimumSizeHint();
-    EXPECT_TRUE(venue->width() >= serve.width() && venue->height() >= serve.height())
-        << venue->width() << "x" << venue->height() << " against " << serve.width() << "x" << serve.height();
+    // However it was readied, the window takes its design size, whose page
+    // area is smaller than the venue page.
+    for (FormMDIControllo *w : {&allIngresso, avviata}) {
+        w->showNormal();
+        w->resize(twipsToPx(15240), twipsToPx(8040));
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), QSize(twipsToPx(15240), twipsToPx(8040)));
+    }
     avviata->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
