@@ -112,6 +112,12 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     // The system's application-workspace grey.
     m_mdi->setBackground(winColor(winRgb(171, 171, 171)));
     layout->addWidget(m_mdi, 1);
+    // The window may be as small as its design size and smaller: a page
+    // larger than the area is cut, and prints whole at its own size. The
+    // area's own smallest size would take in the pages it holds at the time
+    // the window is first laid out, so the window's would hang on whether
+    // its first page came before that (readied ahead) or after.
+    m_mdi->setMinimumSize(m_mdi->minimumSizeHint());
     setCentralWidget(central);
 
     buildToolbar();

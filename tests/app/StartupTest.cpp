@@ -3,6 +3,7 @@
 #include "app/FormSplash.h"
 #include "app/Startup.h"
 #include "platform/Dialogs.h"
+#include "platform/Twips.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -97,5 +98,41 @@ TEST(Startup, EnteringGivesTheProjectDialogTheKeys)
               "- insert Project's name -x");
 
     mw->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The main window's smallest size is the same whatever was readied during
+// the countdown: a window built and loaded on screen at the countdown's end
+// (a start that readies nothing ahead) and the program's own start agree,
+// and both take the window's design size.
+TEST(Startup, TheSmallestMainWindowIsTheSameHoweverItWasReadied)
+{
+    ScopedMessageRecorder msgs;
+    FormMDIControllo allIngresso;
+    allIngresso.showMaximized();
+    allIngresso.runLoad();
+    QApplication::processEvents();
+    const QSize piccola = allIngresso.minimumSize();
+
+    QPointer<FormSplash> splash = startProgram();
+    ASSERT_TRUE(splash);
+    for (int i = 0; i < 4; ++i)
+        splash->clockTick();
+    FormMDIControllo *avviata = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<FormMDIControllo *>(w); m && m != &allIngresso)
+            avviata = m;
+    ASSERT_NE(avviata, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(avviata->minimumSize(), piccola);
+    // However it was readied, the window takes its design size, whose page
+    // area is smaller than the venue page.
+    for (FormMDIControllo *w : {&allIngresso, avviata}) {
+        w->showNormal();
+        w->resize(twipsToPx(15240), twipsToPx(8040));
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), QSize(twipsToPx(15240), twipsToPx(8040)));
+    }
+    avviata->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
