@@ -389,6 +389,8 @@ void FormArrayConfig::buildVerdetto(QWidget *opzioni)
     for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
         l->hide();
     masheraSafety705 = figura(verdetto, QStringLiteral("masheraSafety705"), arrayArt::maschera705(160, 56), 60, 200, 2180, 640);
+    // It hides the caption and lights under it, on paper too.
+    masheraSafety705->setAutoFillBackground(true);
     masheraSafety705->hide();
 }
 

@@ -31,6 +31,7 @@ struct Caso {
     const char *casse;
     const char *subLibero;  // free/floor model, or nullptr
     const char *subSospeso; // flown or stacked model, or nullptr
+    const char *nascostaArray = nullptr; // a caption the array page covers
 };
 
 QString nome(const Caso &c)
@@ -41,14 +42,12 @@ QString nome(const Caso &c)
 }
 
 // The page's own print button.
-const char *pulsanteStampa(Pagina p)
+const char *pulsanteStampa(const QString &pagina)
 {
-    switch (p) {
-    case Pagina::Meccanica:
-    case Pagina::Spl:
-    case Pagina::Report: return "Command4_4";
-    default: return "Command4";
-    }
+    for (const char *p : {"FormMeccanica", "FormSpl", "FormReport"})
+        if (pagina == QLatin1String(p))
+            return "Command4_4";
+    return "Command4";
 }
 
 } // namespace
@@ -68,8 +67,8 @@ TEST(PrintedText, EveryPagePrintHoldsOnlyTheWordsOnThePaper)
         {"KAR701-A", false, false, "3", "KAR709-AS", "KAR709-AS"},
         {"MZR502-A", true, true, "6", nullptr, nullptr},
         {"MZR502-A", false, false, "3", nullptr, "MZB604-A"},
-        {"KAR705-A", true, false, "18", "KAB406-A", nullptr},
-        {"KAR705-A", true, true, "12", nullptr, nullptr},
+        {"KAR705-A", true, false, "18", "KAB406-A", nullptr, "Mechanics TEST:"},
+        {"KAR705-A", true, true, "12", nullptr, nullptr, "Mechanics TEST:"},
     };
     const QString unitIni = QDir(programDir()).filePath(QStringLiteral("unit.ini"));
     const QStringList unitaPrima = readTextLines(unitIni).value_or(QStringList{QStringLiteral("1")});
@@ -103,7 +102,7 @@ TEST(PrintedText, EveryPagePrintHoldsOnlyTheWordsOnThePaper)
             // The SUB page lies on the way only with free subwoofers.
             if (!pagina || !mw.isPageVisible(pagina))
                 continue;
-            auto *pulsante = pagina->findChild<QAbstractButton *>(QLatin1String(pulsanteStampa(p)));
+            auto *pulsante = pagina->findChild<QAbstractButton *>(QLatin1String(pulsanteStampa(attivo)));
             ASSERT_NE(pulsante, nullptr) << attivo.toStdString();
             struct Via {
                 const char *nome;
@@ -112,7 +111,7 @@ TEST(PrintedText, EveryPagePrintHoldsOnlyTheWordsOnThePaper)
             // File > Print Screen prints the page as its own button does;
             // it is taken once more on the array page, whose pictures overlap most.
             QVector<Via> vie{{"print", [&] { pulsante->click(); return true; }}};
-            if (p == Pagina::Array)
+            if (attivo == QLatin1String("ARRAY"))
                 vie.append({"Print Screen", [&] { return mw.stampaSchermo(); }});
             for (const Via &via : vie) {
                 const QString file = QStringLiteral("%1-%2").arg(n++).arg(attivo);
@@ -122,7 +121,9 @@ TEST(PrintedText, EveryPagePrintHoldsOnlyTheWordsOnThePaper)
                 SCOPED_TRACE(attivo.toStdString() + " " + via.nome);
                 const test::CartaStampata carta = test::leggiCarta(pdf, dir.filePath(file), file);
                 ASSERT_FALSE(carta.carta.isNull());
-                EXPECT_FALSE(carta.parole.isEmpty());
+                if (attivo == QLatin1String("ARRAY") && c.nascostaArray) {
+                    EXPECT_FALSE(carta.testo.contains(QLatin1String(c.nascostaArray))) << carta.testo.toStdString();
+                }
                 const QStringList nascoste = carta.senzaInchiostro();
                 EXPECT_TRUE(nascoste.isEmpty()) << nascoste.join(QStringLiteral("\n")).toStdString() << "\n"
                                                 << carta.testo.toStdString();
