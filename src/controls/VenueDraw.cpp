@@ -174,9 +174,10 @@ void Venue::impaginaIntestazione(const SectionFrame &fr)
     int riga = 0;
     for (size_t i = 0; i < gruppi.size(); ++i)
         riga += (i == 0 ? 0 : gruppi[i].front().gap) + larghezza(gruppi[i]);
-    const int bx = std::max(left, std::min(std::max(110, width() * 35 / 100), right - riga));
-    if (bx + riga <= right)
+    const int bx0 = std::max(110, width() * 35 / 100);
+    if (bx0 + riga <= right)
         return; // the row as headerBlock laid it out
+    const int bx = std::max(left, std::min(bx0, right - riga));
     int x = bx, top = 4, altezza = 0;
     for (const std::vector<Voce> &g : gruppi) {
         const int w = larghezza(g);
@@ -487,7 +488,6 @@ void Venue::Draw()
     // wider margin left of distance 0 where the array would reach past it.
     widenLeftMargin(fr, ingombroSinistro(fr));
     m_livelloMinScala = float(fr.minScale);
-    impaginaIntestazione(fr);
 
     disegnaPavimento(fr);
     const std::vector<double> marche = disegnaPiani(in, fr);
@@ -498,6 +498,8 @@ void Venue::Draw()
         scalaAltezze(fr);
     asseDistanze(fr, marche);
     arrayBlock(fr);
+    // After the array block, which captions the flown subwoofers.
+    impaginaIntestazione(fr);
 
     sb.flush();
     m_Scoreboard2->flush();

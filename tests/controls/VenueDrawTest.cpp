@@ -730,6 +730,7 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         std::vector<float> tilts = {};
         int subs = 0, subType = 0, freeN = 4;
         const char *freeType = "KAB408-A";
+        float flownSubs = 0; // subwoofers flown above a flown array
     };
     const Case cases[] = {
         {"planes at 14 and 16 m", 1, 60, 14, 10, 16, 15, 624, 850, false},
@@ -771,6 +772,8 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
          6, "KAR709-AS"},
         {"4 KAR705-A on 1 MZB604-A in feet, narrow window", 3.28083, 30, 10, 8, 0, 0, 272, 668, true, 4,
          {-6, -3, 0, 3}, 1, 4, 2, "KAB406-A"},
+        {"8 KAR703-A under 2 flown subwoofers, narrow window", 1, 60, 35, 20, 0, 0, 272, 668, false, 1, {}, 0, 0, 4,
+         "KAB408-A", 2},
     };
     const double before = gFattFTm();
     for (const Case &c : cases) {
@@ -793,6 +796,7 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
             v.setProperty("HCs", 3.5);
             v.setProperty("HCe", 1.0);
         }
+        v.setProperty("nSub", c.flownSubs);
         if (!c.tilts.empty()) {
             const int count = int(c.tilts.size());
             const double cabinet = c.model == 4 ? 0.37 : c.model == 3 ? 0.3463 : 0.291;
