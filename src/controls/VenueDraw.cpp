@@ -307,17 +307,6 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
             m_LabelFreeSUB->move(std::max(kBordo, std::min(m_ShapeS10->x(), right)),
                                  m_ShapeS10->y() - m_LabelFreeSUB->height() - 2);
         }
-        // A picture too narrow to hold a caption whole leaves it out rather
-        // than cut it; the count beside the type goes with it.
-        const QRect dentro = m_Scoreboard->rect().adjusted(0, 0, -kBordo + 1, 0);
-        for (QWidget *w : {static_cast<QWidget *>(m_WarningSub), static_cast<QWidget *>(m_LabelS10),
-                           static_cast<QWidget *>(m_LabelFreeSUB), m_ShapeS10})
-            if (!dentro.contains(w->geometry()))
-                w->hide();
-        if (m_LabelS10->isHidden())
-            m_LabelS10N->hide();
-        if (m_ShapeS10->isHidden())
-            m_LabelS10N2->hide();
     }
     m_LabelS20N->setText(QStringLiteral("--"));
 }

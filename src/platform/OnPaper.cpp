@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
+#include <QStyle>
 
 namespace qlx {
 
@@ -22,6 +23,30 @@ bool fullPicture(const QWidget &w)
         return false;
     const QPixmap picture = label->pixmap();
     return !picture.isNull() && !picture.hasAlphaChannel();
+}
+
+// Whether what shows of `w` (`source`, in its own coordinates) holds none of
+// its words: a caption whose words lie under a cover but whose box reaches
+// past it would otherwise put them in the print's text with no ink.
+bool wordsHidden(const QWidget &w, const QRegion &source)
+{
+    const auto *label = qobject_cast<const QLabel *>(&w);
+    if (!label || label->text().isEmpty() || label->autoFillBackground() || label->hasScaledContents() ||
+        label->wordWrap())
+        return false;
+    const QString text = label->text();
+    const QRect box = label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
+                                                   int(label->alignment()), label->isEnabled(), text);
+    // Spaces that set a caption's words apart leave no ink.
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first).isSpace())
+        ++first;
+    while (last > first && text.at(last - 1).isSpace())
+        --last;
+    const QFontMetrics &fm = label->fontMetrics();
+    const QRect words = box.adjusted(fm.horizontalAdvance(text.left(first)), 0,
+                                     -fm.horizontalAdvance(text.mid(last)), 0);
+    return !source.intersects(words);
 }
 
 // What the layers from `first` on that cover leave of `room`.
@@ -53,7 +78,7 @@ void recordClipped(QWidget &w, QPainter &recorder, const QPoint &at, const QRegi
     const QRegion source = uncovered(own, 0, shown.size(), cover).translated(-at);
     // render() puts the corner of the region's bounds, not the widget's, at
     // the offset it is given.
-    if (!source.isEmpty())
+    if (!source.isEmpty() && !wordsHidden(w, source))
         w.render(&recorder, at + source.boundingRect().topLeft(), source, flags);
     for (qsizetype i = 0; i < shown.size(); ++i)
         recordClipped(*shown[i], recorder, at + shown[i]->pos(), uncovered(own, i + 1, shown.size(), cover), {});

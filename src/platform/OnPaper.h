@@ -9,7 +9,9 @@
 //   opaque, or a picture scaled to its box with no see-through pixel.
 // - Widgets stack in order: a parent under its children, a child under the
 //   shown children after it. What a covering widget covers is not recorded,
-//   neither a sibling nor its parent's own painting (recordWidget). Widgets
+//   neither a sibling nor its parent's own painting (recordWidget), nor a
+//   caption whose words all lie under covers though its box reaches past
+//   them. Widgets
 //   laid on one sheet apart from where their parents put them (the report's
 //   halves and schemas) stack in the order given, by the same rule
 //   (recordLayers).

@@ -134,6 +134,27 @@ TEST_F(OnPaper, ACoveredCaptionIsNotInThePrint)
     }
 }
 
+// A caption whose box reaches past the cover laid over its words: the strip
+// left of its box shows no word, so none of them is in the print's text;
+// moved clear of the cover's edge, its words show and print.
+TEST_F(OnPaper, ACaptionWhoseWordsLieUnderACoverIsNotInThePrint)
+{
+    for (const bool sotto : {true, false}) {
+        SCOPED_TRACE(sotto ? "words under the cover" : "words past the cover");
+        QWidget pagina;
+        pagina.resize(600, 400);
+        auto *didascalia = new QLabel(QStringLiteral("Partly covered"), &pagina);
+        didascalia->setGeometry(20, 20, 300, 30);
+        didascalia->setAlignment(sotto ? (Qt::AlignRight | Qt::AlignVCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+        auto *copertura = new QLabel(&pagina);
+        copertura->setPixmap(tinta(QSize(40, 20), Qt::lightGray));
+        copertura->setScaledContents(true);
+        copertura->setGeometry(120, 10, 400, 60);
+        pagina.show();
+        EXPECT_EQ(stampa(pagina).contains(QStringLiteral("Partly covered")), !sotto);
+    }
+}
+
 // Schemas laid on one sheet apart from their parent stack in the order
 // given: the one on top hides the one beneath, words and all, unless it lets
 // it show through.

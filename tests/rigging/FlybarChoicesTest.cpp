@@ -61,7 +61,7 @@ public:
         f["state.tag"] = s.meccanica.tag;
         if (s.venue.flagSospeso)
             f["state.height"] = numText(s.venue.puntoSospMax) + " / " + numText(s.venue.altezzaSospensione);
-        f["state.hole"] = QString::number(s.meccanica.foroFlybar) + (s.mira.pinFuoriRange ? " out" : "");
+        f["state.hole"] = QString::number(s.meccanica.foroFlybar) + (s.meccanica.foroFuoriRange ? " out" : "");
         const std::optional<double> lcp = geo::lcpProgetto(s);
         f["state.lcp"] = lcp ? numText(roundHalfEven(*lcp, 2)) : QStringLiteral("--");
         QStringList splay;

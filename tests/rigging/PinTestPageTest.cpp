@@ -180,13 +180,14 @@ TEST_F(PinPage, AutoHeightLowersUntilThePinFits)
 
 TEST_F(PinPage, NoRoomToLowerKeepsTheHeightAndEveryWarning)
 {
-    avvia("1", "KAR701-A", 8, false);
-    page->TextCOV_end->setText("30");
-    page->TextMS_P->setText("3");
+    // A long front-mounted column hung low over a short zone.
+    avvia("1", "KAR701-A", 16, true);
+    page->TextCOV_end->setText("15");
+    page->TextMS_P->setText("4");
     page->ricalcola();
-    EXPECT_EQ(page->TextMS_P->text(), "3");
+    EXPECT_EQ(page->TextMS_P->text(), "4");
     EXPECT_EQ(coloreMSP(), QColor(0, 0, 0));
-    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 3) << "the lower height is never taken without its aiming";
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 4) << "the lower height is never taken without its aiming";
     const QString banner = page->WarningLabel->text();
     EXPECT_TRUE(banner.contains("too low height")) << banner.toStdString();
     EXPECT_TRUE(banner.contains(QString::fromLatin1(rig::kPinFuori))) << banner.toStdString();
