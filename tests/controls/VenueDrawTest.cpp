@@ -1,3 +1,4 @@
+#include "support/SegmentClip.h"
 #include "controls/ControlsTestUtil.h"
 #include "controls/Global.h"
 #include "controls/LevelModel.h"
@@ -80,24 +81,7 @@ std::vector<TextBox> drawnTexts(Venue &v, std::vector<QRectF> *ticks = nullptr, 
 // A stroke runs through a box (the segment clipped to it is not empty).
 bool crosses(const QLineF &l, const QRectF &r)
 {
-    double t0 = 0, t1 = 1;
-    const double p[] = {-l.dx(), l.dx(), -l.dy(), l.dy()};
-    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return test::segmentMeetsBox(l, r, true);
 }
 
 SectionInput inputOf(const Venue &v)

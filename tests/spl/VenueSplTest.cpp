@@ -5,6 +5,7 @@
 #include "controls/ControlLibrary.h"
 #include "controls/Global.h"
 #include "platform/Dialogs.h"
+#include "support/SegmentClip.h"
 #include "support/Shots.h"
 
 #include <QDir>
@@ -346,26 +347,7 @@ std::vector<Mark> chartMarks(Venue &v, bool ini)
 bool crosses(const QLineF &l, int width, const QRectF &box)
 {
     const double m = width / 2.0 + 1;
-    const QRectF r = box.adjusted(-m, -m, m, m);
-    double t0 = 0, t1 = 1;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 >= t1)
-            return false;
-    }
-    return true;
+    return test::segmentMeetsBox(l, box.adjusted(-m, -m, m, m), false);
 }
 
 } // namespace
