@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QImage>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -737,6 +738,24 @@ protected:
         venue->inputs->invio(f);
     }
 
+    // Both balconies on, each given as distance, length, elevation, height.
+    struct Piano {
+        const char *distanza, *lunghezza, *elevazione, *altezza;
+    };
+    void dueBalconate(const Piano &p1, const Piano &p2)
+    {
+        venue->FlagPlane1->click();
+        venue->FlagPlane2->click();
+        for (const auto &[p, campi] :
+             {std::pair{p1, std::array{venue->TextPL1_DIST, venue->TextPL1_lenght, venue->TextPL1_ELEV, venue->TextPL1_height}},
+              std::pair{p2, std::array{venue->TextPL2_DIST, venue->TextPL2_lenght, venue->TextPL2_ELEV, venue->TextPL2_height}}}) {
+            scrivi(campi[0], p.distanza);
+            scrivi(campi[1], p.lunghezza);
+            scrivi(campi[2], p.elevazione);
+            scrivi(campi[3], p.altezza);
+        }
+    }
+
     // An arena: a long floor under a high balcony, hung from 18 m.
     void arena()
     {
@@ -812,18 +831,9 @@ protected:
 TEST_F(ReportedHangs, TenKar703AInATheatreWithFloorSubwoofers)
 {
     flown("KAR703-A");
-    venue->FlagPlane1->click();
-    venue->FlagPlane2->click();
     scrivi(venue->TextFL_lenght, "30");
     scrivi(venue->TextFL_height, "1");
-    scrivi(venue->TextPL1_DIST, "14");
-    scrivi(venue->TextPL1_lenght, "8");
-    scrivi(venue->TextPL1_ELEV, "4");
-    scrivi(venue->TextPL1_height, "3");
-    scrivi(venue->TextPL2_DIST, "16");
-    scrivi(venue->TextPL2_lenght, "10");
-    scrivi(venue->TextPL2_ELEV, "9");
-    scrivi(venue->TextPL2_height, "5");
+    dueBalconate({"14", "8", "4", "3"}, {"16", "10", "9", "5"});
     scrivi(venue->TextCOV_begin, "4");
     scrivi(venue->TextCOV_end, "26");
     scrivi(venue->TextMS_P, "12");
@@ -837,18 +847,9 @@ TEST_F(ReportedHangs, TenKar703AInATheatreWithFloorSubwoofers)
 TEST_F(ReportedHangs, SixteenKar703AOverTwoPlanesFromHigh)
 {
     flown("KAR703-A");
-    venue->FlagPlane1->click();
-    venue->FlagPlane2->click();
     scrivi(venue->TextFL_lenght, "90");
     scrivi(venue->TextMS_P, "20");
-    scrivi(venue->TextPL1_DIST, "55");
-    scrivi(venue->TextPL1_lenght, "25");
-    scrivi(venue->TextPL1_ELEV, "6");
-    scrivi(venue->TextPL1_height, "10");
-    scrivi(venue->TextPL2_DIST, "60");
-    scrivi(venue->TextPL2_lenght, "20");
-    scrivi(venue->TextPL2_ELEV, "14");
-    scrivi(venue->TextPL2_height, "10");
+    dueBalconate({"55", "25", "6", "10"}, {"60", "20", "14", "10"});
     scrivi(venue->TextCOV_end, "85");
     scrivi(venue->TextCOV_begin, "6");
     venue->SubFLG_inD->click();
