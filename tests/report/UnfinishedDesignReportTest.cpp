@@ -146,6 +146,15 @@ const Inaccessibile kInaccessibili[] = {
          digita(v.TextCOV_begin, QStringLiteral("40"));
      },
      mira::testi::kTargetIrraggiungibile, kNotaIrraggiungibile},
+    // A lone cabinet on a stage above the listeners: nothing to splay.
+    {"MZR502A_one_stacked_cabinet",
+     [](FormVenue &v) {
+         test::pick(v.ComboArrayModel, QStringLiteral("MZR502-A"));
+         v.ArrayFLG_STACK->click();
+         test::pick(v.ComboArrayNumber, QStringLiteral("1"));
+         digita(v.TextSP_H1, QStringLiteral("2"));
+     },
+     mira::testi::kUnaCassa, "Splays not computed: one cabinet has no splay to share the coverage"},
 };
 
 class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterface<Inaccessibile> {};
@@ -185,13 +194,16 @@ TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
                                      p->GrigliaOut->rowHeight(righe - 1));
     EXPECT_LE(p->notaSplay->geometry().bottom(), griglia.bottom());
     test::shot(r, QStringLiteral("unaimed_report_%1").arg(QLatin1String(GetParam().nome)));
-    const bool verde = !p->PictVERDE->isHidden();
+    // The mechanics' verdict: the flybar's green badge, or a stack's two.
+    int esiti = !p->PictVERDE->isHidden() ? 1 : 0;
+    if (const auto &v = mw.state().stack.verdetto)
+        esiti += int(v->bilanciato) + int(v->prova10);
 
     const Stampato carta = print(*p);
     EXPECT_TRUE(carta.letto.contains(nota)) << carta.letto.toStdString();
     EXPECT_EQ(carta.letto.count(QLatin1String("not computed")), 1) << carta.letto.toStdString();
     // The mechanics' own verdict still stands on paper.
-    EXPECT_EQ(carta.layout.contains(QRegularExpression(QStringLiteral("\\bOK\\b"))), verde);
+    EXPECT_EQ(carta.layout.count(QRegularExpression(QStringLiteral("\\bOK\\b"))), esiti);
 }
 
 INSTANTIATE_TEST_SUITE_P(Venues, UnaimedDesign, ::testing::ValuesIn(kInaccessibili),
@@ -375,3 +387,4 @@ TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
         EXPECT_EQ(s.pagine.formAttivo, fuori ? QStringLiteral("ARRAY") : QStringLiteral("FormMeccanica")) << trace();
     }
 }
+
