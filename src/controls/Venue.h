@@ -136,6 +136,9 @@ public:
     // size when it is drawn smaller: in a narrower control the scales and
     // captions at its right run past the picture.
     static constexpr QSize designSize() { return {673, 400}; }
+    // As narrow as a layout may make it: its widest caption, the free-standing
+    // subwoofers' warning, still stands whole inside the picture.
+    QSize minimumSizeHint() const override;
     // The SPL chart's level range, dB: the axis and the title's room both read it.
     static constexpr double kSplMinimo = 80, kSplMassimo = 140;
 

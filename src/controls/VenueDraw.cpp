@@ -207,15 +207,30 @@ bool Venue::marcatoreAccantoStack() const
     return m_ClusterType == QLatin1String("Stacked") && m_S10freeN != 0;
 }
 
+namespace {
+
+const char *const kAvvisoSubStack = "Free/Floor - Stack SUB only reference drawing";
+
+} // namespace
+
 void Venue::testiDidascalieSub()
 {
-    m_WarningSub->setText(marcatoreAccantoStack() ? QStringLiteral("Free/Floor - Stack SUB only reference drawing")
+    m_WarningSub->setText(marcatoreAccantoStack() ? QString::fromLatin1(kAvvisoSubStack)
                                                   : QStringLiteral("Free/Floor SUB only reference drawing"));
     m_LabelS10->setText(QStringLiteral("Free/floor ") + m_SUBfreeType + QLatin1Char(':'));
     m_LabelS10N->setText(m_S10freeN != 0 ? QString::number(m_S10freeN) : QStringLiteral("--"));
     m_LabelS10N2->setText(m_LabelS10N->text());
     for (QLabel *l : {m_WarningSub, m_LabelS10, m_LabelS10N, m_LabelS10N2, m_LabelFreeSUB})
         l->adjustSize();
+}
+
+QSize Venue::minimumSizeHint() const
+{
+    // The warning beside a stack is the longest; the type and its count take
+    // a row of their own where the warning leaves them no room.
+    const QMargins m = m_WarningSub->contentsMargins();
+    const int testo = m_WarningSub->fontMetrics().horizontalAdvance(QString::fromLatin1(kAvvisoSubStack));
+    return {testo + m.left() + m.right() + 2 * m_WarningSub->margin() + 2 * kBordo, 0};
 }
 
 bool Venue::didascalieSubSuDueRighe(int W) const

@@ -3,11 +3,16 @@
 // back past a blinking venue warning, and the questions asked before saving.
 #include "ProjectFixture.h"
 
+#include "controls/Venue.h"
 #include "rigging/FormArrayConfig.h"
 #include "shell/ShellWidgets.h"
+#include "support/Shots.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
+#include <optional>
 
 namespace qlx::testing {
 namespace {
@@ -156,6 +161,63 @@ TEST_F(MainWindowState, SaveAsOverAnExistingFileAsksOnce)
     EXPECT_FALSE(lastDialog.confirmOverwrite);
     EXPECT_EQ(recorder.texts(), QStringList{"The file already exists. Overwrite?"});
     EXPECT_TRUE(readAll(path("twice.qlx")).contains("\r\n50\r\n"));
+}
+
+// In a window narrower than the venue page's columns the page keeps its
+// drawing wide enough for every caption, and is cut at the right like any
+// page too large for the window: the same page whatever the road into it.
+TEST_F(MainWindowState, TheVenueDrawingKeepsRoomForItsCaptionsInASmallWindow)
+{
+    // A J-line stack beside free-standing subwoofers: the longest captions.
+    auto progetta = [&] {
+        venue->ArrayFLG_STACK->click();
+        pickCount("5");
+        scegli(venue->ComboSubModel, "KAB406-A", [&] { venue->inputs->ComboSubModel_Click(); });
+        scegli(venue->ComboSubNumber, "8", [&] { venue->inputs->ComboSubNumber_Click(); });
+    };
+    // The first window fills the screen; then one made small by hand.
+    struct Finestra {
+        const char *nome;
+        std::optional<QSize> misura;
+    };
+    auto pagina = [&](const char *strada, const Finestra &f, bool subLiberi) {
+        SCOPED_TRACE(strada);
+        QApplication::processEvents();
+        if (f.misura)
+            EXPECT_EQ(mw->size(), *f.misura);
+        else
+            EXPECT_TRUE(mw->isMaximized());
+        const Venue *g = venue->Grafico;
+        EXPECT_GE(g->width(), g->minimumSizeHint().width());
+        for (const char *nome : {"WarningSub", "LabelS10", "LabelS10N"}) {
+            const QLabel *l = g->findChild<QLabel *>(QLatin1String(nome));
+            EXPECT_EQ(l->isVisibleTo(g), subLiberi) << nome;
+            const QRect dove(l->mapTo(g, QPoint()), l->size());
+            EXPECT_TRUE(g->rect().contains(dove)) << nome << " at " << dove.x() << " " << dove.width() << " in "
+                                                  << g->width();
+        }
+        return venue->size();
+    };
+    for (const Finestra &f : {Finestra{"first window", std::nullopt}, Finestra{"800 x 600", QSize(800, 600)},
+                              Finestra{"smallest", mw->minimumSize()}}) {
+        SCOPED_TRACE(f.nome);
+        start();
+        if (f.misura) {
+            mw->showNormal();
+            mw->resize(*f.misura);
+        }
+        const QSize fresca = pagina("fresh", f, false);
+        progetta();
+        pagina("designed", f, true);
+        const QString file = path(QString::fromLatin1(f.nome) + QStringLiteral(".qlx"));
+        ASSERT_TRUE(saveAs(file));
+        recorder.queueAnswer(MsgResult::Yes);
+        mw->secondoF_Click(20);
+        EXPECT_EQ(pagina("after New", f, false), fresca);
+        open(file);
+        EXPECT_EQ(pagina("after Open", f, true), fresca);
+        test::shot(mw.get(), QStringLiteral("venue_small_window_%1").arg(QLatin1String(f.nome)));
+    }
 }
 
 } // namespace

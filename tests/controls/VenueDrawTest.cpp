@@ -739,12 +739,12 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         {"a 160 m floor, low picture, stacked", 1, 160, 20, 30, 40, 10, 732, 540, true},
         // Stacked arrays of every model beside free-standing subwoofers, on
         // the pictures the venue page gives the drawing in windows from
-        // 800 x 600 to 1600 x 1000.
+        // 800 x 600 (the control's smallest width, 0 here) to 1600 x 1000.
         {"a J-line stack of 5 KAR703-A beside 8 KAB406-A", 1, 67, 37.2f, 15.9f, 0, 0, 827, 868, true, 1,
          {-12, -12, -10, -6, 0}, 0, 0, 8, "KAB406-A"},
         {"the J-line stack in feet, 1045 x 800 window", 3.28083, 67, 37.2f, 15.9f, 0, 0, 272, 668, true, 1,
          {-12, -12, -10, -6, 0}, 0, 0, 8, "KAB406-A"},
-        {"the J-line stack, 800 x 600 window", 1, 67, 37.2f, 15.9f, 0, 0, 44, 554, true, 1,
+        {"the J-line stack, 800 x 600 window", 1, 67, 37.2f, 15.9f, 0, 0, 0, 554, true, 1,
          {-12, -12, -10, -6, 0}, 0, 0, 8, "KAB406-A"},
         {"8 KAR701-A on 2 KAB408-A in feet", 3.28083, 60, 35, 20, 0, 0, 827, 868, true, 2,
          {-8, -6, -4, -2, 0, 2, 4, 6}, 2, 2, 4, "KAB408-A"},
@@ -763,7 +763,7 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Venue v;
-        v.resize(c.W, c.H);
+        v.resize(c.W > 0 ? c.W : v.minimumSizeHint().width(), c.H);
         feedSection(v);
         v.setProperty("SPLdrawOFF", false);
         v.setProperty("fattFTm", c.factor);
@@ -806,16 +806,13 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         };
         EXPECT_TRUE(shown(c.factor == 1 ? QStringLiteral("[m]") : QStringLiteral("[ft]")));
         EXPECT_TRUE(shown(*etichettaText(lengthLabel(c.floor))));
-        // A picture narrower than the captions cannot hold them (below).
-        if (c.W >= 272) {
-            EXPECT_TRUE(shown(QStringLiteral("Free/floor %1:").arg(QLatin1String(c.freeType))));
-            EXPECT_TRUE(shown(QString::number(c.freeN)));
-            EXPECT_TRUE(shown(QStringLiteral("Free/Floor SUB only reference drawing"))
-                        || shown(QStringLiteral("Free/Floor - Stack SUB only reference drawing")));
-        }
+        EXPECT_TRUE(shown(QStringLiteral("Free/floor %1:").arg(QLatin1String(c.freeType))));
+        EXPECT_TRUE(shown(QString::number(c.freeN)));
+        EXPECT_TRUE(shown(QStringLiteral("Free/Floor SUB only reference drawing"))
+                    || shown(QStringLiteral("Free/Floor - Stack SUB only reference drawing")));
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
-                EXPECT_FALSE(texts[i].box.intersects(texts[j].box) && (c.W >= 272 || !(texts[i].label || texts[j].label)))
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
                     << '"' << texts[i].text.toStdString() << "\" at " << texts[i].box.x() << ',' << texts[i].box.y()
                     << " and \"" << texts[j].text.toStdString() << "\" at " << texts[j].box.x() << ','
                     << texts[j].box.y();
@@ -841,7 +838,7 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
         if (const QWidget *marker = v.findChild<QWidget *>(QStringLiteral("ShapeS10")); marker->isVisibleTo(v.scoreboard()))
             clear.push_back({QStringLiteral("the marker"), QRectF(marker->geometry()), true});
         for (const TextBox &t : clear) {
-            if (t.label && c.W >= 272) {
+            if (t.label) {
                 EXPECT_TRUE(inside.contains(t.box))
                     << '"' << t.text.toStdString() << "\" at " << t.box.x() << ',' << t.box.y() << ' ' << t.box.width()
                     << 'x' << t.box.height() << " in " << inside.width() << 'x' << inside.height();
