@@ -62,6 +62,7 @@ TEST(PrintedText, EveryPagePrintHoldsOnlyTheWordsOnThePaper)
         {"KAR703-A", true, false, "6", "KAB408-A", nullptr},
         {"KAR703-A", false, true, "3", nullptr, "KAB406-A"},
         {"KAR701-A", true, false, "12", nullptr, nullptr},
+        {"KAR701-A", true, false, "4", nullptr, nullptr}, // hole 8: under it, the KAR703-A's front bar
         {"KAR701-A", true, true, "10", nullptr, nullptr},
         {"KAR701-A", true, true, "6", "KAR709-AS", "KAR709-AS"},
         {"KAR701-A", false, false, "3", "KAR709-AS", "KAR709-AS"},
