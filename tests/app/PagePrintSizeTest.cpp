@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 using namespace qlx;
 using nav::Pagina;
@@ -146,26 +147,44 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
         SCOPED_TRACE(c.nome);
         ScopedMessageRecorder messaggi;
         test::PdfPrinter stampante;
+        // The design, and its page reached through the pages in order, as a
+        // user reaches each, in a window whose page area is `area` (or the
+        // wide one a design starts in).
+        auto entra = [&](FormMDIControllo &mw, std::optional<QSize> area) -> QWidget * {
+            FormVenue *venue = test::iniziaProgetto(mw, "KAR703-A", !c.stack);
+            if (!venue)
+                return nullptr;
+            if (area)
+                dimensionaArea(mw, *area);
+            test::pick(venue->ComboSubModel, QStringLiteral("KAB408-A"));
+            test::pick(venue->ComboSubNumber, QStringLiteral("2"));
+            if (c.stack) {
+                test::pick(venue->ComboArrayNumber, QStringLiteral("4"));
+                test::pick(venue->ComboSubModel2, QStringLiteral("KAB408-A"));
+                test::pick(venue->ComboSubN, QStringLiteral("2"));
+            }
+            for (const Pagina p : nav::kPagine) {
+                mw.commandSwitch(p);
+                QApplication::processEvents();
+                if (p == c.pagina)
+                    break;
+            }
+            QWidget *pagina = mw.page(nomePagina(mw));
+            return pagina && mw.isPageVisible(pagina) ? pagina : nullptr;
+        };
+        auto stampa = [&](FormMDIControllo &mw, QWidget *pagina) {
+            if (c.pulsante) {
+                auto *b = pagina->findChild<QAbstractButton *>(QLatin1String(c.pulsante));
+                if (!b)
+                    return false;
+                b->click();
+                return true;
+            }
+            return mw.stampaSchermo();
+        };
         FormMDIControllo mw;
-        FormVenue *venue = test::iniziaProgetto(mw, "KAR703-A", !c.stack);
-        ASSERT_NE(venue, nullptr);
-        test::pick(venue->ComboSubModel, QStringLiteral("KAB408-A"));
-        test::pick(venue->ComboSubNumber, QStringLiteral("2"));
-        if (c.stack) {
-            test::pick(venue->ComboArrayNumber, QStringLiteral("4"));
-            test::pick(venue->ComboSubModel2, QStringLiteral("KAB408-A"));
-            test::pick(venue->ComboSubN, QStringLiteral("2"));
-        }
-        // Through the pages in order, as a user reaches each.
-        for (const Pagina p : nav::kPagine) {
-            mw.commandSwitch(p);
-            QApplication::processEvents();
-            if (p == c.pagina)
-                break;
-        }
-        QWidget *pagina = mw.page(nomePagina(mw));
-        ASSERT_NE(pagina, nullptr);
-        ASSERT_TRUE(mw.isPageVisible(pagina)) << nomePagina(mw).toStdString();
+        QWidget *pagina = entra(mw, std::nullopt);
+        ASSERT_NE(pagina, nullptr) << nomePagina(mw).toStdString();
         QImage prima;
         // The default window's page area, one as large as the page, then one
         // that leaves the venue page's drawing more than it is made for, then
@@ -180,13 +199,7 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
             const QImage vista = pagina->grab().toImage();
             const QString pdf = dir.filePath(QStringLiteral("%1-%2.pdf").arg(QLatin1String(c.nome)).arg(area.width()));
             setPrinterPdfPath(pdf);
-            if (c.pulsante) {
-                auto *b = pagina->findChild<QAbstractButton *>(QLatin1String(c.pulsante));
-                ASSERT_NE(b, nullptr) << nomePagina(mw).toStdString() << " " << pagina->metaObject()->className();
-                b->click();
-            } else {
-                ASSERT_TRUE(mw.stampaSchermo());
-            }
+            ASSERT_TRUE(stampa(mw, pagina)) << nomePagina(mw).toStdString();
             // The window is as it was.
             EXPECT_EQ(pagina->size(), schermo);
             EXPECT_EQ(pagina->parentWidget()->geometry(), finestra);
@@ -211,6 +224,16 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
             else
                 EXPECT_EQ(img, prima);
         }
+        // The page first reached in the default window prints the same: one
+        // first laid out in the wide window is not cut to it.
+        FormMDIControllo stretta;
+        QWidget *paginaStretta = entra(stretta, QSize(796, 500));
+        ASSERT_NE(paginaStretta, nullptr);
+        ASSERT_EQ(areaPagine(stretta)->size(), QSize(796, 500));
+        const QString pdf = dir.filePath(QStringLiteral("%1-entered-narrow.pdf").arg(QLatin1String(c.nome)));
+        setPrinterPdfPath(pdf);
+        ASSERT_TRUE(stampa(stretta, paginaStretta));
+        EXPECT_EQ(immagine(pdf), prima);
     }
 }
 
