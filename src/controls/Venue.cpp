@@ -72,12 +72,11 @@ Venue::Venue(QWidget *parent) : QWidget(parent)
     m_Scoreboard2->setGeometry(0, 267, designSize().width(), designSize().height() - 267);
     m_Scoreboard2->setBackColor(0xFFFFFF);
     m_Scoreboard2->hide();
-    m_SPLstackedWarning =
-        makePicture(m_Scoreboard2, QStringLiteral("SPLstackedWarning"), [] {
-            return artwork::warningPanel(
-                QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs"),
-                QSize(300, 52));
-        }, QRect(60, 20, 300, 52));
+    // Its picture is made where it is laid out, at the strip's width.
+    m_SPLstackedWarning = new QLabel(m_Scoreboard2);
+    m_SPLstackedWarning->setObjectName(QStringLiteral("SPLstackedWarning"));
+    m_SPLstackedWarning->setGeometry(60, 20, 300, 52);
+    m_SPLstackedWarning->hide();
     m_titoloSPL = makeLabel(m_Scoreboard2, QStringLiteral("titoloSPL"), QString());
     m_titoloSPL->move(60, 2);
 

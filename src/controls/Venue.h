@@ -390,6 +390,10 @@ private:
     // Places the plot's title clear of the level labels; SPLNEW runs it
     // before the layout so that the grid can keep out of its box.
     void disponiTitoloSPL();
+    // Places the warning that stands in for a stacked array's prediction
+    // under the title, narrowed and its words wrapped where the strip is
+    // narrower than its picture.
+    void disponiAvvisoStackSPL();
     // The title lies over the plot and would show every line beneath it:
     // the grid and the markers keep out of its box (empty on other pictures
     // or with no title shown).
@@ -457,7 +461,7 @@ private:
     // Child controls.
     PictureBox *m_Scoreboard = nullptr;
     PictureBox *m_Scoreboard2 = nullptr;
-    QWidget *m_SPLstackedWarning = nullptr;
+    QLabel *m_SPLstackedWarning = nullptr;
     QWidget *m_VENUEstackedWarning = nullptr;
     QWidget *m_KAR705Pic = nullptr, *m_MZR502Pic = nullptr, *m_KAR701Pic = nullptr, *m_KAR703Pic = nullptr;
     QWidget *m_StageAngle = nullptr;

@@ -2,6 +2,7 @@
 // out and stores the world-to-pixel transform, plotta draws one segment.
 #include "controls/Venue.h"
 
+#include "controls/Artwork.h"
 #include "controls/Global.h"
 #include "platform/NumberText.h"
 
@@ -185,19 +186,25 @@ void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
                                          : 0;
     }
     const double unitX = pic.width() - (venueMode ? 50 : 75);
+    double fineUltima = -1e9; // right end of the last label written
     for (int i = 0; i <= n; ++i) {
         pic.setForeColor(r.grid);
         const double X = r.oX + i * r.sx * step;
         if (i > 0)
             verticaleSPL(pic, X, r.oY - 2, r.oY - r.sy * r.Ymax);
         pic.setForeColor(labelColour(textColorMode, r.grid));
-        // A label that would run into the unit text is left out; its
-        // grid line stays.
+        // A label that would run into the unit text, or closer than a space
+        // to the label before it on a narrow strip, is left out; its grid
+        // line stays.
         const QString label = numText(i * step);
         const auto shown = etichettaText(label);
-        if (i > 0 && shown && X - 5 + PictureBox::textWidth(*shown, 14) > unitX - 3)
+        const double largo = shown ? PictureBox::textWidth(*shown, 14) : 0;
+        if (i > 0 && shown &&
+            (X - 5 + largo > unitX - 3 || X - 5 < fineUltima + PictureBox::textWidth(QStringLiteral(" "), 14)))
             continue;
         scriviEtichetta(pic, label, X - 5, r.oY + 4, 14);
+        if (shown)
+            fineUltima = X - 5 + largo;
     }
     scriviEtichetta(pic, m_UM, unitX, r.oY + 4, 14);
 }
@@ -266,6 +273,7 @@ void Venue::disponiTitoloSPL()
 {
     m_titoloSPL->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
                                     : QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
+    m_titoloSPL->setWordWrap(false);
     m_titoloSPL->adjustSize();
     // Clear of the strip's level axis, which on the venue page stands under
     // distance 0 of the section, right of its usual place when the section
@@ -290,7 +298,48 @@ void Venue::disponiTitoloSPL()
         y = sottoEtichetta + 2;
     }
     m_titoloSPL->move(x, y);
+    if (x + w > W - 2) {
+        // Narrower than the title: its words wrap inside the strip.
+        const int largo = std::max(1, W - 2 - x);
+        m_titoloSPL->setWordWrap(true);
+        m_titoloSPL->resize(largo, m_titoloSPL->heightForWidth(largo));
+    }
     m_titoloSPL->show();
+}
+
+namespace {
+QString testoAvvisoStackSPL()
+{
+    return QStringLiteral("SPL drawing can\u2019t be traced in stacked configuration with more then 4 cabs");
+}
+} // namespace
+
+void Venue::disponiAvvisoStackSPL()
+{
+    if (m_SPLstackedWarning->isHidden())
+        return;
+    const QSize pieno(300, 52);
+    const int W = venueMode ? m_Scoreboard2->width() : width();
+    // Left of the level labels, as the title keeps.
+    const int destra = std::min(W - 2, toInt32Saturated(std::floor(colonnaLivelliSPL(W, kSplMinimo, kSplMassimo, true))) - 4);
+    QSize misura = pieno;
+    if (destra - 2 < pieno.width()) {
+        // As tall as its wrapped words need beside the sign (the panel's
+        // own margins: 22 pixels and a 40-pixel sign across, 8 down).
+        misura.setWidth(std::max(80, destra - 2));
+        QFont f;
+        f.setPixelSize(12);
+        const int alto = QFontMetrics(f)
+                             .boundingRect(QRect(0, 0, misura.width() - 62, 10000), Qt::TextWordWrap,
+                                           testoAvvisoStackSPL())
+                             .height();
+        misura.setHeight(std::max(pieno.height(), alto + 12));
+    }
+    const int x = std::max(2, std::min(60, destra - misura.width()));
+    const int y = m_titoloSPL->isHidden() ? 20 : std::max(20, m_titoloSPL->geometry().bottom() + 5);
+    if (m_SPLstackedWarning->pixmap().size() != misura)
+        m_SPLstackedWarning->setPixmap(QPixmap::fromImage(artwork::warningPanel(testoAvvisoStackSPL(), misura)));
+    m_SPLstackedWarning->setGeometry(QRect(QPoint(x, y), misura));
 }
 
 QRectF Venue::riquadroTitoloSPL(const PictureBox &pic) const

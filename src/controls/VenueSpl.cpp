@@ -279,6 +279,7 @@ void Venue::predici(bool ini)
 
     ScoreBoardActive = 2;
     disponiTitoloSPL();
+    disponiAvvisoStackSPL();
     iniSPL(-2, Xmax, kSplMinimo, kSplMassimo, 250, 190, 190, false, true, 2, 1, false);
     m_Scoreboard2->setDrawWidth(1);
 

@@ -3,10 +3,12 @@
 // back past a blinking venue warning, and the questions asked before saving.
 #include "ProjectFixture.h"
 
+#include "controls/PictureBox.h"
 #include "controls/Venue.h"
 #include "rigging/FormArrayConfig.h"
 #include "shell/ShellWidgets.h"
 #include "support/Shots.h"
+#include "venue/VenueSplFeed.h"
 
 #include <QAction>
 #include <QApplication>
@@ -165,7 +167,8 @@ TEST_F(MainWindowState, SaveAsOverAnExistingFileAsksOnce)
 
 // In a window narrower than the venue page's columns the page keeps its
 // drawing wide enough for every caption, and is cut at the right like any
-// page too large for the window: the same page whatever the road into it.
+// page too large for the window: the same page whatever the road into it,
+// its captions and the SPL strip's texts inside the picture and apart.
 TEST_F(MainWindowState, TheVenueDrawingKeepsRoomForItsCaptionsInASmallWindow)
 {
     // A J-line stack beside free-standing subwoofers: the longest captions.
@@ -174,6 +177,42 @@ TEST_F(MainWindowState, TheVenueDrawingKeepsRoomForItsCaptionsInASmallWindow)
         pickCount("5");
         scegli(venue->ComboSubModel, "KAB406-A", [&] { venue->inputs->ComboSubModel_Click(); });
         scegli(venue->ComboSubNumber, "8", [&] { venue->inputs->ComboSubNumber_Click(); });
+    };
+    // The SPL strip under the section, drawn again by the page's own feed:
+    // its texts, its title and the warning that stands in for a stack's
+    // prediction lie whole in what shows of it, none over another.
+    auto strisciaLeggibile = [&] {
+        Venue *g = venue->Grafico;
+        const PictureBox *striscia = g->scoreboard2();
+        std::vector<std::pair<QString, QRectF>> testi;
+        PictureBox::setTextObserverForTests([&](const PictureBox &p, const QString &t, const QRectF &r) {
+            // The face is fixed-pitch: trailing spaces leave no ink.
+            qsizetype fine = t.size();
+            while (fine > 0 && t.at(fine - 1).isSpace())
+                --fine;
+            if (&p == striscia && fine > 0)
+                testi.emplace_back(t, QRectF(r.x(), r.y(), r.width() * double(fine) / double(t.size()), r.height()));
+        });
+        valorizzaSpl2(*venue, false);
+        PictureBox::setTextObserverForTests({});
+        ASSERT_FALSE(testi.empty());
+        for (const char *nome : {"titoloSPL", "SPLstackedWarning"}) {
+            const QLabel *l = striscia->findChild<QLabel *>(QLatin1String(nome));
+            EXPECT_TRUE(l->isVisibleTo(g)) << nome;
+            testi.emplace_back(QLatin1String(nome), QRectF(l->geometry()));
+        }
+        // A text's cell is two pixels taller than its letters at either end.
+        const QRectF visibile =
+            (QRectF(g->rect()).translated(-striscia->pos()) & QRectF(striscia->rect())).adjusted(0, -2, 0, 2);
+        for (size_t i = 0; i < testi.size(); ++i) {
+            const auto &[testo, box] = testi[i];
+            EXPECT_TRUE(visibile.contains(box)) << '"' << testo.toStdString() << "\" at " << box.x() << ','
+                                                << box.y() << ' ' << box.width() << " in " << visibile.width();
+            // Read apart: six pixels or more between them.
+            for (size_t j = i + 1; j < testi.size(); ++j)
+                EXPECT_FALSE(box.adjusted(-3, 0, 3, 0).intersects(testi[j].second))
+                    << '"' << testo.toStdString() << "\" and \"" << testi[j].first.toStdString() << '"';
+        }
     };
     // The first window fills the screen; then one made small by hand.
     struct Finestra {
@@ -196,6 +235,8 @@ TEST_F(MainWindowState, TheVenueDrawingKeepsRoomForItsCaptionsInASmallWindow)
             EXPECT_TRUE(g->rect().contains(dove)) << nome << " at " << dove.x() << " " << dove.width() << " in "
                                                   << g->width();
         }
+        if (subLiberi)
+            strisciaLeggibile();
         return venue->size();
     };
     for (const Finestra &f : {Finestra{"first window", std::nullopt}, Finestra{"800 x 600", QSize(800, 600)},
@@ -217,6 +258,7 @@ TEST_F(MainWindowState, TheVenueDrawingKeepsRoomForItsCaptionsInASmallWindow)
         open(file);
         EXPECT_EQ(pagina("after Open", f, true), fresca);
         test::shot(mw.get(), QStringLiteral("venue_small_window_%1").arg(QLatin1String(f.nome)));
+        test::shot(venue, QStringLiteral("venue_small_window_%1_page").arg(QLatin1String(f.nome)));
     }
 }
 
