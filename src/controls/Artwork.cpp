@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace qlx::artwork {
 
 namespace {
@@ -64,6 +67,31 @@ QImage stageBadge(QSize size)
     return img;
 }
 
+namespace {
+// The panel's text: its face, and its box beside a sign `s` pixels across.
+QFont faccia()
+{
+    QFont t;
+    t.setPixelSize(12);
+    return t;
+}
+double latoSegno(QSize size) { return qMin(size.height() - 12.0, 40.0); }
+QRectF riquadroTesto(QSize size, double s) { return QRectF(16 + s, 4, size.width() - 22 - s, size.height() - 8); }
+} // namespace
+
+QSize warningPanelFit(const QString &text, int largo, QSize minimo)
+{
+    const QFontMetrics fm(faccia());
+    // The sign is at its largest in a panel as high as `minimo` or higher.
+    const int margini = int(std::ceil(22 + latoSegno(minimo)));
+    int parola = 0;
+    for (const QString &w : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        parola = std::max(parola, fm.horizontalAdvance(w));
+    const int w = std::max(largo, parola + margini + 1);
+    const int alto = fm.boundingRect(QRect(0, 0, w - margini, 100000), Qt::TextWordWrap, text).height();
+    return {w, std::max(minimo.height(), alto + 8 + 4)};
+}
+
 QImage warningPanel(const QString &text, QSize size)
 {
     QImage img = blank(size, QColor(255, 250, 220));
@@ -71,7 +99,7 @@ QImage warningPanel(const QString &text, QSize size)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(200, 120, 0), 2));
     p.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
-    const double s = qMin(size.height() - 12.0, 40.0);
+    const double s = latoSegno(size);
     QPainterPath tri;
     tri.moveTo(8 + s / 2, 6);
     tri.lineTo(8 + s, 6 + s);
@@ -85,11 +113,8 @@ QImage warningPanel(const QString &text, QSize size)
     f.setPixelSize(toInt32Saturated(std::trunc(s * 0.6)));
     p.setFont(f);
     p.drawText(QRectF(8, 6 + s * 0.25, s, s * 0.75), Qt::AlignCenter, QStringLiteral("!"));
-    QFont t;
-    t.setPixelSize(12);
-    p.setFont(t);
-    p.drawText(QRectF(16 + s, 4, size.width() - 22 - s, size.height() - 8), Qt::AlignVCenter | Qt::TextWordWrap,
-               text);
+    p.setFont(faccia());
+    p.drawText(riquadroTesto(size, s), Qt::AlignVCenter | Qt::TextWordWrap, text);
     return img;
 }
 

@@ -194,8 +194,7 @@ void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
             verticaleSPL(pic, X, r.oY - 2, r.oY - r.sy * r.Ymax);
         pic.setForeColor(labelColour(textColorMode, r.grid));
         // A label that would run into the unit text, or closer than a space
-        // to the label before it on a narrow strip, is left out; its grid
-        // line stays.
+        // to the label before it, is left out; its grid line stays.
         const QString label = numText(i * step);
         const auto shown = etichettaText(label);
         const double largo = shown ? PictureBox::textWidth(*shown, 14) : 0;
@@ -321,22 +320,16 @@ void Venue::disponiAvvisoStackSPL()
     const QSize pieno(300, 52);
     const int W = venueMode ? m_Scoreboard2->width() : width();
     // Left of the level labels, as the title keeps.
-    const int destra = std::min(W - 2, toInt32Saturated(std::floor(colonnaLivelliSPL(W, kSplMinimo, kSplMassimo, true))) - 4);
-    QSize misura = pieno;
-    if (destra - 2 < pieno.width()) {
-        // As tall as its wrapped words need beside the sign (the panel's
-        // own margins: 22 pixels and a 40-pixel sign across, 8 down).
-        misura.setWidth(std::max(80, destra - 2));
-        QFont f;
-        f.setPixelSize(12);
-        const int alto = QFontMetrics(f)
-                             .boundingRect(QRect(0, 0, misura.width() - 62, 10000), Qt::TextWordWrap,
-                                           testoAvvisoStackSPL())
-                             .height();
-        misura.setHeight(std::max(pieno.height(), alto + 12));
-    }
+    const int livelli = toInt32Saturated(std::floor(colonnaLivelliSPL(W, kSplMinimo, kSplMassimo, true)));
+    const int destra = std::min(W - 2, livelli - 4);
+    // Narrower and taller where the strip leaves it less than its width.
+    const QSize misura = destra - 2 < pieno.width()
+                             ? artwork::warningPanelFit(testoAvvisoStackSPL(), destra - 2, pieno)
+                             : pieno;
     const int x = std::max(2, std::min(60, destra - misura.width()));
-    const int y = m_titoloSPL->isHidden() ? 20 : std::max(20, m_titoloSPL->geometry().bottom() + 5);
+    // Under the title wherever the title leaves its own row.
+    const bool titoloInAlto = m_titoloSPL->y() <= 2 && !m_titoloSPL->wordWrap();
+    const int y = titoloInAlto ? 20 : std::max(20, m_titoloSPL->geometry().bottom() + 5);
     if (m_SPLstackedWarning->pixmap().size() != misura)
         m_SPLstackedWarning->setPixmap(QPixmap::fromImage(artwork::warningPanel(testoAvvisoStackSPL(), misura)));
     m_SPLstackedWarning->setGeometry(QRect(QPoint(x, y), misura));

@@ -224,8 +224,9 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
             else
                 EXPECT_EQ(img, prima);
         }
-        // The page first reached in the default window prints the same: one
-        // first laid out in the wide window is not cut to it.
+        // The page first reached in the default window's page area (796 x
+        // 500) prints the same: one first laid out in the wide window is not
+        // cut to it.
         FormMDIControllo stretta;
         QWidget *paginaStretta = entra(stretta, QSize(796, 500));
         ASSERT_NE(paginaStretta, nullptr);
