@@ -187,6 +187,7 @@ void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
     }
     const double unitX = pic.width() - (venueMode ? 50 : 75);
     double fineUltima = -1e9; // right end of the last label written
+    const int spazio = PictureBox::textWidth(QStringLiteral(" "), 14);
     for (int i = 0; i <= n; ++i) {
         pic.setForeColor(r.grid);
         const double X = r.oX + i * r.sx * step;
@@ -199,7 +200,7 @@ void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
         const auto shown = etichettaText(label);
         const double largo = shown ? PictureBox::textWidth(*shown, 14) : 0;
         if (i > 0 && shown &&
-            (X - 5 + largo > unitX - 3 || X - 5 < fineUltima + PictureBox::textWidth(QStringLiteral(" "), 14)))
+            (X - 5 + largo > unitX - 3 || X - 5 < fineUltima + spazio))
             continue;
         scriviEtichetta(pic, label, X - 5, r.oY + 4, 14);
         if (shown)
@@ -272,7 +273,8 @@ void Venue::disponiTitoloSPL()
 {
     m_titoloSPL->setText(SPLdrawOFF ? QStringLiteral("- Site Configuration -")
                                     : QStringLiteral("- Site Configuration and MaxSPL vs Distance -"));
-    m_titoloSPL->setWordWrap(false);
+    if (m_titoloSPL->wordWrap())
+        m_titoloSPL->setWordWrap(false);
     m_titoloSPL->adjustSize();
     // Clear of the strip's level axis, which on the venue page stands under
     // distance 0 of the section, right of its usual place when the section
