@@ -82,13 +82,15 @@ QRectF riquadroTesto(QSize size, double s) { return QRectF(16 + s, 4, size.width
 QSize warningPanelFit(const QString &text, int largo, QSize minimo)
 {
     const QFontMetrics fm(faccia());
-    // The sign is at its largest in a panel as high as `minimo` or higher.
-    const int margini = int(std::ceil(22 + latoSegno(minimo)));
+    // What the text's box leaves of the width beside the sign, which is at
+    // its largest in a panel as high as `minimo` or higher.
+    const int margini = int(std::ceil(-riquadroTesto(QSize(0, minimo.height()), latoSegno(minimo)).width()));
     int parola = 0;
     for (const QString &w : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         parola = std::max(parola, fm.horizontalAdvance(w));
     const int w = std::max(largo, parola + margini + 1);
     const int alto = fm.boundingRect(QRect(0, 0, w - margini, 100000), Qt::TextWordWrap, text).height();
+    // The text's box is 8 pixels shorter than the panel; a few more spare.
     return {w, std::max(minimo.height(), alto + 8 + 4)};
 }
 
