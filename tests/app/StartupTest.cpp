@@ -13,6 +13,29 @@
 
 using namespace qlx;
 
+namespace {
+
+// Starts the program and lets the splash count down into it: the splash, and
+// the main window it opened (not `oltre`, one the test built itself).
+struct Ingresso {
+    QPointer<FormSplash> splash;
+    FormMDIControllo *mw = nullptr;
+};
+Ingresso entraDalloSplash(const QWidget *oltre = nullptr)
+{
+    Ingresso in{startProgram()};
+    if (!in.splash)
+        return in;
+    for (int i = 0; i < 4; ++i)
+        in.splash->clockTick();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *m = qobject_cast<FormMDIControllo *>(w); m && m != oltre)
+            in.mw = m;
+    return in;
+}
+
+} // namespace
+
 TEST(Startup, SplashCountsDownIntoTheMainWindowAndTheProjectDialog)
 {
     ScopedMessageRecorder msgs;
@@ -54,14 +77,7 @@ TEST(Startup, SplashCountsDownIntoTheMainWindowAndTheProjectDialog)
 TEST(Startup, TheHiddenSplashGoesWithTheStartsWindowsClosedUnpainted)
 {
     ScopedMessageRecorder msgs;
-    QPointer<FormSplash> splash = startProgram();
-    ASSERT_TRUE(splash);
-    for (int i = 0; i < 4; ++i)
-        splash->clockTick();
-    FormMDIControllo *mw = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<FormMDIControllo *>(w))
-            mw = m;
+    const auto [splash, mw] = entraDalloSplash();
     ASSERT_NE(mw, nullptr);
     ASSERT_NE(mw->projectInfo(), nullptr);
     delete mw->projectInfo(); // before any paint reaches it
@@ -114,14 +130,7 @@ TEST(Startup, TheSmallestMainWindowIsTheSameHoweverItWasReadied)
     QApplication::processEvents();
     const QSize piccola = allIngresso.minimumSize();
 
-    QPointer<FormSplash> splash = startProgram();
-    ASSERT_TRUE(splash);
-    for (int i = 0; i < 4; ++i)
-        splash->clockTick();
-    FormMDIControllo *avviata = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<FormMDIControllo *>(w); m && m != &allIngresso)
-            avviata = m;
+    FormMDIControllo *avviata = entraDalloSplash(&allIngresso).mw;
     ASSERT_NE(avviata, nullptr);
     QApplication::processEvents();
     EXPECT_EQ(avviata->minimumSize(), piccola);
