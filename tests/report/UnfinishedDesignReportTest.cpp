@@ -7,6 +7,8 @@
 #include "support/Shots.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "shell/AppInfo.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "rigging/FormArrayConfig.h"
@@ -18,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -102,6 +105,8 @@ protected:
         }
     }
 
+    void detto(const QString &motivo, const QString &nota, const QString &nome);
+
     QTemporaryDir dir;
 };
 
@@ -125,6 +130,34 @@ struct Inaccessibile {
 };
 
 const char *const kNotaIrraggiungibile = "Splays not computed: coverage target not reachable from this array height";
+const char *const kNotaSopra = "Splays not computed: coverage end above the array's top";
+
+// A KAR703-A of 8 over a seated floor that rises towards its back rows: the
+// floor typed flat, then raised, then the hang lowered to `basso`.
+void rakedManuale(FormVenue &v, const char *alto, const char *lunghezza, const char *fine, const char *inizio,
+                  const char *rialzo, const char *basso)
+{
+    v.SuspFLG_Manual->click();
+    digita(v.TEXT_manualH, QLatin1String(alto));
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    v.FLOORFlgSeated->click();
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    test::pick(v.ComboArrayNumber, QStringLiteral("8"));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    digita(v.TEXT_manualH, QLatin1String(basso));
+}
+void rakedAuto(FormVenue &v, const char *lunghezza, const char *fine, const char *inizio, const char *rialzo,
+               const char *massimo)
+{
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    v.FLOORFlgSeated->click();
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    test::pick(v.ComboArrayNumber, QStringLiteral("8"));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    digita(v.TextMS_P, QLatin1String(massimo));
+}
 
 const Inaccessibile kInaccessibili[] = {
     {"KAR705A_12_boxes",
@@ -155,6 +188,12 @@ const Inaccessibile kInaccessibili[] = {
          digita(v.TextSP_H1, QStringLiteral("2"));
      },
      mira::testi::kUnaCassa, "Splays not computed: one cabinet has no splay to share the coverage"},
+    // The far rows of a raked floor above the hang's top: a zone of some
+    // 27 degrees, not one a straight column covers.
+    {"KAR703A_Manual_H_under_the_back_rows_of_a_raked_floor", [](FormVenue &v) { rakedManuale(v, "9", "40", "30", "4", "8", "6"); },
+     mira::testi::kFineSopraArray, kNotaSopra},
+    {"KAR703A_Auto_H_under_the_back_rows_of_a_raked_floor", [](FormVenue &v) { rakedAuto(v, "40", "30", "4", "8", "6"); },
+     mira::testi::kFineSopraArray, kNotaSopra},
 };
 
 class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterface<Inaccessibile> {};
@@ -168,9 +207,15 @@ class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterf
 TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
 {
     GetParam().progetta(*venue);
-    const QString motivo = QString::fromLatin1(GetParam().motivo);
+    detto(QString::fromLatin1(GetParam().motivo), QString::fromLatin1(GetParam().nota),
+          QLatin1String(GetParam().nome));
+}
+
+// The venue banner gives `motivo`; the array page, the Report page, the
+// preview and the printed page say `nota` beside the splays, all 0.
+void UnfinishedDesign::detto(const QString &motivo, const QString &nota, const QString &nome)
+{
     ASSERT_TRUE(venue->WarningLabel->text().contains(motivo)) << venue->WarningLabel->text().toStdString();
-    const QString nota = QString::fromLatin1(GetParam().nota);
     const int n = mw.state().venue.numeroCasse;
 
     through({"Command2"});
@@ -179,7 +224,7 @@ TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
     for (int k = 2; k <= n; ++k)
         ASSERT_EQ(a->TEXTANG[size_t(k)]->text(), QStringLiteral("0")) << k;
     expectNote(a->notaSplay, a, nota);
-    test::shot(a, QStringLiteral("unaimed_array_%1").arg(QLatin1String(GetParam().nome)));
+    test::shot(a, QStringLiteral("unaimed_array_%1").arg(nome));
 
     through({"Command5", "Command4", "Command3"});
     FormStampa *p = preview();
@@ -193,7 +238,7 @@ TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
     EXPECT_GE(p->notaSplay->y(), griglia.y() + p->GrigliaOut->rowViewportPosition(righe - 1) +
                                      p->GrigliaOut->rowHeight(righe - 1));
     EXPECT_LE(p->notaSplay->geometry().bottom(), griglia.bottom());
-    test::shot(r, QStringLiteral("unaimed_report_%1").arg(QLatin1String(GetParam().nome)));
+    test::shot(r, QStringLiteral("unaimed_report_%1").arg(nome));
     // The mechanics' verdict: the flybar's green badge, or a stack's two.
     int esiti = !p->PictVERDE->isHidden() ? 1 : 0;
     if (const auto &v = mw.state().stack.verdetto)
@@ -388,3 +433,151 @@ TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
     }
 }
 
+
+// Readable texts in failure messages.
+static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+static std::ostream &operator<<(std::ostream &o, const QString &s) { return o << s.toStdString(); }
+
+namespace {
+
+// A design reached by a road, and a fresh program's straight way to the
+// same inputs, in metres or feet.
+struct Strada {
+    const char *nome;
+    bool piedi;
+    std::function<void(FormVenue &)> strada;
+    std::function<void(FormVenue &)> diretta;
+    QString motivo;
+    QString nota;
+};
+
+// A KAR705-A whose target is out of reach: the run turns the aiming variant
+// off for good.
+void irraggiungibile705(FormVenue &v, const char *massimo)
+{
+    test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
+    test::pick(v.ComboArrayNumber, QStringLiteral("12"));
+    digita(v.TextMS_P, QLatin1String(massimo));
+    ASSERT_FALSE(v.newALG->isChecked());
+}
+
+// A KAR705-A of 7 hung too low for the first rows of a steep floor.
+void troppoBasso705(FormVenue &v, const char *lunghezza, const char *rialzo, const char *fine, const char *inizio,
+                    const char *massimo)
+{
+    test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
+    test::pick(v.ComboArrayNumber, QStringLiteral("7"));
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    digita(v.TextMS_P, QLatin1String(massimo));
+}
+
+void PrintTo(const Strada &c, std::ostream *os) { *os << c.nome; }
+
+std::vector<Strada> strade()
+{
+    const QString sopra = QString::fromLatin1(mira::testi::kFineSopraArray);
+    const QString notaSopra = QString::fromLatin1(kNotaSopra);
+    const QString basso7 = mira::testi::troppoBasso(7);
+    const QString notaBasso7 =
+        QStringLiteral("Splays not computed: too low height for box 7; use less box or increase susp height");
+    return {
+        {"metres_raked_floor_after_Auto_H_and_back",
+         false,
+         [](FormVenue &v) {
+             rakedManuale(v, "9", "40", "30", "4", "8", "6");
+             v.SuspFLG_Auto->click();
+             v.SuspFLG_Manual->click();
+         },
+         [](FormVenue &v) { rakedManuale(v, "9", "40", "30", "4", "8", "6"); }, sopra, notaSopra},
+        {"feet_raked_floor_Manual_H", true, [](FormVenue &v) { rakedManuale(v, "30", "131", "98", "13", "26", "20"); },
+         [](FormVenue &v) { rakedManuale(v, "30", "131", "98", "13", "26", "20"); }, sopra, notaSopra},
+        {"feet_raked_floor_Auto_H", true, [](FormVenue &v) { rakedAuto(v, "131", "98", "13", "26", "20"); },
+         [](FormVenue &v) { rakedAuto(v, "131", "98", "13", "26", "20"); }, sopra, notaSopra},
+        {"metres_too_low_after_the_variant_went_off",
+         false,
+         [](FormVenue &v) {
+             irraggiungibile705(v, "6.7");
+             troppoBasso705(v, "85", "16", "20", "8", "6");
+         },
+         [](FormVenue &v) { troppoBasso705(v, "85", "16", "20", "8", "6"); }, basso7, notaBasso7},
+        {"feet_too_low_after_the_variant_went_off",
+         true,
+         [](FormVenue &v) {
+             irraggiungibile705(v, "22");
+             troppoBasso705(v, "278.87", "52.49", "65.62", "26.25", "19.69");
+         },
+         [](FormVenue &v) { troppoBasso705(v, "278.87", "52.49", "65.62", "26.25", "19.69"); }, basso7, notaBasso7},
+    };
+}
+
+// The unit in the program's setting before the main window reads it; the
+// setting found comes back afterwards.
+class UnitaDellaStrada {
+protected:
+    UnitaDellaStrada()
+        : file(QDir(programDir()).filePath(QStringLiteral("unit.ini"))),
+          prima(readTextLines(file).value_or(QStringList{QStringLiteral("1")}))
+    {
+        writeTextLines(file, {::testing::WithParamInterface<Strada>::GetParam().piedi ? QStringLiteral("2")
+                                                                                       : QStringLiteral("1")});
+    }
+    ~UnitaDellaStrada() { writeTextLines(file, prima); }
+    QString file;
+    QStringList prima;
+};
+
+class UnaimedByRoad : public UnitaDellaStrada, public UnfinishedDesign, public ::testing::WithParamInterface<Strada> {};
+
+// What the venue page and the state show of the splays.
+struct Visto {
+    std::vector<double> splay;
+    QString nota, banner, copertura;
+};
+
+Visto visto(const FormMDIControllo &w, const FormVenue &v)
+{
+    const ProjectState &s = w.state();
+    Visto r{{}, s.mira.notaSplay(), v.WarningLabel->text(), v.coverageAngle->text()};
+    for (int i = 2; i <= s.venue.numeroCasse; ++i)
+        r.splay.push_back(s.angoli.angoliOut[size_t(i)]);
+    return r;
+}
+
+} // namespace
+
+// Whatever road led to a design left unaimed, every page says so as a fresh
+// program given the same inputs does: the banner's reason, the splays at 0,
+// and the note beside them on the array page, the Report page, the preview
+// and the printed page.
+TEST_P(UnaimedByRoad, IsSaidAsAFreshProgramSaysIt)
+{
+    const Strada &c = GetParam();
+    ASSERT_EQ(mw.state().unita.inPiedi(), c.piedi);
+    Visto fresco;
+    {
+        FormMDIControllo w;
+        w.resize(1600, 1000);
+        w.show();
+        w.loadVenuePage();
+        auto *v = qobject_cast<FormVenue *>(w.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(v, nullptr);
+        c.diretta(*v);
+        fresco = visto(w, *v);
+    }
+    EXPECT_EQ(fresco.nota, c.nota) << fresco.banner;
+    EXPECT_TRUE(fresco.banner.contains(c.motivo)) << fresco.banner;
+
+    c.strada(*venue);
+    const Visto qui = visto(mw, *venue);
+    EXPECT_EQ(qui.splay, fresco.splay);
+    EXPECT_EQ(qui.nota, fresco.nota);
+    EXPECT_EQ(qui.banner, fresco.banner);
+    EXPECT_EQ(qui.copertura, QStringLiteral("cov.Angle"));
+    detto(c.motivo, c.nota, QLatin1String(c.nome));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UnaimedByRoad, ::testing::ValuesIn(strade()),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
