@@ -324,18 +324,17 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
     casi.push_back({"computed", sospeso(6, 10, 6, 45), std::nullopt, ""});
     // Seated rows rising 8 m over 40: the last ones sit above a 6 m hang's
     // top, where the top-height target reads 0 over a zone of some 27 degrees.
-    auto rialzato = [](catalogo::CodiceModello modello, int n, double h, double b, double c, double rialzo) {
-        ProjectState s = sospeso(n, h, b, c, modello);
+    auto rialzato = [] {
+        ProjectState s = sospeso(8, 6, 4, 30);
         s.venue.floorLunghezza = 40;
-        s.venue.floorAltezza = rialzo;
+        s.venue.floorAltezza = 8;
         s.venue.floorSeduto = true;
         return s;
     };
-    casi.push_back({"far rows above the top", rialzato(catalogo::Kar703, 8, 6, 4, 30, 8),
-                    QString::fromLatin1(testi::kFineSopraArray), "Splays not computed: coverage end above the array's top"});
+    casi.push_back({"far rows above the top", rialzato(), QString::fromLatin1(testi::kFineSopraArray),
+                    "Splays not computed: coverage end above the array's top"});
     // The bottom-height variant aims the same rows from the array's foot.
-    casi.push_back({"far rows above the top, bottom variant", rialzato(catalogo::Kar703, 8, 6, 4, 30, 8), std::nullopt,
-                    "", false});
+    casi.push_back({"far rows above the top, bottom variant", rialzato(), std::nullopt, "", false});
     {
         // Too low for the first rows: the bottom variant's KAR705-A
         // geometry comes to splays of -1, shown beside the warning.

@@ -13,14 +13,17 @@
 #include "report/FormStampa.h"
 #include "rigging/FormArrayConfig.h"
 #include "shell/ShellWidgets.h"
+#include "shell/ProjectFile.h"
 #include "aiming/AimingEngine.h"
 #include "mechanics/RiggingEngine.h"
 #include "reportrules/ReportRules.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -32,6 +35,9 @@
 #include <map>
 
 using namespace qlx;
+
+// Readable texts in failure messages.
+static std::ostream &operator<<(std::ostream &o, const QString &s) { return o << s.toStdString(); }
 
 namespace {
 
@@ -190,10 +196,10 @@ const Inaccessibile kInaccessibili[] = {
      mira::testi::kUnaCassa, "Splays not computed: one cabinet has no splay to share the coverage"},
     // The far rows of a raked floor above the hang's top: a zone of some
     // 27 degrees, not one a straight column covers.
-    {"KAR703A_Manual_H_under_the_back_rows_of_a_raked_floor", [](FormVenue &v) { rakedManuale(v, "9", "40", "30", "4", "8", "6"); },
-     mira::testi::kFineSopraArray, kNotaSopra},
-    {"KAR703A_Auto_H_under_the_back_rows_of_a_raked_floor", [](FormVenue &v) { rakedAuto(v, "40", "30", "4", "8", "6"); },
-     mira::testi::kFineSopraArray, kNotaSopra},
+    {"KAR703A_Manual_H_under_the_back_rows_of_a_raked_floor",
+     [](FormVenue &v) { rakedManuale(v, "9", "40", "30", "4", "8", "6"); }, mira::testi::kFineSopraArray, kNotaSopra},
+    {"KAR703A_Auto_H_under_the_back_rows_of_a_raked_floor",
+     [](FormVenue &v) { rakedAuto(v, "40", "30", "4", "8", "6"); }, mira::testi::kFineSopraArray, kNotaSopra},
 };
 
 class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterface<Inaccessibile> {};
@@ -433,11 +439,6 @@ TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
     }
 }
 
-
-// Readable texts in failure messages.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-static std::ostream &operator<<(std::ostream &o, const QString &s) { return o << s.toStdString(); }
-
 namespace {
 
 // A design reached by a road, and a fresh program's straight way to the
@@ -513,23 +514,28 @@ std::vector<Strada> strade()
     };
 }
 
-// The unit in the program's setting before the main window reads it; the
-// setting found comes back afterwards.
-class UnitaDellaStrada {
+// The case's unit in the program's setting before the main window reads
+// it; the setting found comes back afterwards.
+template <typename Caso>
+class UnitaDelCaso {
 protected:
-    UnitaDellaStrada()
-        : file(QDir(programDir()).filePath(QStringLiteral("unit.ini"))),
-          prima(readTextLines(file).value_or(QStringList{QStringLiteral("1")}))
+    UnitaDelCaso()
+        : m_unita(QDir(programDir()).filePath(QStringLiteral("unit.ini"))),
+          m_unitaPrima(readTextLines(m_unita).value_or(QStringList{QStringLiteral("1")}))
     {
-        writeTextLines(file, {::testing::WithParamInterface<Strada>::GetParam().piedi ? QStringLiteral("2")
+        writeTextLines(m_unita, {::testing::WithParamInterface<Caso>::GetParam().piedi ? QStringLiteral("2")
                                                                                        : QStringLiteral("1")});
     }
-    ~UnitaDellaStrada() { writeTextLines(file, prima); }
-    QString file;
-    QStringList prima;
+    ~UnitaDelCaso() { writeTextLines(m_unita, m_unitaPrima); }
+
+private:
+    QString m_unita;
+    QStringList m_unitaPrima;
 };
 
-class UnaimedByRoad : public UnitaDellaStrada, public UnfinishedDesign, public ::testing::WithParamInterface<Strada> {};
+class UnaimedByRoad : public UnitaDelCaso<Strada>,
+                      public UnfinishedDesign,
+                      public ::testing::WithParamInterface<Strada> {};
 
 // What the venue page and the state show of the splays.
 struct Visto {
@@ -567,17 +573,120 @@ TEST_P(UnaimedByRoad, IsSaidAsAFreshProgramSaysIt)
         c.diretta(*v);
         fresco = visto(w, *v);
     }
-    EXPECT_EQ(fresco.nota, c.nota) << fresco.banner;
+    EXPECT_EQ(fresco.nota.toStdString(), c.nota.toStdString()) << fresco.banner;
     EXPECT_TRUE(fresco.banner.contains(c.motivo)) << fresco.banner;
 
     c.strada(*venue);
     const Visto qui = visto(mw, *venue);
     EXPECT_EQ(qui.splay, fresco.splay);
-    EXPECT_EQ(qui.nota, fresco.nota);
-    EXPECT_EQ(qui.banner, fresco.banner);
-    EXPECT_EQ(qui.copertura, QStringLiteral("cov.Angle"));
+    EXPECT_EQ(qui.nota.toStdString(), fresco.nota.toStdString());
+    EXPECT_EQ(qui.banner.toStdString(), fresco.banner.toStdString());
+    EXPECT_EQ(qui.copertura.toStdString(), "cov.Angle");
     detto(c.motivo, c.nota, QLatin1String(c.nome));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, UnaimedByRoad, ::testing::ValuesIn(strade()),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+namespace {
+
+// A project whose opening lowers the Auto H height until the hang is too
+// low for its first rows, and a fresh program's typing of the same inputs
+// whose last entry does the same.
+struct Aperta {
+    const char *nome;
+    bool piedi;
+    std::map<int, const char *> voci; // project-file entries over the start project's
+    std::function<void(FormVenue &)> digitata;
+    int n;
+};
+
+void PrintTo(const Aperta &c, std::ostream *os) { *os << c.nome; }
+
+void abbassato703(FormVenue &v, const char *lunghezza, const char *rialzo, const char *inizio, const char *fine,
+                  const char *massimo)
+{
+    test::pick(v.ComboArrayModel, QStringLiteral("KAR703-A"));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    test::pick(v.ComboArrayNumber, QStringLiteral("14"));
+    digita(v.TextMS_P, QLatin1String(massimo));
+}
+
+const Aperta kAperte[] = {
+    {"metres", false, {{3, "40"}, {4, "10"}, {20, "5"}, {21, "38"}, {26, "8"}, {29, "KAR703-A"}, {30, "14"}},
+     [](FormVenue &v) { abbassato703(v, "40", "10", "5", "38", "8"); }, 14},
+    {"feet", true, {{3, "131"}, {4, "33"}, {20, "16"}, {21, "125"}, {26, "26"}, {29, "KAR703-A"}, {30, "14"}},
+     [](FormVenue &v) { abbassato703(v, "131", "33", "16", "125", "26"); }, 14},
+};
+
+class UnaimedOpened : public UnitaDelCaso<Aperta>,
+                      public UnfinishedDesign,
+                      public ::testing::WithParamInterface<Aperta> {};
+
+} // namespace
+
+// The height search's own message replaces the banner; the reason the
+// splays at the height it found were not computed stays said beside it, on
+// Open as when typed, as the other pages say it.
+TEST_P(UnaimedOpened, TheVenuePageSaysWhatThePagesSay)
+{
+    const Aperta &c = GetParam();
+    // A fresh program given the inputs, the height last.
+    Visto digitato;
+    QStringList voci = progetto::leggiProgetto([&] {
+                           QFile f(mw.startProjectPath());
+                           return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                       }())
+                           .voci;
+    {
+        FormMDIControllo w;
+        w.resize(1600, 1000);
+        w.show();
+        w.loadVenuePage();
+        auto *v = qobject_cast<FormVenue *>(w.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(v, nullptr);
+        c.digitata(*v);
+        digitato = visto(w, *v);
+        // The height boxes the road left alone, as that program holds them.
+        voci[25] = v->TextMT_H->text();
+        voci[28] = v->TEXT_manualH->text();
+    }
+    ASSERT_TRUE(digitato.banner.startsWith(QLatin1String("Flybar pin not available with original max system height")))
+        << digitato.banner;
+
+    // The same inputs from a file, in one recompute.
+    for (const auto &[i, t] : c.voci)
+        voci[i] = QLatin1String(t);
+    const QString file = dir.filePath(QStringLiteral("lowered.qlx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(progetto::scriviProgetto(voci));
+    }
+    DialogResponders risposte;
+    risposte.openFile = [&](const FileDialogRequest &) { return file; };
+    const DialogResponders prima = setDialogResponders(risposte);
+    recorder.clear();
+    mw.openProjectFile();
+    setDialogResponders(prima);
+    ASSERT_TRUE(recorder.texts().isEmpty()) << trace();
+    ASSERT_EQ(comboText(venue->ComboArrayModel), QStringLiteral("KAR703-A"));
+
+    const Visto aperto = visto(mw, *venue);
+    EXPECT_EQ(aperto.banner.toStdString(), digitato.banner.toStdString());
+    EXPECT_EQ(aperto.splay, digitato.splay);
+    const QString nota =
+        QStringLiteral("Splays not computed: too low height for box %1; use less box or increase susp height").arg(c.n);
+    EXPECT_EQ(digitato.nota.toStdString(), nota.toStdString());
+    EXPECT_EQ(aperto.nota.toStdString(), nota.toStdString());
+    EXPECT_TRUE(aperto.banner.contains(mira::testi::troppoBasso(c.n))) << aperto.banner;
+    through({"Command2"});
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    expectNote(mw.arrayPage()->notaSplay, mw.arrayPage(), nota);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, UnaimedOpened, ::testing::ValuesIn(kAperte),
                          [](const auto &caso) { return std::string(caso.param.nome); });
