@@ -268,8 +268,6 @@ private:
     void applicaEsito(const mira::EsitoCalcolo &e);
 
     ProjectState &m_state;
-    // The last aiming run's warning that its target was out of reach, if any.
-    QString m_mancaMira;
     QString m_programDir;
     bool m_loaded = false;
     bool m_unloading = false;

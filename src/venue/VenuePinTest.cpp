@@ -66,9 +66,10 @@ void FormVenue::foroTest()
         WarningLabel->setVisible(true);
         freccia->setVisible(false);
         timerOff();
-        // The height found still leaves the target out of reach: that stays said.
-        if (!m_mancaMira.isEmpty()) {
-            aggiungiWarning(m_mancaMira);
+        // The height found still leaves the splays uncomputed: that stays
+        // said, in the words the other pages give.
+        if (const auto &motivo = m_state.mira.splayNonCalcolati) {
+            aggiungiWarning(*motivo);
             timerOff();
         }
     }

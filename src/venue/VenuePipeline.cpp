@@ -96,10 +96,6 @@ void FormVenue::CalcolaArray()
     rig::lasciaScelteNonOfferte(m_state);
     syncPaginaMira();
     const mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
-    m_mancaMira.clear();
-    for (const mira::AvvisoBanner &a : esito.avvisi)
-        if (a.testo == QLatin1String(mira::testi::kTargetIrraggiungibile))
-            m_mancaMira = a.testo;
     applicaEsito(esito);
 }
 
