@@ -60,12 +60,14 @@ TEST_F(OpenAsTyped, AMetricDesignOpenedInFeetKeepsOnlyWhatThePageAcceptsTyped)
     ASSERT_EQ(recorder.texts().size(), 1) << recorder.texts().join(" | ").toStdString();
     EXPECT_EQ(recorder.texts()[0],
               "Project file " + QDir::toNativeSeparators(path("metric.qlx")) +
-                  ": 4 entries could not be applied and keep the default value:\n"
-                  "entry 20 (Coverage Area \"Begin\"): 3 ft, Value must be in range: [10,295]\n"
-                  "entry 25 (Auto H setting \"minTrim Height\"): 1 ft, Value must be in range: [3,131]\n"
-                  "entry 26 (Auto H setting \"MAX Susp.Point\"): 11 ft, Array's height too low: try increasing "
-                  "height or decreasing box number.\n"
-                  "entry 28 (Manual H setting \"Height\"): 9.25 ft, Value must be in range: [10,131]\n"
+                  ": 4 entries could not be applied; each is named with what its box holds now:\n"
+                  "entry 20 (Coverage Area \"Begin\", now 20 ft): 3 ft, Value must be in range: [10,295]\n"
+                  "entry 25 (Auto H setting \"minTrim Height\", now 3 ft): 1 ft, Value must be in range: [3,131]\n"
+                  "entry 26 (Auto H setting \"MAX Susp.Point\", now 21.52 ft): 11 ft, Array's height too low: try "
+                  "increasing height or decreasing box number.\n"
+                  // The height the mode hides must hang the count too, once the mode shows it.
+                  "entry 28 (Manual H setting \"Height\", now 30 ft): 9.25 ft, Value must be in range: [10,131] "
+                  "Array's height too low: try increasing height or decreasing box number.\n"
                   "A project file holds no unit: its lengths were read in feet, the unit set now.");
 
     // What the file could give, it gave, in feet; the rest is the fresh start's.
