@@ -247,9 +247,12 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
         soloRange(i);
     }
 
-    // The floor and the balconies against each other, in the file's order.
+    // The floor and the balconies against each other. The floor's rise goes
+    // first: a floor that cuts a balcony is refused there, and the flat floor
+    // of its default cuts none.
+    giudica(4, fotoVoci(voci, sepM, f));
     for (const CampoVenue &c : campiVenue())
-        if (c.lunghezza && c.voceProgetto >= 0 && c.voceProgetto < 20)
+        if (c.lunghezza && c.voceProgetto >= 0 && c.voceProgetto < 20 && c.voceProgetto != 4)
             giudica(c.voceProgetto, fotoVoci(voci, sepM, f));
 
     // Coverage: the end within the venue, the begin before the end.
