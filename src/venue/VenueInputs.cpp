@@ -246,8 +246,8 @@ void VenueInputs::incolla(QLineEdit *field)
     else
         dopo.insert(field->cursorPosition(), in);
     if (!ammesso || !parseNumber(dopo)) {
-        const QString m = qlx::controllaRange(QStringLiteral("?"), rangeDi(field), fattore()).messaggio;
-        messageBox(m.isEmpty() ? QStringLiteral("Insert a correct value!") : m);
+        const QStringList m = giudicaRange(field->objectName(), QStringLiteral("?"), foto()).messaggi;
+        messageBox(m.isEmpty() ? QStringLiteral("Insert a correct value!") : m.join(QLatin1Char(' ')));
         return;
     }
     const bool vuoto = field->text().isEmpty() || field->selectedText() == field->text();

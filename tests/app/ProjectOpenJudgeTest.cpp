@@ -243,6 +243,21 @@ TEST_F(OpenJudged, AnOpenedPageIsTheFreshPageForTheSameInputs)
              pickModel("KAR705-A");
              pickCount("8");
          }},
+        {"balcony 1 on, classic theatre",
+         [&] {
+             clicca(venue->FlagPlane1);
+             enter(venue->TextCOV_end, "30");
+             clicca(venue->Check_theater);
+         }},
+        {"balcony 2 on, KAR701-A flown with two KAR709-AS",
+         [&] {
+             clicca(venue->FlagPlane2);
+             pickModel("KAR701-A");
+             setComboText(venue->ComboSubModel2, "KAR709-AS");
+             venue->inputs->ComboSubModel2_Click();
+             setComboText(venue->ComboSubN, "2");
+             venue->inputs->ComboSubN_Click();
+         }},
         {"KAR701-A stacked on an inclined stage",
          [&] {
              pickModel("KAR701-A");
@@ -260,12 +275,18 @@ TEST_F(OpenJudged, AnOpenedPageIsTheFreshPageForTheSameInputs)
         QFile::remove(path("design.qlx"));
         ASSERT_TRUE(saveAs(path("design.qlx")));
 
-        // Opened over a program that showed another design.
-        start();
-        open(path("design.qlx"));
-        ASSERT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
-        const QStringList aperta = paginaVista(*venue);
-        for (int i = 0; i < fresca.size(); ++i)
-            EXPECT_EQ(aperta.value(i), fresca[i]);
+        // Opened over a fresh program, and over one that showed a flown
+        // design with its height set by hand.
+        for (const bool manuale : {false, true}) {
+            SCOPED_TRACE(manuale ? "over Manual H" : "over a fresh page");
+            start();
+            if (manuale)
+                clicca(venue->SuspFLG_Manual);
+            open(path("design.qlx"));
+            ASSERT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+            const QStringList aperta = paginaVista(*venue);
+            for (int i = 0; i < fresca.size(); ++i)
+                EXPECT_EQ(aperta.value(i), fresca[i]);
+        }
     }
 }

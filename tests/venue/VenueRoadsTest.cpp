@@ -231,6 +231,25 @@ TEST_F(VenueRoads, AModelOrInstallationChangeShowsACountTheHeightsHang)
     EXPECT_TRUE(againTyped(page->TextMS_P).isEmpty());
 }
 
+// The Auto H search lowers the maximum suspension point while the flybar pin
+// does not fit; the box then shows the height found, which must be one it
+// takes typed with the count hung from it. 18 KAR705-A from 8 m leave 82 cm
+// below them; from 7.5 m they would leave 32.
+TEST_F(VenueRoads, TheHeightSearchStopsAtAHeightItsBoxTakesTyped)
+{
+    for (const char *unit : {"1", "2"}) {
+        SCOPED_TRACE(unit);
+        start(unit);
+        pick(page->ComboArrayModel, "KAR705-A");
+        type(page->TextMS_P, QLatin1String(unit) == QLatin1String("2") ? "26" : "8");
+        pick(page->ComboArrayNumber, "18");
+        ASSERT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+        ASSERT_EQ(state.venue.numeroCasse, 18);
+        EXPECT_TRUE(againTyped(page->TextMS_P).isEmpty()) << page->TextMS_P->text().toStdString();
+        EXPECT_GE(state.venue.puntoSospMax, 7.9);
+    }
+}
+
 // The balconies against the floor and each other, on every road that moves
 // either: the floor's length changes its slope, and a balcony switched on
 // comes in with its boxes as they stand.
