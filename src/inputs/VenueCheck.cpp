@@ -11,22 +11,11 @@ namespace {
 const QLatin1String kLunghezza("TextFL_lenght"), kAltezza("TextFL_height"), kInizio("TextCOV_begin"),
     kFine("TextCOV_end"), kSospMax("TextMS_P"), kManuale("TEXT_manualH"), kAngolo("ComboTextStageAngle");
 
-// A box of a balcony: which plane, and the state member it is.
-struct CampoPiano {
-    int piano = 0;
-    double DatiVenue::*membro = nullptr;
-    bool lunghezza = false; // crossing checked only once its range held
-};
-
-std::optional<CampoPiano> campoPiano(const QString &campo)
+// A box of a balcony (lengths, heights, elevations, distances).
+bool diPiano(const QString &campo)
 {
     const CampoVenue *c = campoVenue(campo.toLatin1().constData());
-    if (!c || !c->lunghezza)
-        return std::nullopt;
-    if (c->cattura != QuandoCattura::Piano1 && c->cattura != QuandoCattura::Piano2)
-        return std::nullopt;
-    return CampoPiano{c->cattura == QuandoCattura::Piano1 ? 1 : 2, c->lunghezza,
-                      campo.endsWith(QLatin1String("_lenght"))};
+    return c && c->lunghezza && (c->cattura == QuandoCattura::Piano1 || c->cattura == QuandoCattura::Piano2);
 }
 
 // The floor and balconies of the page in metres, with one box's value in
@@ -128,8 +117,9 @@ GiudizioVoce giudicaVoce(const QString &campo, const QString &testo, const FotoV
             rifiuta(g, e.messaggio);
         return g;
     }
-    if (const auto p = campoPiano(campo)) {
-        if (!g.ok && p->lunghezza)
+    if (diPiano(campo)) {
+        // A balcony's length is set against the others only once its range held.
+        if (!g.ok && campo.endsWith(QLatin1String("_lenght")))
             return g;
         const ProjectState s = conPiani(f, campo, v);
         mira::PaginaMira pagina;

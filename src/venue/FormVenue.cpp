@@ -304,7 +304,9 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
             const QString p = QStringLiteral("PL%1").arg(n);
             auto *nameBox = new QVBoxLayout;
             nameBox->setSpacing(0);
-            const auto nome = [&p](const char *resto) { return (QStringLiteral("Text") + p + QLatin1String(resto)).toLatin1(); };
+            const auto didascaliaPiano = [&p](const char *resto) {
+                return didascalia((QStringLiteral("Text") + p + QLatin1String(resto)).toLatin1().constData());
+            };
             flag = makeCheck(FrameVenue, QStringLiteral("FlagPlane%1").arg(n).toLatin1().constData(), false);
             QFont f = flag->font();
             f.setBold(true);
@@ -316,8 +318,8 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
             hgt = makeField(FrameVenue, QStringLiteral("Text%1_height").arg(p));
             elev = makeField(FrameVenue, QStringLiteral("Text%1_ELEV").arg(p));
             dist = makeField(FrameVenue, QStringLiteral("Text%1_DIST").arg(p));
-            const QStringList caps{didascalia(nome("_lenght").constData()), didascalia(nome("_height").constData()),
-                                   didascalia(nome("_ELEV").constData()), didascalia(nome("_DIST").constData())};
+            const QStringList caps{didascaliaPiano("_lenght"), didascaliaPiano("_height"), didascaliaPiano("_ELEV"),
+                                   didascaliaPiano("_DIST")};
             QLineEdit *boxes[] = {len, hgt, elev, dist};
             for (int i = 0; i < 4; ++i) {
                 g->addWidget(captionedLength(FrameVenue, firstLabel + i, caps[i], boxes[i]), row, 1 + i);
