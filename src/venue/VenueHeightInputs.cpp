@@ -121,6 +121,11 @@ void VenueInputs::SuspFLG_Auto_Click()
     opzioniAltezza(autoH);
     imposta(m_p.SuspFLG_Manual, !autoH);
     m_s.venue.flagAutoH = autoH;
+    // The automatic mode keeps its own height in the state's suspension
+    // height; the manual box comes into force with what it shows, so that
+    // neither a refusal nor an undo puts the automatic figure into it.
+    if (!autoH && m_s.venue.flagSospeso)
+        m_s.venue.altezzaSospensione = valore(m_p.TEXT_manualH) / fattore();
 }
 
 void VenueInputs::SuspFLG_Manual_Click()

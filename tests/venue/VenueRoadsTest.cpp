@@ -168,6 +168,28 @@ TEST_F(VenueRoads, TheModeSwitchRefusesAHeightThatCannotHangTheCountOnShow)
     }
 }
 
+// The suspension height the aiming reads follows the automatic box while
+// Auto H is on (its point less the flybar); the manual box comes into force
+// with its own height, and a manual height refused puts that one back.
+TEST_F(VenueRoads, ARefusedManualHeightPutsBackTheManualBoxsOwnHeight)
+{
+    for (const char *unit : {"1", "2"}) {
+        SCOPED_TRACE(unit);
+        start(unit);
+        const bool piedi = QLatin1String(unit) == QLatin1String("2");
+        type(page->TextMS_P, piedi ? "12" : "3.5");
+        const QString manuale = page->TEXT_manualH->text();
+        click(page->SuspFLG_Manual);
+        recorder.clear();
+        type(page->TEXT_manualH, "2");
+        EXPECT_EQ(recorder.texts(), QStringList({piedi ? QStringLiteral("Value must be in range: [10,131]")
+                                                       : QStringLiteral("Value must be in range: [3,40]"),
+                                                 kTooLow}));
+        EXPECT_EQ(page->TEXT_manualH->text(), manuale);
+        EXPECT_TRUE(againTyped(page->TEXT_manualH).isEmpty());
+    }
+}
+
 // A model or an installation change brings the list's first count: where the
 // heights cannot hang it, the page shows the largest count below it that
 // they do, so the height in force is still one its box takes typed; where
