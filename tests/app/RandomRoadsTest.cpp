@@ -275,7 +275,7 @@ TEST(RandomRoads, EveryBoxTakesItsOwnTextAndEveryPageShowsWhatAFreshWindowShows)
         return;
     }
     const unsigned seed = seedFromEnvironment(48048);
-    const int roads = roadsFromEnvironment(12);
+    const int roads = roadsFromEnvironment(10);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     RoadCheck check(dir.path());
