@@ -86,6 +86,12 @@ const NamedRoad kRoads[] = {
     {"StackTotalWhileTheStageBoxIsEdited",
      "feet: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextSP_H1 1 none; pick ComboSubModel MZB604-A"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
+    {"SubwooferOfTheLastStackAfterOpen",
+     "metres: tick ArrayFLG_STACK; save; pick ComboSubModel2 KAB406-A; page ARRAY; page MECHANICS; page ARRAY; "
+     "page GEOMETRY; open"},
+    {"SplPageOfTheLastModelAfterTheLogo",
+     "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
+     "page PROCESSOR; page SPL"},
 };
 
 // A row by its name in a failure's title.
