@@ -141,7 +141,8 @@ private:
         if (boxes.isEmpty())
             return std::nullopt;
         const QString box = any(boxes);
-        const int k = below(100);
+        // A road does not end in the middle of an edit: its last box is confirmed or left.
+        const int k = below(m_left > 0 ? 100 : 94);
         const char *key = k < 62 ? "enter" : k < 84 ? "tab" : k < 94 ? "esc" : "none";
         return Step{QStringLiteral("type"), box, numberFor(mw, box), QLatin1String(key)};
     }

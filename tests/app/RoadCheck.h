@@ -22,6 +22,7 @@
 #include "support/DesignInputs.h"
 #include "support/PageWalk.h"
 #include "support/Road.h"
+#include "venue/VenueInputs.h"
 
 #include <QTemporaryDir>
 
@@ -103,7 +104,8 @@ inline void retypeEveryBox(FormMDIControllo &mw, RoadDriver &driver, RoadMessage
         if (c.tipo != TipoCampo::Numero || !userEntry(c))
             continue;
         auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
-        if (!usable(box) || box->isReadOnly())
+        // A box whose typing waits for its check is still being edited: it holds no text of its own yet.
+        if (!usable(box) || box->isReadOnly() || !venue->inputs->confermato(box))
             continue;
         const QString own = box->text();
         const int mark = int(m.texts().size());

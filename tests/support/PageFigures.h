@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -100,6 +101,7 @@ inline Figures figuresOf(const QWidget *page, const QString &name)
             blinking = blinking || t->isActive();
         }
     const QWidget *focus = QApplication::focusWidget();
+    QHash<QString, int> seen; // a name given twice on a page: "#2" for the second
     for (const QWidget *w : page->findChildren<QWidget *>()) {
         const QString on = w->objectName();
         if (on.isEmpty() || on.startsWith(QLatin1String("qt_")))
@@ -107,7 +109,9 @@ inline Figures figuresOf(const QWidget *page, const QString &name)
         // The blinking arrow: its timer tells that it blinks.
         if (blinking && on == QLatin1String("freccia"))
             continue;
-        const QString k = name + QLatin1Char('/') + on + QLatin1Char('.');
+        const int n = ++seen[on];
+        const QString k = name + QLatin1Char('/') + on + (n > 1 ? QStringLiteral("#%1").arg(n) : QString()) +
+                          QLatin1Char('.');
         const bool shown = w->isVisibleTo(page);
         f.insert(k + QStringLiteral("shown"), shown ? QStringLiteral("1") : QStringLiteral("0"));
         if (!shown)

@@ -261,6 +261,8 @@ public:
             const int i = c->findText(s.text);
             if (i < 0)
                 return false;
+            // The click that opens the list takes the focus first, as from any box being edited.
+            c->setFocus(Qt::MouseFocusReason);
             c->setCurrentIndex(i);
             emit c->activated(i);
             done = true;
