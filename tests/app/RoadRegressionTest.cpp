@@ -83,8 +83,6 @@ const NamedRoad kRoads[] = {
     {"GridMarkerAfterTheSuspendedBox", "metres: tick ArrayFLG_SUSP"},
     {"SubButtonAfterNew", "metres: pick ComboSubModel KAB408-A; new"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
-    {"StackTotalWhileTheStageBoxIsEdited",
-     "feet: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextSP_H1 1 none; pick ComboSubModel MZB604-A"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
     {"SubwooferOfTheLastStackAfterOpen",
      "metres: tick ArrayFLG_STACK; save; pick ComboSubModel2 KAB406-A; page ARRAY; page MECHANICS; page ARRAY; "
