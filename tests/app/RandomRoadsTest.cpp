@@ -297,6 +297,8 @@ TEST(RandomRoads, EveryBoxTakesItsOwnTextAndEveryPageShowsWhatAFreshWindowShows)
             road.steps << Step{QStringLiteral("tick"), QStringLiteral("ArrayFLG_STACK"), {}, {}};
         const RoadReport r = check.run(road, std::ref(maker));
         Road asRun{road.feet, r.ran};
-        EXPECT_TRUE(r.ok()) << "seed " << seed << ", road " << i << "\n" << describe(r, asRun).toStdString();
+        EXPECT_TRUE(r.ok()) << "seed " << seed << ", road " << i << " (QLX_ROAD_SEED=" << seed << " QLX_ROAD=" << i
+                            << " runs it again)\n"
+                            << describe(r, asRun).toStdString();
     }
 }
