@@ -60,6 +60,8 @@ const NamedRoad kRoads[] = {
     {"StackSplaysOnAFlownDesignAfterTheLogo", "metres: tick ArrayFLG_STACK; page PROCESSOR; logo; tick ArrayFLG_SUSP"},
     {"HeightModeSwitchKeepsTheOtherModesDesign",
      "metres: tick SuspFLG_Manual; type TEXT_manualH 15 enter; tick SuspFLG_Auto"},
+    {"ManualHeightTickedUnderADesignThatCannotBeAimed",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; tick SuspFLG_Manual"},
     {"FlownWarningStaysOnTheStack",
      "metres: pick ComboArrayNumber 8; type TextMS_P 12 enter; type TextCOV_end 40 enter; type TextCOV_begin 8 enter; "
      "page ARRAY; tick ArrayFlgREAR; page GEOMETRY; tick ArrayFLG_STACK; pick ComboArrayNumber 4"},
@@ -68,6 +70,8 @@ const NamedRoad kRoads[] = {
     {"PinWarningOfTheLastDesign",
      "metres: pick ComboArrayModel KAR705-A; type TextCOV_end 25.06 tab; page ARRAY; logo; pick ComboArrayNumber 20"},
     {"AimingAfterNew", "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; new"},
+    {"AimingAfterAnUnreachableTarget",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; pick ComboArrayNumber 5"},
     {"BannerAfterOpen",
      "metres: type TextFL_height 26.3 enter; pick ComboArrayModel KAR705-A; type TextMS_P 16.7 tab; "
      "pick ComboArrayNumber 20; save; open"},
