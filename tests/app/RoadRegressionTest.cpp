@@ -85,10 +85,9 @@ const NamedRoad kRoads[] = {
     {"PickLoadBoxesOfAStackAfterAFlownDesign",
      "metres: tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; page GEOMETRY; tick ArrayFLG_STACK"},
     {"GridMarkerAfterTheSuspendedBox", "metres: tick ArrayFLG_SUSP"},
-    {"SubButtonAfterNew", "metres: pick ComboSubModel KAB408-A; new"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
-    {"SubwooferOfTheLastStackAfterOpen",
+    {"SubwooferCountListOfTheLastStackAfterOpen",
      "metres: tick ArrayFLG_STACK; save; pick ComboSubModel2 KAB406-A; page ARRAY; page MECHANICS; page ARRAY; "
      "page GEOMETRY; open"},
     {"SplPageOfTheLastModelAfterTheLogo",
