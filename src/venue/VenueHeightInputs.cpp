@@ -126,6 +126,11 @@ void VenueInputs::SuspFLG_Auto_Click()
     // neither a refusal nor an undo puts the automatic figure into it.
     if (!autoH && m_s.venue.flagSospeso)
         m_s.venue.altezzaSospensione = valore(m_p.TEXT_manualH) / fattore();
+    // The pages go on with the mode now in force, not with the design the
+    // other mode's height gave. A project being opened recomputes once at
+    // its end (ricalcola waits for it).
+    if (m_s.venue.flagSospeso)
+        m_p.ricalcola();
 }
 
 void VenueInputs::SuspFLG_Manual_Click()

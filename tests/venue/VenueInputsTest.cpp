@@ -1273,14 +1273,14 @@ TEST_F(VenueInputsTest, HeightModeEngineUseAndStageAngle)
     EXPECT_TRUE(page->manualOptions->isVisibleTo(page.get()));
     EXPECT_FALSE(page->autoOptions->isVisibleTo(page.get()));
     EXPECT_FALSE(state.venue.flagAutoH);
-    EXPECT_EQ(recomputes, before); // the new mode waits for the next height entry
+    EXPECT_EQ(recomputes, before + 1); // the new mode's height comes into force at once, once
     click(page->SuspFLG_Auto);
     EXPECT_TRUE(page->autoOptions->isVisibleTo(page.get()));
     EXPECT_TRUE(state.venue.flagAutoH);
     EXPECT_EQ(page->ultimaModifica.modOggetto, page->SuspFLG_Auto);
     EXPECT_EQ(page->ultimaModifica.modProprieta, "Value");
     EXPECT_EQ(page->ultimaModifica.modValRipristino, "False");
-    EXPECT_EQ(recomputes, before);
+    EXPECT_EQ(recomputes, before + 2);
 
     click(page->SubFLG_inD);
     EXPECT_FALSE(page->SubFLG_outD->isChecked());
