@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -464,7 +465,16 @@ private:
     // The sagitta the last prediction was given (Delta, before a Draw
     // replaced it with the cabinet height).
     double m_deltaPredizione = 0;
+    // SPLNEW's steps: the prediction computed (VenueSpl.cpp), kept where a
+    // resize must draw it again, and drawn.
+    struct PredizioneDisegnata;
     void predici(bool ini);
+    PredizioneDisegnata calcolaPredizione(bool ini);
+    void disegnaPredizione(const PredizioneDisegnata &d);
+    // The SPL page's plot as last drawn, which a resize lays out again at
+    // the new size without computing; none once the control draws a section
+    // (or the venue page's strip, which follows its section).
+    std::shared_ptr<const PredizioneDisegnata> m_predizioneTenuta;
 
     // Child controls.
     PictureBox *m_Scoreboard = nullptr;

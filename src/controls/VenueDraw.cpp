@@ -508,16 +508,19 @@ void Venue::arrayBlock(const SectionFrame &fr)
 
 // ------------------------------------------------------ Draw
 
-// VenueSpl.cpp: the control shows a section now, no plot to draw again.
-void dimenticaPredizione(const Venue *venue);
-
 void Venue::Draw()
 {
     m_Scoreboard2->setVisible(!SPLdrawOFF);
     setGFattFTm(fattFTm);
     nascondiSceltaSfondo();
     m_drawnSize = size();
-    dimenticaPredizione(this);
+    // The control shows a section now: no plot to draw again, and none of a
+    // plot's captions (the venue page's next prediction places its strip's
+    // own again).
+    m_predizioneTenuta.reset();
+    for (QWidget *w : {static_cast<QWidget *>(m_titoloSPL), static_cast<QWidget *>(m_SPLstackedWarning),
+                       m_VENUEstackedWarning})
+        w->hide();
     if (m_Lenght1 == 0)
         return;
 
@@ -573,6 +576,9 @@ void Venue::disponiTavoleSezione()
         m_Scoreboard2->setBackColor(0xFFFFFF);
     }
     m_Scoreboard->setFontTransparent(false);
+    // The SPL page's site view leaves its pen dotted: the section's lines
+    // are solid.
+    m_Scoreboard->setDrawStyle(0);
 }
 
 SectionInput Venue::ingressoSezione() const

@@ -540,6 +540,43 @@ TEST(VenueSpl, TheChartsTopLabelAndUnitStandInsideThePicture)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// The control that drew the SPL page's plot then draws a section (the
+// spiral model's page after another model's): the section and the strip
+// under it are those of a control that never drew a plot, with no chart
+// title and no stacked array's warning left over.
+TEST(VenueSpl, ASectionAfterAPlotIsDrawnAsOnAFreshControl)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    struct Case {
+        const char *name;
+        int boxes;
+        bool flown;
+    };
+    for (const Case &c : {Case{"after eight flown boxes", 8, true}, Case{"after six stacked boxes", 6, false}}) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feed(v, c.boxes, c.flown);
+        v.SPLNEW(true);
+        ASSERT_FALSE(v.titoloSPL()->isHidden());
+        ASSERT_EQ(v.splStackedWarning()->isHidden(), c.flown);
+        qlx::test::feedSection(v, /*spl=*/true);
+        v.setProperty("SPLdrawOFF", false);
+        v.Draw();
+
+        Venue fresh;
+        fresh.resize(v.size());
+        qlx::test::feedSection(fresh, /*spl=*/true);
+        fresh.setProperty("SPLdrawOFF", false);
+        fresh.Draw();
+        EXPECT_EQ(v.scoreboard()->image(), fresh.scoreboard()->image());
+        EXPECT_EQ(v.scoreboard2()->image(), fresh.scoreboard2()->image());
+        for (const QWidget *w : {static_cast<QWidget *>(v.titoloSPL()), v.splStackedWarning(), v.venueStackedWarning()})
+            EXPECT_FALSE(w->isVisibleTo(&v)) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 // The program and the control library share one platform layer: a message the
 // library raises reaches the responder the program installed, and the
 // library carries no copy of the layer's entries.
