@@ -680,23 +680,25 @@ int Venue::passoScalaAltezze(const SectionFrame &fr)
 std::pair<double, double> Venue::ingombroScalaDestra(const SectionFrame &fr) const
 {
     // The widest number as printed (in feet a height takes more digits),
-    // without the blank the level legend's numbers end with.
-    const auto larghezza = [](const QString &testo) {
-        const std::optional<QString> t = etichettaText(testo);
-        return t ? PictureBox::textWidth(t->trimmed(), 12) : 0;
+    // without the blank the level legend's numbers end with: in the labels'
+    // fixed-pitch face, the one of most characters.
+    QString piuLunga;
+    const auto candidata = [&piuLunga](const QString &testo) {
+        if (const std::optional<QString> t = etichettaText(testo); t && t->trimmed().size() > piuLunga.size())
+            piuLunga = t->trimmed();
     };
-    int largo = 0;
     if (!m_SPL) {
         // The numbers stand 5 pixels right of the scale's line.
         const int step = passoScalaAltezze(fr);
         for (int v = 0; v <= fr.T; v += step)
-            largo = std::max(largo, larghezza(QString::number(v)));
-        return {kScaleBeyondEnd, 5.0 + largo};
+            candidata(QString::number(v));
+        return {kScaleBeyondEnd, 5.0 + PictureBox::textWidth(piuLunga, 12)};
     }
     // The legend's numbers stand 7 pixels right of its bar's right edge,
     // which lies on a whole pixel: half a pixel more where they must move.
     for (const LegendTick &t : legendTicks(float(fr.H - 100), m_livelloMinScala, float(m_MaxdB)))
-        largo = std::max(largo, larghezza(t.label));
+        candidata(t.label);
+    const int largo = PictureBox::textWidth(piuLunga, 12);
     if (largo == 0 || rnd(fr.x(fr.L + kLegendaOltreFine)) + 7 + largo <= fr.W)
         return {kLegendaOltreFine, 0.0};
     return {kLegendaOltreFine, 7.5 + largo};
