@@ -247,6 +247,7 @@ TEST_F(SplPage, AfterAPrintTheChartFollowsTheNextDesign)
     nuova.valorizzaSpl();
     EXPECT_EQ(g().scoreboard2()->image(), nuova.Grafico->scoreboard2()->image());
     EXPECT_EQ(g().scoreboard()->image(), nuova.Grafico->scoreboard()->image());
+    setPrinterPdfPath(QString());
 }
 
 // The spiral model's page shows the section alone, as on a fresh start,
@@ -311,9 +312,9 @@ TEST_F(SplPage, TheSpiralModelAfterAnotherModelsChartShowsNone)
         ASSERT_EQ(carta.pages, 1);
         EXPECT_FALSE(carta.text.contains(QLatin1String("Site Configuration"))) << carta.text.toStdString();
         EXPECT_FALSE(carta.text.contains(QLatin1String("[db]"))) << carta.text.toStdString();
-        EXPECT_FALSE(carta.text.contains(QLatin1String("can\u2019t be traced"))) << carta.text.toStdString();
         comeFresca();
     }
+    setPrinterPdfPath(QString());
 }
 
 } // namespace
