@@ -32,6 +32,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace qlx {
@@ -254,7 +255,7 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
         return;
     const bool sospeso = voci[22] == QLatin1String("1") || modello->codice == catalogo::Kar705;
     const bool autoH = voci[27] != QLatin1String("1");
-    const int n = static_cast<int>(roundHalfEven(numero(30).value_or(0.0), 0));
+    const int n = toInt32Saturated(numero(30).value_or(0.0));
     const auto altezza = [&](int i, bool inUso, bool sottraiOffset) {
         if (gia.contains(i))
             return;

@@ -38,8 +38,7 @@ std::optional<LimitiRange> leggiRange(const QString &range)
 
 QString formattaLimite(double n)
 {
-    const double r = roundHalfEven(n, 0);
-    const QString s = QString::number(static_cast<long long>(r));
+    const QString s = QString::number(toInt32Saturated(n));
     return s.size() >= 3 ? s : s.rightJustified(3, QLatin1Char(' '));
 }
 
@@ -52,7 +51,9 @@ int limiteVisualizzato(int limiteMetri, double fattoreLunghezza)
 {
     if (fattoreLunghezza == 1.0)
         return limiteMetri;
-    return static_cast<int>(roundHalfEven(limiteMetri * fattoreLunghezza, 0));
+    // A bound of a few hundred million metres is no venue's, but in feet it
+    // would pass what an int holds: it holds the largest one instead.
+    return toInt32Saturated(limiteMetri * fattoreLunghezza);
 }
 
 QString messaggioRange(int min, int max)
@@ -158,7 +159,7 @@ EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const
                              double fattoreLunghezza)
 {
     const double b = inizioCopertura;
-    const int mn = static_cast<int>(roundHalfEven((b + 1) / fattoreLunghezza, 0));
+    const int mn = toInt32Saturated((b + 1) / fattoreLunghezza);
     int mx = leggiRange(rangePiano).value_or(LimitiRange{0, 80}).max;
     mx = std::max(mx, mn); // an empty range would refuse every distance
     EsitoSpintaPiano s;

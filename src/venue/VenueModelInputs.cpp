@@ -221,7 +221,7 @@ void VenueInputs::aggiornaNumeriSub()
 
 void VenueInputs::segnaGrid()
 {
-    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
+    const int n = conteggio(comboText(m_p.ComboArrayNumber));
     mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
 }
 
@@ -348,7 +348,7 @@ void VenueInputs::ArrayFLG_STACK_Click()
         m_p.FrameStageAngle->show();
         m_p.TextStageAngle->setText(QStringLiteral("0"));
         m_s.venue.angoloStage = 0;
-        mostraGrid(static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0)) - 1);
+        mostraGrid(conteggio(comboText(m_p.ComboArrayNumber)) - 1);
     } else {
         imposta(m_p.ArrayFLG_SUSP, true);
         modoInstallazione(true);

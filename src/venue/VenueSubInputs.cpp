@@ -108,7 +108,7 @@ void VenueInputs::ComboSubModel_Click()
     // A free-standing pick never flies a subwoofer.
     m_p.abilita(m_p.SuspSUBNo, false);
     m_p.abilita(m_p.SuspSUBYes, false);
-    const int c = static_cast<int>(parseNumber(comboText(m_p.ComboSubNumber)).value_or(0.0));
+    const int c = conteggio(comboText(m_p.ComboSubNumber));
     m_s.sub.numSubFree = c;
     if (modello == kNoSub)
         m_s.sub.numSubFree = 0;
@@ -131,7 +131,7 @@ void VenueInputs::ComboSubNumber_Click()
     const QString modello = comboText(m_p.ComboSubModel);
     const QString testo = comboText(m_p.ComboSubNumber);
     if (modello != kNoSub) {
-        m_s.sub.numSubFree = static_cast<int>(parseNumber(testo).value_or(0.0));
+        m_s.sub.numSubFree = conteggio(testo);
         impostaS10freeN(m_s.sub.numSubFree);
         m_p.Grafico->setProperty("SUBfreeType", modello);
         report({.subRecap = modello + QStringLiteral(" free/floor num:"), .freeSubN = testo});
@@ -216,7 +216,7 @@ void VenueInputs::ComboSubN_Click()
     }
     const QString testo = comboText(m_p.ComboSubN);
     const auto numero = parseNumber(testo);
-    const int n = static_cast<int>(numero.value_or(0.0));
+    const int n = conteggio(testo);
     if (m_s.venue.flagSospeso) {
         const int N = numeroCasseScelto();
         const bool rifiuta = N > 10 || (testo != QLatin1String("--") && (!numero || n > limiteSubSospesi(N)));
@@ -238,7 +238,7 @@ void VenueInputs::ComboSubN_Click()
             reportSubSospesi(catalogo::nomeSub(catalogo::Kar709), QString::number(m_s.venue.numSubSospesi));
         } else {
             messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
-            m_s.venue.numSubSospesi = static_cast<int>(parseNumber(m_s.ingressiVenue.subNumero).value_or(0.0));
+            m_s.venue.numSubSospesi = conteggio(m_s.ingressiVenue.subNumero);
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "inputs/VenueRules.h"
 
 #include <QLocale>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -85,6 +86,27 @@ TEST(VenueRules, CoverageRangeFollowsTheFarthestActiveSurface)
     EXPECT_EQ(e.rangeFine, QStringLiteral("  8- 60"));
     ASSERT_TRUE(e.fineTagliata);
     EXPECT_EQ(*e.fineTagliata, 197);
+}
+
+// A number no venue holds (a text no check has passed, a project file's
+// entry) never turns a bound into a wrapped int: 2^31 ft of floor would
+// clip the end to -2147483648 and show "[26,-2147483648]".
+TEST(VenueRules, BoundsHoldWhateverNumberTheyComeFrom)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const PianoCampi off;
+    const EsitoCopertura e = aggiornaRangeCopertura(2147483648.0, off, off, 148, QStringLiteral("  8- 60"), kFt);
+    EXPECT_FALSE(e.fineTagliata);
+    EXPECT_EQ(controllaRange(QStringLiteral("148"), e.rangeFine, kFt).messaggio, QString());
+    EXPECT_EQ(controllaRange(QStringLiteral("1"), e.rangeFine, kFt).messaggio,
+              QStringLiteral("Value must be in range: [26,%1]").arg(kMax));
+    EXPECT_EQ(limiteVisualizzato(kMax, kFt), kMax);
+    EXPECT_EQ(formattaLimite(1e30), QString::number(kMax));
+    EXPECT_EQ(formattaLimite(-1e30), QString::number(std::numeric_limits<int>::min()));
+    const EsitoSpintaPiano s = spingiPiano(1e12, 30, QStringLiteral("  2- 80"), 1);
+    EXPECT_EQ(s.range, QStringLiteral("%1-%1").arg(kMax));
+    ASSERT_TRUE(s.distanza);
+    EXPECT_EQ(*s.distanza, kMax);
 }
 
 TEST(VenueRules, FloorLengtheningNeverPassesTheFloorRange)
