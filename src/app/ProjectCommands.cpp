@@ -181,7 +181,8 @@ EsitoCopertura rangeCoperturaVoci(const QStringList &voci, const QString &sepM, 
         return PianoCampi{voci[flag] == QLatin1String("1"), numero(distanza), numero(lunghezza)};
     };
     return aggiornaRangeCopertura(numero(3), piano(6, 12, 9), piano(13, 19, 16), numero(21),
-                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore);
+                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore,
+                                  voci[68] == QLatin1String("1"));
 }
 
 // The numbers of a read file, each checked as the venue page checks it when

@@ -120,20 +120,37 @@ bool carattereNumericoAmmesso(QChar c, QChar separatore)
 
 EsitoCopertura aggiornaRangeCopertura(double pavimento, const PianoCampi &p1, const PianoCampi &p2,
                                       double fineCopertura, const QString &rangeFine,
-                                      double fattoreLunghezza)
+                                      double fattoreLunghezza, bool teatro)
 {
     double far = pavimento;
     if (p1.attivo)
         far = std::max(far, p1.distanza + p1.lunghezza);
     if (p2.attivo)
         far = std::max(far, p2.distanza + p2.lunghezza);
+    // The end's own minimum, lowered to the shortest end the aiming writes:
+    // a whole metre whose bound as shown lies at or before that end.
+    const auto limiti = leggiRange(rangeFine);
+    int minimo = limiti ? limiti->min : 0;
+    const auto finoA = [&](double fineMostrata) {
+        while (minimo > 0 && limiteVisualizzato(minimo, fattoreLunghezza) > fineMostrata)
+            --minimo;
+    };
+    if (p1.attivo)
+        finoA(p1.distanza + p1.lunghezza);
+    if (p2.attivo)
+        finoA(p2.distanza + p2.lunghezza);
+    if (teatro && p1.attivo)
+        finoA(p1.distanza);
     EsitoCopertura e;
     const QString maxTesto = formattaLimite(far / fattoreLunghezza);
-    e.rangeFine = rangeFine.left(4) + maxTesto;
+    e.rangeFine = (limiti ? formattaLimite(minimo) + QLatin1Char('-') : rangeFine.left(4)) + maxTesto;
     e.rangeInizio = QStringLiteral("  3- 90");
     const int maxVisto = limiteVisualizzato(leggiLimite(maxTesto).value_or(0), fattoreLunghezza);
+    const int minVisto = limiteVisualizzato(minimo, fattoreLunghezza);
     if (fineCopertura > maxVisto)
         e.fineTagliata = maxVisto;
+    else if (fineCopertura < minVisto)
+        e.fineAlzata = minVisto;
     return e;
 }
 
