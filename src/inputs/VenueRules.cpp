@@ -181,11 +181,12 @@ EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const
     mx = std::max(mx, mn); // an empty range would refuse every distance
     EsitoSpintaPiano s;
     s.range = componiRange(mn, mx);
-    if (b >= distanzaPiano) {
-        const double lo = limiteVisualizzato(mn, fattoreLunghezza);
-        const double hi = limiteVisualizzato(mx, fattoreLunghezza);
+    const double lo = limiteVisualizzato(mn, fattoreLunghezza);
+    const double hi = limiteVisualizzato(mx, fattoreLunghezza);
+    // A plane that starts past the begin but before the new minimum, a whole
+    // metre rounded up from b + 1, would be left where its box refuses it.
+    if (b >= distanzaPiano || distanzaPiano < lo)
         s.distanza = std::clamp(b + 1, lo, hi);
-    }
     return s;
 }
 

@@ -105,8 +105,8 @@ struct EsitoSpintaPiano {
 };
 
 // A new coverage begin b moves a plane's minimum distance to b + 1 and pushes
-// a plane that starts at or before b. The range never becomes empty and the
-// pushed start always lies inside it.
+// a plane that starts at or before b, or before that minimum. The range never
+// becomes empty and the plane's start always lies inside it.
 EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const QString &rangePiano,
                              double fattoreLunghezza);
 

@@ -187,6 +187,8 @@ TEST(VenueRules, CoverageBeginPushesPlanesIntoNonEmptyRanges)
         {35, 40, "  2- 80", " 36- 80", -1},
         {85, 30, " 36- 80", " 86- 86", 86},
         {35.6, 30, "  2- 80", " 37- 80", 37},
+        // Past the begin, but before the new minimum of whole metres.
+        {39.6, 40, "  2- 80", " 41- 80", 41},
     };
     for (const auto &c : cases) {
         const auto s = spingiPiano(c.b, c.dist, QString::fromLatin1(c.range), 1);
@@ -202,6 +204,11 @@ TEST(VenueRules, CoverageBeginPushesPlanesIntoNonEmptyRanges)
     const auto f = spingiPiano(20, 98, QStringLiteral("  2- 80"), kFt);
     EXPECT_FALSE(f.distanza);
     EXPECT_TRUE(entroRange(98, f.range, kFt));
+    // 101.5 ft lies past a begin of 100.5 ft, but the minimum is 31 m, 102 ft.
+    const auto g = spingiPiano(100.5, 101.5, QStringLiteral("  2- 80"), kFt);
+    EXPECT_EQ(g.range, QStringLiteral(" 31- 80"));
+    ASSERT_TRUE(g.distanza);
+    EXPECT_DOUBLE_EQ(*g.distanza, 102);
 }
 
 TEST(VenueRules, ModelTable)
