@@ -26,6 +26,7 @@ namespace {
 
 const QColor kGiallo(255, 255, 0);
 const QColor kBianco(255, 255, 255);
+const QColor kRosso(255, 0, 0);
 
 void sfondo(QWidget *w, const QColor &c)
 {
@@ -281,9 +282,17 @@ void VenueInputs::focusEntrato(QWidget *w)
     }
 }
 
+void VenueInputs::coloraInizio()
+{
+    QLineEdit *f = m_p.TextCOV_begin;
+    // The window's focus box, also while a message holds the activation.
+    const bool visitato = f->window()->focusWidget() == f;
+    sfondo(f, m_p.inizioSpostato ? kRosso : (visitato ? kGiallo : kBianco));
+}
+
 void VenueInputs::focusUscito(QWidget *w)
 {
-    sfondo(w, kBianco);
+    sfondo(w, w == m_p.TextCOV_begin && m_p.inizioSpostato ? kRosso : kBianco);
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (field == m_p.TextSP_H || field == m_p.HsubTot || m_invioInCorso > 0)
             return;

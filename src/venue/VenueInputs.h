@@ -45,6 +45,10 @@ public:
     // flown, the top cabinet's when stacked, for the count on show.
     void segnaGrid();
 
+    // The coverage begin's background as the last aiming run leaves it: red
+    // while that run moved the begin, else as any box (yellow while visited).
+    void coloraInizio();
+
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).
     bool controllaRange(const QString &val, const QString &range);
