@@ -172,6 +172,7 @@ private:
     void liste();
     void azzeraSubLiberi();
     void azzeraSubStack();
+    void listaSubNIniziale(); // the flown/stacked count list as the page starts with it
     void caricaNumeriSusp();
     void caricaNumeriStack();
     void mostraGrid(int riga);

@@ -61,8 +61,17 @@ void VenueInputs::azzeraSubLiberi()
         chiamaShell(&ProgramShell::spostaButton);
 }
 
+void VenueInputs::listaSubNIniziale()
+{
+    comboClear(m_p.ComboSubN);
+    comboAddItems(m_p.ComboSubN, numeriDa(1, 4));
+    setComboText(m_p.ComboSubN, QStringLiteral("1"));
+}
+
 void VenueInputs::azzeraSubStack()
 {
+    // The count list of a subwoofer no longer chosen goes with it.
+    listaSubNIniziale();
     m_s.sub.numSubStack = 0;
     m_s.sub.tipoSubStack = catalogo::NessunSub;
     m_s.ingressiVenue.subModello = kNoSub;
@@ -130,6 +139,9 @@ void VenueInputs::ComboSubNumber_Click()
 {
     const QString modello = comboText(m_p.ComboSubModel);
     const QString testo = comboText(m_p.ComboSubNumber);
+    // The count is there to pick only with a subwoofer to count, whatever
+    // road set the pair (a pick, a model switch, an opened project).
+    m_p.ComboSubNumber->setEnabled(modello != kNoSub);
     if (modello != kNoSub) {
         m_s.sub.numSubFree = conteggio(testo);
         impostaS10freeN(m_s.sub.numSubFree);
@@ -190,6 +202,9 @@ void VenueInputs::ComboSubModel2_Click()
             ComboSubN_Click();
         m_p.ricalcola();
     }
+    // With no subwoofer left the count list is the one a fresh page offers.
+    if (comboText(m_p.ComboSubModel2) == kNoSub)
+        listaSubNIniziale();
     m_s.ingressiVenue.subModello = comboText(m_p.ComboSubModel2);
 }
 
@@ -227,6 +242,8 @@ void VenueInputs::ComboSubN_Click()
             m_s.ingressiVenue.subModello = kNoSub;
             spegniSubSospesi();
             m_s.venue.numSubSospesi = 0;
+            // No subwoofer left: the count list a page that never had one shows.
+            listaSubNIniziale();
             Text1Combo_GotFocus();
             return;
         }
