@@ -570,7 +570,6 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v, QLi
     venue.abilita(venue.SuspSUBNo, !v.manca(65) && v.vero(65));
     venue.SuspSUBYes->setChecked(!v.manca(64) && v.uno(64));
     venue.SuspSUBNo->setChecked(v.manca(66) || v.uno(66));
-    // A file may hold any number here: one past an int holds its limit.
     // A subwoofer count the page's list does not offer could reach the state
     // by no pick: say so and keep the list's first. (A file may hold any
     // number here: one past an int holds its limit.)
