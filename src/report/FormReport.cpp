@@ -236,6 +236,8 @@ void FormReport::SettaggiFrmStampa()
 
 void FormReport::Command1_Click()
 {
+    if (allineaProgetto)
+        allineaProgetto();
     SettaggiFrmStampa();
     FormStampa &s = *anteprima();
     const DatiVenue &v = m_state.venue;

@@ -48,6 +48,13 @@ void FormArrayConfig::verificaStabilitaStack()
     stackNonTestato->hide();
     const rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(m_state));
     m_state.stack.verdetto = st.verdetto;
+    if (!m_state.venue.flagSospeso) {
+        // The stack weighed and tested as it stands: the record is this design's.
+        const auto &v = m_state.venue;
+        m_state.stack.massa =
+            rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack);
+        m_state.stack.progetto = rig::progettoMeccanico(m_state);
+    }
     if (!m_state.venue.flagSospeso && collegamenti.mostraStackAnteprima)
         collegamenti.mostraStackAnteprima();
     if (st.verdetto) {

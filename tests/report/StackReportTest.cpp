@@ -971,14 +971,16 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
                 s.meccanica.flag1PP = false;
                 a->caricaDati();
             }
+            // A record left by a run for another choice is worked out again
+            // before the preview takes it, on the array page as well.
+            FormStampa *p = report(false);
+            ASSERT_NE(p, nullptr);
             QStringList pagina, carta;
             for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p", "p_a_ant", "p_a_post"})
                 pagina << a->findChild<QLineEdit *>(QLatin1String(box))->text();
             std::vector<bool> verdettoPagina;
             for (QLabel *l : {a->PictVERDE, a->PictGIALLO, a->PictARANCIO, a->PictROSSO})
                 verdettoPagina.push_back(l->isVisibleTo(a));
-            FormStampa *p = report(false);
-            ASSERT_NE(p, nullptr);
             for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p", "p_a_ant", "p_a_post"})
                 carta << p->findChild<QLineEdit *>(QLatin1String(box))->text();
             // Back to a hang the toolbar lets go of.
@@ -990,7 +992,7 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
             EXPECT_EQ(carta, pagina);
             const QString dash = QStringLiteral("--");
             EXPECT_EQ(pagina.mid(0, 4).count(dash), caso == Caso::FuoriRange ? 4 : 0) << pagina.join(' ').toStdString();
-            EXPECT_EQ(pagina.mid(4).count(dash), caso == Caso::InRange && duePunti ? 0 : 2) << pagina.join(' ').toStdString();
+            EXPECT_EQ(pagina.mid(4).count(dash), caso != Caso::FuoriRange && duePunti ? 0 : 2) << pagina.join(' ').toStdString();
             if (QLatin1String(m.modello) != QLatin1String("KAR705-A")) {
                 std::vector<bool> verdettoCarta;
                 for (const QWidget *l : std::initializer_list<const QWidget *>{p->PictVERDE, p->PictGIALLO, p->PictARANCIO, p->PictROSSO})
