@@ -111,8 +111,9 @@ public:
     // The rigging's total mass as the array page last computed it, into
     // mass_1p and mass_2p.
     void mostraMassa();
-    // The units after the masses, loads and lowest point for the unit setting
-    // and the model.
+    // The units after the masses, loads and lowest points for the unit
+    // setting and the model; none after a box without a figure. Run again
+    // whenever the boxes change.
     void mostraUnita();
     // The subwoofer lines SUBFreeFloor and SubSuspSTACKED for the design.
     void mostraSubwoofer();
@@ -165,7 +166,16 @@ private:
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     QList<QWidget *> m_opzioniVolo; // FRONT/REAR and pick-point options with their captions
-    QList<QLabel *> m_unitaMassa, m_unitaLink; // units after the masses and pick loads, after the link loads
+    // The unit after each figure's box: the display mass unit (masses and
+    // pick loads), the link loads' unit, the display length unit, or a fixed
+    // kilograms or metres.
+    enum class UnitaDi { Massa, Link, Lunghezza, Chilogrammi, Metri };
+    struct UnitaCifra {
+        QLineEdit *cifra;
+        QLabel *unita;
+        UnitaDi di;
+    };
+    QList<UnitaCifra> m_unita;
 };
 
 // The program's one print preview: loaded hidden on first use, and again
