@@ -325,7 +325,14 @@ void FormMDIControllo::loadVenuePage()
         unisciNotizia(m_attesaArray.subNumero, c.numero);
         unisciNotizia(m_attesaArray.subPosizione, c.posizione);
     };
-    venue->collegamenti.dopoRicalcolo = [this] { aggiornaPulsanti(); };
+    venue->collegamenti.dopoRicalcolo = [this] {
+        aggiornaPulsanti();
+        // A preview left open (the logo leaves it) shows the design it was
+        // filled with: once the venue page holds another, it goes, and
+        // "view report" fills it again.
+        if (FormStampa *p = anteprimaCaricata(); p && p->isVisible() && !p->mostraIlProgetto())
+            p->hide();
+    };
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();

@@ -296,6 +296,7 @@ void FormReport::Command1_Click()
     // The same lowest cluster point in the display unit.
     s.Text_LCP1->setText(lcp ? geo::testoLcpMetri(*lcp, m_state.unita) : QString());
     s.mostraUnita();
+    s.segnaProgetto();
 }
 
 } // namespace qlx

@@ -654,6 +654,16 @@ void FormStampa::mostraMassa()
     mostraUnita();
 }
 
+void FormStampa::segnaProgetto()
+{
+    m_progetto = rig::progettoMeccanico(m_state);
+}
+
+bool FormStampa::mostraIlProgetto() const
+{
+    return m_progetto == rig::progettoMeccanico(m_state);
+}
+
 void FormStampa::mostraSubwoofer()
 {
     SUBFreeFloor->setText(report::testoSubLiberi(m_state));

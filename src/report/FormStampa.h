@@ -11,6 +11,7 @@
 #include <functional>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -121,6 +122,10 @@ public:
     void mostraNotaSplay();
 
     ProjectState &stato() { return m_state; }
+    // The design the preview was last filled with (view report), and
+    // whether it is the design the venue page holds now.
+    void segnaProgetto();
+    bool mostraIlProgetto() const;
 
     // Strip.
     QWidget *Picture8 = nullptr;
@@ -176,6 +181,7 @@ private:
         UnitaDi di;
     };
     QList<UnitaCifra> m_unita;
+    std::optional<ProgettoMeccanico> m_progetto;
 };
 
 // The program's one print preview: loaded hidden on first use, and again

@@ -17,6 +17,8 @@ void FormArrayConfig::stackOPTIONS()
     const auto &v = m_state.venue;
     if (v.flagSospeso) {
         StackFrame->hide();
+        // A flown design weighs no stack: no earlier stack's mass stays in the box.
+        mass_stack->clear();
         if (v.codiceModello != catalogo::Mzr502) {
             ArrayFlgAuto->setEnabled(true);
             ArrayFlgManual->setEnabled(true);
