@@ -1006,3 +1006,41 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
 }
 
 } // namespace
+
+// A stacked MZR502-A is printed as its array page shows it: the stack on its
+// base or subwoofers, with no flybar and no pick holes over it, on two
+// MZB607-A or on none, of one cabinet or more.
+TEST_F(StackReportInFeet, AStackedMzr502IsPrintedAsAStack)
+{
+    ASSERT_TRUE(mw.state().unita.inPiedi());
+    const struct {
+        Stack stack;
+        int schema;
+    } casi[] = {
+        {{"MZR502-A", "2", "MZB607-A", "2", "", ""}, 7},
+        {{"MZR502-A", "1", "- no sub -", "", "", ""}, 4},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.stack.casse) + " on " + c.stack.sub);
+        design(c.stack);
+        venue->TextSP_H1->setText(QStringLiteral("3"));
+        venue->inputs->invio(venue->TextSP_H1);
+        FormStampa *p = report(false);
+        ASSERT_NE(p, nullptr);
+        const FormArrayConfig *a = mw.arrayPage();
+        ASSERT_TRUE(a->StackedImage->isVisibleTo(a));
+        QString schemi;
+        for (size_t i = 0; i < p->Picture10.size(); ++i)
+            if (!p->Picture10[i]->isHidden())
+                schemi += QString::number(i);
+        EXPECT_EQ(schemi, QString::number(c.schema));
+        EXPECT_TRUE(p->Picture705->isHidden());
+        const QString pdf = dir.filePath(QStringLiteral("mzr%1.pdf").arg(QLatin1String(c.stack.casse)));
+        setPrinterPdfPath(pdf);
+        ASSERT_TRUE(p->Command1_Click()) << trace();
+        const QString testo = pdfTesto(pdf);
+        ASSERT_TRUE(testo.contains(QStringLiteral("Stack option"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("flybar - pick holes"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("pin "))) << testo.toStdString();
+    }
+}

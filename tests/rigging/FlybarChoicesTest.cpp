@@ -243,7 +243,7 @@ TEST_F(FlybarChoices, AChangeOfModelOrInstallationKeepsOnlyWhatTheNewDesignOffer
 
 // The same change seen first from Detailed Mechanics, reached by the logo and
 // the toolbar without the array page between: the sheet names the mounting
-// and pick points of the new design.
+// and pick points of the new design, and its hoist loads and lowest point.
 TEST_F(FlybarChoices, TheSheetReachedPastTheArrayPageNamesTheNewDesignsChoices)
 {
     for (const char *m : {"KAR701-A", "MZR502-A", "KAR705-A"}) {
@@ -261,10 +261,7 @@ TEST_F(FlybarChoices, TheSheetReachedPastTheArrayPageNamesTheNewDesignsChoices)
         const Figure sheet = Letture(mw).meccanica();
         const Figure sheetNuovo = nuovo(a, daAltezza).second;
         ASSERT_EQ(sheet.at("page"), "FormMeccanica") << trace();
-        // The hoist loads of a kept second point (and the lowest point) are the
-        // last rigging run's until the array page runs it again; a dropped
-        // second point has no load.
-        for (int i : a.duePunti ? QList<int>{3, 4} : QList<int>{3, 4, 12, 13})
+        for (int i : {3, 4, 8, 12, 13})
             EXPECT_EQ(sheet.at(QStringLiteral("ClusterSpecOut_%1").arg(i)),
                       sheetNuovo.at(QStringLiteral("ClusterSpecOut_%1").arg(i)))
                 << i;
