@@ -92,9 +92,11 @@ void FormArrayConfig::eseguiRigging()
     const bool kar705 = m_state.venue.codiceModello == catalogo::Kar705;
     const double fm = m_state.unita.fattoreMassa();
     mostraDidascalie();
+    // The verdict pictures are those of this run alone: the KAR705-A has its
+    // component panel instead, and no picture of an earlier model stays.
+    for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
+        l->hide();
     if (!kar705) {
-        for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
-            l->hide();
         // A hole the mechanics refuse has no verdict.
         if (e.verdetto && !e.foro.fuoriRange) {
             switch (*e.verdetto) {

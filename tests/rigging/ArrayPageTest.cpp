@@ -894,3 +894,21 @@ TEST(ArrayPageAdvice, TheGroundSubwooferAdviceFollowsTheVenuePagesChoices)
         EXPECT_EQ(a->TEXTSub_pos->text(), QLatin1String(c.posizione));
     }
 }
+
+// The verdict pictures are the design's own: the KAR705-A, judged by its
+// component panel, shows none of the model before it.
+TEST_F(ArrayPage, NoVerdictPictureOfTheModelBeforeStaysOnTheKar705)
+{
+    auto verdetti = [this] {
+        int n = 0;
+        for (QLabel *l : {page->PictVERDE, page->PictGIALLO, page->PictARANCIO, page->PictROSSO})
+            n += l->isVisibleTo(page);
+        return n;
+    };
+    flown("KAR703-A", 8);
+    ASSERT_EQ(verdetti(), 1);
+    mw.commandSwitch(nav::Pagina::Venue);
+    flown("KAR705-A", 8);
+    EXPECT_EQ(verdetti(), 0);
+    EXPECT_TRUE(page->masheraSafety705->isVisibleTo(page));
+}
