@@ -1,5 +1,6 @@
 #include "aiming/AimingEngine.h"
 
+#include "inputs/VenueRules.h"
 #include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
@@ -415,6 +416,29 @@ double snapAngoloBase(catalogo::CodiceModello codice, double a)
     return a;
 }
 
+// Where the clamped aim moves the begin: where it meets the floor, as near
+// as the begin's box accepts it shown as a whole number (its range in force,
+// before the end), so that the box's own text typed again is taken. An aim
+// that meets the floor at or past the end leaves no zone, as before.
+double inizioAccettato(const ProjectState &s, double b)
+{
+    const double fine = s.unita.metriMostrati(s.venue.coperturaFine);
+    const double mostrato = rnd(s.unita.metriMostrati(b));
+    const auto lim = leggiRange(s.ingressiVenue.range(QStringLiteral("TextCOV_begin")));
+    if (!lim || s.unita.metriMostrati(b) >= fine)
+        return b;
+    const double f = s.unita.fattoreLunghezza();
+    const double lo = limiteVisualizzato(lim->min, f);
+    const double hi = std::min<double>(limiteVisualizzato(lim->max, f), std::ceil(fine) - 1);
+    if (lo > hi)
+        return b;
+    if (mostrato < lo)
+        return s.unita.metriDaMostrati(lo);
+    if (mostrato > hi)
+        return s.unita.metriDaMostrati(hi);
+    return b;
+}
+
 double filtra_Angolo(Mira &m, double &alfa)
 {
     ProjectState &s = m.s;
@@ -435,7 +459,7 @@ double filtra_Angolo(Mira &m, double &alfa)
         const double t = std::tan(-L * PI_MIRA / 180.0) + pendenzaFloor(s);
         const double b = t != 0.0 ? std::fabs((s.mira.altezzaHcb - orecchioFloor(s)) / t) : 0.0;
         if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
-            s.venue.coperturaInizio = b;
+            s.venue.coperturaInizio = inizioAccettato(s, b);
         m.esito.campi.covBeginRosso = true;
         m.esito.campi.testoCovBegin = numText(rnd(s.unita.metriMostrati(s.venue.coperturaInizio)));
         s.mira.angoloBaseStack = L;

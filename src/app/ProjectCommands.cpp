@@ -34,6 +34,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace qlx {
@@ -175,7 +176,8 @@ EsitoCopertura rangeCoperturaVoci(const QStringList &voci, const QString &sepM, 
         return PianoCampi{voci[flag] == QLatin1String("1"), numero(distanza), numero(lunghezza)};
     };
     return aggiornaRangeCopertura(numero(3), piano(6, 12, 9), piano(13, 19, 16), numero(21),
-                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore);
+                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore,
+                                  voci[68] == QLatin1String("1"));
 }
 
 // The file's venue as the page stands once it is applied: every number in
@@ -580,7 +582,7 @@ void ripristinaScelte(FormVenue &venue, VenueInputs &in, const VociLette &v, QLi
 
 // Step 3: every other value, written once; each handler applies its own
 // value (and its partner's) only.
-void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
+void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v, QList<VoceRifiutata> *problemi)
 {
     for (const auto &c : caselleVenue())
         if (c.indice != 22 && c.indice != 23)
@@ -593,10 +595,23 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
     venue.abilita(venue.SuspSUBNo, !v.manca(65) && v.vero(65));
     venue.SuspSUBYes->setChecked(!v.manca(64) && v.uno(64));
     venue.SuspSUBNo->setChecked(v.manca(66) || v.uno(66));
-    const int subN = v.manca(67) ? 0 : int(parseNumber(v.numero(67)).value_or(0));
-    setComboText(venue.ComboSubN, v.manca(67) ? QStringLiteral("1") : QString::number(subN));
+    // A subwoofer count the page's list does not offer could reach the state
+    // by no pick: say so and keep the list's first. (A file may hold any
+    // number here: one past an int holds its limit.)
+    const auto offerto = [&](QComboBox *combo, int i, const QString &t) {
+        if (comboItems(combo).contains(t))
+            return t;
+        problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(textExcerpt(t))});
+        return QStringLiteral("1");
+    };
+    const int subN = v.manca(67) ? 0 : toInt32Saturated(std::trunc(parseNumber(v.numero(67)).value_or(0)));
+    const bool conSubN = comboText(venue.ComboSubModel2) != nessunSub();
+    setComboText(venue.ComboSubN, v.manca(67) || !conSubN ? QStringLiteral("1")
+                                                          : offerto(venue.ComboSubN, 67, QString::number(subN)));
     in.ComboSubN_Click();
-    setComboText(venue.ComboSubNumber, v.oppure(70, QStringLiteral("1"), true));
+    const bool conLiberi = comboText(venue.ComboSubModel) != nessunSub();
+    const QString liberi = v.oppure(70, QStringLiteral("1"), true);
+    setComboText(venue.ComboSubNumber, conLiberi ? offerto(venue.ComboSubNumber, 70, liberi) : QStringLiteral("1"));
     in.ComboSubNumber_Click();
     venue.Check_theater->setChecked(!v.manca(68) && v.uno(68));
     setComboText(venue.ComboTextStageAngle, v.oppure(71, QStringLiteral("0"), true));
@@ -657,7 +672,7 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     // No handler runs after a value it would reset has been written.
     ripristinaNumeri(*venue, v);
     ripristinaScelte(*venue, *venue->inputs, v, problemi);
-    ripristinaValori(*venue, *venue->inputs, v);
+    ripristinaValori(*venue, *venue->inputs, v, problemi);
     const bool righeLette = ripristinaArray(s, v);
     // A pick point the design does not offer goes, as on every road that
     // changes the design; the file's choice is named.

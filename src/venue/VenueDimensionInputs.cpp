@@ -161,7 +161,8 @@ EsitoCopertura VenueInputs::rangeCopertura(bool pl1Attivo, bool pl2Attivo) const
     const PianoCampi p1{pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
     const PianoCampi p2{pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
     return qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
-                                       rangeDi(m_p.TextCOV_end), fattore());
+                                       QLatin1String(campoVenue("TextCOV_end")->range), fattore(),
+                                       m_p.Check_theater->isChecked());
 }
 
 std::optional<QString> VenueInputs::spegnimentoSenzaZona(int plane)
@@ -190,8 +191,8 @@ void VenueInputs::aggiornaRangeCopertura()
     const EsitoCopertura e = rangeCopertura(m_s.venue.pl1Attivo, m_s.venue.pl2Attivo);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_end->objectName(), e.rangeFine);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_begin->objectName(), e.rangeInizio);
-    if (e.fineTagliata) {
-        scriviNumero(m_p.TextCOV_end, *e.fineTagliata);
+    if (const auto fine = e.fineTagliata ? e.fineTagliata : e.fineAlzata) {
+        scriviNumero(m_p.TextCOV_end, *fine);
         if (m_p.collegamenti.aggiornaOCX)
             m_p.collegamenti.aggiornaOCX();
         m_p.ricalcola();
@@ -218,6 +219,8 @@ void VenueInputs::Check_theater_Click()
         m_p.TextPL1_lenght->setText(numText(0.1));
         if (m_p.LabelPL1_lenght)
             m_p.LabelPL1_lenght->hide();
+        // The end may now stop at the balcony's front.
+        aggiornaRangeCopertura();
         if (teatroSiApplica()) {
             spingiFineCopertura();
             m_p.togliAvvisoCopertura();
@@ -228,6 +231,7 @@ void VenueInputs::Check_theater_Click()
         m_p.TextPL1_lenght->setText(m_s.ingressiVenue.lunghezzaTeatro);
         if (m_p.LabelPL1_lenght)
             m_p.LabelPL1_lenght->show();
+        aggiornaRangeCopertura();
     }
     m_p.ricalcola();
 }

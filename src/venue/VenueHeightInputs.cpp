@@ -78,7 +78,7 @@ bool VenueInputs::verificaAltezzaArray(const QString &numero)
     d.offsetFlybar = m_s.modello.offsetFlybar;
     d.altezzaCassaCm = m_s.modello.altezzaCassaCm;
     d.altezzaHcb = m_s.mira.altezzaHcb;
-    const int n = static_cast<int>(roundHalfEven(parseNumber(numero).value_or(0.0), 0));
+    const int n = conteggioArrotondato(numero);
     const EsitoAltezzaArray e = qlx::verificaAltezzaArray(d, n);
     m_s.mira.altezzaTopCluster = e.top;
     return e.ok;

@@ -27,6 +27,7 @@ namespace {
 
 const QColor kGiallo(255, 255, 0);
 const QColor kBianco(255, 255, 255);
+const QColor kRosso(255, 0, 0);
 
 void sfondo(QWidget *w, const QColor &c)
 {
@@ -285,9 +286,17 @@ void VenueInputs::focusEntrato(QWidget *w)
     }
 }
 
+void VenueInputs::coloraInizio()
+{
+    QLineEdit *f = m_p.TextCOV_begin;
+    // The window's focus box, also while a message holds the activation.
+    const bool visitato = f->window()->focusWidget() == f;
+    sfondo(f, m_p.inizioSpostato ? kRosso : (visitato ? kGiallo : kBianco));
+}
+
 void VenueInputs::focusUscito(QWidget *w)
 {
-    sfondo(w, kBianco);
+    sfondo(w, w == m_p.TextCOV_begin && m_p.inizioSpostato ? kRosso : kBianco);
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (field == m_p.TextSP_H || field == m_p.HsubTot || m_invioInCorso > 0)
             return;
@@ -345,7 +354,7 @@ FotoVenue VenueInputs::foto() const
     f.range.insert(angolo, m_s.ingressiVenue.range(angolo));
     f.pl1Attivo = m_s.venue.pl1Attivo;
     f.pl2Attivo = m_s.venue.pl2Attivo;
-    f.numeroCasse = static_cast<int>(roundHalfEven(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0), 0));
+    f.numeroCasse = conteggioArrotondato(comboText(m_p.ComboArrayNumber));
     f.altezzaCassaCm = m_s.modello.altezzaCassaCm;
     f.offsetFlybar = m_s.modello.offsetFlybar;
     return f;

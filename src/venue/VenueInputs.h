@@ -47,6 +47,10 @@ public:
     // flown, the top cabinet's when stacked, for the count on show.
     void segnaGrid();
 
+    // The coverage begin's background as the last aiming run leaves it: red
+    // while that run moved the begin, else as any box (yellow while visited).
+    void coloraInizio();
+
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).
     bool controllaRange(const QString &val, const QString &range);
@@ -191,6 +195,7 @@ private:
     void liste();
     void azzeraSubLiberi();
     void azzeraSubStack();
+    void listaSubNIniziale(); // the flown/stacked count list as the page starts with it
     void caricaNumeriSusp();
     void caricaNumeriStack();
     void mostraGrid(int riga);

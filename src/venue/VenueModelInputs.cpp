@@ -256,7 +256,7 @@ void VenueInputs::aggiornaNumeriSub()
 
 void VenueInputs::segnaGrid()
 {
-    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
+    const int n = conteggio(comboText(m_p.ComboArrayNumber));
     mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
 }
 
@@ -277,7 +277,7 @@ void VenueInputs::ComboArrayNumber_Click()
         return;
     // Flown, both height boxes must still be accepted as typed with the new
     // count: the one in force, and the one the mode hides once it is shown.
-    const int numero = static_cast<int>(roundHalfEven(parseNumber(testo).value_or(0.0), 0));
+    const int numero = conteggioArrotondato(testo);
     const bool alto = verificaAltezzaArray(testo) && (!m_s.venue.flagSospeso || altezzeNonReggono(numero).isEmpty());
     if (!alto) {
         messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
@@ -390,7 +390,7 @@ void VenueInputs::ArrayFLG_STACK_Click()
         m_p.FrameStageAngle->show();
         m_p.TextStageAngle->setText(QStringLiteral("0"));
         m_s.venue.angoloStage = 0;
-        mostraGrid(static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0)) - 1);
+        mostraGrid(conteggio(comboText(m_p.ComboArrayNumber)) - 1);
     } else {
         imposta(m_p.ArrayFLG_SUSP, true);
         modoInstallazione(true);

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "mechanics/RiggingEngine.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -130,8 +131,9 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
         cov_warning->setVisible(true);
     }
     put(TextCOV_begin, c.testoCovBegin);
-    if (c.covBeginRosso)
-        setTextColour(TextCOV_begin, QPalette::Base, Qt::red);
+    inizioSpostato = c.covBeginRosso;
+    if (inputs)
+        inputs->coloraInizio();
     if (c.xyScritti) {
         x->setText(numText(paginaMira.x));
         y->setText(numText(paginaMira.y));

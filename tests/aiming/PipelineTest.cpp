@@ -227,8 +227,10 @@ TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
     }
 }
 
-// A clamp that moves the begin onto the array's foot divides by nothing: the
-// run goes on, with no splay to give and no warning about the begin.
+// A clamp whose aim meets the floor at the array's foot moves the begin no
+// nearer than its box accepts (its range starts at 3 m, and "0" would be
+// refused typed): the run goes on, with no splay to give and no warning about
+// the begin.
 TEST(Pipeline, ClampOntoTheArraysFootComputesOn)
 {
     ProjectState s = sospeso(6, 10, 6, 45);
@@ -242,8 +244,9 @@ TEST(Pipeline, ClampOntoTheArraysFootComputesOn)
     PaginaMira p = manuale();
     EsitoCalcolo e = calcolaArray(s, p);
     EXPECT_TRUE(tuttiFiniti(s));
-    EXPECT_EQ(s.venue.coperturaInizio, 0.0);
-    EXPECT_EQ(e.campi.testoCovBegin, QStringLiteral("0"));
+    EXPECT_EQ(s.venue.coperturaInizio, 3.0);
+    EXPECT_EQ(e.campi.testoCovBegin, QStringLiteral("3"));
+    EXPECT_TRUE(e.campi.covBeginRosso);
     EXPECT_EQ(splay(s.angoli.angoliOut, 6), (V{0, 0, 0, 0, 0}));
     for (const AvvisoBanner &a : e.avvisi)
         EXPECT_NE(a.testo, QString::fromLatin1(testi::kInizioZero));

@@ -371,12 +371,14 @@ TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
     EXPECT_EQ(p->mass_1p->text(), a->mass_1p->text()); // the mass stands
 
     const QString carta = print(*p).layout;
-    const QString riga = duePunti ? QStringLiteral("Front pick load\\s+--\\s+kg\\s+Rear pick load\\s+--\\s+kg")
+    // A figure that is not there carries no unit.
+    const QString riga = duePunti ? QStringLiteral("Front pick load\\s+--\\s+Rear pick load\\s+--\\s")
                                   : QStringLiteral("Flybar position\\s+--\\s");
     EXPECT_TRUE(carta.contains(QRegularExpression(riga))) << carta.toStdString();
     EXPECT_TRUE(carta.contains(
-        QRegularExpression(QStringLiteral("Box Front link load\\s+--\\s+kg\\s+Box Rear link load\\s+--\\s+kg"))))
+        QRegularExpression(QStringLiteral("Box Front link load\\s+--\\s+Box Rear link load\\s+--\\s"))))
         << carta.toStdString();
+    EXPECT_FALSE(carta.contains(QRegularExpression(QStringLiteral("--\\s+(kg|lb)\\b")))) << carta.toStdString();
     EXPECT_FALSE(carta.contains(QRegularExpression(QStringLiteral("\\bOK\\b")))) << carta.toStdString();
 }
 

@@ -294,14 +294,16 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
     EXPECT_TRUE(page->SuspSUBYes->isChecked());
 
-    // Eleven cabinets carry none: back to no subwoofer, silently.
+    // Eleven cabinets carry none: back to no subwoofer, silently, and the
+    // count list as a page that never had one shows it.
     pick(page->ComboSubModel2, "- no sub -");
     pick(page->ComboArrayNumber, "11");
     recorder.clear();
     pick(page->ComboSubModel2, "KAR709-AS");
     EXPECT_TRUE(recorder.texts().isEmpty());
     EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
-    EXPECT_EQ(comboText(page->ComboSubN), "--");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(comboText(page->ComboSubN), "1");
     EXPECT_EQ(state.venue.numSubSospesi, 0);
 }
 
