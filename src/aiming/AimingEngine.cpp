@@ -1071,10 +1071,15 @@ EsitoCalcolo calcolaArray(ProjectState &s, PaginaMira &p)
     EsitoCalcolo esito;
     Mira m{s, p, esito};
     s.mira.altezzaHcb = puntohcb(s, p);
+    // A target out of reach from the top moves this run to the bottom-height
+    // variant only: the next design starts from the variant chosen, as it
+    // would in a program just started, whatever the designs before it.
+    const bool variante = p.newALG;
     if (s.venue.flagSospeso)
         ramoSospeso(m);
     else
         ramoStack(m);
+    p.newALG = variante;
     // A run that stops before the columns (a refused count) leaves them, and
     // what they are, as the last run left them. The pages say the splays were
     // not computed where the banner says so, whatever the cabinet count. A

@@ -12,7 +12,6 @@
 //     if (e.conteggioRifiutato) { ingressiVenue.numeroCasse := *e.tagComboNumero;
 //                                 ripristinaModifica() at most once per
 //                                 outermost recompute; }
-//     if (e.newALGSpento) { ingressiVenue.newALGSpento = true; newALG unchecked; }
 //     e.messaggi as OK message boxes;
 //     if (e.caricaOutAng) caricaOutAng();            // columns from righeColonna()
 //     if (e.attivaSpirale) Check2 checked (its handler reruns ricalcola).
@@ -43,7 +42,7 @@ struct PaginaMira {
     bool pl2SedutoBox = false;    // PL2FlgSeated checked
     bool ignoraCheckCop = true;   // ingoraCheck_cop checked (J-aware check off)
     // Read and written by the engine.
-    bool newALG = true;           // top-height variant; the engine only ever clears it
+    bool newALG = true;           // top-height variant; a run may leave it for itself only
     double x = 0.0;               // hidden box x: distance of the last balcony aim point
     double y = 0.0;               // hidden box y: its height (the KAR705-A aiming reads it)
     double coperturaAngolare = 0.0; // target handed to the last alg2 (autosplay check reads it)
@@ -82,7 +81,7 @@ struct EsitoCalcolo {
     bool conteggioRifiutato = false;// flown count rejected: numeroCasse is already back to
                                     // numeroCassePrec; the page restores the last change
     std::optional<QString> tagComboNumero; // ComboArrayNumber's new accepted count on a rejection
-    bool newALGSpento = false;      // the run cleared pagina.newALG: mark it so, uncheck it
+    bool newALGSpento = false;      // the top-height target was out of reach: this run aimed at the bottom one
     bool attivaSpirale = false;     // J shape asked for an MZR502-A: check Check2 after the columns
     bool caricaOutAng = false;      // the run reached the display: write every angle column
     QString motivoSenzaSplay;       // the banner text of this run that says why no splay was computed

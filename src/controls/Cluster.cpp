@@ -603,7 +603,11 @@ void Cluster::fitFlownChain(double W, double H, int nSubs, float &scale, int &px
     constexpr double margin = 4;
     QRectF box = flownChainBounds(px0, py0, nSubs, scale);
     if (box.left() < 0 || box.right() > W || box.top() < 0 || box.bottom() > H) {
-        for (int i = 0; i < 5 && m_NCluster > 7 && (i == 0 || box.width() > W || box.height() > H); ++i) {
+        // Scaled to the room inside the margins, it is measured against that
+        // room: a chain between the two would be moved in past the board.
+        for (int i = 0;
+             i < 5 && m_NCluster > 7 && (i == 0 || box.width() > W - 2 * margin || box.height() > H - 2 * margin);
+             ++i) {
             const double f = std::min((W - 2 * margin) / std::max(1.0, box.width()),
                                       (H - 2 * margin) / std::max(1.0, box.height()));
             if (f >= 1)

@@ -319,8 +319,6 @@ struct IngressiVenue {
     // combo's choice. The project file is written from these.
     QMap<int, QString> voci;
     QString voce(int i) const { return voci.value(i); }
-    // The aiming switched newALG off itself: its handler starts no recompute.
-    bool newALGSpento = false;
     // The flown switch clears the stacked box and recomputes at its own end:
     // the stacked box's handler skips its recompute once.
     bool stackSenzaRicalcolo = false;

@@ -97,12 +97,7 @@ VenueInputs::VenueInputs(FormVenue &page)
         connect(a, &QCheckBox::toggled, this, [this, a = a, b = b] { FlgSeated_Click(a, b); });
         connect(b, &QCheckBox::toggled, this, [this, a = a, b = b] { FlgSeated_Click(b, a); });
     }
-    connect(m_p.newALG, &QCheckBox::toggled, this, [this] {
-        if (m_s.ingressiVenue.newALGSpento)
-            m_s.ingressiVenue.newALGSpento = false;
-        else
-            m_p.ricalcola();
-    });
+    connect(m_p.newALG, &QCheckBox::toggled, this, [this] { m_p.ricalcola(); });
     connect(m_p.ingoraCheck_cop, &QCheckBox::toggled, this, [this] { m_p.ricalcola(); });
     connect(m_p.num_dist, &QCheckBox::toggled, this, [this] { m_p.ricalcola(); });
     m_p.Text1Combo->installEventFilter(this);

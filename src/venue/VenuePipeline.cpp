@@ -102,13 +102,6 @@ void FormVenue::CalcolaArray()
 
 void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
 {
-    // The variant switch happens first in the run: its handler sees the mark
-    // and only clears it.
-    if (e.newALGSpento) {
-        m_state.ingressiVenue.newALGSpento = true;
-        newALG->setChecked(false);
-    }
-
     const mira::CampiMira &c = e.campi;
     auto put = [](QLineEdit *box, const std::optional<QString> &t) {
         if (t)

@@ -45,13 +45,13 @@ bool tuttiFiniti(const ProjectState &s)
 
 } // namespace
 
-TEST(Pipeline, ImpossibleTopTargetSwitchesToTheBottomVariantForGood)
+TEST(Pipeline, ImpossibleTopTargetSwitchesToTheBottomVariantForThatRunOnly)
 {
     ProjectState s = sospeso(4, 6, 10, 12);
     PaginaMira p = manuale();
     EsitoCalcolo e = calcolaArray(s, p);
     EXPECT_TRUE(e.newALGSpento);
-    EXPECT_FALSE(p.newALG);
+    EXPECT_TRUE(p.newALG) << "the next run starts from the top-height variant";
     EXPECT_TRUE(s.mira.flagWarning1);
     EXPECT_TRUE(e.caricaOutAng);
     // The straight column is no design: the banner says why (arrow shown, not blinking).
@@ -63,19 +63,28 @@ TEST(Pipeline, ImpossibleTopTargetSwitchesToTheBottomVariantForGood)
     EXPECT_NEAR(parseNumber(e.campi.betaTotale.value_or(QString())).value_or(0), 2.72606, 5e-6);
     EXPECT_EQ(e.campi.text5, QStringLiteral("-19.5susp"));
 
-    // A later, possible geometry now aims from the bottom and switches nothing.
+    // A later, possible geometry is aimed as in a program that never met the
+    // unreachable one: from the top, to the same splays.
+    ProjectState vergine = sospeso(4, 6, 6, 40);
+    PaginaMira pv = manuale();
+    const EsitoCalcolo ev = calcolaArray(vergine, pv);
     s.venue.coperturaFine = 40;
     s.venue.coperturaInizio = 6;
     EsitoCalcolo e2 = calcolaArray(s, p);
     EXPECT_FALSE(e2.newALGSpento);
-    EXPECT_FALSE(p.newALG);
+    EXPECT_TRUE(p.newALG);
+    EXPECT_FALSE(s.mira.flagWarning1);
+    EXPECT_EQ(e2.campi.text5, ev.campi.text5);
+    EXPECT_EQ(e2.campi.betaTotale, ev.campi.betaTotale);
+    EXPECT_EQ(s.angoli.angoliCalc, vergine.angoli.angoliCalc);
+    EXPECT_EQ(s.angoli.angoliOut, vergine.angoli.angoliOut);
+    // ... and not as the bottom variant would have aimed it.
     ProjectState ref = s;
     PaginaMira pr = manuale();
     EsitoCalcolo er;
     Mira m{ref, pr, er};
     ref.mira.altezzaHcb = puntohcb(ref, pr);
-    EXPECT_DOUBLE_EQ(s.angoli.angoliCalc[1], roundHalfEven(firstAngle(m), 2));
-    EXPECT_FALSE(s.mira.flagWarning1);
+    EXPECT_NE(s.angoli.angoliCalc[1], roundHalfEven(firstAngle(m), 2));
     EXPECT_GT(s.angoli.angoliOut[2], 0);
 }
 

@@ -90,7 +90,7 @@ TEST(PrintWalk, EveryPrintIsOneVectorPageWithLosslessPictures)
         FormVenue *venue = test::iniziaProgetto(mw, c.modello, c.sospeso);
         ASSERT_NE(venue, nullptr);
         test::pick(venue->ComboArrayNumber, QString::fromLatin1(c.modello) == QLatin1String("KAR705-A")
-                                                ? QStringLiteral("18")
+                                                ? QStringLiteral("10")
                                                 : QLatin1String(c.sospeso ? "6" : "3"));
         if (c.subLibero) {
             test::pick(venue->ComboSubModel, QLatin1String(c.subLibero));

@@ -402,10 +402,9 @@ TEST_F(OpenedProject, EveryEntryComesBackThroughSaveNewAndOpen)
 
 // New starts every design from the same page: whatever model, mounting or
 // subwoofers the last design used, the start-up project computes as it does
-// in a freshly started program. The one thing New keeps is the aiming
-// variant: once the top-height target has been found unreachable, the
-// bottom-height variant stays for the rest of the run.
-TEST_F(OpenedProject, NewAfterAnyDesignComputesAsAFreshStartButKeepsTheAimingVariantAsWritten)
+// in a freshly started program, the aiming variant included (a design whose
+// top-height target was out of reach left it for its own run only).
+TEST_F(OpenedProject, NewAfterAnyDesignComputesAsAFreshStart)
 {
     const QStringList vociFresche = mw->raccogliVoci();
     const AngoliPuntamento angoliFreschi = mw->state().angoli;
@@ -415,12 +414,13 @@ TEST_F(OpenedProject, NewAfterAnyDesignComputesAsAFreshStartButKeepsTheAimingVar
         const char *modello;
         const char *numero;
         bool stack;
-        bool variante; // the design turns the top-height variant off
     };
-    const Caso casi[] = {{"KAR701-A", "8", true, false},
-                         {"MZR502-A", "8", false, false},
-                         {"KAR703-A", "4", true, false},
-                         {"KAR705-A", "12", false, true}};
+    // The KAR705-A of 20 cannot reach its target from the top.
+    const Caso casi[] = {{"KAR701-A", "8", true},
+                         {"MZR502-A", "8", false},
+                         {"KAR703-A", "4", true},
+                         {"KAR705-A", "12", false},
+                         {"KAR705-A", "20", false}};
     for (const Caso &c : casi) {
         start();
         pickModel(c.modello);
@@ -437,11 +437,9 @@ TEST_F(OpenedProject, NewAfterAnyDesignComputesAsAFreshStartButKeepsTheAimingVar
                 EXPECT_EQ(voci[i], vociFresche[i]) << c.modello << " entry " << i << " " << nomeVoce(i).toStdString();
             }
         EXPECT_EQ(mw->state().tabelle.tabellaAttiva, tabellaFresca) << c.modello;
-        EXPECT_EQ(venue->newALG->isChecked(), !c.variante) << c.modello;
-        if (c.variante)
-            continue;
-        EXPECT_EQ(mw->state().angoli.angoliCalc, angoliFreschi.angoliCalc) << c.modello;
-        EXPECT_EQ(mw->state().angoli.angoliOut, angoliFreschi.angoliOut) << c.modello;
+        EXPECT_TRUE(venue->newALG->isChecked()) << c.modello;
+        EXPECT_EQ(mw->state().angoli.angoliCalc, angoliFreschi.angoliCalc) << c.modello << " x" << c.numero;
+        EXPECT_EQ(mw->state().angoli.angoliOut, angoliFreschi.angoliOut) << c.modello << " x" << c.numero;
     }
 }
 

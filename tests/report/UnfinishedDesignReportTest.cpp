@@ -454,14 +454,15 @@ struct Strada {
     QString nota;
 };
 
-// A KAR705-A whose target is out of reach: the run turns the aiming variant
-// off for good.
+// A KAR705-A whose target is out of reach: that run aims by the other
+// variant, and the next design is aimed as in a program that never met it.
 void irraggiungibile705(FormVenue &v, const char *massimo)
 {
     test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
     test::pick(v.ComboArrayNumber, QStringLiteral("12"));
     digita(v.TextMS_P, QLatin1String(massimo));
-    ASSERT_FALSE(v.newALG->isChecked());
+    ASSERT_TRUE(v.WarningLabel->text().contains(QString::fromLatin1(mira::testi::kTargetIrraggiungibile)))
+        << v.WarningLabel->text().toStdString();
 }
 
 // A KAR705-A of 7 hung too low for the first rows of a steep floor.

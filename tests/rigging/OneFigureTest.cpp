@@ -115,7 +115,7 @@ TEST_F(OneFigure, LowClusterPointIsTheCabinetChainsEverywhere)
 {
     const struct {
         const char *modello, *casse;
-    } casi[] = {{nullptr, nullptr}, {"KAR705-A", "18"}, {"MZR502-A", "8"}};
+    } casi[] = {{nullptr, nullptr}, {"KAR705-A", "10"}, {"MZR502-A", "8"}};
     for (const auto &c : casi) {
         SCOPED_TRACE(c.modello ? c.modello : "start-up design");
         test::tornaAlVenue(mw);

@@ -255,16 +255,16 @@ namespace qlx::testing {
 TEST_F(PinPage, AutoHeightInFeetShowsTwoDecimals)
 {
     avvia("2", "KAR705-A", 16, true);
-    page->TextMS_P->setText("40");
+    page->TextMS_P->setText("39");
     page->ricalcola();
     const QString h = page->TextMS_P->text();
-    EXPECT_EQ(h, "25.24");
-    EXPECT_EQ(page->WarningLabel->text().left(kAuto.size() + 5), kAuto + "25.24");
-    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 25.24 / 3.28083);
+    EXPECT_EQ(h, "24.24");
+    EXPECT_EQ(page->WarningLabel->text().left(kAuto.size() + 5), kAuto + "24.24");
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 24.24 / 3.28083);
     const auto angoli = state.angoli.angoliOut;
     page->ricalcola();
     EXPECT_EQ(page->TextMS_P->text(), h);
-    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 25.24 / 3.28083);
+    EXPECT_DOUBLE_EQ(state.venue.puntoSospMax, 24.24 / 3.28083);
     EXPECT_EQ(state.angoli.angoliOut, angoli) << "the aiming already had the height the box shows";
 }
 

@@ -237,9 +237,11 @@ TEST_F(VenueRoads, AModelOrInstallationChangeShowsACountTheHeightsHang)
         EXPECT_GT(state.mira.altezzaHcb, 0.5);
     }
 
-    // 2.3 m hang one KAR703-A (50.83 cm left below it), no MZR502-A.
+    // 2.3 m hang one KAR703-A (50.83 cm left below it), no MZR502-A. One
+    // cabinet aims at nothing: a floor raised above its top asks no angle.
     start("1");
     zonaCorta("1");
+    type(page->TextFL_height, "30");
     pick(page->ComboArrayNumber, "1");
     ASSERT_EQ(state.venue.numeroCasse, 1) << page->WarningLabel->text().toStdString();
     type(page->TextMS_P, "2.3");
