@@ -57,6 +57,9 @@ void FormVenue::foroTest()
             m_state.venue.puntoSospMax = altezzaMostrabile(*nuovo, m_state.unita);
             ++livelloRicorsione;
             ricalcoloAuto = true;
+            // The warnings of a height left behind are not the design's: each
+            // step's banner is what a run at its height alone would show.
+            clearWarning();
             CalcolaArray();
             checkAutosplay();
             foroTest();
@@ -72,18 +75,14 @@ void FormVenue::foroTest()
         LoadVenueDATA();
         if (collegamenti.aggiornaOCX)
             collegamenti.aggiornaOCX();
-        WarningLabel->setText(QString());
+        // The search's note leads the banner of the height found, which
+        // keeps its own warnings, arrow and blink as a run typed at that
+        // height would show them.
+        const QString resto = WarningLabel->text();
         WarningLabel->setText(
-            QStringLiteral("Flybar pin not available with original max system height, auto setted to: ") + altezza);
+            QStringLiteral("Flybar pin not available with original max system height, auto setted to: ") + altezza +
+            (resto.isEmpty() ? QString() : QLatin1String(WarningBanner::kSeparator) + resto));
         WarningLabel->setVisible(true);
-        freccia->setVisible(false);
-        timerOff();
-        // The height found still leaves the splays uncomputed: that stays
-        // said, in the words the other pages give.
-        if (const auto &motivo = m_state.mira.splayNonCalcolati) {
-            aggiungiWarning(*motivo);
-            timerOff();
-        }
     }
 }
 

@@ -60,8 +60,10 @@ inline void forgetHeightSearch(QList<Shot> &road, QList<Shot> &fresh)
 {
     const QString note = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
     for (qsizetype i = 0; i < road.size(); ++i) {
-        const QString page = road[i].label == QLatin1String("venue page at the end") ? QStringLiteral("FormVenue")
-                                                                                    : road[i].label;
+        // A page the walk could not leave is named after the refusal; its
+        // figures keep the page's own name.
+        const QString label = road[i].label.section(QStringLiteral(" stays ("), 0, 0);
+        const QString page = label == QLatin1String("venue page at the end") ? QStringLiteral("FormVenue") : label;
         if (!page.startsWith(QLatin1String("FormVenue")))
             continue;
         const QString banner = page + QStringLiteral("/WarningLabel.text");

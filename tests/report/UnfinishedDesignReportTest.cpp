@@ -631,9 +631,10 @@ class UnaimedOpened : public UnitaDelCaso<Aperta>,
 
 } // namespace
 
-// The height search's own message replaces the banner; the reason the
-// splays at the height it found were not computed stays said beside it, on
-// Open as when typed, as the other pages say it.
+// The height search's own message leads the banner of the height it found,
+// whose warnings stay said beside it (the reason the splays were not
+// computed, and the pin's if it still does not fit), on Open as when typed,
+// as the other pages say it.
 TEST_P(UnaimedOpened, TheVenuePageSaysWhatThePagesSay)
 {
     const Aperta &c = GetParam();
@@ -686,9 +687,12 @@ TEST_P(UnaimedOpened, TheVenuePageSaysWhatThePagesSay)
     EXPECT_EQ(digitato.nota.toStdString(), nota.toStdString());
     EXPECT_EQ(aperto.nota.toStdString(), nota.toStdString());
     EXPECT_TRUE(aperto.banner.contains(mira::testi::troppoBasso(c.n))) << aperto.banner;
+    // The search found no height the box takes where the pin fits: the pin's
+    // warning blinks and keeps the array page shut, as typed.
+    EXPECT_TRUE(aperto.banner.contains(QString::fromLatin1(rig::kPinFuori))) << aperto.banner;
+    EXPECT_TRUE(venue->warningBlinking());
     through({"Command2"});
-    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
-    expectNote(mw.arrayPage()->notaSplay, mw.arrayPage(), nota);
+    EXPECT_EQ(mw.state().pagine.formAttivo, QStringLiteral("FormVenue")) << trace();
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, UnaimedOpened, ::testing::ValuesIn(kAperte),

@@ -301,3 +301,55 @@ TEST_F(PinPage, AutoHeightInFeetIsTheSearchRoundedOnce)
 }
 
 } // namespace qlx::testing
+
+namespace qlx::testing {
+
+// The banner after the Auto H search is the search's note, then what a run
+// typed at the height found shows: its warnings, its arrow, its blink.
+TEST_F(PinPage, AfterTheSearchTheBannerIsTheFoundHeightsOwn)
+{
+    struct Caso {
+        const char *nome, *modello;
+        int casse;
+        const char *lunghezza, *rialzo, *inizio, *fine, *altezza;
+        bool lampeggia;
+    } casi[] = {
+        // Found where the pin fits: the note alone.
+        {"fits", "KAR701-A", 8, "60", "0", "5", "40", "10", false},
+        // Found where the splays cannot be worked out: said, not blinking.
+        {"unreachable", "KAR701-A", 8, "60", "0", "6", "14", "8", false},
+        // No height the box takes lets the pin fit: the pin's warning blinks
+        // and keeps the next page shut, as typed.
+        {"no room", "KAR703-A", 14, "40", "10", "5", "38", "8", true},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        const auto imposta = [&](const char *altezza) {
+            page.reset();
+            state = ProjectState{};
+            avvia("1", c.modello, c.casse, true);
+            page->TextFL_lenght->setText(QString::fromLatin1(c.lunghezza));
+            page->TextFL_height->setText(QString::fromLatin1(c.rialzo));
+            page->TextCOV_begin->setText(QString::fromLatin1(c.inizio));
+            page->TextCOV_end->setText(QString::fromLatin1(c.fine));
+            page->TextMS_P->setText(QString::fromLatin1(altezza));
+            page->ricalcola();
+        };
+        imposta(c.altezza);
+        const QString h = page->TextMS_P->text();
+        ASSERT_NE(h, QString::fromLatin1(c.altezza)) << "the search lowered the height";
+        const QString banner = page->WarningLabel->text();
+        ASSERT_TRUE(banner.startsWith(kAuto + h)) << banner.toStdString();
+        const QString resto = banner.mid(kAuto.size() + h.size()).section(QStringLiteral(" - "), 1, -1);
+        const bool lampeggia = page->warningBlinking(), freccia = page->freccia->isHidden();
+        EXPECT_EQ(lampeggia, c.lampeggia);
+
+        imposta(h.toLatin1().constData());
+        ASSERT_EQ(page->TextMS_P->text(), h) << "typed, the height found is kept";
+        EXPECT_EQ(resto.toStdString(), page->WarningLabel->text().toStdString());
+        EXPECT_EQ(lampeggia, page->warningBlinking());
+        EXPECT_EQ(freccia, page->freccia->isHidden());
+    }
+}
+
+} // namespace qlx::testing
