@@ -76,6 +76,10 @@ public:
     // `conInvio` false: run by Tab, which some fields treat apart from Enter.
     void invio(QLineEdit *field, bool conInvio = true);
 
+    // The report's free-standing subwoofer line as the start-up choice calls
+    // for it, in the words every later road to no subwoofer gives.
+    void notizieSubIniziali();
+
     // --- click handlers (also run by code: the project reader, other handlers) ---
     void ComboArrayModel_Click();
     void ComboArrayNumber_Click();

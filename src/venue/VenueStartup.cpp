@@ -9,6 +9,7 @@
 #include "state/VenueFields.h"
 #include "inputs/ConfigFiles.h"
 #include "inputs/VenueRules.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -53,6 +54,8 @@ void FormVenue::Form_Load()
         sub->showMaximized();
 
     inizializzaVenue();
+    if (inputs)
+        inputs->notizieSubIniziali();
     aggiornaCalcolo();
     if (collegamenti.aggiornaOCX)
         collegamenti.aggiornaOCX();

@@ -45,6 +45,12 @@ void VenueInputs::reportSenzaSubLiberi()
     report({.subRecap = QStringLiteral("No free/floor sub"), .freeSubN = QStringLiteral("--")});
 }
 
+void VenueInputs::notizieSubIniziali()
+{
+    if (comboText(m_p.ComboSubModel) == kNoSub)
+        report({.subRecap = QStringLiteral("No free/floor sub"), .freeSubN = QStringLiteral("--")});
+}
+
 void VenueInputs::reportSubSospesi(const QString &tipo, const QString &numero)
 {
     report({.subSuspTyp = tipo, .subSuspNum = numero});
@@ -225,7 +231,8 @@ void VenueInputs::ComboSubN_Click()
             // with them; the model handler that got here recomputes.
             scriviInizio(m_p.HsubTot, QStringLiteral("0"));
             aggiornaTotaleStack(true);
-            reportSubSospesi(QStringLiteral("--"), QStringLiteral("--"));
+            // No subwoofer under the stack reads as on every other road to it.
+            reportSubSospesi(QStringLiteral("--"), QStringLiteral("0"));
         }
         return;
     }

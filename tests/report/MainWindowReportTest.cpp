@@ -11,6 +11,7 @@
 #include "venue/FormVenue.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -129,4 +130,36 @@ TEST(MainWindowReportNews, SubwooferLinesFollowTheVenuePageWhenEverTheReportIsBu
     pick(venue->ComboSubModel, "- no sub -");
     EXPECT_EQ(report->SubRecap->text(), QStringLiteral("No free/floor sub"));
     EXPECT_EQ(report->FreeSubN->text(), QStringLiteral("--"));
+}
+
+// No subwoofer reads the same on the report whatever road left none: from
+// the start, after a free-standing one is taken away, after a stacked one is.
+TEST(MainWindowReportNews, NoSubwooferReadsTheSameOnEveryRoad)
+{
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    mw.loadVenuePage();
+    auto *venue = qobject_cast<FormVenue *>(mw.page(QStringLiteral("FormVenue")));
+    ASSERT_NE(venue, nullptr);
+    FormReport *report = mw.reportPage();
+    const auto righe = [report] {
+        return QStringList{report->SubRecap->text(), report->FreeSubN->text(), report->SubSuspTYP->text(),
+                           report->SubSuspNum->text()};
+    };
+    const QStringList nessuno{QStringLiteral("No free/floor sub"), QStringLiteral("--"), QStringLiteral("--"),
+                              QStringLiteral("0")};
+    EXPECT_EQ(righe(), nessuno) << "start";
+
+    using test::pick;
+    pick(venue->ComboSubModel, "KAB408-A");
+    pick(venue->ComboSubNumber, "3");
+    pick(venue->ComboSubModel, "- no sub -");
+    EXPECT_EQ(righe(), nessuno) << "a free-standing subwoofer taken away";
+
+    venue->ArrayFLG_STACK->click();
+    pick(venue->ComboSubModel2, "KAB406-A");
+    ASSERT_EQ(report->SubSuspTYP->text(), QStringLiteral("KAB406-A"));
+    pick(venue->ComboSubModel2, "- no sub -");
+    EXPECT_EQ(righe(), nessuno) << "a stacked subwoofer taken away";
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
 }
