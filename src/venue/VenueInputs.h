@@ -193,6 +193,10 @@ private:
     // A height-mode switch whose box cannot hang the count on show: said in
     // typing's words, both boxes put back as they were. True when refused.
     bool modoAltezzaRifiutato(bool autoH);
+    // The stack's start, leaving the flown page: mode, lists, count.
+    void lasciaSospeso();
+    // The subwoofer choices an installation change leaves: none, recomputed.
+    void lasciaSubInstallazione();
     void reportSenzaSubLiberi();
     void reportSubSospesi(const QString &tipo, const QString &numero);
     void toolbarReset();

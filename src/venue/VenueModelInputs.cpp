@@ -354,16 +354,30 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         m_p.LabelStackSusp->setText(QStringLiteral("SUSPENDED >>"));
         m_s.sub.tipoSubStack = catalogo::NessunSub;
         mostraGrid(0);
+        lasciaSubInstallazione();
+    } else if (!m_p.ArrayFLG_STACK->isChecked()) {
+        // Unticking Suspended ticks Stacked, whose handler makes the stack:
+        // one road to a stack, whichever of the two boxes was clicked.
+        m_p.ArrayFLG_STACK->setChecked(true);
     } else {
-        imposta(m_p.ArrayFLG_STACK, true);
-        modoInstallazione(false);
-        m_p.manualOptions->hide();
-        m_p.autoOptions->hide();
-        m_p.suspOptions->hide();
-        caricaNumeriStack();
-        m_s.venue.numeroCasse = 6;
-        m_p.LabelStackSusp->setText(QStringLiteral("STACKED >>"));
+        lasciaSospeso();
     }
+}
+
+void VenueInputs::lasciaSospeso()
+{
+    modoInstallazione(false);
+    m_p.manualOptions->hide();
+    m_p.autoOptions->hide();
+    m_p.suspOptions->hide();
+    caricaNumeriStack();
+    m_s.venue.numeroCasse = 6;
+    m_p.LabelStackSusp->setText(QStringLiteral("STACKED >>"));
+    lasciaSubInstallazione();
+}
+
+void VenueInputs::lasciaSubInstallazione()
+{
     subReset(m_p.SubFLG_inD);
     setComboText(m_p.ComboSubModel2, kNoSub);
     // The combos now offer no subwoofer: nothing chosen before may linger.
@@ -376,7 +390,12 @@ void VenueInputs::ArrayFLG_STACK_Click()
 {
     const ModelloArray *m = modelloPerNome(comboText(m_p.ComboArrayModel));
     if (m_p.ArrayFLG_STACK->isChecked()) {
-        imposta(m_p.ArrayFLG_SUSP, false);
+        // The flown page goes first: through the Suspended box's handler
+        // while it is ticked, straight when its unticking brought us here.
+        if (m_p.ArrayFLG_SUSP->isChecked())
+            m_p.ArrayFLG_SUSP->setChecked(false);
+        else
+            lasciaSospeso();
         modoInstallazione(false);
         m_p.Framestack->show();
         listaSub(m_p.ComboSubModel2, m ? m->subStack : QStringList());

@@ -316,3 +316,54 @@ TEST_F(VenueRoads, EveryRoadThatMovesAFloorOrABalconyChecksThemAgainstEachOther)
 
 } // namespace
 } // namespace qlx::testing
+
+namespace qlx::testing {
+
+// Clicking the ticked Suspended box unticks it and makes a stack: the same
+// stack, on every control the installation steers, as ticking Stacked, for
+// each model that stacks and with a count and subwoofers chosen before.
+TEST_F(VenueRoads, UntickingSuspendedMakesTheStackTickingStackedMakes)
+{
+    const auto pagina = [this] {
+        QStringList out;
+        for (QLabel *g : page->gridLabel)
+            if (g)
+                out << QStringLiteral("%1 %2").arg(g->objectName()).arg(g->isVisibleTo(page.get()));
+        for (QComboBox *c : {page->ComboArrayNumber, page->ComboSubModel, page->ComboSubModel2, page->ComboSubN,
+                             page->ComboTextStageAngle}) {
+            QStringList voci;
+            for (int i = 0; i < c->count(); ++i)
+                voci << c->itemText(i);
+            out << c->objectName() + QLatin1Char(' ') + comboText(c) + QStringLiteral(" [") +
+                       voci.join(QLatin1Char(',')) + QStringLiteral("] ") + QString::number(c->isVisibleTo(page.get()));
+        }
+        for (QWidget *w : std::initializer_list<QWidget *>{page->Framestack, page->FrameStageAngle, page->suspOptions,
+                                                          page->TextMS_P, page->TextSP_H})
+            out << QStringLiteral("%1 %2 %3").arg(w->objectName()).arg(w->isVisibleTo(page.get())).arg(w->isEnabled());
+        out << page->LabelStackSusp->text() << page->WarningLabel->text();
+        out << QStringLiteral("count %1 %2 %3")
+                   .arg(state.venue.numeroCasse)
+                   .arg(state.ingressiVenue.numeroCasse)
+                   .arg(state.venue.flagSospeso);
+        return out;
+    };
+    for (const char *modello : {"KAR703-A", "KAR701-A", "MZR502-A"}) {
+        SCOPED_TRACE(modello);
+        const auto prima = [&] {
+            start("1");
+            pick(page->ComboArrayModel, modello);
+            pick(page->ComboArrayNumber, "3");
+            pick(page->ComboSubModel, page->ComboSubModel->itemText(1));
+        };
+        prima();
+        click(page->ArrayFLG_STACK);
+        const QStringList stacked = pagina();
+        prima();
+        click(page->ArrayFLG_SUSP);
+        ASSERT_FALSE(page->ArrayFLG_SUSP->isChecked());
+        ASSERT_TRUE(page->ArrayFLG_STACK->isChecked());
+        EXPECT_EQ(pagina().join(QLatin1Char('\n')).toStdString(), stacked.join(QLatin1Char('\n')).toStdString());
+    }
+}
+
+} // namespace qlx::testing
