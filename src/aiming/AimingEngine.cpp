@@ -146,8 +146,12 @@ double extraBalcony(Mira &m, bool alto)
     for (int k = 0; k < nc; ++k) {
         const Piano pl = piano(s, m.p, candidati[k]);
         const double c = s.venue.coperturaFine;
+        // The classic theatre shows an end beyond the balcony's front at the
+        // front, and its Enter aims past it: an end the box shows at the
+        // front is aimed so by every run, not only by that Enter's.
+        const bool teatro = m.p.teatroClassico && candidati[k] == 1 && std::abs(c - pl.d) <= 1e-6;
         double X = 0, Y = 0;
-        if (pl.xe <= c) {
+        if (pl.xe <= c || teatro) {
             s.venue.coperturaFine = pl.xe;
             m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(pl.xe));
             m.esito.campi.covEndAccorciata = true;

@@ -3,6 +3,8 @@
 #include "aiming/MiraFixture.h"
 #include "support/ModelloStampa.h"
 
+#include <memory>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -154,6 +156,26 @@ TEST(AimingGeometry, BalconyClipsAndAimPoints)
         EXPECT_EQ(t.e.campi.testoCovEnd, QStringLiteral("30"));
         EXPECT_FALSE(t.e.campi.covEndAccorciata);
         EXPECT_DOUBLE_EQ(t.s.venue.coperturaFine, 35);
+    }
+    // The theatre's balcony: the end its box shows at the front after a run
+    // is aimed as the end beyond it that run had, by whatever run comes next.
+    {
+        const auto teatro = [](double fine) {
+            auto t = std::make_unique<Prova>(sala(6, 10, fine));
+            t->s.venue.pl1Attivo = true;
+            t->s.venue.pl1Distanza = 30; t->s.venue.pl1Lunghezza = 0.1; t->s.venue.pl1Elevazione = 3;
+            t->p.teatroClassico = true;
+            const double extra = angoloExtraBalcony(t->m);
+            return std::make_pair(std::move(t), extra);
+        };
+        const auto [oltre, extraOltre] = teatro(40);
+        const auto [fronte, extraFronte] = teatro(30);
+        EXPECT_EQ(oltre->e.campi.testoCovEnd, QStringLiteral("30"));
+        EXPECT_EQ(fronte->e.campi.testoCovEnd, QStringLiteral("30"));
+        EXPECT_DOUBLE_EQ(fronte->s.venue.coperturaFine, oltre->s.venue.coperturaFine);
+        EXPECT_DOUBLE_EQ(fronte->p.x, oltre->p.x);
+        EXPECT_DOUBLE_EQ(fronte->p.y, oltre->p.y);
+        EXPECT_DOUBLE_EQ(extraFronte, extraOltre);
     }
 }
 
