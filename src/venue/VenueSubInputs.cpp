@@ -188,6 +188,8 @@ void VenueInputs::ComboSubModel2_Click()
         }
         if (spegni) {
             spegniSubSospesi();
+            // No flown subwoofer left: the report says so, as a fresh page does.
+            reportSubSospesi(QStringLiteral("--"), QStringLiteral("0"));
         }
         paginaArray({.hideSubVisible = true});
     } else {

@@ -133,7 +133,7 @@ TEST(MainWindowReportNews, SubwooferLinesFollowTheVenuePageWhenEverTheReportIsBu
 }
 
 // No subwoofer reads the same on the report whatever road left none: from
-// the start, after a free-standing one is taken away, after a stacked one is.
+// the start, after a free-standing, a flown or a stacked one is taken away.
 TEST(MainWindowReportNews, NoSubwooferReadsTheSameOnEveryRoad)
 {
     ScopedMessageRecorder recorder;
@@ -156,6 +156,13 @@ TEST(MainWindowReportNews, NoSubwooferReadsTheSameOnEveryRoad)
     pick(venue->ComboSubModel, "- no sub -");
     EXPECT_EQ(righe(), nessuno) << "a free-standing subwoofer taken away";
 
+    pick(venue->ComboArrayModel, "KAR701-A");
+    pick(venue->ComboSubModel2, "KAR709-AS");
+    ASSERT_EQ(report->SubSuspTYP->text(), QStringLiteral("KAR709-AS"));
+    pick(venue->ComboSubModel2, "- no sub -");
+    EXPECT_EQ(righe(), nessuno) << "a flown subwoofer taken away";
+
+    pick(venue->ComboArrayModel, "KAR703-A");
     venue->ArrayFLG_STACK->click();
     pick(venue->ComboSubModel2, "KAB406-A");
     ASSERT_EQ(report->SubSuspTYP->text(), QStringLiteral("KAB406-A"));
