@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <QAction>
@@ -327,6 +328,19 @@ void FormMDIControllo::loadVenuePage()
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
+    // The start-up hid what the page shows only in some designs. The page's
+    // layouts are done again now, inner first: their requests to be done
+    // again came while the page was being maximised and were passed over,
+    // and a layout not done again asks no more, so the page would go on
+    // asking for the room of what it showed before its start-up.
+    const QList<QWidget *> parti = venue->findChildren<QWidget *>();
+    for (auto parte = parti.crbegin(); parte != parti.crend(); ++parte)
+        if (QLayout *l = (*parte)->layout())
+            l->activate();
+    if (QLayout *l = venue->layout())
+        l->activate();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(venue->parentWidget()))
+        adattaPagina(sub);
     aggiornaPulsanti();
     // What the page shows now is the start-up project.
     m_vociDefault = raccogliVoci();
@@ -388,6 +402,11 @@ QMdiSubWindow *FormMDIControllo::adoptPage(QWidget *page)
         return existing;
     QMdiSubWindow *sub = m_mdi->addSubWindow(page, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setObjectName(page->objectName() + QStringLiteral("_window"));
+    // A page window is never smaller than its page, maximised or sized by
+    // hand: squeezed, a page's boxes would shrink past typing into and its
+    // captions past reading.
+    sub->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    page->installEventFilter(this);
     sub->setWindowTitle(page->windowTitle());
     m_pages.insert(page->objectName(), page);
     return sub;
@@ -406,6 +425,29 @@ void FormMDIControllo::showPageMaximized(QWidget *page)
     sub->showMaximized();
     page->show();
     m_mdi->setActiveSubWindow(sub);
+}
+
+void FormMDIControllo::adattaPagina(QMdiSubWindow *sub)
+{
+    // A hidden page's window is laid out again as it is shown.
+    if (sub->isHidden())
+        return;
+    // The window's least size is its page's as the page is now.
+    if (QLayout *l = sub->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    if (sub->isMaximized())
+        sub->resize(m_mdi->viewport()->size().expandedTo(sub->minimumSize()));
+}
+
+bool FormMDIControllo::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page's contents changed what it needs: its window follows.
+    if (event->type() == QEvent::LayoutRequest)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QWidget *>(watched)->parentWidget()))
+            adattaPagina(sub);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormMDIControllo::hidePage(QWidget *page)
