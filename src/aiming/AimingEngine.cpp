@@ -1,5 +1,6 @@
 #include "aiming/AimingEngine.h"
 
+#include "inputs/VenueRules.h"
 #include "platform/Catalogo.h"
 #include "platform/NumberText.h"
 
@@ -175,6 +176,13 @@ double extraBalcony(Mira &m, bool alto)
     return 0.0;
 }
 
+// The ears at the coverage begin are at or above the array's lowest point:
+// the array hangs too low for its first rows.
+bool inizioSopraArray(const ProjectState &s)
+{
+    return pendenzaFloor(s) * s.venue.coperturaInizio + orecchioFloor(s) >= s.mira.altezzaHcb;
+}
+
 QString testoPendenza(const ProjectState &s)
 {
     return numText(rnd(gradi(std::atan(pendenzaFloor(s)))));
@@ -282,7 +290,7 @@ double targetAngleH(Mira &m)
     s.mira.altezzaTopCluster = H;
     const double sl = pendenzaFloor(s), e = orecchioFloor(s);
     const double b = s.venue.coperturaInizio, c = s.venue.coperturaFine, hcb = s.mira.altezzaHcb;
-    if (sl * b + e >= hcb) {
+    if (inizioSopraArray(s)) {
         avvisoSenzaSplay(m, testi::troppoBasso(s.venue.numeroCasse));
         return 0.0;
     }
@@ -408,6 +416,29 @@ double snapAngoloBase(catalogo::CodiceModello codice, double a)
     return a;
 }
 
+// Where the clamped aim moves the begin: where it meets the floor, as near
+// as the begin's box accepts it shown as a whole number (its range in force,
+// before the end), so that the box's own text typed again is taken. An aim
+// that meets the floor at or past the end leaves no zone, as before.
+double inizioAccettato(const ProjectState &s, double b)
+{
+    const double fine = s.unita.metriMostrati(s.venue.coperturaFine);
+    const double mostrato = rnd(s.unita.metriMostrati(b));
+    const auto lim = leggiRange(s.ingressiVenue.range(QStringLiteral("TextCOV_begin")));
+    if (!lim || s.unita.metriMostrati(b) >= fine)
+        return b;
+    const double f = s.unita.fattoreLunghezza();
+    const double lo = limiteVisualizzato(lim->min, f);
+    const double hi = std::min<double>(limiteVisualizzato(lim->max, f), std::ceil(fine) - 1);
+    if (lo > hi)
+        return b;
+    if (mostrato < lo)
+        return s.unita.metriDaMostrati(lo);
+    if (mostrato > hi)
+        return s.unita.metriDaMostrati(hi);
+    return b;
+}
+
 double filtra_Angolo(Mira &m, double &alfa)
 {
     ProjectState &s = m.s;
@@ -428,7 +459,7 @@ double filtra_Angolo(Mira &m, double &alfa)
         const double t = std::tan(-L * PI_MIRA / 180.0) + pendenzaFloor(s);
         const double b = t != 0.0 ? std::fabs((s.mira.altezzaHcb - orecchioFloor(s)) / t) : 0.0;
         if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
-            s.venue.coperturaInizio = b;
+            s.venue.coperturaInizio = inizioAccettato(s, b);
         m.esito.campi.covBeginRosso = true;
         m.esito.campi.testoCovBegin = numText(rnd(s.unita.metriMostrati(s.venue.coperturaInizio)));
         s.mira.angoloBaseStack = L;
@@ -920,6 +951,15 @@ void senzaSplay(Mira &m, const char *testo, bool sospeso)
     m.esito.caricaOutAng = true;
 }
 
+// The ears at the coverage end stand above the top of a flown array that
+// is not too low for its begin: targetAngleH's dE < 0.
+bool fineSopraTop(const ProjectState &s, const PaginaMira &p)
+{
+    if (inizioSopraArray(s))
+        return false;
+    return altezzaTop(s, p) - pendenzaFloor(s) * s.venue.coperturaFine - orecchioFloor(s) < 0;
+}
+
 bool inizioAssente(const ProjectState &s)
 {
     return !(s.venue.coperturaInizio > 0.0) || !(s.venue.coperturaFine > 0.0);
@@ -958,11 +998,19 @@ void ramoSospeso(Mira &m)
         m.esito.conteggioRifiutato = true;
         return;
     }
-    s.mira.flagWarning1 = (T0 == TARGET_IMPOSSIBILE || A < 2);
+    // The top-height target of a far listener above the array's top reads
+    // 0: the zone is not narrow, its target is out of reach as an
+    // impossible one is. An array the banner calls too low for its begin
+    // is aimed by neither variant: whatever the splays came to, they would
+    // be shown beside that warning as a design.
+    const bool fineSopra = m.p.newALG && fineSopraTop(s, m.p);
+    s.mira.flagWarning1 = (T0 == TARGET_IMPOSSIBILE || inizioSopraArray(s) || fineSopra || A < 2);
     // A column left straight because the target is out of reach is no
     // design: say so rather than show it as one.
     if (T0 == TARGET_IMPOSSIBILE && s.venue.numeroCasse > 1)
         avvisoSenzaSplay(m, QString::fromLatin1(testi::kTargetIrraggiungibile));
+    else if (fineSopra && s.venue.numeroCasse > 1)
+        avvisoSenzaSplay(m, QString::fromLatin1(testi::kFineSopraArray));
     s.venue.numeroCassePrec = s.venue.numeroCasse;
     resetAngoli(s);
     if (s.venue.numeroCasse > 1 && !s.mira.flagWarning1) {

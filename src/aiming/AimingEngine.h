@@ -201,6 +201,7 @@ inline const char *const kUnaCassa = "Warning: one cabinet has no splay to share
 inline const char *const kInizioFine = "Warning: coverage begin not before coverage end, splays not computed";
 inline const char *const kTargetIrraggiungibile =
     "Warning: coverage target not reachable from this array height, splays not computed";
+inline const char *const kFineSopraArray = "Warning: coverage end above the array's top, splays not computed";
 QString rigaJMancante(int n);           // no table row (N > 16)
 QString rigaJNonValida(int n);          // entry t outside 0 <= t < N
 } // namespace testi

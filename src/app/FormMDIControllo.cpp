@@ -134,6 +134,7 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     registraSwitch(nav::Pagina::Report, [this](const QString &) {
         // The report reads the array page's pins, loads and positions.
         arrayPage();
+        allineaMeccanica();
         nascondiForm();
         showPageMaximized(reportPage());
         applicaAbilitazioni(nav::Pagina::Report);
@@ -145,6 +146,7 @@ FormReport *FormMDIControllo::reportPage()
 {
     if (!m_reportPage) {
         m_reportPage = new FormReport(m_state, this, nullptr, m_anteprime.get());
+        m_reportPage->allineaProgetto = [this] { allineaMeccanica(); };
         adoptPage(m_reportPage);
         hidePage(m_reportPage);
         m_reportPage->applicaNotizia(m_notizie.report);
@@ -329,7 +331,14 @@ void FormMDIControllo::loadVenuePage()
         unisciNotizia(m_attesaArray.subNumero, c.numero);
         unisciNotizia(m_attesaArray.subPosizione, c.posizione);
     };
-    venue->collegamenti.dopoRicalcolo = [this] { aggiornaPulsanti(); };
+    venue->collegamenti.dopoRicalcolo = [this] {
+        aggiornaPulsanti();
+        // A preview left open (the logo leaves it) shows the design it was
+        // filled with: once the venue page holds another, it goes, and
+        // "view report" fills it again.
+        if (FormStampa *p = anteprimaCaricata(); p && p->isVisible() && !p->mostraIlProgetto())
+            p->hide();
+    };
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
@@ -610,6 +619,10 @@ void FormMDIControllo::switchMeccanica(const QString &)
 void FormMDIControllo::commandSwitch(nav::Pagina target)
 {
     const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
+    // The array page's banner speaks for the design it was worked out for:
+    // one worked out for another design is worked out again before it counts.
+    if (target == nav::Pagina::Meccanica && arrayWarningBlinking())
+        allineaMeccanica();
     // A blinking banner refuses even from a page the switch would not act
     // from, so these come before the source rule.
     if ((target == nav::Pagina::Array && venueWarningBlinking())
@@ -619,6 +632,10 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     }
     if (!nav::agisceDa(target, contesto()))
         return;
+    // Every page past the array page shows the design now: results the array
+    // page worked out for another design are worked out again first.
+    if (target != nav::Pagina::Venue && target != nav::Pagina::Array)
+        allineaMeccanica();
     const QString sorgente = m_state.pagine.formAttivo;
     if (target == nav::Pagina::Meccanica && rig::foroFuoriRange(m_state)) {
         messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
@@ -734,12 +751,19 @@ void FormMDIControllo::mostraPaginaVenue()
 
 void FormMDIControllo::switchArray(const QString &sorgente)
 {
+    entraArray(sorgente, true);
+}
+
+void FormMDIControllo::entraArray(const QString &sorgente, bool mostra)
+{
     auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
     FormArrayConfig *arr = arrayPage();
     // The logo shows the venue page without a switch, so the page recorded as
     // the last one may lie under it: a venue page on screen is where this
-    // entry comes from, and the design may have changed there.
-    const bool daVenue = isPageVisible(venue);
+    // entry comes from, and the design may have changed there. So it may
+    // have on any road the page last worked out another design than the
+    // venue page's now: that entry starts afresh as well.
+    const bool daVenue = isPageVisible(venue) || !arr->mostraIlProgetto() || !rig::risultatiDelProgetto(m_state);
     const bool daMeccanica = !daVenue && sorgente == QLatin1String("FormMeccanica");
     const bool daProcessor701 = !daVenue && sorgente == QLatin1String("FormProcessor")
                                 && m_state.venue.codiceModello == catalogo::Kar701;
@@ -752,11 +776,15 @@ void FormMDIControllo::switchArray(const QString &sorgente)
             if (venue)
                 venue->subcalc();
         }
-        hidePage(venue);
-        hidePage(page(QStringLiteral("FormMeccanica")));
+        if (mostra) {
+            hidePage(venue);
+            hidePage(page(QStringLiteral("FormMeccanica")));
+        }
     }
-    showPageMaximized(arr);
-    applicaAbilitazioni(nav::Pagina::Array);
+    if (mostra) {
+        showPageMaximized(arr);
+        applicaAbilitazioni(nav::Pagina::Array);
+    }
     arr->aggiornaGeometria();
     if (!daMeccanica && m_state.editor.manuale)
         arr->aggiornaCluster2();
@@ -765,13 +793,37 @@ void FormMDIControllo::switchArray(const QString &sorgente)
     if (!daMeccanica)
         arr->calcolaRigging();
     arr->aggiornaGeometria();
-    showPageMaximized(arr);
-    m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Array);
+    if (mostra) {
+        showPageMaximized(arr);
+        m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Array);
+    }
     m_state.pagine.flagApertura.clear();
     arr->stackOPTIONS();
     if (!m_state.venue.flagSospeso)
         arr->verificaStabilitaStack();
     arr->applicaModello();
+}
+
+void FormMDIControllo::allineaMeccanica()
+{
+    if (m_arrayPage) {
+        if (!m_arrayPage->mostraIlProgetto() || !rig::risultatiDelProgetto(m_state))
+            entraArray(QString(), false);
+        return;
+    }
+    // No array page yet (a stack goes to Processor Setting straight from the
+    // venue page): the state alone is brought up to date, the page is not built.
+    if (rig::risultatiDelProgetto(m_state))
+        return;
+    const FormArrayConfig::Risultati r = FormArrayConfig::risultatiSenzaPagina(m_state);
+    if (r.stack)
+        mostraStabilitaMeccanica(*r.stack);
+    if (FormStampa *p = anteprimaCaricata()) {
+        p->mostraMassa();
+        p->mostraStack();
+    }
+    if (r.messaggioNegativo)
+        messageBox(QLatin1String(rig::kNegativo));
 }
 
 FormProcessor *FormMDIControllo::processorPage()

@@ -253,6 +253,15 @@ private:
     void registraSwitchBase();
     void switchVenue(const QString &sorgente);
     void switchArray(const QString &sorgente);
+    // The array page's entry from `sorgente`; `mostra` false does its work
+    // unseen, leaving the pages, buttons and formAttivo as they are.
+    void entraArray(const QString &sorgente, bool mostra);
+public:
+    // The array page's results (rigging, stack mass and test, banner,
+    // geometry) worked out again, unseen, when they belong to another design
+    // than the one the venue page holds now.
+    void allineaMeccanica();
+private:
     void switchMeccanica(const QString &sorgente);
     // A stability verdict onto the mechanics page's stacked-system sheet.
     void mostraStabilitaMeccanica(const rig::EsitoStack &e);

@@ -17,7 +17,9 @@
 #include "venue/FormVenue.h"
 #include "venue/VenueInputs.h"
 #include "inputs/ConfigFiles.h"
+#include "inputs/VenueCheck.h"
 #include "inputs/VenueRules.h"
+#include "mechanics/RiggingEngine.h"
 #include "venue/VenueWidgets.h"
 
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace qlx {
@@ -96,36 +99,6 @@ QString percorsoCanonico(const QString &path)
     return dir.isEmpty() ? fi.absoluteFilePath() : dir + QLatin1Char('/') + fi.fileName();
 }
 
-// How the venue page labels the box of an entry: the block it sits in and
-// the caption beside it, as the user reads them. Entries of other pages,
-// hidden boxes and the project information keep their entry names.
-QString didascaliaVoce(int i)
-{
-    static const QHash<int, QString> d = [] {
-        QHash<int, QString> h;
-        const auto blocco = [&h](const QString &nome, std::initializer_list<std::pair<int, const char *>> voci) {
-            for (const auto &[voce, didascalia] : voci)
-                h.insert(voce, nome.isEmpty() ? QStringLiteral("\"%1\"").arg(QLatin1String(didascalia))
-                                              : QStringLiteral("%1 \"%2\"").arg(nome, QLatin1String(didascalia)));
-        };
-        blocco(QStringLiteral("FLOOR"), {{1, "Seated"}, {2, "Standing"}, {3, "Lenght"}, {4, "Height"}});
-        blocco(QString(), {{6, "PLANE 1"}, {13, "PLANE 2"}});
-        for (int n : {1, 2})
-            blocco(QStringLiteral("PLANE %1").arg(n), {{n == 1 ? 7 : 14, "Seated"}, {n == 1 ? 8 : 15, "Standing"},
-                                                       {n == 1 ? 9 : 16, "Lenght"}, {n == 1 ? 10 : 17, "Height"},
-                                                       {n == 1 ? 11 : 18, "Elevation"}, {n == 1 ? 12 : 19, "Distance"}});
-        blocco(QStringLiteral("Coverage Area"), {{20, "Begin"}, {21, "End"}});
-        blocco(QString(), {{22, "Suspended"}, {23, "Stacked"}, {24, "Auto H"}, {27, "Manual H"}, {29, "Array model"},
-                           {30, "Box number"}, {32, "Indoor"}, {33, "Outdoor"}, {68, "Classic Theater"},
-                           {71, "Stack floor angle"}});
-        blocco(QStringLiteral("Auto H setting"), {{25, "minTrim Height"}, {26, "MAX Susp.Point"}});
-        blocco(QStringLiteral("Manual H setting"), {{28, "Height"}});
-        blocco(QStringLiteral("Stack height"), {{72, "floor/stage height"}});
-        return h;
-    }();
-    return d.value(i);
-}
-
 // A length or height of the venue page: read in the unit set now.
 bool voceLunghezza(int i)
 {
@@ -135,11 +108,32 @@ bool voceLunghezza(int i)
     return false;
 }
 
+// What an entry holds after the Open, as its box shows it: a check box
+// checked or not, a switch enabled or not, a number with its unit, a text.
+QString contenutoVoce(int i, const QString &voce, const UnitaMisura &unita)
+{
+    switch (formaVoce(i)) {
+    case Forma::Casella:
+        return voce == QLatin1String("1") ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    case Forma::Booleano:
+        return voce == QLatin1String("True") ? QStringLiteral("enabled") : QStringLiteral("disabled");
+    case Forma::Testo:
+        return QStringLiteral("\"%1\"").arg(textExcerpt(voce));
+    default:
+        break;
+    }
+    if (voce.isEmpty())
+        return QStringLiteral("empty");
+    return voceLunghezza(i) ? textExcerpt(voce) + QLatin1Char(' ') + unita.nomeLunghezza() : textExcerpt(voce);
+}
+
 // The one message of an opened file: the older-layout notice when the file
-// ended early, then every entry that keeps its default, the first few named.
-// A refused length may only be a file of the other unit: the message says
-// which unit the numbers were read in.
-QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi, const UnitaMisura &unita)
+// ended early, then every entry that could not be applied, the first few
+// named, each with what its box holds now (`ora`, the project's entries after
+// the Open). A refused length may only be a file of the other unit: the
+// message says which unit the numbers were read in.
+QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> problemi, const UnitaMisura &unita,
+                          const QStringList &ora)
 {
     constexpr int kElencati = 12;
     QStringList parti;
@@ -149,16 +143,18 @@ QString messaggioApertura(const QString &path, bool corto, QList<VoceRifiutata> 
         std::stable_sort(problemi.begin(), problemi.end(),
                          [](const VoceRifiutata &a, const VoceRifiutata &b) { return a.indice < b.indice; });
         QStringList righe;
-        righe << QStringLiteral("Project file %1: %2 could not be applied and %3 the default value:")
+        righe << QStringLiteral("Project file %1: %2 could not be applied; %3 now:")
                      .arg(QDir::toNativeSeparators(path),
                           problemi.size() == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(problemi.size()),
-                          problemi.size() == 1 ? QStringLiteral("keeps") : QStringLiteral("keep"));
+                          problemi.size() == 1 ? QStringLiteral("it is named with what its box holds")
+                                               : QStringLiteral("each is named with what its box holds"));
         for (int k = 0; k < problemi.size() && k < kElencati; ++k) {
             const int i = problemi[k].indice;
             const QString didascalia = didascaliaVoce(i);
-            righe << QStringLiteral("entry %1 (%2): %3")
+            righe << QStringLiteral("entry %1 (%2, now %3): %4")
                          .arg(i)
-                         .arg(didascalia.isEmpty() ? nomeVoce(i) : didascalia, problemi[k].motivo);
+                         .arg(didascalia.isEmpty() ? nomeVoce(i) : didascalia, contenutoVoce(i, ora.value(i), unita),
+                              problemi[k].motivo);
         }
         if (problemi.size() > kElencati)
             righe << QStringLiteral("... and %1 more entries.").arg(problemi.size() - kElencati);
@@ -180,23 +176,51 @@ EsitoCopertura rangeCoperturaVoci(const QStringList &voci, const QString &sepM, 
         return PianoCampi{voci[flag] == QLatin1String("1"), numero(distanza), numero(lunghezza)};
     };
     return aggiornaRangeCopertura(numero(3), piano(6, 12, 9), piano(13, 19, 16), numero(21),
-                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore);
+                                  QLatin1String(campoVenue("TextCOV_end")->range), fattore,
+                                  voci[68] == QLatin1String("1"));
 }
 
-// The numbers of a read file, each checked as the venue page checks it when
-// typed into its box with the file's other values around it: the same range,
-// the same checks against the other boxes, the same messages. A refused value
-// takes its default (through `rifiuta`) before a later check reads it, as a
-// refused box shows its stored value again.
+// The file's venue as the page stands once it is applied: every number in
+// the unit set now, the coverage ranges its venue gives, the balconies it
+// switches on, its model and count.
+FotoVenue fotoVoci(const QStringList &voci, const QString &sepM, double fattore)
+{
+    const auto numero = [&](int i) { return parseNumber(convertiSeparatore(voci[i], sepM, voci[0])); };
+    FotoVenue f;
+    f.fattore = fattore;
+    for (const CampoVenue &c : campiVenue())
+        if (c.tipo == TipoCampo::Numero && c.voceProgetto >= 0)
+            if (const auto v = numero(c.voceProgetto))
+                f.valori.insert(QLatin1String(c.nome), *v);
+    const EsitoCopertura copertura = rangeCoperturaVoci(voci, sepM, fattore);
+    f.range.insert(QStringLiteral("TextCOV_end"), copertura.rangeFine);
+    f.range.insert(QStringLiteral("TextCOV_begin"), copertura.rangeInizio);
+    f.pl1Attivo = voci[6] == QLatin1String("1");
+    f.pl2Attivo = voci[13] == QLatin1String("1");
+    if (const ModelloArray *m = modelloPerNome(voci[29])) {
+        f.altezzaCassaCm = m->altezzaCassaCm;
+        f.offsetFlybar = m->offsetFlybar;
+    }
+    f.numeroCasse = static_cast<int>(roundHalfEven(numero(30).value_or(0.0), 0));
+    return f;
+}
+
+// The entries of a read file, each judged as the venue page judges it typed
+// into its box with the file's other values around it: the same check, the
+// same messages. A refused value takes its default (through `rifiuta`)
+// before a later check reads it, as a refused box shows its stored value
+// again. Each box's own range is judged first, so that no check against
+// another box reads a value that box will refuse.
 void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMisura &unita, const QSet<int> &gia,
                            const std::function<void(int, const QString &)> &rifiuta)
 {
     const double f = unita.fattoreLunghezza();
     const auto testo = [&](int i) { return convertiSeparatore(voci[i], sepM, voci[0]); };
-    const auto numero = [&](int i) { return parseNumber(testo(i)); };
-    const auto range = [&](int i, const QString &r) {
-        const EsitoRange e = qlx::controllaRange(testo(i), r, f);
-        return e.ok ? QStringList{} : QStringList{e.messaggio};
+    const auto nome = [](int i) {
+        for (const CampoVenue &c : campiVenue())
+            if (c.voceProgetto == i && c.tipo != TipoCampo::Abilitato)
+                return QString::fromLatin1(c.nome);
+        return QString();
     };
     // The refusal names the value as read, in the unit set now.
     const auto prova = [&](int i, const QStringList &messaggi) {
@@ -208,67 +232,69 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
         rifiuta(i, valore + QStringLiteral(", ") + messaggi.join(QLatin1Char(' ')));
         return true;
     };
+    const auto daGiudicare = [&](int i) { return !gia.contains(i) && !(i >= kVociVecchie && mancante(voci[i])); };
+    const auto giudica = [&](int i, const FotoVenue &foto) {
+        return daGiudicare(i) && prova(i, giudicaVoce(nome(i), testo(i), foto).messaggi);
+    };
+    const auto soloRange = [&](int i) {
+        return daGiudicare(i) && prova(i, giudicaRange(nome(i), testo(i), fotoVoci(voci, sepM, f)).messaggi);
+    };
 
-    // Boxes with a range of their own. The coverage's ranges follow the
-    // venue, and the array heights are checked against the array below.
+    // Each box's own range. The coverage's ranges follow the venue, and the
+    // array heights are judged against the array below.
     for (const CampoVenue &c : campiVenue()) {
         const int i = c.voceProgetto;
-        if (c.tipo != TipoCampo::Numero || i < 0 || !*c.range || gia.contains(i) || i == 20 || i == 21 || i == 26 ||
-            i == 28 || (i >= kVociVecchie && mancante(voci[i])))
+        if (i < 0 || !*c.range || c.tipo == TipoCampo::Abilitato || i == 20 || i == 21 || i == 26 || i == 28)
             continue;
-        prova(i, range(i, QLatin1String(c.range)));
-    }
-    if (!gia.contains(71) && !mancante(voci[71])) {
-        const auto a = numero(71);
-        if (!a || *a < -15 || *a > 15)
-            prova(71, {messaggioRange(-15, 15)});
+        soloRange(i);
     }
 
+    // The floor and the balconies against each other. The floor's rise goes
+    // first: a floor that cuts a balcony is refused there, and the flat floor
+    // of its default cuts none.
+    giudica(4, fotoVoci(voci, sepM, f));
+    for (const CampoVenue &c : campiVenue())
+        if (c.lunghezza && c.voceProgetto >= 0 && c.voceProgetto < 20 && c.voceProgetto != 4)
+            giudica(c.voceProgetto, fotoVoci(voci, sepM, f));
+
     // Coverage: the end within the venue, the begin before the end.
-    const auto fine = [&] { return numero(21).value_or(0.0); };
-    const auto inizio = [&] { return numero(20).value_or(0.0); };
-    const auto rifiutaFine = [&](const QStringList &messaggi) {
-        if (!prova(21, messaggi))
+    const auto rifiutaFine = [&](bool refused) {
+        if (!refused)
             return;
         // The default end may lie past a shorter venue: the page cuts it there.
         if (const auto taglio = rangeCoperturaVoci(voci, sepM, f).fineTagliata)
             voci[21] = numText(*taglio);
     };
-    if (!gia.contains(21))
-        rifiutaFine(range(21, rangeCoperturaVoci(voci, sepM, f).rangeFine));
-    if (!gia.contains(20)) {
-        QStringList m = range(20, rangeCoperturaVoci(voci, sepM, f).rangeInizio);
-        if (m.isEmpty())
-            if (const auto oltre = inizioOltreFine(inizio(), fine()))
-                m << *oltre;
-        prova(20, m);
-    }
-    if (!gia.contains(21))
-        if (const auto entro = fineEntroInizio(fine(), inizio()))
-            rifiutaFine({*entro});
+    rifiutaFine(soloRange(21));
+    giudica(20, fotoVoci(voci, sepM, f));
+    rifiutaFine(giudica(21, fotoVoci(voci, sepM, f)));
 
-    // The array's height: the box in force must leave the file's count room
-    // to hang. (The start-up heights leave room for every count a list offers.)
     const ModelloArray *modello = modelloPerNome(voci[29]);
     if (!modello)
         return;
-    const bool sospeso = voci[22] == QLatin1String("1") || modello->codice == catalogo::Kar705;
-    const bool autoH = voci[27] != QLatin1String("1");
-    const int n = static_cast<int>(roundHalfEven(numero(30).value_or(0.0), 0));
-    const auto altezza = [&](int i, bool inUso, bool sottraiOffset) {
-        if (gia.contains(i))
-            return;
-        QStringList m = range(i, QLatin1String(campoVenue(i == 26 ? "TextMS_P" : "TEXT_manualH")->range));
-        const auto v = numero(i);
-        if (inUso && v) {
-            const double P = *v / f - (sottraiOffset ? modello->offsetFlybar : 0.0);
-            if (!verificaAltezzaSospensione(P, n, modello->altezzaCassaCm, modello->offsetFlybar))
-                m << QStringLiteral("Array's height too low: try increasing height or decreasing box number.");
+    const bool sospeso = voci[22] == QLatin1String("1") || modello->ultimoStack == 0;
+
+    // The count: one the model's list offers for the installation.
+    if (!gia.contains(30)) {
+        const QStringList offerti = numeriOfferti(*modello, sospeso);
+        const auto n = parseNumber(testo(30));
+        if (!n || !offerti.contains(QString::number(*n))) {
+            rifiuta(30, QStringLiteral("%1, not offered for %2 %3: the list holds %4 to %5")
+                            .arg(textExcerpt(voci[30]), modello->nome,
+                                 sospeso ? QStringLiteral("suspended") : QStringLiteral("stacked"), offerti.first(),
+                                 offerti.last()));
+            voci[30] = modello->defaultSosp;
         }
-        prova(i, m);
-    };
-    altezza(26, sospeso && autoH, true);
-    altezza(28, sospeso && !autoH, false);
+    }
+
+    // The array's heights, both of them (the one the mode hides comes into
+    // force with the mode): flown, they must hang the count; stacked, the
+    // model's least count, which is what a switch to flown can always show.
+    FotoVenue foto = fotoVoci(voci, sepM, f);
+    if (!sospeso)
+        foto.numeroCasse = modello->primoSosp;
+    giudica(26, foto);
+    giudica(28, foto);
 }
 
 } // namespace
@@ -477,7 +503,8 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
     // Every number as the venue page would take it typed, in the unit set now.
     controllaComeDigitate(voci, sepM, m_state.unita, gia, rifiuta);
     applicaVoci(path, voci, &problemi);
-    const QString avviso = messaggioApertura(path, lettura.primaMancante.has_value(), problemi, m_state.unita);
+    const QString avviso = messaggioApertura(path, lettura.primaMancante.has_value(), problemi, m_state.unita,
+                                             raccogliVoci());
     if (!avviso.isEmpty())
         messageBox(avviso, MsgButtons::Ok, MsgIcon::Exclamation);
     return true;
@@ -555,7 +582,7 @@ void ripristinaScelte(FormVenue &venue, VenueInputs &in, const VociLette &v, QLi
 
 // Step 3: every other value, written once; each handler applies its own
 // value (and its partner's) only.
-void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
+void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v, QList<VoceRifiutata> *problemi)
 {
     for (const auto &c : caselleVenue())
         if (c.indice != 22 && c.indice != 23)
@@ -568,10 +595,23 @@ void ripristinaValori(FormVenue &venue, VenueInputs &in, const VociLette &v)
     venue.abilita(venue.SuspSUBNo, !v.manca(65) && v.vero(65));
     venue.SuspSUBYes->setChecked(!v.manca(64) && v.uno(64));
     venue.SuspSUBNo->setChecked(v.manca(66) || v.uno(66));
-    const int subN = v.manca(67) ? 0 : int(parseNumber(v.numero(67)).value_or(0));
-    setComboText(venue.ComboSubN, v.manca(67) ? QStringLiteral("1") : QString::number(subN));
+    // A subwoofer count the page's list does not offer could reach the state
+    // by no pick: say so and keep the list's first. (A file may hold any
+    // number here: one past an int holds its limit.)
+    const auto offerto = [&](QComboBox *combo, int i, const QString &t) {
+        if (comboItems(combo).contains(t))
+            return t;
+        problemi->append({i, QStringLiteral("\"%1\" is not offered for this model").arg(textExcerpt(t))});
+        return QStringLiteral("1");
+    };
+    const int subN = v.manca(67) ? 0 : toInt32Saturated(std::trunc(parseNumber(v.numero(67)).value_or(0)));
+    const bool conSubN = comboText(venue.ComboSubModel2) != nessunSub();
+    setComboText(venue.ComboSubN, v.manca(67) || !conSubN ? QStringLiteral("1")
+                                                          : offerto(venue.ComboSubN, 67, QString::number(subN)));
     in.ComboSubN_Click();
-    setComboText(venue.ComboSubNumber, v.oppure(70, QStringLiteral("1"), true));
+    const bool conLiberi = comboText(venue.ComboSubModel) != nessunSub();
+    const QString liberi = v.oppure(70, QStringLiteral("1"), true);
+    setComboText(venue.ComboSubNumber, conLiberi ? offerto(venue.ComboSubNumber, 70, liberi) : QStringLiteral("1"));
     in.ComboSubNumber_Click();
     venue.Check_theater->setChecked(!v.manca(68) && v.uno(68));
     setComboText(venue.ComboTextStageAngle, v.oppure(71, QStringLiteral("0"), true));
@@ -632,8 +672,19 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     // No handler runs after a value it would reset has been written.
     ripristinaNumeri(*venue, v);
     ripristinaScelte(*venue, *venue->inputs, v, problemi);
-    ripristinaValori(*venue, *venue->inputs, v);
+    ripristinaValori(*venue, *venue->inputs, v, problemi);
     const bool righeLette = ripristinaArray(s, v);
+    // A pick point the design does not offer goes, as on every road that
+    // changes the design; the file's choice is named.
+    const bool rear = !s.meccanica.flagFront;
+    const bool duePunti = !s.meccanica.flag1PP;
+    rig::lasciaScelteNonOfferte(s);
+    const QString progetto = catalogo::nomeModello(s.venue.codiceModello) +
+                             (s.venue.flagSospeso ? QStringLiteral(" suspended") : QStringLiteral(" stacked"));
+    if (rear && s.meccanica.flagFront)
+        problemi->append({56, QStringLiteral("1, REAR is not offered for %1").arg(progetto)});
+    if (duePunti && s.meccanica.flag1PP)
+        problemi->append({58, QStringLiteral("1, 2 p.p. is not offered for %1").arg(progetto)});
 
     s.info.fonicoProgetto = voci[59];
     s.info.nomeProgetto = voci[60];

@@ -196,7 +196,18 @@ void PictureBox::setLineObserverForTests(LineObserver observer) { lineObserver()
 
 int PictureBox::textWidth(const QString &text, int cellHeight)
 {
-    return QFontMetrics(labelFont(cellHeight)).horizontalAdvance(text);
+    // Every Draw lays out the same few short labels again (numbers, units,
+    // captions), and shaping one costs more than the rest of its layout:
+    // their widths are kept, a bounded handful.
+    static QHash<QPair<int, QString>, int> larghezze;
+    const QPair<int, QString> chiave(cellHeight, text);
+    if (const auto it = larghezze.constFind(chiave); it != larghezze.cend())
+        return *it;
+    if (larghezze.size() >= 4096)
+        larghezze.clear();
+    const int w = QFontMetrics(labelFont(cellHeight)).horizontalAdvance(text);
+    larghezze.insert(chiave, w);
+    return w;
 }
 
 void PictureBox::printText(const QString &text, double x, double y, int cellHeight)

@@ -57,20 +57,37 @@ SectionFrame sectionFrame(const SectionInput &in, int W, int H)
         f.T = 6;
     if (f.T < in.height1)
         f.T = roundEven(in.height1 + 1);
-    f.sx = W / (f.L + f.left + 5);
+    f.sx = W / (f.L + f.left + f.right);
     f.sy = (H - 70) / f.T;
     f.minScale = scaleBottom(in.maxdB, in.longField, in.c3, f.D);
     f.valid = std::isfinite(f.sx) && std::isfinite(f.sy) && std::isfinite(f.minScale);
     return f;
 }
 
-void widenLeftMargin(SectionFrame &f, double pixels)
+void widenMargins(SectionFrame &f, double leftPixels, double beyond, double rightPixels)
 {
-    if (!f.valid || !(pixels > f.x(0)) || !(pixels < f.W))
+    if (!f.valid)
         return;
-    // left * sx = pixels with sx = W / (L + left + 5).
-    f.left = pixels * (f.L + 5) / (f.W - pixels);
-    f.sx = f.W / (f.L + f.left + 5);
+    if (leftPixels > f.x(0) && leftPixels < f.W) {
+        // left * sx = leftPixels with sx = W / (L + left + right).
+        f.left = leftPixels * (f.L + f.right) / (f.W - leftPixels);
+        f.sx = f.W / (f.L + f.left + f.right);
+    }
+    if (!(rightPixels > f.W - f.x(f.L + beyond)))
+        return;
+    // x(L + beyond) = W - rightPixels, the left margin in metres ...
+    double left = f.left;
+    double sx = (f.W - rightPixels) / (f.L + beyond + left);
+    if (left * sx < leftPixels) {
+        // ... or in pixels where those metres grow too narrow for it.
+        sx = (f.W - leftPixels - rightPixels) / (f.L + beyond);
+        left = leftPixels / sx;
+    }
+    if (!(sx > 0) || !std::isfinite(sx) || !std::isfinite(left))
+        return;
+    f.sx = sx;
+    f.left = left;
+    f.right = f.W / sx - f.L - left;
 }
 
 CoverageZone coverageZone(const SectionInput &in)

@@ -28,6 +28,7 @@ struct SectionFrame {
     double sx = 0, sy = 0; // pixels per metre
     double minScale = 0;   // bottom of the level colour scale, dB
     double left = 5;       // margin left of distance 0, m
+    double right = 5;      // margin right of the section's end, m
     int W = 0, H = 0;
     double x(double d) const { return (d + left) * sx; }
     double y(double h) const { return (H - 40) - h * sy; }
@@ -46,11 +47,18 @@ QLX_CONTROLS_EXPORT QString sectionInputProblem(const SectionInput &in);
 // Not valid when sectionInputProblem names a problem.
 QLX_CONTROLS_EXPORT SectionFrame sectionFrame(const SectionInput &in, int W, int H);
 
-// Widens the margin left of distance 0 until it spans `pixels`, narrowing
-// the horizontal scale so that the section still fits the width; heights
-// keep their scale. A margin that already spans them, or one that could
-// not fit the width at all, is left as it is.
-QLX_CONTROLS_EXPORT void widenLeftMargin(SectionFrame &f, double pixels);
+// The height scale, or the level legend in its place, stands this far past
+// the section's end, m.
+constexpr double kScaleBeyondEnd = 5.0 / 4;
+
+// Widens the margin left of distance 0 until it spans `leftPixels`, and the
+// room right of the point `beyond` metres past the section's end until it
+// spans `rightPixels`, narrowing the horizontal scale so that the section
+// still fits the width; heights keep their scale. A margin that already
+// spans its pixels is left as it is, and so is one that could not fit the
+// width at all. Where the right needs room, the left margin keeps its
+// metres if they still span `leftPixels`, else it keeps those pixels.
+QLX_CONTROLS_EXPORT void widenMargins(SectionFrame &f, double leftPixels, double beyond, double rightPixels);
 
 // The coverage zone along the sloped floor: its two ends (metres, distance
 // and height) and the end's distance from the array top.

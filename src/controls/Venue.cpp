@@ -528,10 +528,6 @@ void Venue::writeProperties(PropertyBag &bag) const
 
 // --------------------------------------------------------------- sizing
 
-// VenueSpl.cpp: true when the control shows the SPL page's plot, whose next
-// prediction run then draws the plot again as it was, without computing.
-bool ridisegnoPredizione(const Venue *venue);
-
 void Venue::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
@@ -539,10 +535,10 @@ void Venue::resizeEvent(QResizeEvent *e)
     // delivered late, when it is shown) must not wipe that drawing.
     if (size() == m_drawnSize)
         return;
-    if (width() != 0 && height() != 0 && ridisegnoPredizione(this)) {
+    if (width() != 0 && height() != 0 && m_predizioneTenuta) {
         // The section would leave the plot's upper picture blank and the
         // lower one at its old size: the plot is laid out again instead.
-        predici(false);
+        disegnaPredizione(*m_predizioneTenuta);
         if (!m_bckcolorShape->isHidden())
             m_bckcolorShape->move(qMax(0, m_Scoreboard->width() - m_bckcolorShape->width() - 4), px(60));
     } else if (width() != 0 && height() != 0) {

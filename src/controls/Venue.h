@@ -19,6 +19,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class QPushButton;
@@ -352,7 +354,8 @@ private:
     // Pixels the free-standing subwoofers' captions take below the marks'
     // row, kept free of the section; 0 without them.
     int bandaDidascalieSub() const;
-    // Pixels left of distance 0 where the marker beside a stack begins.
+    // Pixels left of distance 0 where the free-standing marker begins (0
+    // under a flown array that leaves it clear).
     double scostamentoMarcatore(const SectionFrame &fr) const;
     // The array as Draw hangs it from its top, in drawing order: the tilt
     // slot each element reads (-1: none), its turn, size and profile type.
@@ -413,6 +416,12 @@ private:
     // Draws the planes with their end ticks; returns the marked distances.
     std::vector<double> disegnaPiani(const SectionInput &in, const SectionFrame &fr);
     void scalaAltezze(const SectionFrame &fr);
+    // The height scale's step, whole metres.
+    static int passoScalaAltezze(const SectionFrame &fr);
+    // The room the numbers of the scale at the right (the height scale, or
+    // the level legend) need: the pixels right of the point the given metres
+    // past the section's end; 0 pixels where the legend's fit as they stand.
+    std::pair<double, double> ingombroScalaDestra(const SectionFrame &fr) const;
     void asseDistanze(const SectionFrame &fr, const std::vector<double> &marche);
     void rigaMarche(const SectionFrame &fr, const std::vector<double> &marche, bool conUnita);
 
@@ -456,7 +465,16 @@ private:
     // The sagitta the last prediction was given (Delta, before a Draw
     // replaced it with the cabinet height).
     double m_deltaPredizione = 0;
+    // SPLNEW's steps: the prediction computed (VenueSpl.cpp), kept where a
+    // resize must draw it again, and drawn.
+    struct PredizioneDisegnata;
     void predici(bool ini);
+    PredizioneDisegnata calcolaPredizione(bool ini);
+    void disegnaPredizione(const PredizioneDisegnata &d);
+    // The SPL page's plot as last drawn, which a resize lays out again at
+    // the new size without computing; none once the control draws a section
+    // (or the venue page's strip, which follows its section).
+    std::shared_ptr<const PredizioneDisegnata> m_predizioneTenuta;
 
     // Child controls.
     PictureBox *m_Scoreboard = nullptr;

@@ -26,24 +26,32 @@ int rnd(double v) { return toInt32Saturated(v); }
 constexpr int kSottoMarche = 4;
 // Left and right of the picture, captions keep this far from its edges.
 constexpr int kBordo = 2;
+// The level legend's bar ends this far past the section's end, m.
+constexpr double kLegendaOltreFine = 5.0 / 3;
 
-// The leftmost x of a profile's outline between the rows y0 and y1;
-// infinity when the outline stays above or below them.
-double bordoSinistroInFascia(const std::array<QPointF, 4> &c, double y0, double y1)
+// The leftmost and rightmost x of a profile's outline between the rows y0
+// and y1; infinity and minus infinity when the outline stays above or below
+// them.
+std::pair<double, double> bordiInFascia(const std::array<QPointF, 4> &c, double y0, double y1)
 {
     double m = std::numeric_limits<double>::infinity();
+    double M = -m;
     for (size_t i = 0; i < c.size(); ++i) {
         QPointF a = c[i], b = c[(i + 1) % c.size()];
         if (a.y() > b.y())
             std::swap(a, b);
         if (b.y() < y0 || a.y() > y1)
             continue;
-        const auto xA = [&](double y) {
-            return a.y() == b.y() ? std::min(a.x(), b.x()) : a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+        const auto xA = [&](double y, bool sinistro) {
+            if (a.y() == b.y())
+                return sinistro ? std::min(a.x(), b.x()) : std::max(a.x(), b.x());
+            return a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
         };
-        m = std::min({m, xA(std::max(a.y(), y0)), xA(std::min(b.y(), y1))});
+        const double y0e = std::max(a.y(), y0), y1e = std::min(b.y(), y1);
+        m = std::min({m, xA(y0e, true), xA(y1e, true)});
+        M = std::max({M, xA(y0e, false), xA(y1e, false)});
     }
-    return m;
+    return {m, M};
 }
 } // namespace
 
@@ -175,7 +183,13 @@ void Venue::impaginaIntestazione(const SectionFrame &fr)
     for (size_t i = 0; i < gruppi.size(); ++i)
         riga += (i == 0 ? 0 : gruppi[i].front().gap) + larghezza(gruppi[i]);
     const int bx0 = std::max(110, width() * 35 / 100);
-    if (bx0 + riga <= right)
+    // headerBlock leaves the stage angle's place after the clustered
+    // subwoofers' caption also when that caption is hidden.
+    int fine = 0;
+    for (const std::vector<Voce> &g : gruppi)
+        for (const Voce &v : g)
+            fine = std::max(fine, v.w->x() + v.w->width());
+    if (bx0 + riga <= right && fine <= right)
         return; // the row as headerBlock laid it out
     const int bx = std::max(left, std::min(bx0, right - riga));
     int x = bx, top = 4, altezza = 0;
@@ -243,30 +257,58 @@ bool Venue::didascalieSubSuDueRighe(int W) const
 
 double Venue::scostamentoMarcatore(const SectionFrame &fr) const
 {
-    // The marker, its count and its caption above it stand 45 pixels left
-    // of distance 0, or farther left where the array (its cabinets tilted
-    // back, its subwoofers) reaches over them at their height.
-    constexpr double kAria = 3;
+    // Beside a stack the marker, its count and its caption above it stand
+    // 45 pixels left of distance 0; with a flown array the marker stands at
+    // distance 0. Either moves farther left where the array (its cabinets
+    // tilted back or hanging low, its subwoofers) or its aiming rays, which
+    // leave the array's top and bottom for the right, come within a pixel
+    // of them at their height, and then keeps 3 pixels clear.
+    constexpr double kAria = 3, kTocco = 1;
     const QSize icona = m_ShapeS10->size();
     const QSize didascalia = m_LabelFreeSUB->size();
     const double top = rnd(fr.y(m_Elev1) - icona.height() - 5);
     struct Fascia {
         double top, bottom, width;
     };
+    const bool accantoStack = marcatoreAccantoStack();
     const Fascia fasce[] = {{top, top + icona.height(), double(icona.width())},
                             {top - didascalia.height() - 2, top - 2, double(didascalia.width())}};
-    double left = -45;
+    const size_t nFasce = accantoStack ? 2 : 1;
+    const double left = accantoStack ? -45 : 0;
+    // Under a flown array the marker keeps its place where nothing reaches it.
+    bool libero = !accantoStack;
+    double sinistra = left;
+    const auto evita = [&](const std::array<QPointF, 4> &c, bool raggio) {
+        for (size_t i = 0; i < nFasce; ++i) {
+            const Fascia &f = fasce[i];
+            const auto tocca = [&](double x) {
+                const auto [bordo, fine] = bordiInFascia(c, f.top - kTocco, f.bottom + kTocco);
+                return std::isfinite(bordo) && fine > x - kTocco && bordo < x + f.width + kTocco;
+            };
+            if (tocca(left))
+                libero = false;
+            // A ray runs on to the right: only one that comes near moves the marker.
+            const double bordo = bordiInFascia(c, f.top - kAria, f.bottom + kAria).first;
+            if (std::isfinite(bordo) && (!raggio || tocca(sinistra)))
+                sinistra = std::min(sinistra, bordo - kAria - f.width);
+        }
+    };
     QPoint p(0, (fr.H - 40) - int(toInt16Saturated(m_HCs * fr.sy)));
     for (const ElementoArray &el : elementiArray(fr.sy)) {
         const auto c = cassaCorners(p.x(), p.y(), el.angle, el.size, el.type);
-        for (const Fascia &f : fasce) {
-            const double bordo = bordoSinistroInFascia(c, f.top - kAria, f.bottom + kAria);
-            if (std::isfinite(bordo))
-                left = std::min(left, bordo - kAria - f.width);
-        }
+        evita(c, false);
         p = cassaAggancio(c, p.x(), p.y());
     }
-    return -left;
+    // The rays as arrayBlock draws them, from the array's top and bottom.
+    if (m_HRX != 0 && m_HRY != 0) {
+        const QPointF a(0, fr.y(m_HCs)), b(fr.x(m_HRX) - fr.x(0), fr.y(m_HRY) - 10);
+        evita({a, b, b, a}, true);
+    }
+    if (m_LRX != 0 && m_LRY != 0) {
+        const QPointF a(p), b(fr.x(m_LRX) - fr.x(0), fr.y(m_LRY) - 10);
+        evita({a, b, b, a}, true);
+    }
+    return libero ? -left : -sinistra;
 }
 
 void Venue::freeSubMarkers(const SectionFrame &fr)
@@ -278,7 +320,7 @@ void Venue::freeSubMarkers(const SectionFrame &fr)
                        static_cast<QWidget *>(m_LabelFreeSUB)})
         w->hide();
     const bool besideStack = marcatoreAccantoStack();
-    const double offset = besideStack ? -scostamentoMarcatore(fr) : 0;
+    const double offset = m_S10freeN != 0 ? -scostamentoMarcatore(fr) : 0;
     m_LabelFreeSUB->setVisible(besideStack);
     const double yF = fr.y(m_Elev1);
     const double x0 = fr.x(0);
@@ -422,8 +464,9 @@ double Venue::ingombroSinistro(const SectionFrame &fr) const
     }
     // A pixel of outline and one of air.
     double need = -minX + 2;
-    // The free-standing marker beside a stack and its caption stand left of 0.
-    if (marcatoreAccantoStack())
+    // The free-standing marker beside a stack and its caption stand left of
+    // 0, and so does the marker a low flown array would hide.
+    if (m_S10freeN != 0)
         need = std::max(need, scostamentoMarcatore(fr) + kBordo);
     return need;
 }
@@ -465,16 +508,19 @@ void Venue::arrayBlock(const SectionFrame &fr)
 
 // ------------------------------------------------------ Draw
 
-// VenueSpl.cpp: the control shows a section now, no plot to draw again.
-void dimenticaPredizione(const Venue *venue);
-
 void Venue::Draw()
 {
     m_Scoreboard2->setVisible(!SPLdrawOFF);
     setGFattFTm(fattFTm);
     nascondiSceltaSfondo();
     m_drawnSize = size();
-    dimenticaPredizione(this);
+    // The control shows a section now: no plot to draw again, and none of a
+    // plot's captions (the venue page's next prediction places its strip's
+    // own again).
+    m_predizioneTenuta.reset();
+    for (QWidget *w : {static_cast<QWidget *>(m_titoloSPL), static_cast<QWidget *>(m_SPLstackedWarning),
+                       m_VENUEstackedWarning})
+        w->hide();
     if (m_Lenght1 == 0)
         return;
 
@@ -488,15 +534,21 @@ void Venue::Draw()
     SectionFrame fr = sectionFrame(in, sb.width(), sb.height() - bandaDidascalieSub());
     if (!fr.valid)
         return; // nothing to scale
-    // The whole array stands inside the picture: a long section gets a
-    // wider margin left of distance 0 where the array would reach past it.
-    widenLeftMargin(fr, ingombroSinistro(fr));
     m_livelloMinScala = float(fr.minScale);
+    // The whole array stands inside the picture, and so does every number of
+    // the scale at the right: a long section gets wider margins where they
+    // would reach past it.
+    const auto [oltre, destra] = ingombroScalaDestra(fr);
+    widenMargins(fr, ingombroSinistro(fr), oltre, destra);
+    // The free-standing marker keeps clear of the aiming rays, whose slope
+    // follows the horizontal scale the margins have just narrowed.
+    if (const double sinistro = ingombroSinistro(fr); sinistro > fr.x(0) + 1e-6)
+        widenMargins(fr, sinistro, oltre, destra);
 
     disegnaPavimento(fr);
     const std::vector<double> marche = disegnaPiani(in, fr);
     if (m_SPL)
-        disegnaPiano(sb, rnd(fr.x(fr.L + 5.0 / 4)), fr.H - 40, rnd(fr.x(fr.L + 5.0 / 3)), fr.H - 40,
+        disegnaPiano(sb, rnd(fr.x(fr.L + kScaleBeyondEnd)), fr.H - 40, rnd(fr.x(fr.L + kLegendaOltreFine)), fr.H - 40,
                      float(fr.H - 100), m_livelloMinScala, float(m_MaxdB), -1, -1);
     else
         scalaAltezze(fr);
@@ -524,6 +576,9 @@ void Venue::disponiTavoleSezione()
         m_Scoreboard2->setBackColor(0xFFFFFF);
     }
     m_Scoreboard->setFontTransparent(false);
+    // The SPL page's site view leaves its pen dotted: the section's lines
+    // are solid.
+    m_Scoreboard->setDrawStyle(0);
 }
 
 SectionInput Venue::ingressoSezione() const
@@ -609,23 +664,56 @@ std::vector<double> Venue::disegnaPiani(const SectionInput &in, const SectionFra
     return marche;
 }
 
-void Venue::scalaAltezze(const SectionFrame &fr)
+int Venue::passoScalaAltezze(const SectionFrame &fr)
 {
-    PictureBox &sb = *m_Scoreboard;
-    const double T = fr.T, sy = fr.sy;
-    const auto y = [&fr](double h) { return fr.y(h); };
-    sb.setForeColor(m_ScaleColor);
-    sb.setDrawWidth(1);
-    const double xs = fr.x(fr.L + 5.0 / 4);
-    sb.line(xs, fr.H - 40, xs, y(T));
-    int step = rnd(T / 10);
+    int step = rnd(fr.T / 10);
     if (step == 0)
         step = 1;
     // Labels 12 pixels high need as much between them; a short section
     // drawn small labels every second or fifth metre instead.
     for (int nice : {2, 5, 10, 20, 50, 100})
-        if (step * sy < 13 && step < nice)
+        if (step * fr.sy < 13 && step < nice)
             step = nice;
+    return step;
+}
+
+std::pair<double, double> Venue::ingombroScalaDestra(const SectionFrame &fr) const
+{
+    // The widest number as printed (in feet a height takes more digits),
+    // without the blank the level legend's numbers end with: in the labels'
+    // fixed-pitch face, the one of most characters.
+    QString piuLunga;
+    const auto candidata = [&piuLunga](const QString &testo) {
+        if (const std::optional<QString> t = etichettaText(testo); t && t->trimmed().size() > piuLunga.size())
+            piuLunga = t->trimmed();
+    };
+    if (!m_SPL) {
+        // The numbers stand 5 pixels right of the scale's line.
+        const int step = passoScalaAltezze(fr);
+        for (int v = 0; v <= fr.T; v += step)
+            candidata(QString::number(v));
+        return {kScaleBeyondEnd, 5.0 + PictureBox::textWidth(piuLunga, 12)};
+    }
+    // The legend's numbers stand 7 pixels right of its bar's right edge,
+    // which lies on a whole pixel: half a pixel more where they must move.
+    for (const LegendTick &t : legendTicks(float(fr.H - 100), m_livelloMinScala, float(m_MaxdB)))
+        candidata(t.label);
+    const int largo = PictureBox::textWidth(piuLunga, 12);
+    if (largo == 0 || rnd(fr.x(fr.L + kLegendaOltreFine)) + 7 + largo <= fr.W)
+        return {kLegendaOltreFine, 0.0};
+    return {kLegendaOltreFine, 7.5 + largo};
+}
+
+void Venue::scalaAltezze(const SectionFrame &fr)
+{
+    PictureBox &sb = *m_Scoreboard;
+    const double T = fr.T;
+    const auto y = [&fr](double h) { return fr.y(h); };
+    sb.setForeColor(m_ScaleColor);
+    sb.setDrawWidth(1);
+    const double xs = fr.x(fr.L + kScaleBeyondEnd);
+    sb.line(xs, fr.H - 40, xs, y(T));
+    const int step = passoScalaAltezze(fr);
     for (int v = 0; v <= T; v += step) {
         sb.lineNoEnd(rnd(xs + 1), rnd(y(v)), rnd(xs + 5), rnd(y(v)));
         scriviEtichetta(sb, QString::number(v), xs + 5, y(v) - 5, 12);
@@ -651,8 +739,16 @@ void Venue::asseDistanze(const SectionFrame &fr, const std::vector<double> &marc
             sb.lineNoEnd(rnd(x(v)), H - 40, rnd(x(v)), H - 35);
         // The floor's end mark below already names the floor's length. The
         // last number stops short of the scale's lowest one beside the end.
-        std::vector<RowLabel> numeri = tickLabels(L, step, m_Lenght1, x, 12);
-        spreadRow(numeri, 4, x(L + 5.0 / 4) + 5 - 1);
+        // Where a short floor in a narrow picture has more numbers than the
+        // row holds, every second (third, ...) tick is named instead, rather
+        // than the first numbers pushed past the picture's left edge.
+        std::vector<RowLabel> numeri;
+        for (int ogni = 1; ogni <= 10; ++ogni) {
+            numeri = tickLabels(L, step * ogni, m_Lenght1, x, 12);
+            spreadRow(numeri, 4, x(L + kScaleBeyondEnd) + 5 - 1);
+            if (numeri.empty() || numeri.front().x >= 0)
+                break;
+        }
         for (const RowLabel &t : numeri)
             sb.printText(t.text, t.x, H - 35, 12);
     }

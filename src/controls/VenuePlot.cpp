@@ -206,7 +206,9 @@ void Venue::scalaDistanzeSPL(const RiquadroSPL &r)
         if (shown)
             fineUltima = X - 5 + largo;
     }
-    scriviEtichetta(pic, m_UM, unitX, r.oY + 4, 14);
+    // The unit's brackets reach below the numbers' feet: it stands 2 pixels
+    // higher, where they end inside the picture.
+    scriviEtichetta(pic, m_UM, unitX, r.oY + 2, 14);
 }
 
 void Venue::marcheBalconateSPL(const RiquadroSPL &r)
@@ -230,7 +232,9 @@ void Venue::scalaLivelliSPL(const RiquadroSPL &r, double b)
         const double Y = r.oY - i * (r.H - 20) / b;
         pic.line(r.oX - std::abs(r.sx * r.xmin), Y, r.oX + r.sx * r.Xmax, Y);
         pic.setForeColor(labelColour(textColorMode, r.grid));
-        scriviEtichetta(pic, numText(r.ymin + i * (r.Ymax - r.ymin) / b), std::max(0.0, r.oX - 60), Y - 6, 14);
+        // The top line lies 4 pixels down: its label stands on the top edge.
+        scriviEtichetta(pic, numText(r.ymin + i * (r.Ymax - r.ymin) / b), std::max(0.0, r.oX - 60),
+                        std::max(0.0, Y - 6), 14);
     }
 }
 
@@ -254,7 +258,9 @@ void Venue::scalaDecibelSPL(const RiquadroSPL &r, double b, bool flagX)
     }
     const double Yt = r.oY - (r.H - 20);
     orizzontaleSPL(pic, r.x0 + 3, Yt, r.x1);
-    scriviEtichetta(pic, topLabel, levelX, Yt - 6, h);
+    // The top line lies 4 pixels down: its label stands on the picture's
+    // top edge rather than 6 pixels above the line, past it.
+    scriviEtichetta(pic, topLabel, levelX, std::max(0.0, Yt - 6), h);
 }
 
 double Venue::colonnaLivelliSPL(int W, double basso, double alto, bool striscia) const
@@ -294,9 +300,8 @@ void Venue::disponiTitoloSPL()
     if (x + w > fine)
         x = std::max(minimo, fine - w);
     if (x + w > fine) {
-        // The top line lies 4 pixels down, its label 6 pixels above it.
-        const int sottoEtichetta = 4 - 6 + (venueMode ? 13 : 14);
-        y = sottoEtichetta + 2;
+        // The top level's label stands on the picture's top edge.
+        y = venueMode ? 13 : 14;
     }
     m_titoloSPL->move(x, y);
     if (x + w > W - 2) {

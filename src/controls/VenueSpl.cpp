@@ -10,7 +10,6 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace qlx {
 
@@ -44,23 +43,6 @@ QHash<const Venue *, SplRunSummary> &summaries()
     return h;
 }
 
-// A prediction as the SPL page's plot shows it: its result and the colours
-// and layers it was drawn with (switches and colours changed since wait for
-// the next SPLNEW). `ridisegno`: the next run draws it again as it is.
-struct PredizioneDisegnata {
-    bool computed = false;
-    spl::SplResult r;
-    QList<qint64> colSite, colSPL;
-    QList<bool> layerOn;
-    bool ridisegno = false;
-};
-
-QHash<const Venue *, std::shared_ptr<PredizioneDisegnata>> &disegnate()
-{
-    static QHash<const Venue *, std::shared_ptr<PredizioneDisegnata>> h;
-    return h;
-}
-
 template <typename T>
 bool copyFromOne(const QList<T> &m, QList<T> &target, QString &error)
 {
@@ -84,6 +66,16 @@ qint64 colourAt(const QList<qint64> &palette, int i)
 
 } // namespace
 
+// A prediction as the plot shows it: its result and the colours and layers
+// it was drawn with (switches and colours changed since wait for the next
+// SPLNEW).
+struct Venue::PredizioneDisegnata {
+    bool computed = false;
+    spl::SplResult r;
+    QList<qint64> colSite, colSPL;
+    QList<bool> layerOn;
+};
+
 void setSplDataFolderForTests(const QString &folder)
 {
     dataFolderOverride() = folder;
@@ -94,19 +86,6 @@ void resetSplDataForTests()
     spl::resetParametriSPLForTests();
     reportedFailure().clear();
     summaries().clear();
-}
-
-bool ridisegnoPredizione(const Venue *venue)
-{
-    const auto d = disegnate().value(venue);
-    if (d)
-        d->ridisegno = true;
-    return bool(d);
-}
-
-void dimenticaPredizione(const Venue *venue)
-{
-    disegnate().remove(venue);
 }
 
 SplRunSummary lastSplRun(const Venue *venue)
@@ -154,97 +133,91 @@ void Venue::SPLNEW(bool ini)
 
 void Venue::predici(bool ini)
 {
-    // A resize draws the plot shown again at the new size, from the same
-    // prediction in the same colours.
-    auto &memoria = disegnate();
-    std::shared_ptr<PredizioneDisegnata> disegnata = memoria.value(this);
-    if (!disegnata || !disegnata->ridisegno) {
-        const QString folder = dataFolderOverride().isEmpty() ? controlLibraryDir() : dataFolderOverride();
-        QString loadError;
-        const bool loaded = spl::caricaSPLini(spl::splIniPath(folder), &loadError);
+    auto disegnata = std::make_shared<const PredizioneDisegnata>(calcolaPredizione(ini));
+    // Only the SPL page's plot is kept, so that a resize draws it again at
+    // the new size, from the same prediction in the same colours: the venue
+    // page draws its strip again with the section it lies under.
+    m_predizioneTenuta = venueMode ? nullptr : disegnata;
+    disegnaPredizione(*disegnata);
+}
 
-        spl::SplResult r;
-        if (loaded) {
-            spl::SplInputs in;
-            in.lines[0] = {P1on, P1inx, P1inz, P1endx, P1endz};
-            in.lines[1] = {P2on, P2inx, P2inz, P2endx, P2endz};
-            in.lines[2] = {P3on, P3inx, P3inz, P3endx, P3endz};
-            in.Flyon = Flyon;
-            in.TopBoxSplayAngle = TopBoxSplayAngle;
-            in.TopClusterHeight = TopClusterHeight;
-            in.BottomStakedHeight = BottomStakedHeight;
-            in.Delta = m_deltaPredizione;
-            in.HFlyBar = HFlyBar;
-            in.nPointsBox = nPointsBox;
-            in.Tc = Tc;
-            in.P = P;
-            in.Hr = Hr;
-            in.boxType = m_boxType.mid(1);
-            in.relativeBoxInclination = m_relativeBoxInclination.mid(1);
-            r = spl::predictSPL(in, spl::parametriSPL());
-            if (r.status != spl::SplStatus::Invalid) // the census ran
-                NType1 = short(r.census.NType1);
-        }
+Venue::PredizioneDisegnata Venue::calcolaPredizione(bool ini)
+{
+    const QString folder = dataFolderOverride().isEmpty() ? controlLibraryDir() : dataFolderOverride();
+    QString loadError;
+    const bool loaded = spl::caricaSPLini(spl::splIniPath(folder), &loadError);
 
-        // The stacked-array warning stands in for the whole prediction.
-        m_SPLstackedWarning->hide();
-        m_VENUEstackedWarning->hide();
-        if (r.status == spl::SplStatus::StackedLimit) {
-            m_Scoreboard2->cls();
-            m_SPLstackedWarning->show();
-            m_SPLstackedWarning->raise();
-            if (!venueMode) {
-                m_VENUEstackedWarning->show();
-                m_VENUEstackedWarning->raise();
-            }
-        }
+    spl::SplResult r;
+    if (loaded) {
+        spl::SplInputs in;
+        in.lines[0] = {P1on, P1inx, P1inz, P1endx, P1endz};
+        in.lines[1] = {P2on, P2inx, P2inz, P2endx, P2endz};
+        in.lines[2] = {P3on, P3inx, P3inz, P3endx, P3endz};
+        in.Flyon = Flyon;
+        in.TopBoxSplayAngle = TopBoxSplayAngle;
+        in.TopClusterHeight = TopClusterHeight;
+        in.BottomStakedHeight = BottomStakedHeight;
+        in.Delta = m_deltaPredizione;
+        in.HFlyBar = HFlyBar;
+        in.nPointsBox = nPointsBox;
+        in.Tc = Tc;
+        in.P = P;
+        in.Hr = Hr;
+        in.boxType = m_boxType.mid(1);
+        in.relativeBoxInclination = m_relativeBoxInclination.mid(1);
+        r = spl::predictSPL(in, spl::parametriSPL());
+        if (r.status != spl::SplStatus::Invalid) // the census ran
+            NType1 = short(r.census.NType1);
+    }
 
-        if (!loaded) {
-            m_lastError = loadError;
-            reportOnce(loadError);
-        } else if (r.status == spl::SplStatus::Invalid) {
-            // Values no page sends (the control's defaults among them): the
-            // caller learns why, nothing is drawn, and no message interrupts.
-            m_lastError = r.error;
-        } else {
-            reportedFailure().clear();
-        }
-        const bool computed = loaded && r.status == spl::SplStatus::Ok;
-
-        SplRunSummary sum;
-        sum.status = loaded ? int(r.status) : -1;
-        if (computed) {
-            sum.sources = int(r.sourceX.size());
-            sum.columns = r.columns();
-            for (int j = 0; j < sum.columns; ++j)
-                sum.maxCombined = j == 0 ? r.combinedSPL[0] : std::max(sum.maxCombined, r.combinedSPL[j]);
-            sum.x.assign(r.allLineX.begin(), r.allLineX.begin() + sum.columns);
-            sum.combined.assign(r.combinedSPL.begin(), r.combinedSPL.begin() + sum.columns);
-        }
-        if (!summaries().contains(this)) {
-            const Venue *self = this;
-            connect(this, &QObject::destroyed, [self] { summaries().remove(self); });
-        }
-        summaries()[this] = sum;
-
-        if (ini || m_colSPL.isEmpty() || m_colSite.isEmpty())
-            settacolori(QStringLiteral("normale"));
-        disegnata = std::make_shared<PredizioneDisegnata>(
-            PredizioneDisegnata{computed, std::move(r), m_colSite, m_colSPL, m_layerOn, false});
-        // Only the SPL page's plot is kept: the venue page draws its strip
-        // again with the section it lies under.
-        if (venueMode) {
-            memoria.remove(this);
-        } else {
-            if (!memoria.contains(this)) {
-                const Venue *self = this;
-                connect(this, &QObject::destroyed, [self] { disegnate().remove(self); });
-            }
-            memoria.insert(this, disegnata);
+    // The stacked-array warning stands in for the whole prediction.
+    m_SPLstackedWarning->hide();
+    m_VENUEstackedWarning->hide();
+    if (r.status == spl::SplStatus::StackedLimit) {
+        m_Scoreboard2->cls();
+        m_SPLstackedWarning->show();
+        m_SPLstackedWarning->raise();
+        if (!venueMode) {
+            m_VENUEstackedWarning->show();
+            m_VENUEstackedWarning->raise();
         }
     }
-    disegnata->ridisegno = false;
-    const PredizioneDisegnata &d = *disegnata;
+
+    if (!loaded) {
+        m_lastError = loadError;
+        reportOnce(loadError);
+    } else if (r.status == spl::SplStatus::Invalid) {
+        // Values no page sends (the control's defaults among them): the
+        // caller learns why, nothing is drawn, and no message interrupts.
+        m_lastError = r.error;
+    } else {
+        reportedFailure().clear();
+    }
+    const bool computed = loaded && r.status == spl::SplStatus::Ok;
+
+    SplRunSummary sum;
+    sum.status = loaded ? int(r.status) : -1;
+    if (computed) {
+        sum.sources = int(r.sourceX.size());
+        sum.columns = r.columns();
+        for (int j = 0; j < sum.columns; ++j)
+            sum.maxCombined = j == 0 ? r.combinedSPL[0] : std::max(sum.maxCombined, r.combinedSPL[j]);
+        sum.x.assign(r.allLineX.begin(), r.allLineX.begin() + sum.columns);
+        sum.combined.assign(r.combinedSPL.begin(), r.combinedSPL.begin() + sum.columns);
+    }
+    if (!summaries().contains(this)) {
+        const Venue *self = this;
+        connect(this, &QObject::destroyed, [self] { summaries().remove(self); });
+    }
+    summaries()[this] = sum;
+
+    if (ini || m_colSPL.isEmpty() || m_colSite.isEmpty())
+        settacolori(QStringLiteral("normale"));
+    return PredizioneDisegnata{computed, std::move(r), m_colSite, m_colSPL, m_layerOn};
+}
+
+void Venue::disegnaPredizione(const PredizioneDisegnata &d)
+{
     const spl::SplResult &r = d.r;
     const bool computed = d.computed;
 

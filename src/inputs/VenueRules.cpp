@@ -38,8 +38,7 @@ std::optional<LimitiRange> leggiRange(const QString &range)
 
 QString formattaLimite(double n)
 {
-    const double r = roundHalfEven(n, 0);
-    const QString s = QString::number(static_cast<long long>(r));
+    const QString s = QString::number(toInt32Saturated(n));
     return s.size() >= 3 ? s : s.rightJustified(3, QLatin1Char(' '));
 }
 
@@ -52,7 +51,9 @@ int limiteVisualizzato(int limiteMetri, double fattoreLunghezza)
 {
     if (fattoreLunghezza == 1.0)
         return limiteMetri;
-    return static_cast<int>(roundHalfEven(limiteMetri * fattoreLunghezza, 0));
+    // A bound of a few hundred million metres is no venue's, but in feet it
+    // would pass what an int holds: it holds the largest one instead.
+    return toInt32Saturated(limiteMetri * fattoreLunghezza);
 }
 
 QString messaggioRange(int min, int max)
@@ -119,20 +120,37 @@ bool carattereNumericoAmmesso(QChar c, QChar separatore)
 
 EsitoCopertura aggiornaRangeCopertura(double pavimento, const PianoCampi &p1, const PianoCampi &p2,
                                       double fineCopertura, const QString &rangeFine,
-                                      double fattoreLunghezza)
+                                      double fattoreLunghezza, bool teatro)
 {
     double far = pavimento;
     if (p1.attivo)
         far = std::max(far, p1.distanza + p1.lunghezza);
     if (p2.attivo)
         far = std::max(far, p2.distanza + p2.lunghezza);
+    // The end's own minimum, lowered to the shortest end the aiming writes:
+    // a whole metre whose bound as shown lies at or before that end.
+    const auto limiti = leggiRange(rangeFine);
+    int minimo = limiti ? limiti->min : 0;
+    const auto finoA = [&](double fineMostrata) {
+        while (minimo > 0 && limiteVisualizzato(minimo, fattoreLunghezza) > fineMostrata)
+            --minimo;
+    };
+    if (p1.attivo)
+        finoA(p1.distanza + p1.lunghezza);
+    if (p2.attivo)
+        finoA(p2.distanza + p2.lunghezza);
+    if (teatro && p1.attivo)
+        finoA(p1.distanza);
     EsitoCopertura e;
     const QString maxTesto = formattaLimite(far / fattoreLunghezza);
-    e.rangeFine = rangeFine.left(4) + maxTesto;
+    e.rangeFine = (limiti ? formattaLimite(minimo) + QLatin1Char('-') : rangeFine.left(4)) + maxTesto;
     e.rangeInizio = QStringLiteral("  3- 90");
     const int maxVisto = limiteVisualizzato(leggiLimite(maxTesto).value_or(0), fattoreLunghezza);
+    const int minVisto = limiteVisualizzato(minimo, fattoreLunghezza);
     if (fineCopertura > maxVisto)
         e.fineTagliata = maxVisto;
+    else if (fineCopertura < minVisto)
+        e.fineAlzata = minVisto;
     return e;
 }
 
@@ -158,16 +176,17 @@ EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const
                              double fattoreLunghezza)
 {
     const double b = inizioCopertura;
-    const int mn = static_cast<int>(roundHalfEven((b + 1) / fattoreLunghezza, 0));
+    const int mn = toInt32Saturated((b + 1) / fattoreLunghezza);
     int mx = leggiRange(rangePiano).value_or(LimitiRange{0, 80}).max;
     mx = std::max(mx, mn); // an empty range would refuse every distance
     EsitoSpintaPiano s;
     s.range = componiRange(mn, mx);
-    if (b >= distanzaPiano) {
-        const double lo = limiteVisualizzato(mn, fattoreLunghezza);
-        const double hi = limiteVisualizzato(mx, fattoreLunghezza);
+    const double lo = limiteVisualizzato(mn, fattoreLunghezza);
+    const double hi = limiteVisualizzato(mx, fattoreLunghezza);
+    // A plane that starts past the begin but before the new minimum, a whole
+    // metre rounded up from b + 1, would be left where its box refuses it.
+    if (b >= distanzaPiano || distanzaPiano < lo)
         s.distanza = std::clamp(b + 1, lo, hi);
-    }
     return s;
 }
 

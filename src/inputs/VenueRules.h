@@ -72,13 +72,20 @@ struct EsitoCopertura {
     QString rangeFine;   // new range string of the coverage end
     QString rangeInizio; // new range string of the coverage begin
     std::optional<double> fineTagliata; // new coverage end, display units, when it had to shrink
+    std::optional<double> fineAlzata;   // new coverage end, display units, when it had to grow
 };
 
 // The coverage end may reach the far end of the floor or of an active plane;
-// the coverage begin's range widens to 3..90. Inputs in display units.
+// the coverage begin's range widens to 3..90. The end may be as short as the
+// aiming makes it: the far end of an active plane that ends before the end's
+// own minimum (the aiming stops the zone there), or, with the classic
+// theatre, the first balcony's front. An end left below the minimum this
+// gives grows to it. Inputs in display units; rangeFine is the end's own
+// range (its minimum is where the lowering starts); the range stays in whole
+// metres, its minimum low enough for the shortest such end as shown.
 EsitoCopertura aggiornaRangeCopertura(double pavimento, const PianoCampi &p1, const PianoCampi &p2,
                                       double fineCopertura, const QString &rangeFine,
-                                      double fattoreLunghezza);
+                                      double fattoreLunghezza, bool teatro = false);
 
 struct EsitoAllungamento {
     double pavimento = 0.0; // new floor length, display units
@@ -98,8 +105,8 @@ struct EsitoSpintaPiano {
 };
 
 // A new coverage begin b moves a plane's minimum distance to b + 1 and pushes
-// a plane that starts at or before b. The range never becomes empty and the
-// pushed start always lies inside it.
+// a plane that starts at or before b, or before that minimum. The range never
+// becomes empty and the plane's start always lies inside it.
 EsitoSpintaPiano spingiPiano(double inizioCopertura, double distanzaPiano, const QString &rangePiano,
                              double fattoreLunghezza);
 

@@ -213,10 +213,40 @@ void azzeraRiggingVolato(TestMeccanico &t)
     t = vuoto;
 }
 
+catalogo::ScelteFlybar scelteOfferte(const DatiVenue &v)
+{
+    return catalogo::scelteFlybar(modelloCalcolato(v.codiceModello), v.flagSospeso);
+}
+
+ProgettoMeccanico progettoMeccanico(const ProjectState &s)
+{
+    ProgettoMeccanico p;
+    p.modello = s.venue.codiceModello;
+    p.sospeso = s.venue.flagSospeso;
+    p.numeroCasse = s.venue.numeroCasse;
+    p.numSubSospesi = s.venue.numSubSospesi;
+    p.numSubStack = s.sub.numSubStack;
+    p.tipoSubStack = s.sub.tipoSubStack;
+    p.pesoSubStack = s.sub.pesoSubStack;
+    p.subCollegati = s.venue.subCollegati;
+    p.angoloStage = s.venue.angoloStage;
+    p.flagFront = s.meccanica.flagFront;
+    p.flag1PP = s.meccanica.flag1PP;
+    p.angoliCalc = s.angoli.angoliCalc;
+    p.angoliOut = s.angoli.angoliOut;
+    p.calcolati = s.editor.calcolati;
+    return p;
+}
+
+bool risultatiDelProgetto(const ProjectState &s)
+{
+    const ProgettoMeccanico ora = progettoMeccanico(s);
+    return s.meccanica.progetto == ora && (s.venue.flagSospeso || s.stack.progetto == ora);
+}
+
 bool lasciaScelteNonOfferte(ProjectState &s)
 {
-    const catalogo::ScelteFlybar offerte =
-        catalogo::scelteFlybar(modelloCalcolato(s.venue.codiceModello), s.venue.flagSospeso);
+    const catalogo::ScelteFlybar offerte = scelteOfferte(s.venue);
     TestMeccanico &t = s.meccanica;
     bool lasciata = false;
     if (!t.flagFront && !offerte.rear) {
@@ -280,17 +310,22 @@ std::optional<double> puntoSospAbbassato(const ProjectState &s, double da)
 
 // ---------------------------------------------------------------------------
 
-std::optional<IngressoRigging> ingressoDaAngoli(const ProjectState &s, std::optional<double> top,
-                                                const RigheSplay &righe)
+IngressoRigging ingressoDelProgetto(const ProjectState &s)
 {
     IngressoRigging in;
     in.codiceModello = s.venue.codiceModello;
     in.numeroCasse = s.venue.numeroCasse;
     in.numSubSospesi = std::max(0, s.venue.numSubSospesi);
-    // The flown engine computes only the choices the model offers.
-    const catalogo::ScelteFlybar offerte = catalogo::scelteFlybar(modelloCalcolato(in.codiceModello), true);
+    const catalogo::ScelteFlybar offerte = scelteOfferte(s.venue);
     in.flagFront = s.meccanica.flagFront || !offerte.rear;
     in.flag1PP = s.meccanica.flag1PP || !offerte.duePunti;
+    return in;
+}
+
+std::optional<IngressoRigging> ingressoDaAngoli(const ProjectState &s, std::optional<double> top,
+                                                const RigheSplay &righe)
+{
+    IngressoRigging in = ingressoDelProgetto(s);
     if (!top || !std::isfinite(*top))
         return std::nullopt;
     in.angoloTop = *top;
@@ -551,7 +586,8 @@ EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in)
         return e;
     }
 
-    // Everything computed: now the record.
+    // Everything computed: now the record, this run's figures alone.
+    azzeraRiggingVolato(t);
     e.eseguito = true;
     t.angoloFlybar = angoloFlybar;
     t.massaTotale = b.massa;
@@ -659,7 +695,7 @@ IngressoStack ingressoStack(const ProjectState &s)
     in.baseTilt = s.angoli.angoliCalc[1];
     in.angoliOut = s.angoli.angoliOut;
     in.numSubStack = s.sub.numSubStack;
-    in.tipoSubStack = s.sub.tipoSubStack;
+    in.tipoSubStack = s.sub.numSubStack > 0 ? s.sub.tipoSubStack : catalogo::NessunSub;
     in.subCollegati = s.venue.subCollegati;
     in.flagSospeso = s.venue.flagSospeso;
     in.angoloStage = s.venue.angoloStage;

@@ -121,12 +121,23 @@ EsitoPinTest pinTest(ProjectState &s);
 // A stacked array hangs from nothing: the flown rigging results go back to
 // none, keeping the user's pick-point choices and the Processor verdict.
 void azzeraRiggingVolato(TestMeccanico &t);
-// A design keeps only the mounting and pick-point choices its model and
-// installation offer (catalogo::scelteFlybar): a REAR or two-pick-point
-// choice made for another design goes back to FRONT or one pick point, the
-// latter with no hoist load left and the tag judged for one point. True when a
-// choice was dropped.
+// The mounting and pick-point choices the design offers: the flybar rule
+// (catalogo::scelteFlybar) for the model the mechanics compute, flown or
+// stacked. The array page's boxes, the venue page's recompute, every rigging
+// run and the Processor Setting guard ask this one rule.
+catalogo::ScelteFlybar scelteOfferte(const DatiVenue &v);
+// A design keeps only the mounting and pick-point choices it offers
+// (scelteOfferte): a REAR or two-pick-point choice made for another design
+// goes back to FRONT or one pick point, the latter with no hoist load left
+// and the tag judged for one point. True when a choice was dropped.
 bool lasciaScelteNonOfferte(ProjectState &s);
+
+// The design now, as a result worked out for it records it.
+ProgettoMeccanico progettoMeccanico(const ProjectState &s);
+// Whether the array page's results are those of the design now: its rigging
+// run and, for a stack, the stack's mass and stability test. A page that
+// shows them has them worked out again first when they are not.
+bool risultatiDelProgetto(const ProjectState &s);
 
 // Auto H: the maximum suspension point 0.5 m lower, when the array's lowest
 // point (flown subwoofers included) still stays 0.5 m above the floor there.
@@ -158,6 +169,11 @@ struct IngressoRigging {
     std::array<double, 21> splay{};     // 2..N, top-down
 };
 
+// The rigging inputs of the design, angles aside: its model, cabinets and
+// flown subwoofers, and the flybar choices it keeps (scelteOfferte). Every
+// run, the array page's and the Processor Setting guard's, starts from these.
+IngressoRigging ingressoDelProgetto(const ProjectState &s);
+
 // The rigging inputs from the top angle and the splay rows ComboBX(S + 2 ..
 // S + N) of `righe` (indexed by row). nullopt when the top angle or a needed
 // row holds no angle.
@@ -188,6 +204,9 @@ void verifiche13(TestMeccanico &t, const Forze &f, int N, catalogo::CodiceModell
 void componenti705(const Forze &f, int N, std::array<double, 8> &sf);
 
 // Writes state's TestMeccanico (and the KAR705-A factors), judges its tag.
+// A run that computes writes the whole record: no figure of an earlier run
+// (another model's component loads, a hole) stays beside its own; the
+// choices, and the tag of a run that stops, are kept.
 EsitoRigging calcolaRigging(TestMeccanico &t, const IngressoRigging &in);
 
 // The two-hoist rule: hung from two pick points, a hoist whose load is zero
@@ -255,6 +274,8 @@ struct IngressoStack {
     bool flagSospeso = false;
     double angoloStage = 0.0;
 };
+// A stack with no subwoofer under it stands on none, whatever stackable model
+// was picked last.
 IngressoStack ingressoStack(const ProjectState &s);
 
 struct EsitoStack {

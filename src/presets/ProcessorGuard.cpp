@@ -7,12 +7,8 @@ GiudizioMeccanica giudicaMeccanica(ProjectState &s, const geo::RigheAngoli &righ
     GiudizioMeccanica g;
     if (s.venue.flagSospeso) {
         if (const auto ang = geo::caricaAngoliDEF(righe, s.venue)) {
-            rig::IngressoRigging in;
-            in.codiceModello = s.venue.codiceModello;
-            in.numeroCasse = s.venue.numeroCasse;
-            in.numSubSospesi = s.venue.numSubSospesi;
-            in.flagFront = s.meccanica.flagFront;
-            in.flag1PP = s.meccanica.flag1PP;
+            // The hang the design keeps: a choice it does not offer is not judged.
+            rig::IngressoRigging in = rig::ingressoDelProgetto(s);
             in.angoloTop = (*ang)[1];
             for (int i = 2; i <= 20; ++i)
                 in.splay[i] = (*ang)[i];

@@ -236,6 +236,8 @@ void FormReport::SettaggiFrmStampa()
 
 void FormReport::Command1_Click()
 {
+    if (allineaProgetto)
+        allineaProgetto();
     SettaggiFrmStampa();
     FormStampa &s = *anteprima();
     const DatiVenue &v = m_state.venue;
@@ -293,6 +295,8 @@ void FormReport::Command1_Click()
 
     // The same lowest cluster point in the display unit.
     s.Text_LCP1->setText(lcp ? geo::testoLcpMetri(*lcp, m_state.unita) : QString());
+    s.mostraUnita();
+    s.segnaProgetto();
 }
 
 } // namespace qlx

@@ -6,6 +6,7 @@
 #include "state/ProjectState.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -26,6 +27,10 @@ public:
     FormReport(ProjectState &state, QWidget *mainWindow, QWidget *parent = nullptr,
                AnteprimaStampa *anteprime = nullptr);
     ~FormReport() override;
+
+    // Run before the preview is filled: the rigging and stack results are
+    // brought to the design now. Unset, they are taken as they stand.
+    std::function<void()> allineaProgetto;
 
     // Prints the page as shown.
     Q_INVOKABLE bool Command4_Click();

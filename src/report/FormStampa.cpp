@@ -383,7 +383,7 @@ void FormStampa::costruisciMetaSuperiore()
     s1.pt = 9;
     etichetta(Frame1pp, QStringLiteral("Label31"), QStringLiteral("Total Mass"), 11.19 - fx, 11.43 - fy, 2.4, 0.42);
     mass_1p = casella(Frame1pp, QStringLiteral("mass_1p"), 13.63 - fx, 11.43 - fy, 1.01, 0.42, s1);
-    m_unitaMassa << unita(Frame1pp, QStringLiteral("LabelMass1pUnit"), 14.66 - fx, 11.43 - fy);
+    m_unita.append({mass_1p, unita(Frame1pp, QStringLiteral("LabelMass1pUnit"), 14.66 - fx, 11.43 - fy), UnitaDi::Massa});
     etichetta(Frame1pp, QStringLiteral("Label32"), QStringLiteral("Flybar position"), 11.22 - fx, 11.93 - fy, 2.4,
               0.42);
     FlyPos_1p = casella(Frame1pp, QStringLiteral("FlyPos_1p"), 13.63 - fx, 11.96 - fy, 1.01, 0.42, s1);
@@ -391,11 +391,11 @@ void FormStampa::costruisciMetaSuperiore()
     etichetta(Frame1pp, QStringLiteral("Label46"), QStringLiteral("Box Front link load"), 11.19 - fx, 12.65 - fy,
               2.4, 0.42);
     boxFLL_1p = casella(Frame1pp, QStringLiteral("boxFLL_1p"), 13.63 - fx, 12.65 - fy, 1.19, 0.42, s1);
-    m_unitaLink << unita(Frame1pp, QStringLiteral("LabelFLL1pUnit"), 14.84 - fx, 12.65 - fy);
+    m_unita.append({boxFLL_1p, unita(Frame1pp, QStringLiteral("LabelFLL1pUnit"), 14.84 - fx, 12.65 - fy), UnitaDi::Link});
     etichetta(Frame1pp, QStringLiteral("Label47"), QStringLiteral("Box Rear link load"), 15.45 - fx, 12.65 - fy,
               2.4, 0.42);
     boxRLL_1p = casella(Frame1pp, QStringLiteral("boxRLL_1p"), 17.88 - fx, 12.65 - fy, 1.19, 0.42, s1);
-    m_unitaLink << unita(Frame1pp, QStringLiteral("LabelRLL1pUnit"), 19.09 - fx, 12.65 - fy);
+    m_unita.append({boxRLL_1p, unita(Frame1pp, QStringLiteral("LabelRLL1pUnit"), 19.09 - fx, 12.65 - fy), UnitaDi::Link});
 
     Frame2pp = new QFrame(h);
     Frame2pp->setObjectName(QStringLiteral("Frame2pp"));
@@ -410,24 +410,24 @@ void FormStampa::costruisciMetaSuperiore()
     nero.colore = Qt::black;
     etichetta(Frame2pp, QStringLiteral("Label38"), QStringLiteral("Total Mass"), 11.19 - fx, 11.43 - fy, 2.4, 0.42);
     mass_2p = casella(Frame2pp, QStringLiteral("mass_2p"), 13.63 - fx, 11.38 - fy, 1.19, 0.50, blu);
-    m_unitaMassa << unita(Frame2pp, QStringLiteral("LabelMass2pUnit"), 14.84 - fx, 11.43 - fy);
+    m_unita.append({mass_2p, unita(Frame2pp, QStringLiteral("LabelMass2pUnit"), 14.84 - fx, 11.43 - fy), UnitaDi::Massa});
     etichetta(Frame2pp, QStringLiteral("LabelFrontPick"), QStringLiteral("Front pick load"), 11.22 - fx, 11.93 - fy,
               2.4, 0.42);
     p_a_ant = casella(Frame2pp, QStringLiteral("p_a_ant"), 13.63 - fx, 11.96 - fy, 1.19, 0.50, blu);
-    m_unitaMassa << unita(Frame2pp, QStringLiteral("LabelFrontPickUnit"), 14.84 - fx, 11.99 - fy);
+    m_unita.append({p_a_ant, unita(Frame2pp, QStringLiteral("LabelFrontPickUnit"), 14.84 - fx, 11.99 - fy), UnitaDi::Massa});
     etichetta(Frame2pp, QStringLiteral("LabelRearPick"), QStringLiteral("Rear pick load"), 15.45 - fx, 11.93 - fy,
               2.4, 0.42);
     p_a_post = casella(Frame2pp, QStringLiteral("p_a_post"), 17.88 - fx, 11.96 - fy, 1.19, 0.50, blu);
-    m_unitaMassa << unita(Frame2pp, QStringLiteral("LabelRearPickUnit"), 19.09 - fx, 11.99 - fy);
+    m_unita.append({p_a_post, unita(Frame2pp, QStringLiteral("LabelRearPickUnit"), 19.09 - fx, 11.99 - fy), UnitaDi::Massa});
     linea(Frame2pp, 11.19 - fx, 12.51 - fy, 19.57 - fx, 12.51 - fy);
     etichetta(Frame2pp, QStringLiteral("Label39"), QStringLiteral("Box Front link load"), 11.19 - fx, 12.65 - fy,
               2.4, 0.42);
     boxFLL_2p = casella(Frame2pp, QStringLiteral("boxFLL_2p"), 13.63 - fx, 12.70 - fy, 1.19, 0.45, nero);
-    m_unitaLink << unita(Frame2pp, QStringLiteral("LabelFLL2pUnit"), 14.84 - fx, 12.70 - fy);
+    m_unita.append({boxFLL_2p, unita(Frame2pp, QStringLiteral("LabelFLL2pUnit"), 14.84 - fx, 12.70 - fy), UnitaDi::Link});
     etichetta(Frame2pp, QStringLiteral("Label40"), QStringLiteral("Box Rear link load"), 15.45 - fx, 12.65 - fy,
               2.4, 0.42);
     boxRLL_2p = casella(Frame2pp, QStringLiteral("boxRLL_2p"), 17.88 - fx, 12.62 - fy, 1.19, 0.48, nero);
-    m_unitaLink << unita(Frame2pp, QStringLiteral("LabelRLL2pUnit"), 19.09 - fx, 12.65 - fy);
+    m_unita.append({boxRLL_2p, unita(Frame2pp, QStringLiteral("LabelRLL2pUnit"), 19.09 - fx, 12.65 - fy), UnitaDi::Link});
     Frame2pp->hide();
 
     QLabel *verifica = etichetta(h, QStringLiteral("Label19"), QStringLiteral("Mechanical Check Result"), 11.17,
@@ -457,14 +457,17 @@ void FormStampa::costruisciMetaSuperiore()
     mass_stack = casella(stack, QStringLiteral("mass_stack"), 13.60 - sx, 11.09 - sy, 1.19, 0.50, sb,
                          QStringLiteral("--"));
     // The stack's total mass is kilograms in either unit system.
-    etichetta(stack, QStringLiteral("Label22"), UnitaMisura::metrica().nomeMassa(), 14.84 - sx, 11.14 - sy, 0.64,
-              0.40);
+    m_unita.append({mass_stack,
+                    etichetta(stack, QStringLiteral("Label22"), UnitaMisura::metrica().nomeMassa(), 14.84 - sx,
+                              11.14 - sy, 0.64, 0.40),
+                    UnitaDi::Chilogrammi});
     etichetta(stack, QStringLiteral("Label23"), QStringLiteral("Low Cluster Point"), 15.56 - sx, 11.14 - sy, 2.43,
               0.40);
     Text_LCP1 = casella(stack, QStringLiteral("Text_LCP1"), 18.02 - sx, 11.06 - sy, 1.19, 0.50, sb);
     // The unit of the lowest point, as "kg" names the mass's (mostraUnita).
     LabelLcpUnit = etichetta(stack, QStringLiteral("LabelLcpUnit"), UnitaMisura::metrica().nomeLunghezza(),
                              19.23 - sx, 11.14 - sy, 0.36, 0.40);
+    m_unita.append({Text_LCP1, LabelLcpUnit, UnitaDi::Lunghezza});
     linea(stack, 11.32 - sx, 11.69 - sy, 19.42 - sx, 11.69 - sy);
     const Disegno stackDisegni[] = {Disegno::StackOk, Disegno::StackNo, Disegno::TiltOk, Disegno::TiltNo};
     const double stackX[] = {13.76, 13.76, 16.46, 16.43};
@@ -503,7 +506,10 @@ void FormStampa::costruisciMetaInferiore()
     centrata.pt = 8.25;
     LcpText = casella(h, QStringLiteral("LcpText"), 5.93, 12.46, 1.88, 0.50, centrata, QStringLiteral("---"));
     // The close-up's lowest point is metres in either unit system.
-    etichetta(h, QStringLiteral("Label6"), UnitaMisura::metrica().didascaliaLunghezza(), 7.86, 12.46, 0.64, 0.50, 9);
+    m_unita.append({LcpText,
+                    etichetta(h, QStringLiteral("Label6"), UnitaMisura::metrica().didascaliaLunghezza(), 7.86, 12.46,
+                              0.64, 0.50, 9),
+                    UnitaDi::Metri});
 
     GrigliaOut = new QTableWidget(h);
     GrigliaOut->setObjectName(QStringLiteral("GrigliaOut"));
@@ -612,13 +618,31 @@ void FormStampa::mostraInstallazione(bool sospeso)
 
 void FormStampa::mostraUnita()
 {
-    const QString massa = m_state.unita.nomeMassa();
-    for (QLabel *l : m_unitaMassa)
-        l->setText(massa);
-    const QString link = rig::unitaCarichiLink(m_state.venue.codiceModello, m_state.unita).nomeMassa();
-    for (QLabel *l : m_unitaLink)
-        l->setText(link);
-    LabelLcpUnit->setText(m_state.unita.nomeLunghezza());
+    for (const UnitaCifra &u : m_unita) {
+        // A figure that is not there ("--", or no text) carries no unit.
+        const QString cifra = u.cifra->text().trimmed();
+        if (cifra.isEmpty() || cifra.startsWith(QLatin1String("--"))) {
+            u.unita->setText(QString());
+            continue;
+        }
+        switch (u.di) {
+        case UnitaDi::Massa:
+            u.unita->setText(m_state.unita.nomeMassa());
+            break;
+        case UnitaDi::Link:
+            u.unita->setText(rig::unitaCarichiLink(m_state.venue.codiceModello, m_state.unita).nomeMassa());
+            break;
+        case UnitaDi::Lunghezza:
+            u.unita->setText(m_state.unita.nomeLunghezza());
+            break;
+        case UnitaDi::Chilogrammi:
+            u.unita->setText(UnitaMisura::metrica().nomeMassa());
+            break;
+        case UnitaDi::Metri:
+            u.unita->setText(UnitaMisura::metrica().didascaliaLunghezza());
+            break;
+        }
+    }
 }
 
 void FormStampa::mostraMassa()
@@ -627,6 +651,17 @@ void FormStampa::mostraMassa()
         report::testoMassa(m_state.meccanica.massaTotale, m_state.unita);
     mass_1p->setText(massa);
     mass_2p->setText(massa);
+    mostraUnita();
+}
+
+void FormStampa::segnaProgetto()
+{
+    m_progetto = rig::progettoMeccanico(m_state);
+}
+
+bool FormStampa::mostraIlProgetto() const
+{
+    return m_progetto == rig::progettoMeccanico(m_state);
 }
 
 void FormStampa::mostraSubwoofer()
@@ -677,6 +712,7 @@ void FormStampa::mostraStack()
         stackSTABILE[st.verdetto->prova10 ? 2 : 3]->show();
     }
     LabelStkTEST->hide();
+    mostraUnita();
 }
 
 AnteprimaStampa::AnteprimaStampa(ProjectState &state, QWidget *mainWindow) : m_state(state), m_main(mainWindow) {}

@@ -11,6 +11,7 @@
 #include <functional>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -111,8 +112,9 @@ public:
     // The rigging's total mass as the array page last computed it, into
     // mass_1p and mass_2p.
     void mostraMassa();
-    // The units after the masses, loads and lowest point for the unit setting
-    // and the model.
+    // The units after the masses, loads and lowest points for the unit
+    // setting and the model; none after a box without a figure. Run again
+    // whenever the boxes change.
     void mostraUnita();
     // The subwoofer lines SUBFreeFloor and SubSuspSTACKED for the design.
     void mostraSubwoofer();
@@ -120,6 +122,10 @@ public:
     void mostraNotaSplay();
 
     ProjectState &stato() { return m_state; }
+    // The design the preview was last filled with (view report), and
+    // whether it is the design the venue page holds now.
+    void segnaProgetto();
+    bool mostraIlProgetto() const;
 
     // Strip.
     QWidget *Picture8 = nullptr;
@@ -165,7 +171,17 @@ private:
     ProjectState &m_state;
     QWidget *m_main = nullptr;
     QList<QWidget *> m_opzioniVolo; // FRONT/REAR and pick-point options with their captions
-    QList<QLabel *> m_unitaMassa, m_unitaLink; // units after the masses and pick loads, after the link loads
+    // The unit after each figure's box: the display mass unit (masses and
+    // pick loads), the link loads' unit, the display length unit, or a fixed
+    // kilograms or metres.
+    enum class UnitaDi { Massa, Link, Lunghezza, Chilogrammi, Metri };
+    struct UnitaCifra {
+        QLineEdit *cifra;
+        QLabel *unita;
+        UnitaDi di;
+    };
+    QList<UnitaCifra> m_unita;
+    std::optional<ProgettoMeccanico> m_progetto;
 };
 
 // The program's one print preview: loaded hidden on first use, and again

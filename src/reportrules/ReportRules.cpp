@@ -23,8 +23,9 @@ SceltaSchema scegliSchema(catalogo::CodiceModello codiceModello, bool flagSospes
     } else {
         s.base = numSubStack == 0 ? 4 : 7;
     }
-    s.sopra8 = codiceModello == catalogo::Mzr502 || codiceModello == catalogo::Kar705;
-    s.overlay705 = codiceModello == catalogo::Kar705;
+    // Picture 8 is a flybar with its pick holes: a stack hangs from none.
+    s.sopra8 = flagSospeso && (codiceModello == catalogo::Mzr502 || codiceModello == catalogo::Kar705);
+    s.overlay705 = flagSospeso && codiceModello == catalogo::Kar705;
     return s;
 }
 

@@ -13,8 +13,8 @@
 namespace qlx::report {
 
 // The rigging schema pictures: `base` is the flybar or base drawing chosen by
-// the installation and options; MZR502-A and KAR705-A lay picture 8 over it,
-// the KAR705-A also its pin overlay.
+// the installation and options; a flown MZR502-A or KAR705-A lays picture 8
+// (its flybar) over it, the KAR705-A also its pin overlay.
 struct SceltaSchema {
     int base = 0;
     bool sopra8 = false;

@@ -34,6 +34,11 @@ void FormArrayConfig::caricaDati()
     // Total Mass as its panel shows it (kilograms in either unit system, and
     // the caption says so): one mass, one figure on the page.
     mostraDidascalie();
+    // The banner speaks for this design's hang alone: a stack hangs from
+    // nothing, and no warning of an earlier flown design stays over it.
+    banner.clear();
+    timerOff();
+    freccia->hide();
     if (v.flagSospeso) {
         TextTotLoad->setText(testoIntero(t.massaTotale * fm));
     } else {
@@ -41,9 +46,6 @@ void FormArrayConfig::caricaDati()
             rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack));
         return;
     }
-    banner.clear();
-    timerOff();
-    freccia->hide();
     const int L = t.foroFlybar;
     // The verdict kept with the hole by the run that found it.
     const bool fuori = rig::foroFuoriRange(m_state);

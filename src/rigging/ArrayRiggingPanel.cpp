@@ -4,7 +4,10 @@
 #include "rigging/FormArrayConfig.h"
 #include "rigging/ArrayPageLocal.h"
 
+#include "aiming/SplayEditor.h"
 #include "platform/Dialogs.h"
+#include "platform/NumberText.h"
+#include "presets/CabinetGeometry.h"
 #include "mechanics/RiggingEngine.h"
 
 #include <QCheckBox>
@@ -25,6 +28,45 @@ void FormArrayConfig::calcolaRigging()
 {
     eseguiRigging();
     caricaDati();
+    // What the page shows now was worked out for the design now.
+    m_state.meccanica.progetto = rig::progettoMeccanico(m_state);
+    m_progettoMostrato = m_state.meccanica.progetto;
+}
+
+bool FormArrayConfig::mostraIlProgetto() const
+{
+    return m_progettoMostrato == rig::progettoMeccanico(m_state);
+}
+
+FormArrayConfig::Risultati FormArrayConfig::risultatiSenzaPagina(ProjectState &s)
+{
+    Risultati r;
+    // The rows the entry takes: those just read for a manual design, else
+    // the angles as computed now.
+    if (s.pagine.flagApertura != QLatin1String("apertura") || !s.editor.manuale)
+        splay::righeCalcolate(s, s.venue.flagSospeso ? std::max(0, s.venue.numSubSospesi) : 0, decimalSeparator());
+    rig::lasciaScelteNonOfferte(s);
+    if (const auto angoli = geo::caricaAngoliDEF(geo::righeDaEditore(s.editor), s.venue)) {
+        s.geometria.angoliCasse = *angoli;
+        geo::coordinate_cabs_centro(s.geometria, s.venue, s.unita);
+    }
+    if (s.venue.flagSospeso) {
+        s.stack = {};
+        if (const std::optional<rig::IngressoRigging> in = rig::ingressoDaEditore(s))
+            r.messaggioNegativo = rig::calcolaRigging(s.meccanica, *in).messaggioNegativo;
+        s.meccanica.tag = rig::tagVolato(s.meccanica);
+    } else {
+        rig::azzeraRiggingVolato(s.meccanica);
+        r.stack = rig::verificaStabilitaStack(rig::ingressoStack(s));
+        if (!r.stack->tag.isEmpty())
+            s.meccanica.tag = r.stack->tag;
+        s.stack.verdetto = r.stack->verdetto;
+        s.stack.massa =
+            rig::testoMassaStack(s.venue.codiceModello, s.venue.numeroCasse, s.sub.numSubStack, s.sub.pesoSubStack);
+        s.stack.progetto = rig::progettoMeccanico(s);
+    }
+    s.meccanica.progetto = rig::progettoMeccanico(s);
+    return r;
 }
 
 void FormArrayConfig::eseguiRigging()
@@ -50,9 +92,11 @@ void FormArrayConfig::eseguiRigging()
     const bool kar705 = m_state.venue.codiceModello == catalogo::Kar705;
     const double fm = m_state.unita.fattoreMassa();
     mostraDidascalie();
+    // The verdict pictures are those of this run alone: the KAR705-A has its
+    // component panel instead, and no picture of an earlier model stays.
+    for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
+        l->hide();
     if (!kar705) {
-        for (QLabel *l : {PictVERDE, PictGIALLO, PictARANCIO, PictROSSO})
-            l->hide();
         // A hole the mechanics refuse has no verdict.
         if (e.verdetto && !e.foro.fuoriRange) {
             switch (*e.verdetto) {
@@ -96,6 +140,9 @@ void FormArrayConfig::scriviCarichi()
     if (!m_state.venue.flagSospeso) {
         for (QLineEdit *e : {boxFLL_1p, boxFLL_2p, boxRLL_1p, boxRLL_2p, p_a_ant, p_a_post})
             e->clear();
+        // Empty, not refused: the boxes look as before any hang was computed.
+        p_a_ant->setEnabled(true);
+        p_a_post->setEnabled(true);
         return;
     }
     const rig::TestiCarichi c = rig::testiCarichi(m_state);
@@ -154,7 +201,7 @@ void FormArrayConfig::ArrayFlg_2P_Click()
     TestMeccanico &t = m_state.meccanica;
     const bool kar703 = m_state.venue.codiceModello == catalogo::Kar703;
     const bool due = ArrayFlg_2P->isChecked();
-    if (due && !catalogo::scelteFlybar(m_state.venue.codiceModello, m_state.venue.flagSospeso).duePunti) {
+    if (due && !rig::scelteOfferte(m_state.venue).duePunti) {
         // A design that hangs from one point (or from none) stays so.
         const QSignalBlocker b1(ArrayFlg_1P), b2(ArrayFlg_2P);
         ArrayFlg_2P->setChecked(false);
@@ -202,7 +249,7 @@ void FormArrayConfig::applicaModello()
         ArrayFlg_1P->setChecked(t.flag1PP);
         ArrayFlg_2P->setChecked(!t.flag1PP);
     }
-    const catalogo::ScelteFlybar offerte = catalogo::scelteFlybar(modello, sospeso);
+    const catalogo::ScelteFlybar offerte = rig::scelteOfferte(m_state.venue);
     ArrayFlgFRONT->setEnabled(offerte.rear);
     ArrayFlgREAR->setEnabled(offerte.rear);
     ArrayFlg_1P->setEnabled(offerte.duePunti);

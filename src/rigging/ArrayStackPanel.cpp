@@ -17,6 +17,8 @@ void FormArrayConfig::stackOPTIONS()
     const auto &v = m_state.venue;
     if (v.flagSospeso) {
         StackFrame->hide();
+        // A flown design weighs no stack: no earlier stack's mass stays in the box.
+        mass_stack->clear();
         if (v.codiceModello != catalogo::Mzr502) {
             ArrayFlgAuto->setEnabled(true);
             ArrayFlgManual->setEnabled(true);
@@ -48,6 +50,13 @@ void FormArrayConfig::verificaStabilitaStack()
     stackNonTestato->hide();
     const rig::EsitoStack st = rig::verificaStabilitaStack(rig::ingressoStack(m_state));
     m_state.stack.verdetto = st.verdetto;
+    if (!m_state.venue.flagSospeso) {
+        // The stack weighed and tested as it stands: the record is this design's.
+        const auto &v = m_state.venue;
+        m_state.stack.massa =
+            rig::testoMassaStack(v.codiceModello, v.numeroCasse, m_state.sub.numSubStack, m_state.sub.pesoSubStack);
+        m_state.stack.progetto = rig::progettoMeccanico(m_state);
+    }
     if (!m_state.venue.flagSospeso && collegamenti.mostraStackAnteprima)
         collegamenti.mostraStackAnteprima();
     if (st.verdetto) {

@@ -536,7 +536,9 @@ void FormArrayConfig::aggiornaCluster()
     Cluster1->setInclinazione(int(roundHalfEven(v.angoloStage)));
     Cluster1->setSubStkN(m_state.sub.numSubStack);
     colori(Cluster1);
-    Cluster1->setSubStkTYP(catalogo::numeroSub(m_state.sub.tipoSubStack));
+    // No subwoofer stands under a stack of none, whatever model was picked last.
+    Cluster1->setSubStkTYP(catalogo::numeroSub(m_state.sub.numSubStack > 0 ? m_state.sub.tipoSubStack
+                                                                             : catalogo::NessunSub));
     Cluster1->setArrModel(catalogo::numeroModello(v.codiceModello));
     Cluster1->setClusterType(v.flagSospeso ? QStringLiteral("Flown") : QStringLiteral("Stacked"));
     scriviAngoli(Cluster1, splay::angoliCalcolati(m_state));

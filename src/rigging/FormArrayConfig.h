@@ -94,6 +94,18 @@ public:
     // --- rigging, pins, options ---
     // Runs the rigging and shows its figures with the hole it found.
     void calcolaRigging();
+    // Whether what the page shows (rows, rigging, stack test, banner) was
+    // worked out for the design the venue page holds now.
+    bool mostraIlProgetto() const;
+    // What the page's entry from the venue page works out into the state,
+    // for a program that has not built the page: the design's splay rows as
+    // computed (kept after opening a manual design), its geometry, the flown
+    // rigging or the stack's mass and stability test, stamped with the design.
+    struct Risultati {
+        bool messaggioNegativo = false;       // the single-point "NEGATIVE" message is due
+        std::optional<rig::EsitoStack> stack; // the stack's test, for the mechanics page's sheet
+    };
+    static Risultati risultatiSenzaPagina(ProjectState &s);
     void caricaDati();
     void ArrayFlgFRONT_Click();
     void ArrayFlgREAR_Click();
@@ -240,6 +252,7 @@ private:
     int m_flyPosLarghezza = 0; // FlyPos_1p's design width and place, remembered at first use
     int m_flyPosX = 0;
     QString m_avvisoRigging;   // why the last rigging run did not run, for the banner
+    std::optional<ProgettoMeccanico> m_progettoMostrato; // the design the page last worked out
     std::map<QString, TestoDidascalia> m_testiDidascalie; // the texts of didascalie, by the same names
 };
 

@@ -164,6 +164,29 @@ struct GeometriaCasse {
     double xCassaCentrale = 0.0;
 };
 
+// The design a rigging run or a stack's test was worked out for: the model,
+// cabinets, installation and subwoofers the venue page holds, the angles the
+// aiming gave them and the flybar choices. A page that shows such a result
+// compares this with the design now and has it worked out again where they
+// differ (a design changed behind the logo, a project opened or started).
+struct ProgettoMeccanico {
+    catalogo::CodiceModello modello = catalogo::NessunModello;
+    bool sospeso = false;
+    int numeroCasse = 0;
+    int numSubSospesi = 0;
+    int numSubStack = 0;
+    catalogo::CodiceSub tipoSubStack = catalogo::NessunSub;
+    int pesoSubStack = 0;
+    bool subCollegati = false;
+    double angoloStage = 0.0;
+    bool flagFront = true;
+    bool flag1PP = true;
+    std::array<double, 21> angoliCalc{};
+    std::array<double, 21> angoliOut{};
+    std::array<std::optional<double>, 21> calcolati{}; // the aiming's TEXTANG rows
+    friend bool operator==(const ProgettoMeccanico &, const ProgettoMeccanico &) = default;
+};
+
 // Flown rigging results. 99998 in a safety factor means unloaded.
 struct TestMeccanico {
     double clusterMinSF = 0.0;
@@ -211,6 +234,9 @@ struct TestMeccanico {
     bool foroFuoriRange = false;
     double caricoLinkFront = 0.0;
     double caricoLinkRear = 0.0;
+    // The design the array page last worked these results out for (for a
+    // stack, the one it found hanging from nothing); none before it did.
+    std::optional<ProgettoMeccanico> progetto;
 };
 
 // Angle rows 1..20 of the array page, degrees; a row without a value is
@@ -255,6 +281,7 @@ struct VerdettoStack {
 struct EsitoStackArray {
     QString massa;                         // total mass text; empty when no stack has been weighed
     std::optional<VerdettoStack> verdetto; // none when not tested
+    std::optional<ProgettoMeccanico> progetto; // the stack weighed and tested; none before
 };
 
 // The SUB page's inputs as accepted. The project file does not keep them: a

@@ -58,6 +58,12 @@ struct CampoVenue {
     const char *range;                  // starting range string, "" when unchecked
     const char *predefinito;            // starting text in metres ("" when none)
     bool rifiutaZero;                   // "0" typed into the empty box is refused
+    // The page's own words for the box, as it shows them: the caption beside
+    // it and the block it sits in (a frame's title, the row's name), "" for
+    // none. The page builds its captions from these, and a message naming a
+    // box names it so.
+    const char *didascalia = "";
+    const char *blocco = "";
 
     double valore(const DatiVenue &v) const { return lunghezza ? v.*lunghezza : 0.0; }
 };
@@ -65,6 +71,11 @@ struct CampoVenue {
 // Every entry, in project-file order (which is also the capture order).
 std::span<const CampoVenue> campiVenue();
 const CampoVenue *campoVenue(const char *nome);
+
+// The box of a project entry as the user reads it on the page: its block and
+// caption (FLOOR "Lenght", "Box number"); empty for an entry without a
+// caption of its own (hidden boxes, other pages).
+QString didascaliaVoce(int voceProgetto);
 
 // Between the state's value and the number shown in the box: lengths and
 // heights follow the unit, angles and counts do not.

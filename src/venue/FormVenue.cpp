@@ -51,12 +51,29 @@ QLineEdit *makeField(QWidget *parent, const QString &name)
     return makeBox(parent, name, numText(def.toDouble()));
 }
 
+// The page's words for one of its boxes, from the input table: the caption
+// beside it and the block it sits in.
+QString didascalia(const char *nome)
+{
+    return QString::fromLatin1(campoVenue(nome)->didascalia);
+}
+QString blocco(const char *nome)
+{
+    return QString::fromLatin1(campoVenue(nome)->blocco);
+}
+
 QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption, bool checked)
 {
     auto *c = new QCheckBox(caption, parent);
     c->setObjectName(name);
     c->setChecked(checked);
     return c;
+}
+
+// A check box of the input table, captioned from it.
+QCheckBox *makeCheck(QWidget *parent, const char *nome, bool checked)
+{
+    return makeCheck(parent, QString::fromLatin1(nome), didascalia(nome), checked);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption)
@@ -261,19 +278,19 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
         g->setVerticalSpacing(4);
 
         // Floor
-        auto *floorName = boldColoured(FrameVenue, QStringLiteral("FLOOR"), Qt::black, true);
+        auto *floorName = boldColoured(FrameVenue, blocco("TextFL_lenght"), Qt::black, true);
         floorName->setObjectName(QStringLiteral("VenueLabel_3"));
         VenueLabel[3] = floorName;
         g->addWidget(floorName, 0, 0);
         TextFL_lenght = makeField(FrameVenue, QStringLiteral("TextFL_lenght"));
         TextFL_height = makeField(FrameVenue, QStringLiteral("TextFL_height"));
-        g->addWidget(captionedLength(FrameVenue, 4, QStringLiteral("Lenght"), TextFL_lenght), 0, 1);
-        g->addWidget(captionedLength(FrameVenue, 5, QStringLiteral("Height"), TextFL_height), 0, 2);
+        g->addWidget(captionedLength(FrameVenue, 4, didascalia("TextFL_lenght"), TextFL_lenght), 0, 1);
+        g->addWidget(captionedLength(FrameVenue, 5, didascalia("TextFL_height"), TextFL_height), 0, 2);
         TextFL_INCL = makeField(FrameVenue, QStringLiteral("TextFL_INCL"));
         TextFL_INCL->setVisible(false);
         g->addWidget(TextFL_INCL, 0, 3);
-        FLOORFlgSeated = makeCheck(FrameVenue, QStringLiteral("FLOORFlgSeated"), QStringLiteral("Seated"), false);
-        FLOORFlgStanding = makeCheck(FrameVenue, QStringLiteral("FLOORFlgStanding"), QStringLiteral("Standing"), true);
+        FLOORFlgSeated = makeCheck(FrameVenue, "FLOORFlgSeated", false);
+        FLOORFlgStanding = makeCheck(FrameVenue, "FLOORFlgStanding", true);
         auto *floorAud = new QVBoxLayout;
         floorAud->setSpacing(0);
         floorAud->addWidget(FLOORFlgSeated);
@@ -287,7 +304,10 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
             const QString p = QStringLiteral("PL%1").arg(n);
             auto *nameBox = new QVBoxLayout;
             nameBox->setSpacing(0);
-            flag = makeCheck(FrameVenue, QStringLiteral("FlagPlane%1").arg(n), QStringLiteral("PLANE %1").arg(n), false);
+            const auto didascaliaPiano = [&p](const char *resto) {
+                return didascalia((QStringLiteral("Text") + p + QLatin1String(resto)).toLatin1().constData());
+            };
+            flag = makeCheck(FrameVenue, QStringLiteral("FlagPlane%1").arg(n).toLatin1().constData(), false);
             QFont f = flag->font();
             f.setBold(true);
             flag->setFont(f);
@@ -298,15 +318,15 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
             hgt = makeField(FrameVenue, QStringLiteral("Text%1_height").arg(p));
             elev = makeField(FrameVenue, QStringLiteral("Text%1_ELEV").arg(p));
             dist = makeField(FrameVenue, QStringLiteral("Text%1_DIST").arg(p));
-            const QStringList caps{QStringLiteral("Lenght"), QStringLiteral("Height"),
-                                   QStringLiteral("Elevation"), QStringLiteral("Distance")};
+            const QStringList caps{didascaliaPiano("_lenght"), didascaliaPiano("_height"), didascaliaPiano("_ELEV"),
+                                   didascaliaPiano("_DIST")};
             QLineEdit *boxes[] = {len, hgt, elev, dist};
             for (int i = 0; i < 4; ++i) {
                 g->addWidget(captionedLength(FrameVenue, firstLabel + i, caps[i], boxes[i]), row, 1 + i);
                 boxes[i]->setEnabled(false);
             }
-            seated = makeCheck(FrameVenue, QStringLiteral("%1FlgSeated").arg(p), QStringLiteral("Seated"), true);
-            standing = makeCheck(FrameVenue, QStringLiteral("%1FlgStanding").arg(p), QStringLiteral("Standing"), false);
+            seated = makeCheck(FrameVenue, QStringLiteral("%1FlgSeated").arg(p).toLatin1().constData(), true);
+            standing = makeCheck(FrameVenue, QStringLiteral("%1FlgStanding").arg(p).toLatin1().constData(), false);
             seated->setEnabled(false);
             standing->setEnabled(false);
             auto *aud = new QVBoxLayout;
@@ -324,7 +344,7 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
         LabelPL1_lenght = VenueLabel[6];
         UnitaPL1_lenght = unitaLunghezza[6];
 
-        Check_theater = makeCheck(FrameVenue, QStringLiteral("Check_theater"), QStringLiteral("  Classic Theater"), false);
+        Check_theater = makeCheck(FrameVenue, "Check_theater", false);
         g->addWidget(Check_theater, 3, 0, 1, 3);
         VenueLabel[30] = makeLabel(FrameVenue, QStringLiteral("VenueLabel_30"), QStringLiteral("- lenght unit: meter -"));
         g->addWidget(VenueLabel[30], 3, 3, 1, 3, Qt::AlignRight);
@@ -336,13 +356,13 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
 QGroupBox *FormVenue::buildCoverageFrame(QWidget *left)
 {
     // Coverage Area
-    FrameCoverage = makeFrame(left, QStringLiteral("FrameCoverage"), QStringLiteral(" Coverage Area"));
+    FrameCoverage = makeFrame(left, QStringLiteral("FrameCoverage"), blocco("TextCOV_begin"));
     {
         auto *h = new QHBoxLayout(FrameCoverage);
         TextCOV_begin = makeField(FrameCoverage, QStringLiteral("TextCOV_begin"));
         TextCOV_end = makeField(FrameCoverage, QStringLiteral("TextCOV_end"));
-        h->addWidget(captionedLength(FrameCoverage, 14, QStringLiteral("Begin"), TextCOV_begin));
-        h->addWidget(captionedLength(FrameCoverage, 15, QStringLiteral("End"), TextCOV_end));
+        h->addWidget(captionedLength(FrameCoverage, 14, didascalia("TextCOV_begin"), TextCOV_begin));
+        h->addWidget(captionedLength(FrameCoverage, 15, didascalia("TextCOV_end"), TextCOV_end));
         cov_warning = boldColoured(FrameCoverage, QStringLiteral("adjusted coverage END"), winColor(winRgb(255, 0, 0)), true);
         cov_warning->setObjectName(QStringLiteral("cov_warning"));
         cov_warning->setVisible(false);
@@ -368,12 +388,12 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         ComboArrayNumber = makePickCombo(FrameArray, QStringLiteral("ComboArrayNumber"));
         setComboText(ComboArrayNumber, QStringLiteral("6"));
         ComboArrayNumber->setFixedWidth(60);
-        row1->addWidget(captionedField(FrameArray, 16, QStringLiteral("Array model"), ComboArrayModel));
-        row1->addWidget(captionedField(FrameArray, 17, QStringLiteral("Box number"), ComboArrayNumber));
+        row1->addWidget(captionedField(FrameArray, 16, didascalia("ComboArrayModel"), ComboArrayModel));
+        row1->addWidget(captionedField(FrameArray, 17, didascalia("ComboArrayNumber"), ComboArrayNumber));
         auto *inst = new QVBoxLayout;
         inst->setSpacing(0);
-        ArrayFLG_SUSP = makeCheck(FrameArray, QStringLiteral("ArrayFLG_SUSP"), QStringLiteral("Suspended"), true);
-        ArrayFLG_STACK = makeCheck(FrameArray, QStringLiteral("ArrayFLG_STACK"), QStringLiteral("Stacked"), false);
+        ArrayFLG_SUSP = makeCheck(FrameArray, "ArrayFLG_SUSP", true);
+        ArrayFLG_STACK = makeCheck(FrameArray, "ArrayFLG_STACK", false);
         ArrayFLG_SUSP->setEnabled(false);
         ArrayFLG_STACK->setEnabled(false);
         inst->addWidget(ArrayFLG_SUSP);
@@ -383,8 +403,8 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         {
             auto *sl = new QHBoxLayout(suspOptions);
             sl->setContentsMargins(6, 2, 6, 2);
-            SuspFLG_Auto = makeCheck(suspOptions, QStringLiteral("SuspFLG_Auto"), QStringLiteral("Auto H"), true);
-            SuspFLG_Manual = makeCheck(suspOptions, QStringLiteral("SuspFLG_Manual"), QStringLiteral("Manual H"), false);
+            SuspFLG_Auto = makeCheck(suspOptions, "SuspFLG_Auto", true);
+            SuspFLG_Manual = makeCheck(suspOptions, "SuspFLG_Manual", false);
             sl->addWidget(SuspFLG_Auto);
             sl->addWidget(SuspFLG_Manual);
         }
@@ -393,22 +413,22 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         v->addLayout(row1);
 
         auto *row2 = new QHBoxLayout;
-        autoOptions = makeFrame(FrameArray, QStringLiteral("autoOptions"), QStringLiteral("Auto H setting"));
+        autoOptions = makeFrame(FrameArray, QStringLiteral("autoOptions"), blocco("TextMT_H"));
         {
             auto *al = new QHBoxLayout(autoOptions);
             TextMT_H = makeField(autoOptions, QStringLiteral("TextMT_H"));
             TextMS_P = makeField(autoOptions, QStringLiteral("TextMS_P"));
-            al->addWidget(captionedLength(autoOptions, 20, QStringLiteral("minTrim Height"), TextMT_H));
-            al->addWidget(captionedLength(autoOptions, 21, QStringLiteral("MAX Susp.Point"), TextMS_P));
+            al->addWidget(captionedLength(autoOptions, 20, didascalia("TextMT_H"), TextMT_H));
+            al->addWidget(captionedLength(autoOptions, 21, didascalia("TextMS_P"), TextMS_P));
         }
-        manualOptions = makeFrame(FrameArray, QStringLiteral("manualOptions"), QStringLiteral("Manual H setting"));
+        manualOptions = makeFrame(FrameArray, QStringLiteral("manualOptions"), blocco("TEXT_manualH"));
         {
             auto *ml = new QHBoxLayout(manualOptions);
             TEXT_manualH = makeField(manualOptions, QStringLiteral("TEXT_manualH"));
-            ml->addWidget(captionedLength(manualOptions, 22, QStringLiteral("Height"), TEXT_manualH));
+            ml->addWidget(captionedLength(manualOptions, 22, didascalia("TEXT_manualH"), TEXT_manualH));
         }
         manualOptions->setVisible(false);
-        Framestack = makeFrame(FrameArray, QStringLiteral("Framestack"), QStringLiteral("Stack height"));
+        Framestack = makeFrame(FrameArray, QStringLiteral("Framestack"), blocco("TextSP_H1"));
         {
             auto *fl = new QGridLayout(Framestack);
             TextSP_H1 = makeField(Framestack, QStringLiteral("TextSP_H1"));
@@ -416,9 +436,9 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
             TextSP_H = makeField(Framestack, QStringLiteral("TextSP_H"));
             setTextColour(TextSP_H, QPalette::Text, Qt::blue);
             TextSP_H->setEnabled(false);
-            fl->addWidget(captionedLength(Framestack, 23, QStringLiteral("floor/stage height"), TextSP_H1), 0, 0);
-            fl->addWidget(captionedLength(Framestack, 24, QStringLiteral("+stacked sub height"), HsubTot), 0, 1);
-            fl->addWidget(captionedLength(Framestack, 25, QStringLiteral("Tot."), TextSP_H), 0, 2);
+            fl->addWidget(captionedLength(Framestack, 23, didascalia("TextSP_H1"), TextSP_H1), 0, 0);
+            fl->addWidget(captionedLength(Framestack, 24, didascalia("HsubTot"), HsubTot), 0, 1);
+            fl->addWidget(captionedLength(Framestack, 25, didascalia("TextSP_H"), TextSP_H), 0, 2);
             minWarning[40] = makeLabel(Framestack, QStringLiteral("minWarning_40"), QStringLiteral("(h min = 20 cm)"));
             minWarning[40]->setVisible(false);
             fl->addWidget(minWarning[40], 1, 0, 1, 3);
@@ -427,7 +447,7 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         FrameStageAngle = makeFrame(FrameArray, QStringLiteral("FrameStageAngle"), QString());
         {
             auto *sl = new QVBoxLayout(FrameStageAngle);
-            VenueLabel[26] = makeLabel(FrameStageAngle, QStringLiteral("VenueLabel_26"), QStringLiteral("Stack floor angle"));
+            VenueLabel[26] = makeLabel(FrameStageAngle, QStringLiteral("VenueLabel_26"), didascalia("ComboTextStageAngle"));
             ComboTextStageAngle = makePickCombo(FrameStageAngle, QStringLiteral("ComboTextStageAngle"));
             ComboTextStageAngle->setFixedWidth(60);
             TextStageAngle = makeBox(FrameStageAngle, QStringLiteral("TextStageAngle"), QStringLiteral("0"));
@@ -450,8 +470,8 @@ QGroupBox *FormVenue::buildArrayFrame(QWidget *left)
         v->addLayout(row2);
 
         auto *row3 = new QHBoxLayout;
-        SubFLG_inD = makeCheck(FrameArray, QStringLiteral("SubFLG_inD"), QStringLiteral("Indoor "), false);
-        SubFLG_outD = makeCheck(FrameArray, QStringLiteral("SubFLG_outD"), QStringLiteral("Outdoor "), true);
+        SubFLG_inD = makeCheck(FrameArray, "SubFLG_inD", false);
+        SubFLG_outD = makeCheck(FrameArray, "SubFLG_outD", true);
         row3->addWidget(SubFLG_inD);
         row3->addWidget(SubFLG_outD);
         row3->addSpacing(12);

@@ -128,6 +128,9 @@ public:
     bool undoMuto = false;
     bool checkedSPL = false;
     bool ricalcoloAuto = false;
+    // The last aiming run moved the coverage begin (the stack's tilt held at
+    // its limit): its box stays red until a run that does not.
+    bool inizioSpostato = false;
     // Flybar pin test (last step of every recompute of a flown array).
     void foroTest();
     int livelloRicorsione = 0;
@@ -269,8 +272,6 @@ private:
     void applicaEsito(const mira::EsitoCalcolo &e);
 
     ProjectState &m_state;
-    // The last aiming run's warning that its target was out of reach, if any.
-    QString m_mancaMira;
     QString m_programDir;
     bool m_loaded = false;
     bool m_unloading = false;

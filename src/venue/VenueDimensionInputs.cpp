@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "state/VenueFields.h"
 #include "venue/FormVenue.h"
+#include "inputs/VenueCheck.h"
 #include "inputs/VenueRules.h"
 #include "venue/VenueInputsDetail.h"
 
@@ -31,19 +32,10 @@ using namespace venueInputsDetail;
 void VenueInputs::invioFLLenght()
 {
     QLineEdit *f = m_p.TextFL_lenght;
-    // The coverage end follows a shorter floor: a floor that ends at or
-    // before the coverage begin would bring the end there too.
-    const auto fineEntroPavimento = [this, f] {
-        if (valore(m_p.TextCOV_end) <= valore(f))
-            return true;
-        const auto m = fineEntroInizio(valore(f), valore(m_p.TextCOV_begin));
-        if (m)
-            messageBox(*m);
-        return !m;
-    };
-    if (f->text().isEmpty() || !controllaCampo(f) || !fineEntroPavimento()) {
+    if (!giudica(f).ok) {
         riempi(f, m_s.venue.floorLunghezza);
     } else {
+        // The coverage end follows a shorter floor.
         if (valore(m_p.TextCOV_end) > valore(f))
             m_p.TextCOV_end->setText(f->text());
         aggiornaRangeCopertura();
@@ -51,63 +43,26 @@ void VenueInputs::invioFLLenght()
     m_p.ricalcola();
 }
 
-bool VenueInputs::venueBalconyInters()
+bool VenueInputs::provaMisura(QLineEdit *f, double &membro)
 {
-    const auto e = mira::venueBalconyInters(m_s);
-    if (!e.messaggio.isEmpty())
-        messageBox(e.messaggio);
-    return e.incrocio;
-}
-
-bool VenueInputs::balconyInters()
-{
-    const auto e = mira::balconyInters(m_s, m_p.paginaMira);
-    if (e.xyScritti) {
-        m_p.x->setText(numText(m_p.paginaMira.x));
-        m_p.y->setText(numText(m_p.paginaMira.y));
-    }
-    if (e.balconyTest)
-        m_p.balconyTest->setText(*e.balconyTest);
-    if (!e.messaggio.isEmpty())
-        messageBox(e.messaggio);
-    return e.incrocio;
-}
-
-bool VenueInputs::provaMisura(QLineEdit *f, double &membro, const std::function<bool(bool rangeOk)> &incrocia)
-{
-    if (f->text().isEmpty()) {
+    const GiudizioVoce g = giudica(f);
+    if (!g.ok) {
         riempi(f, membro);
         return false;
     }
-    const bool ok = controllaCampo(f);
-    const double prima = membro;
-    if (const auto v = parseNumber(f->text()))
-        membro = *v / fattore();
-    const bool incrocio = incrocia(ok);
-    if (!ok || incrocio) {
-        membro = prima;
-        riempi(f, prima);
-        return false;
-    }
+    membro = *g.valore / fattore();
     return true;
 }
 
 void VenueInputs::invioFLHeight()
 {
-    if (provaMisura(m_p.TextFL_height, m_s.venue.floorAltezza, [this](bool) { return venueBalconyInters(); }))
+    if (provaMisura(m_p.TextFL_height, m_s.venue.floorAltezza))
         m_p.ricalcola();
 }
 
-void VenueInputs::invioPiano(QLineEdit *f, double &membro, bool controlliSoloDopoRange)
+void VenueInputs::invioPiano(QLineEdit *f, double &membro)
 {
-    const auto incrocia = [this, controlliSoloDopoRange](bool ok) {
-        if (!ok && controlliSoloDopoRange)
-            return false;
-        const bool b = balconyInters();
-        const bool v = venueBalconyInters();
-        return b || v;
-    };
-    if (!provaMisura(f, membro, incrocia))
+    if (!provaMisura(f, membro))
         return;
     if (f == m_p.TextPL1_lenght || f == m_p.TextPL2_lenght || f == m_p.TextPL1_ELEV
         || f == m_p.TextPL1_DIST || f == m_p.TextPL2_DIST)
@@ -146,20 +101,16 @@ void VenueInputs::rimettiInizio()
 void VenueInputs::invioCOVBegin()
 {
     QLineEdit *f = m_p.TextCOV_begin;
-    if (f->text().isEmpty() || !controllaCampo(f)) {
-        rimettiInizio();
-        return;
-    }
-    const double b = valore(f);
     // A zone that ends before it begins leaves nothing to aim at: every
     // splay would be 0 and the SPL strip empty. The end is the one the box
     // shows, also when the aiming shortened it to a balcony's end: the next
     // capture takes that one.
-    if (const auto m = inizioOltreFine(b, valore(m_p.TextCOV_end))) {
-        messageBox(*m);
+    const GiudizioVoce g = giudica(f);
+    if (!g.ok) {
         rimettiInizio();
         return;
     }
+    const double b = *g.valore;
     for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {
         const EsitoSpintaPiano s = spingiPiano(b, valore(d), rangeDi(d), fattore());
         m_s.ingressiVenue.impostaRange(d->objectName(), s.range);
@@ -179,13 +130,8 @@ void VenueInputs::invioCOVEnd()
         scriviNumero(f, valore(f) + 0.5);
         spinta = true;
     }
-    if (!controllaCampo(f)) {
-        riempi(f, m_s.venue.coperturaFine);
-        return;
-    }
     // No zone is left between a begin and an end at or before it.
-    if (const auto m = fineEntroInizio(valore(f), valore(m_p.TextCOV_begin))) {
-        messageBox(*m);
+    if (!giudica(f).ok) {
         riempi(f, m_s.venue.coperturaFine);
         return;
     }
@@ -215,7 +161,8 @@ EsitoCopertura VenueInputs::rangeCopertura(bool pl1Attivo, bool pl2Attivo) const
     const PianoCampi p1{pl1Attivo, valore(m_p.TextPL1_DIST), valore(m_p.TextPL1_lenght)};
     const PianoCampi p2{pl2Attivo, valore(m_p.TextPL2_DIST), valore(m_p.TextPL2_lenght)};
     return qlx::aggiornaRangeCopertura(valore(m_p.TextFL_lenght), p1, p2, valore(m_p.TextCOV_end),
-                                       rangeDi(m_p.TextCOV_end), fattore());
+                                       QLatin1String(campoVenue("TextCOV_end")->range), fattore(),
+                                       m_p.Check_theater->isChecked());
 }
 
 std::optional<QString> VenueInputs::spegnimentoSenzaZona(int plane)
@@ -244,8 +191,8 @@ void VenueInputs::aggiornaRangeCopertura()
     const EsitoCopertura e = rangeCopertura(m_s.venue.pl1Attivo, m_s.venue.pl2Attivo);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_end->objectName(), e.rangeFine);
     m_s.ingressiVenue.impostaRange(m_p.TextCOV_begin->objectName(), e.rangeInizio);
-    if (e.fineTagliata) {
-        scriviNumero(m_p.TextCOV_end, *e.fineTagliata);
+    if (const auto fine = e.fineTagliata ? e.fineTagliata : e.fineAlzata) {
+        scriviNumero(m_p.TextCOV_end, *fine);
         if (m_p.collegamenti.aggiornaOCX)
             m_p.collegamenti.aggiornaOCX();
         m_p.ricalcola();
@@ -274,6 +221,8 @@ void VenueInputs::Check_theater_Click()
         for (QLabel *l : {m_p.LabelPL1_lenght, m_p.UnitaPL1_lenght})
             if (l)
                 l->hide();
+        // The end may now stop at the balcony's front.
+        aggiornaRangeCopertura();
         if (teatroSiApplica()) {
             spingiFineCopertura();
             m_p.togliAvvisoCopertura();
@@ -285,6 +234,7 @@ void VenueInputs::Check_theater_Click()
         for (QLabel *l : {m_p.LabelPL1_lenght, m_p.UnitaPL1_lenght})
             if (l)
                 l->show();
+        aggiornaRangeCopertura();
     }
     m_p.ricalcola();
 }
@@ -311,16 +261,28 @@ void VenueInputs::FlagPlane_Click(int plane)
         marker->setVisible(!on);
     };
     if (box->isChecked()) {
+        // The balcony comes in with its boxes as they stand: each must hold
+        // as typed with it there, against the floor and the other balcony.
+        // Refused, the box is cleared again and nothing else changes.
+        FotoVenue conPiano = foto();
+        (uno ? conPiano.pl1Attivo : conPiano.pl2Attivo) = true;
+        for (QLineEdit *e : {len, alt, ele, dis}) {
+            if (e->isHidden())
+                continue; // the classic theatre's token length is no typed one
+            const GiudizioVoce g = giudicaVoce(e->objectName(), numText(valore(e)), conPiano);
+            if (g.ok)
+                continue;
+            for (const QString &m : g.messaggi)
+                messageBox(m);
+            rimettiSpunta(box, false);
+            return;
+        }
         const double f = fattore();
         (uno ? v.pl1Lunghezza : v.pl2Lunghezza) = valore(len) / f;
         (uno ? v.pl1Altezza : v.pl2Altezza) = valore(alt) / f;
         (uno ? v.pl1Elevazione : v.pl2Elevazione) = valore(ele) / f;
         (uno ? v.pl1Distanza : v.pl2Distanza) = valore(dis) / f;
         (uno ? v.pl1Attivo : v.pl2Attivo) = true;
-        if (venueBalconyInters()) {
-            box->setChecked(false);
-            return;
-        }
         abilita(true);
     } else {
         // The end that reached onto this plane comes back to the floor's

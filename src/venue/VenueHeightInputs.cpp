@@ -3,11 +3,13 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "venue/FormVenue.h"
+#include "inputs/VenueCheck.h"
 #include "inputs/VenueRules.h"
 #include "venue/VenueInputsDetail.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -21,26 +23,19 @@ using namespace venueInputsDetail;
 void VenueInputs::invioMTH()
 {
     QLineEdit *f = m_p.TextMT_H;
-    if (f->text().isEmpty() || !controllaCampo(f))
+    if (!giudica(f).ok)
         riempi(f, m_s.venue.altezzaMinTrim);
     m_p.ricalcola();
 }
 
-void VenueInputs::invioSospensione(QLineEdit *f, double &stored, bool sottraiOffset)
+void VenueInputs::invioSospensione(QLineEdit *f, double &stored)
 {
     if (f->text().isEmpty()) {
         riempi(f, stored);
         return;
     }
-    const bool ok = controllaCampo(f);
-    bool alto = false;
-    if (const auto v = parseNumber(f->text())) {
-        double P = *v / fattore();
-        if (sottraiOffset)
-            P -= m_s.modello.offsetFlybar;
-        alto = verificaAltezzaSospensione(P);
-    }
-    if (!(ok && alto))
+    // The range, then whether the count on show hangs from it: both speak.
+    if (!giudica(f).ok)
         riempi(f, stored);
     m_p.ricalcola();
 }
@@ -52,7 +47,7 @@ void VenueInputs::invioSPH1(bool conInvio)
         messageBox(QStringLiteral("Insert a correct value!"));
         return;
     }
-    if (f->text().isEmpty() || !controllaCampo(f)) {
+    if (!giudica(f).ok) {
         // Before any accepted entry the start-up default (1 m, in display
         // units) comes back rather than a blank.
         f->setText(m_memoriaPalco.isNull() ? numText(valoreMemorizzato(f)) : m_memoriaPalco);
@@ -73,17 +68,6 @@ void VenueInputs::aggiornaTotaleStack(bool aggiornaEtichetta)
             it->second->setVisible(t.minimo);
 }
 
-bool VenueInputs::verificaAltezzaSospensione(double P)
-{
-    bool ok = false;
-    const int n = static_cast<int>(roundHalfEven(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0), 0));
-    if (qlx::verificaAltezzaSospensione(P, n, m_s.modello.altezzaCassaCm, m_s.modello.offsetFlybar))
-        ok = true;
-    else
-        messageBox(QStringLiteral("Array's height too low: try increasing height or decreasing box number."));
-    return ok;
-}
-
 bool VenueInputs::verificaAltezzaArray(const QString &numero)
 {
     DatiAltezza d;
@@ -94,7 +78,7 @@ bool VenueInputs::verificaAltezzaArray(const QString &numero)
     d.offsetFlybar = m_s.modello.offsetFlybar;
     d.altezzaCassaCm = m_s.modello.altezzaCassaCm;
     d.altezzaHcb = m_s.mira.altezzaHcb;
-    const int n = static_cast<int>(roundHalfEven(parseNumber(numero).value_or(0.0), 0));
+    const int n = conteggioArrotondato(numero);
     const EsitoAltezzaArray e = qlx::verificaAltezzaArray(d, n);
     m_s.mira.altezzaTopCluster = e.top;
     return e.ok;
@@ -105,25 +89,50 @@ bool VenueInputs::verificaAltezzaArray(const QString &numero)
 
 void VenueInputs::opzioniAltezza(bool autoH)
 {
-    QWidget *via = autoH ? m_p.manualOptions : m_p.autoOptions;
-    QWidget *su = autoH ? m_p.autoOptions : m_p.manualOptions;
-    via->hide();
-    su->show();
+    // A stacked array hangs from nothing: neither height frame shows, also
+    // when a project restores the mode after the installation.
+    const bool sospeso = m_p.ArrayFLG_SUSP->isChecked();
+    m_p.autoOptions->setVisible(sospeso && autoH);
+    m_p.manualOptions->setVisible(sospeso && !autoH);
+}
+
+bool VenueInputs::modoAltezzaRifiutato(bool autoH)
+{
+    // The box the mode shows comes into force with its text as it stands:
+    // a height that cannot hang the count on show is refused there, as
+    // typed, and the mode stays as it was.
+    const QStringList m = altezzaNonRegge(autoH, foto().numeroCasse);
+    if (m.isEmpty())
+        return false;
+    for (const QString &t : m)
+        messageBox(t);
+    rimettiSpunta(m_p.SuspFLG_Auto, !autoH);
+    rimettiSpunta(m_p.SuspFLG_Manual, autoH);
+    return true;
 }
 
 void VenueInputs::SuspFLG_Auto_Click()
 {
     const bool autoH = m_p.SuspFLG_Auto->isChecked();
+    if (m_s.venue.flagSospeso && modoAltezzaRifiutato(autoH))
+        return;
     if (m_s.venue.flagAutoH != autoH)
         m_p.tracciaModifica(m_p.SuspFLG_Auto, QStringLiteral("Value"), flagText(m_s.venue.flagAutoH));
     opzioniAltezza(autoH);
     imposta(m_p.SuspFLG_Manual, !autoH);
     m_s.venue.flagAutoH = autoH;
+    // The automatic mode keeps its own height in the state's suspension
+    // height; the manual box comes into force with what it shows, so that
+    // neither a refusal nor an undo puts the automatic figure into it.
+    if (!autoH && m_s.venue.flagSospeso)
+        m_s.venue.altezzaSospensione = valore(m_p.TEXT_manualH) / fattore();
 }
 
 void VenueInputs::SuspFLG_Manual_Click()
 {
     const bool autoH = !m_p.SuspFLG_Manual->isChecked();
+    if (m_s.venue.flagSospeso && modoAltezzaRifiutato(autoH))
+        return;
     opzioniAltezza(autoH);
     imposta(m_p.SuspFLG_Auto, autoH);
 }
@@ -138,13 +147,12 @@ void VenueInputs::ComboTextStageAngle_Click()
     if (testo == accettato)
         return;
     // Checked like a typed field: a text from a project file may be anything.
-    const auto a = parseNumber(testo);
-    if (!a || *a < -15 || *a > 15) {
-        messageBox(QStringLiteral("Value must be in range: [-15,15]"));
+    const GiudizioVoce g = giudica(m_p.ComboTextStageAngle->objectName(), testo);
+    if (!g.ok) {
         setComboText(m_p.ComboTextStageAngle, accettato);
         return;
     }
-    m_s.venue.angoloStage = *a;
+    m_s.venue.angoloStage = *g.valore;
     m_p.ricalcola();
     accettato = testo;
 }

@@ -6,6 +6,7 @@
 #include "state/VenueFields.h"
 #include "shell/ProgramShell.h"
 #include "venue/FormVenue.h"
+#include "inputs/VenueCheck.h"
 #include "inputs/VenueRules.h"
 #include "venue/VenueInputsDetail.h"
 #include "venue/VenueWidgets.h"
@@ -26,6 +27,7 @@ namespace {
 
 const QColor kGiallo(255, 255, 0);
 const QColor kBianco(255, 255, 255);
+const QColor kRosso(255, 0, 0);
 
 void sfondo(QWidget *w, const QColor &c)
 {
@@ -47,9 +49,12 @@ VenueInputs::VenueInputs(FormVenue &page)
     setObjectName(QStringLiteral("VenueInputs"));
     // The boxes the user types numbers into: those with a range to check.
     for (const CampoVenue &c : campiVenue())
-        if (c.tipo == TipoCampo::Numero && *c.range)
-            if (auto *field = qobject_cast<QLineEdit *>(m_p.control(QString::fromLatin1(c.nome))))
-                attachField(field);
+        if (c.tipo == TipoCampo::Numero)
+            if (auto *field = qobject_cast<QLineEdit *>(m_p.control(QString::fromLatin1(c.nome)))) {
+                m_caselle.append({field->objectName(), field});
+                if (*c.range)
+                    attachField(field);
+            }
     // Read-only: only code writes them.
     for (QLineEdit *ro : {m_p.TextSP_H, m_p.HsubTot}) {
         ro->setReadOnly(true);
@@ -242,8 +247,8 @@ void VenueInputs::incolla(QLineEdit *field)
     else
         dopo.insert(field->cursorPosition(), in);
     if (!ammesso || !parseNumber(dopo)) {
-        const QString m = qlx::controllaRange(QStringLiteral("?"), rangeDi(field), fattore()).messaggio;
-        messageBox(m.isEmpty() ? QStringLiteral("Insert a correct value!") : m);
+        const QStringList m = giudicaRange(field->objectName(), QStringLiteral("?"), foto()).messaggi;
+        messageBox(m.isEmpty() ? QStringLiteral("Insert a correct value!") : m.join(QLatin1Char(' ')));
         return;
     }
     const bool vuoto = field->text().isEmpty() || field->selectedText() == field->text();
@@ -281,9 +286,17 @@ void VenueInputs::focusEntrato(QWidget *w)
     }
 }
 
+void VenueInputs::coloraInizio()
+{
+    QLineEdit *f = m_p.TextCOV_begin;
+    // The window's focus box, also while a message holds the activation.
+    const bool visitato = f->window()->focusWidget() == f;
+    sfondo(f, m_p.inizioSpostato ? kRosso : (visitato ? kGiallo : kBianco));
+}
+
 void VenueInputs::focusUscito(QWidget *w)
 {
-    sfondo(w, kBianco);
+    sfondo(w, w == m_p.TextCOV_begin && m_p.inizioSpostato ? kRosso : kBianco);
     if (auto *field = qobject_cast<QLineEdit *>(w)) {
         if (field == m_p.TextSP_H || field == m_p.HsubTot || m_invioInCorso > 0)
             return;
@@ -329,12 +342,59 @@ bool VenueInputs::controllaRange(const QString &val, const QString &range)
     return r.ok;
 }
 
-bool VenueInputs::controllaCampo(QLineEdit *field)
+FotoVenue VenueInputs::foto() const
 {
-    const EsitoRange r = qlx::controllaRange(field->text(), rangeDi(field), fattore());
-    if (!r.messaggio.isEmpty())
-        messageBox(r.messaggio);
-    return r.ok;
+    FotoVenue f;
+    f.fattore = fattore();
+    for (const auto &[nome, box] : m_caselle) {
+        f.valori.insert(nome, valore(box));
+        f.range.insert(nome, rangeDi(box));
+    }
+    const QString angolo = m_p.ComboTextStageAngle->objectName();
+    f.range.insert(angolo, m_s.ingressiVenue.range(angolo));
+    f.pl1Attivo = m_s.venue.pl1Attivo;
+    f.pl2Attivo = m_s.venue.pl2Attivo;
+    f.numeroCasse = conteggioArrotondato(comboText(m_p.ComboArrayNumber));
+    f.altezzaCassaCm = m_s.modello.altezzaCassaCm;
+    f.offsetFlybar = m_s.modello.offsetFlybar;
+    return f;
+}
+
+QStringList VenueInputs::altezzaNonRegge(bool autoH, int numero) const
+{
+    FotoVenue f = foto();
+    f.numeroCasse = numero;
+    const QLineEdit *box = autoH ? m_p.TextMS_P : m_p.TEXT_manualH;
+    return giudicaVoce(box->objectName(), numText(valore(box)), f).messaggi;
+}
+
+QStringList VenueInputs::altezzeNonReggono(int numero, const ModelloArray *m) const
+{
+    FotoVenue f = foto();
+    f.numeroCasse = numero;
+    if (m) {
+        f.altezzaCassaCm = m->altezzaCassaCm;
+        f.offsetFlybar = m->offsetFlybar;
+    }
+    for (const QLineEdit *box : {m_p.TextMS_P, m_p.TEXT_manualH}) {
+        const GiudizioVoce g = giudicaVoce(box->objectName(), numText(valore(box)), f);
+        if (!g.ok)
+            return g.messaggi;
+    }
+    return {};
+}
+
+GiudizioVoce VenueInputs::giudica(const QString &campo, const QString &testo)
+{
+    const GiudizioVoce g = giudicaVoce(campo, testo, foto());
+    for (const QString &m : g.messaggi)
+        messageBox(m);
+    return g;
+}
+
+GiudizioVoce VenueInputs::giudica(QLineEdit *field)
+{
+    return giudica(field->objectName(), field->text());
 }
 
 void VenueInputs::riempi(QLineEdit *field, double metri)
@@ -393,8 +453,7 @@ void VenueInputs::invio(QLineEdit *field, bool conInvio)
     else if (field == m_p.TextFL_height)
         invioFLHeight();
     else if (piano)
-        // A plane's length is checked against the other planes only once its range held.
-        invioPiano(field, m_s.venue.*c->lunghezza, field == m_p.TextPL1_lenght || field == m_p.TextPL2_lenght);
+        invioPiano(field, m_s.venue.*c->lunghezza);
     else if (field == m_p.TextCOV_begin)
         invioCOVBegin();
     else if (field == m_p.TextCOV_end)
@@ -402,7 +461,7 @@ void VenueInputs::invio(QLineEdit *field, bool conInvio)
     else if (field == m_p.TextMT_H)
         invioMTH();
     else if (field == m_p.TextMS_P || field == m_p.TEXT_manualH)
-        invioSospensione(field, m_s.venue.*c->lunghezza, field == m_p.TextMS_P);
+        invioSospensione(field, m_s.venue.*c->lunghezza);
     else if (field == m_p.TextSP_H1)
         invioSPH1(conInvio);
     // Validated once: leaving the field afterwards runs nothing more. (A

@@ -35,6 +35,8 @@ struct NotiziaReport;
 struct NotiziaPaginaArray;
 struct ModelloArray;
 struct EsitoCopertura;
+struct FotoVenue;
+struct GiudizioVoce;
 
 class VenueInputs : public QObject {
     Q_OBJECT
@@ -45,12 +47,29 @@ public:
     // flown, the top cabinet's when stacked, for the count on show.
     void segnaGrid();
 
+    // The coverage begin's background as the last aiming run leaves it: red
+    // while that run moved the begin, else as any box (yellow while visited).
+    void coloraInizio();
+
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).
     bool controllaRange(const QString &val, const QString &range);
     bool verificaAltezzaArray(const QString &numero);
-    bool verificaAltezzaSospensione(double P);
     void aggiornaRangeCopertura();
+
+    // The page as the one check of a box's text sees it: every box's value
+    // (a text not yet checked, or no number, stands for the stored value),
+    // the ranges in force, the planes on, the count on show and the model's
+    // cabinet height and flybar offset.
+    FotoVenue foto() const;
+    // The height box the mode would show (TextMS_P for Auto H, TEXT_manualH
+    // for Manual H) judged as typed with the count `numero`: typing's
+    // refusal messages, none when it holds that count.
+    QStringList altezzaNonRegge(bool autoH, int numero) const;
+    // Both height boxes judged so with `numero` cabinets of model `m` (the
+    // model in force when null): the messages of the first refused, none
+    // when both hold them.
+    QStringList altezzeNonReggono(int numero, const ModelloArray *m = nullptr) const;
 
     // Enter handling of a numeric field, as its key handler run with Enter.
     // The project reader runs TextSP_H1's after restoring the stage height.
@@ -104,7 +123,10 @@ private:
     QString rangeDi(const QLineEdit *field) const; // the range in force, from the state
     static bool rifiutaZero(const QLineEdit *field); // the table's zero refusal
     double fattore() const;
-    bool controllaCampo(QLineEdit *field);
+    // The one check of a text in its box, with the page around it; the
+    // messages it gives are shown.
+    GiudizioVoce giudica(const QString &campo, const QString &testo);
+    GiudizioVoce giudica(QLineEdit *field);
     void riempi(QLineEdit *field, double metri);
     void scriviNumero(QLineEdit *field, double valoreVisualizzato);
     // A field's number; a text that is none stands for the stored value.
@@ -115,17 +137,17 @@ private:
     // Per-field Enter handling.
     void invioFLLenght();
     void invioFLHeight();
-    // Tries a length field's value on the state: an empty box, a range
-    // failure or a plane crossing (incrocia, told whether the range held)
-    // puts the stored value back. True when the value stays.
-    bool provaMisura(QLineEdit *field, double &membro, const std::function<bool(bool rangeOk)> &incrocia);
-    void invioPiano(QLineEdit *field, double &membro, bool controlliSoloDopoRange);
+    // Tries a length field's value on the state: a value the box's check
+    // refuses (an empty box among them) puts the stored value back. True
+    // when the value stays.
+    bool provaMisura(QLineEdit *field, double &membro);
+    void invioPiano(QLineEdit *field, double &membro);
     // The coverage begin back as its box showed it when an entry is refused.
     void rimettiInizio();
     void invioCOVBegin();
     void invioCOVEnd();
     void invioMTH();
-    void invioSospensione(QLineEdit *field, double &stored, bool sottraiOffset);
+    void invioSospensione(QLineEdit *field, double &stored);
     void invioSPH1(bool conInvio);
     bool teatroSiApplica();
     // The theatre rule moves the coverage end half a metre on and validates it.
@@ -140,10 +162,6 @@ private:
     // Puts a box the user clicked back as it was, running nothing.
     void rimettiSpunta(QCheckBox *box, bool checked);
 
-    // Plane checks of the aiming engine, with their messages.
-    bool venueBalconyInters();
-    bool balconyInters();
-
     // Model switch pieces.
     void branch701();
     void branch703();
@@ -156,18 +174,28 @@ private:
     void abilitaSubStack(bool on);
     void impostaCodiceModello(const ModelloArray &m);
     void numeriModello(const ModelloArray &m); // count list and accepted count of a non-KAR705 model
+    // The count a model or installation change shows flown: the list's
+    // default, or the largest count below it that both heights hold.
+    QString numeroSospeso(const ModelloArray &m, const QString &predefinito) const;
+    // A model change whose count the heights cannot hold is refused before
+    // anything changes, in typing's words. True when refused.
+    bool modelloRifiutato(const ModelloArray &m);
     void fineCambioModello(const ModelloArray &m);
     void listaSub(QComboBox *combo, const QStringList &voci); // new list, no subwoofer chosen
     void modoInstallazione(bool sospeso);
     QLabel *etichettaNumeroSub() const;
     void spegniSubSospesi();
     void opzioniAltezza(bool autoH);
+    // A height-mode switch whose box cannot hang the count on show: said in
+    // typing's words, both boxes put back as they were. True when refused.
+    bool modoAltezzaRifiutato(bool autoH);
     void reportSenzaSubLiberi();
     void reportSubSospesi(const QString &tipo, const QString &numero);
     void toolbarReset();
     void liste();
     void azzeraSubLiberi();
     void azzeraSubStack();
+    void listaSubNIniziale(); // the flown/stacked count list as the page starts with it
     void caricaNumeriSusp();
     void caricaNumeriStack();
     void mostraGrid(int riga);
@@ -187,6 +215,8 @@ private:
     QWidget *m_campoFocus = nullptr; // the field m_controllotesto belongs to
     QString m_memoriaPalco;       // TextSP_H1's last accepted text (null: none yet)
     int m_invioInCorso = 0;       // focus moves during a handling start no new one
+    // The page's numeric boxes of the input table, by objectName (found once).
+    QList<std::pair<QString, QLineEdit *>> m_caselle;
 };
 
 } // namespace qlx

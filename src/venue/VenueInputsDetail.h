@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QString>
+#include <cmath>
 
 namespace qlx::venueInputsDetail {
 
@@ -23,6 +24,14 @@ inline void imposta(QCheckBox *c, bool v)
     if (c->isChecked() != v)
         c->setChecked(v);
 }
+
+// A count's text as the handlers take it: the whole part of its number, 0
+// for a text that is none. A project file may hold any number in a count's
+// place: one past what an int holds holds its nearest limit.
+inline int conteggio(const QString &t) { return toInt32Saturated(std::trunc(parseNumber(t).value_or(0.0))); }
+
+// The same, rounded half to even, for the cabinet count the height checks read.
+inline int conteggioArrotondato(const QString &t) { return toInt32Saturated(parseNumber(t).value_or(0.0)); }
 
 // A height worked out from the subwoofers, in the display unit: two
 // decimals, as the page's other heights (feet give every digit otherwise).

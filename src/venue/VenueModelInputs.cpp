@@ -5,6 +5,7 @@
 #include "platform/NumberText.h"
 #include "shell/ProgramShell.h"
 #include "venue/FormVenue.h"
+#include "inputs/VenueCheck.h"
 #include "inputs/VenueRules.h"
 #include "venue/VenueInputsDetail.h"
 #include "venue/VenueWidgets.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace qlx {
 
@@ -27,6 +29,9 @@ void VenueInputs::ComboArrayModel_Click()
     const auto corre = [this](catalogo::CodiceModello codice) {
         return comboText(m_p.ComboArrayModel) == catalogo::nomeModello(codice) && m_s.ingressiVenue.modello != codice;
     };
+    if (const ModelloArray *m = modelloPerNome(comboText(m_p.ComboArrayModel));
+        m && m_s.ingressiVenue.modello != m->codice && modelloRifiutato(*m))
+        return;
     bool ran705 = false;
     if (corre(catalogo::Kar701))
         branch701();
@@ -41,6 +46,32 @@ void VenueInputs::ComboArrayModel_Click()
     paginaArray({.flgManSafEnabled = !ran705});
     // The new list may show another count: the "+grid" marker follows it.
     segnaGrid();
+}
+
+bool VenueInputs::modelloRifiutato(const ModelloArray &m)
+{
+    // Flown, the heights must hang the count the new model's list comes
+    // with; stacked, they must still hang its least count once flown again.
+    const bool sospeso = m_s.venue.flagSospeso || m.ultimoStack == 0;
+    const int numero =
+        sospeso ? static_cast<int>(parseNumber(numeroSospeso(m, m.defaultSosp)).value_or(0.0)) : m.primoSosp;
+    const QStringList messaggi = altezzeNonReggono(numero, &m);
+    if (messaggi.isEmpty())
+        return false;
+    for (const QString &t : messaggi)
+        messageBox(t);
+    if (const ModelloArray *prima = modelloPerCodice(m_s.ingressiVenue.modello))
+        setComboText(m_p.ComboArrayModel, prima->nome);
+    return true;
+}
+
+QString VenueInputs::numeroSospeso(const ModelloArray &m, const QString &predefinito) const
+{
+    const int da = static_cast<int>(parseNumber(predefinito).value_or(0.0));
+    for (int n = da; n > m.primoSosp; --n)
+        if (altezzeNonReggono(n, &m).isEmpty())
+            return QString::number(n);
+    return QString::number(std::min(da, std::max(m.primoSosp, 1)));
 }
 
 void VenueInputs::listaNumeri(int primo, int ultimo, const QString &testo)
@@ -97,12 +128,14 @@ void VenueInputs::numeriModello(const ModelloArray &m)
     comboClear(m_p.ComboArrayNumber);
     m_p.ArrayFLG_SUSP->setEnabled(true);
     m_p.ArrayFLG_STACK->setEnabled(true);
+    // The heights hang the count shown flown (see modelloRifiutato).
+    const QString numero = m_s.venue.flagSospeso ? numeroSospeso(m, m.defaultSosp) : m.defaultSosp;
     if (m_s.venue.flagSospeso)
-        listaNumeri(m.primoSosp, m.ultimoSosp, m.defaultSosp);
+        listaNumeri(m.primoSosp, m.ultimoSosp, numero);
     else
         listaNumeri(1, m.ultimoStack, QStringLiteral("4"));
-    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
-    m_s.ingressiVenue.numeroCasse = m.defaultSosp;
+    setComboText(m_p.ComboArrayNumber, numero);
+    m_s.ingressiVenue.numeroCasse = numero;
 }
 
 void VenueInputs::fineCambioModello(const ModelloArray &m)
@@ -168,9 +201,10 @@ void VenueInputs::branch502()
     impostaCodiceModello(m);
     m_s.modello.altezzaCassaCm = m.altezzaCassaCm;
     comboClear(m_p.ComboArrayNumber);
-    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    const QString numero = m_s.venue.flagSospeso ? numeroSospeso(m, m.defaultSosp) : m.defaultSosp;
+    setComboText(m_p.ComboArrayNumber, numero);
     comboAddItems(m_p.ComboArrayNumber, numeriDa(1, m.ultimoSosp));
-    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
+    setComboText(m_p.ComboArrayNumber, numero);
     liste();
     subReset(m_p.SubFLG_outD);
     m_s.modello.offsetFlybar = m.offsetFlybar;
@@ -197,8 +231,9 @@ void VenueInputs::branch705()
     m_p.ArrayFLG_STACK->setEnabled(false);
     comboClear(m_p.ComboArrayNumber);
     comboAddItems(m_p.ComboArrayNumber, numeriDa(m.primoSosp, m.ultimoSosp));
-    setComboText(m_p.ComboArrayNumber, m.defaultSosp);
-    m_s.ingressiVenue.numeroCasse = m.defaultSosp;
+    const QString numero = numeroSospeso(m, m.defaultSosp);
+    setComboText(m_p.ComboArrayNumber, numero);
+    m_s.ingressiVenue.numeroCasse = numero;
     listaSub(m_p.ComboSubModel, m.subLiberi);
     ComboSubModel_Click();
     listaSub(m_p.ComboSubModel2, m.subSospesi);
@@ -221,7 +256,7 @@ void VenueInputs::aggiornaNumeriSub()
 
 void VenueInputs::segnaGrid()
 {
-    const int n = static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0));
+    const int n = conteggio(comboText(m_p.ComboArrayNumber));
     mostraGrid(m_s.venue.flagSospeso ? 0 : n - 1);
 }
 
@@ -240,7 +275,11 @@ void VenueInputs::ComboArrayNumber_Click()
     const QString testo = comboText(m_p.ComboArrayNumber);
     if (testo == accettato)
         return;
-    if (!verificaAltezzaArray(testo)) {
+    // Flown, both height boxes must still be accepted as typed with the new
+    // count: the one in force, and the one the mode hides once it is shown.
+    const int numero = conteggioArrotondato(testo);
+    const bool alto = verificaAltezzaArray(testo) && (!m_s.venue.flagSospeso || altezzeNonReggono(numero).isEmpty());
+    if (!alto) {
         messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
         // Left on show, the refused count would be captured by the next
         // recompute of any other edit and bypass this check.
@@ -307,6 +346,9 @@ void VenueInputs::ArrayFLG_SUSP_Click()
         m_p.autoOptions->setVisible(autoH);
         m_p.manualOptions->setVisible(!autoH);
         caricaNumeriSusp();
+        // The list's default, unless the heights cannot hang it.
+        if (const ModelloArray *m = modelloPerCodice(m_s.venue.codiceModello))
+            setComboText(m_p.ComboArrayNumber, numeroSospeso(*m, comboText(m_p.ComboArrayNumber)));
         m_s.ingressiVenue.numeroCasse = comboText(m_p.ComboArrayNumber); // see ArrayFLG_STACK_Click
         m_s.venue.numeroCasse = 6;
         m_p.LabelStackSusp->setText(QStringLiteral("SUSPENDED >>"));
@@ -348,7 +390,7 @@ void VenueInputs::ArrayFLG_STACK_Click()
         m_p.FrameStageAngle->show();
         m_p.TextStageAngle->setText(QStringLiteral("0"));
         m_s.venue.angoloStage = 0;
-        mostraGrid(static_cast<int>(parseNumber(comboText(m_p.ComboArrayNumber)).value_or(0.0)) - 1);
+        mostraGrid(conteggio(comboText(m_p.ComboArrayNumber)) - 1);
     } else {
         imposta(m_p.ArrayFLG_SUSP, true);
         modoInstallazione(true);

@@ -2,8 +2,10 @@
 // Auto H search that lowers the maximum suspension point until the pin fits.
 #include "venue/FormVenue.h"
 
+#include "inputs/VenueCheck.h"
 #include "platform/NumberText.h"
 #include "mechanics/RiggingEngine.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -40,7 +42,17 @@ void FormVenue::foroTest()
         // Stepped from the search's own height, never from a rounded one:
         // roundings add up over the steps.
         const double da = livelloRicorsione == 0 ? m_state.venue.puntoSospMax : sospCercata;
-        if (const auto nuovo = rig::puntoSospAbbassato(m_state, da)) {
+        // The box shows the height found: it must be one the box takes typed
+        // with the count hung from it.
+        const auto comeDigitata = [this](double metri) {
+            if (!inputs)
+                return true;
+            FotoVenue f = inputs->foto();
+            f.numeroCasse = m_state.venue.numeroCasse;
+            const double mostrata = m_state.unita.metriMostrati(altezzaMostrabile(metri, m_state.unita));
+            return giudicaVoce(TextMS_P->objectName(), numText(mostrata), f).ok;
+        };
+        if (const auto nuovo = rig::puntoSospAbbassato(m_state, da); nuovo && comeDigitata(*nuovo)) {
             sospCercata = *nuovo;
             m_state.venue.puntoSospMax = altezzaMostrabile(*nuovo, m_state.unita);
             ++livelloRicorsione;
@@ -66,9 +78,10 @@ void FormVenue::foroTest()
         WarningLabel->setVisible(true);
         freccia->setVisible(false);
         timerOff();
-        // The height found still leaves the target out of reach: that stays said.
-        if (!m_mancaMira.isEmpty()) {
-            aggiungiWarning(m_mancaMira);
+        // The height found still leaves the splays uncomputed: that stays
+        // said, in the words the other pages give.
+        if (const auto &motivo = m_state.mira.splayNonCalcolati) {
+            aggiungiWarning(*motivo);
             timerOff();
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
 #include "mechanics/RiggingEngine.h"
+#include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
@@ -96,10 +97,6 @@ void FormVenue::CalcolaArray()
     rig::lasciaScelteNonOfferte(m_state);
     syncPaginaMira();
     const mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
-    m_mancaMira.clear();
-    for (const mira::AvvisoBanner &a : esito.avvisi)
-        if (a.testo == QLatin1String(mira::testi::kTargetIrraggiungibile))
-            m_mancaMira = a.testo;
     applicaEsito(esito);
 }
 
@@ -134,8 +131,9 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
         cov_warning->setVisible(true);
     }
     put(TextCOV_begin, c.testoCovBegin);
-    if (c.covBeginRosso)
-        setTextColour(TextCOV_begin, QPalette::Base, Qt::red);
+    inizioSpostato = c.covBeginRosso;
+    if (inputs)
+        inputs->coloraInizio();
     if (c.xyScritti) {
         x->setText(numText(paginaMira.x));
         y->setText(numText(paginaMira.y));

@@ -87,10 +87,13 @@ void FormVenue::inizializzaVenue()
         comboAddItem(ComboTextStageAngle, QString::number(a));
     setComboText(ComboTextStageAngle, QStringLiteral("0"));
 
-    // The free-standing list of the design's model, the KAR703-A.
+    // The subwoofer lists of the design's model, the KAR703-A flown, as a
+    // switch to it fills them.
     comboClear(ComboSubModel);
     comboAddItems(ComboSubModel, modelloPerCodice(catalogo::Kar703)->subLiberi);
     setComboText(ComboSubModel, kNoSub);
+    comboClear(ComboSubModel2);
+    comboAddItems(ComboSubModel2, modelloPerCodice(catalogo::Kar703)->subSospesi);
     setComboText(ComboSubModel2, kNoSub);
 
     comboAddItems(ComboArrayModel, catalogo::listaModelli());

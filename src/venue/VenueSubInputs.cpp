@@ -61,8 +61,17 @@ void VenueInputs::azzeraSubLiberi()
         chiamaShell(&ProgramShell::spostaButton);
 }
 
+void VenueInputs::listaSubNIniziale()
+{
+    comboClear(m_p.ComboSubN);
+    comboAddItems(m_p.ComboSubN, numeriDa(1, 4));
+    setComboText(m_p.ComboSubN, QStringLiteral("1"));
+}
+
 void VenueInputs::azzeraSubStack()
 {
+    // The count list of a subwoofer no longer chosen goes with it.
+    listaSubNIniziale();
     m_s.sub.numSubStack = 0;
     m_s.sub.tipoSubStack = catalogo::NessunSub;
     m_s.ingressiVenue.subModello = kNoSub;
@@ -108,7 +117,7 @@ void VenueInputs::ComboSubModel_Click()
     // A free-standing pick never flies a subwoofer.
     m_p.abilita(m_p.SuspSUBNo, false);
     m_p.abilita(m_p.SuspSUBYes, false);
-    const int c = static_cast<int>(parseNumber(comboText(m_p.ComboSubNumber)).value_or(0.0));
+    const int c = conteggio(comboText(m_p.ComboSubNumber));
     m_s.sub.numSubFree = c;
     if (modello == kNoSub)
         m_s.sub.numSubFree = 0;
@@ -130,8 +139,11 @@ void VenueInputs::ComboSubNumber_Click()
 {
     const QString modello = comboText(m_p.ComboSubModel);
     const QString testo = comboText(m_p.ComboSubNumber);
+    // The count is there to pick only with a subwoofer to count, whatever
+    // road set the pair (a pick, a model switch, an opened project).
+    m_p.ComboSubNumber->setEnabled(modello != kNoSub);
     if (modello != kNoSub) {
-        m_s.sub.numSubFree = static_cast<int>(parseNumber(testo).value_or(0.0));
+        m_s.sub.numSubFree = conteggio(testo);
         impostaS10freeN(m_s.sub.numSubFree);
         m_p.Grafico->setProperty("SUBfreeType", modello);
         report({.subRecap = modello + QStringLiteral(" free/floor num:"), .freeSubN = testo});
@@ -190,6 +202,9 @@ void VenueInputs::ComboSubModel2_Click()
             ComboSubN_Click();
         m_p.ricalcola();
     }
+    // With no subwoofer left the count list is the one a fresh page offers.
+    if (comboText(m_p.ComboSubModel2) == kNoSub)
+        listaSubNIniziale();
     m_s.ingressiVenue.subModello = comboText(m_p.ComboSubModel2);
 }
 
@@ -216,7 +231,7 @@ void VenueInputs::ComboSubN_Click()
     }
     const QString testo = comboText(m_p.ComboSubN);
     const auto numero = parseNumber(testo);
-    const int n = static_cast<int>(numero.value_or(0.0));
+    const int n = conteggio(testo);
     if (m_s.venue.flagSospeso) {
         const int N = numeroCasseScelto();
         const bool rifiuta = N > 10 || (testo != QLatin1String("--") && (!numero || n > limiteSubSospesi(N)));
@@ -227,6 +242,8 @@ void VenueInputs::ComboSubN_Click()
             m_s.ingressiVenue.subModello = kNoSub;
             spegniSubSospesi();
             m_s.venue.numSubSospesi = 0;
+            // No subwoofer left: the count list a page that never had one shows.
+            listaSubNIniziale();
             Text1Combo_GotFocus();
             return;
         }
@@ -238,7 +255,7 @@ void VenueInputs::ComboSubN_Click()
             reportSubSospesi(catalogo::nomeSub(catalogo::Kar709), QString::number(m_s.venue.numSubSospesi));
         } else {
             messageBox(QStringLiteral("Try using less cabinet or increase Array height"));
-            m_s.venue.numSubSospesi = static_cast<int>(parseNumber(m_s.ingressiVenue.subNumero).value_or(0.0));
+            m_s.venue.numSubSospesi = conteggio(m_s.ingressiVenue.subNumero);
         }
         return;
     }

@@ -227,8 +227,10 @@ TEST(Pipeline, GuardsGiveNoSplaysAndAWarningInsteadOfNaN)
     }
 }
 
-// A clamp that moves the begin onto the array's foot divides by nothing: the
-// run goes on, with no splay to give and no warning about the begin.
+// A clamp whose aim meets the floor at the array's foot moves the begin no
+// nearer than its box accepts (its range starts at 3 m, and "0" would be
+// refused typed): the run goes on, with no splay to give and no warning about
+// the begin.
 TEST(Pipeline, ClampOntoTheArraysFootComputesOn)
 {
     ProjectState s = sospeso(6, 10, 6, 45);
@@ -242,8 +244,9 @@ TEST(Pipeline, ClampOntoTheArraysFootComputesOn)
     PaginaMira p = manuale();
     EsitoCalcolo e = calcolaArray(s, p);
     EXPECT_TRUE(tuttiFiniti(s));
-    EXPECT_EQ(s.venue.coperturaInizio, 0.0);
-    EXPECT_EQ(e.campi.testoCovBegin, QStringLiteral("0"));
+    EXPECT_EQ(s.venue.coperturaInizio, 3.0);
+    EXPECT_EQ(e.campi.testoCovBegin, QStringLiteral("3"));
+    EXPECT_TRUE(e.campi.covBeginRosso);
     EXPECT_EQ(splay(s.angoli.angoliOut, 6), (V{0, 0, 0, 0, 0}));
     for (const AvvisoBanner &a : e.avvisi)
         EXPECT_NE(a.testo, QString::fromLatin1(testi::kInizioZero));
@@ -296,6 +299,7 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
         ProjectState s;
         std::optional<QString> motivo; // what the state holds after the run
         const char *nota;              // what the pages say beside the splays
+        bool newALG = true;            // the top-height variant in force
     };
     std::vector<Caso> casi;
     casi.push_back({"target out of reach", sospeso(4, 6, 10, 12), QString::fromLatin1(testi::kTargetIrraggiungibile),
@@ -321,6 +325,28 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
                         "Splays not computed: coverage begin not before coverage end"});
     }
     casi.push_back({"computed", sospeso(6, 10, 6, 45), std::nullopt, ""});
+    // Seated rows rising 8 m over 40: the last ones sit above a 6 m hang's
+    // top, where the top-height target reads 0 over a zone of some 27 degrees.
+    auto rialzato = [] {
+        ProjectState s = sospeso(8, 6, 4, 30);
+        s.venue.floorLunghezza = 40;
+        s.venue.floorAltezza = 8;
+        s.venue.floorSeduto = true;
+        return s;
+    };
+    casi.push_back({"far rows above the top", rialzato(), QString::fromLatin1(testi::kFineSopraArray),
+                    "Splays not computed: coverage end above the array's top"});
+    // The bottom-height variant aims the same rows from the array's foot.
+    casi.push_back({"far rows above the top, bottom variant", rialzato(), std::nullopt, "", false});
+    {
+        // Too low for the first rows: the bottom variant's KAR705-A
+        // geometry comes to splays of -1, shown beside the warning.
+        ProjectState s = sospeso(7, 6, 10, 20, catalogo::Kar705);
+        s.venue.floorLunghezza = 85;
+        s.venue.floorAltezza = 20;
+        casi.push_back({"too low, bottom variant", s, testi::troppoBasso(7),
+                        "Splays not computed: too low height for box 7; use less box or increase susp height", false});
+    }
     // A lone cabinet the banner says was left unaimed is said so beside it too.
     casi.push_back({"a lone flown cabinet, begin at the end", sospeso(1, 10, 30, 30),
                     QString::fromLatin1(testi::kInizioFine),
@@ -342,9 +368,13 @@ TEST(Pipeline, TheStateKeepsWhyNoSplayWasComputed)
     for (Caso &c : casi) {
         c.s.mira.splayNonCalcolati = QStringLiteral("earlier");
         PaginaMira p = manuale();
+        p.newALG = c.newALG;
         const EsitoCalcolo e = calcolaArray(c.s, p);
         EXPECT_EQ(c.s.mira.splayNonCalcolati, c.motivo) << c.nome;
         EXPECT_EQ(c.s.mira.notaSplay(), QString::fromLatin1(c.nota)) << c.nome;
+        if (!c.motivo && !c.newALG) {
+            EXPECT_GT(c.s.angoli.angoliOut[2], 0) << c.nome << ": aimed";
+        }
         if (!c.motivo || e.conteggioRifiutato)
             continue;
         // The words are the banner's, and the splays are indeed all 0.

@@ -3,6 +3,7 @@
 #include "app/FormMDIControllo.h"
 #include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
+#include "mechanics/RiggingEngine.h"
 #include "rigging/FormArrayConfig.h"
 #include "venue/FormVenue.h"
 #include "support/ModelloStampa.h"
@@ -154,6 +155,8 @@ TEST_F(Navigation, GuardsRefuseWithTheirMessageAndChangeNothing)
         s.meccanica.tag = "OK";
         s.venue.codiceModello = catalogo::Kar703;
         c.prepara(s);
+        // The results set here stand as those worked out for this design.
+        s.meccanica.progetto = s.stack.progetto = rig::progettoMeccanico(s);
         const QString prima = s.pagine.formAttivo;
         recorder.clear();
         mw.commandSwitch(c.target);
@@ -193,6 +196,9 @@ TEST_F(Navigation, ABlinkingBannerRefusesItsSwitchEvenFromAPageItDoesNotActFrom)
          }},
         {"array banner, Detailed Mechanics", Pagina::Meccanica,
          [&] {
+             // A banner of the design the page worked out.
+             mw.arrayPage();
+             mw.allineaMeccanica();
              mw.arrayPage()->timerOn();
              ASSERT_TRUE(mw.arrayPage()->warningBlinking());
          }},

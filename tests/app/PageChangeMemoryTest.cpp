@@ -2,6 +2,8 @@
 // heap in use after a thousand more changes is what it was before them. Each
 // change is painted, as on screen, since what a paint keeps counts too.
 #include "app/FormMDIControllo.h"
+#include "pages/FormSubForm.h"
+#include "shell/ShellWidgets.h"
 #include "platform/Dialogs.h"
 #include "report/FormReport.h"
 #include "support/DesignStart.h"
@@ -188,9 +190,11 @@ QStringList colorateDaUnFoglio()
 }
 
 // The focus through every box of `pagina` the user can enter: each is
-// highlighted while it holds it.
-void passaIlFuoco(QWidget *pagina)
+// highlighted while it holds it. Returns how many combo boxes the highlight
+// coloured.
+int passaIlFuoco(QWidget *pagina)
 {
+    int combo = 0;
     for (QWidget *w : pagina->findChildren<QWidget *>()) {
         if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
             continue;
@@ -198,7 +202,10 @@ void passaIlFuoco(QWidget *pagina)
             continue;
         w->setFocus();
         dipingi();
+        // The pages record the colour they give a control beside it.
+        combo += qobject_cast<QComboBox *>(w) && w->property("BackColor").isValid();
     }
+    return combo;
 }
 
 } // namespace
@@ -208,8 +215,9 @@ void passaIlFuoco(QWidget *pagina)
 // paint of one, and each paint would keep a picture and its name for good
 // (PageChangeMemory above catches that on three pairs of pages only). Every
 // page of every model is visited, and coloured as the user colours it: the
-// focus highlight through every box, the SPL page's layer switches, the
-// report's preview.
+// focus highlight through every box (the SUB page's arc among them, whose
+// combo boxes it colours), the SPL page's layer switches, the report's
+// preview.
 TEST(PageColours, NoButtonOrComboBoxTakesItsColoursFromAStyleSheet)
 {
     struct Caso {
@@ -222,6 +230,7 @@ TEST(PageColours, NoButtonOrComboBoxTakesItsColoursFromAStyleSheet)
         {"MZR502-A", true, nullptr},    {"KAR705-A", true, "KAB406-A"},
         {"MZR502-A", false, "MZB604-A"},
     };
+    int comboColorate = 0;
     for (const Caso &c : casi) {
         SCOPED_TRACE(std::string(c.modello) + (c.sospeso ? " flown" : " stacked"));
         ScopedMessageRecorder recorder;
@@ -241,7 +250,11 @@ TEST(PageColours, NoButtonOrComboBoxTakesItsColoursFromAStyleSheet)
             QWidget *pagina = mw.page(mw.state().pagine.formAttivo);
             if (!pagina || !mw.isPageVisible(pagina))
                 continue;
-            passaIlFuoco(pagina);
+            if (auto *sub = qobject_cast<FormSubForm *>(pagina)) {
+                QTest::mouseClick(sub->Picture2, Qt::LeftButton); // the "Front Array" tab
+                dipingi();
+            }
+            comboColorate += passaIlFuoco(pagina);
             for (QPushButton *b : pagina->findChildren<QPushButton *>())
                 if (b->objectName().startsWith(QLatin1String("layerO")) && b->isEnabled()) {
                     b->click();
@@ -256,4 +269,6 @@ TEST(PageColours, NoButtonOrComboBoxTakesItsColoursFromAStyleSheet)
             EXPECT_EQ(colorateDaUnFoglio(), QStringList()) << "on " << mw.state().pagine.formAttivo.toStdString();
         }
     }
+    // The walk coloured combo boxes too, so a rule broken for them shows.
+    EXPECT_GT(comboColorate, 0);
 }

@@ -516,16 +516,17 @@ TEST_F(ProjectWindow, EntriesThatCannotBeAppliedAreNamedAndKeepTheirDefault)
     const QStringList t = recorder.texts();
     ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
     EXPECT_TRUE(t[0].startsWith("Project file " + QDir::toNativeSeparators(path("bad.qlx")) +
-                                ": 5 entries could not be applied and keep the default value:"))
+                                ": 5 entries could not be applied; each is named with what its box holds now:"))
         << t[0].toStdString();
-    // A venue box by its caption on the page; other entries by their names.
-    const std::pair<int, QString> nomi[] = {{1, "FLOOR \"Seated\""},
-                                            {3, "FLOOR \"Lenght\""},
-                                            {4, "FLOOR \"Height\""},
-                                            {29, "\"Array model\""}};
+    // A venue box by its caption on the page; other entries by their names;
+    // each with what it holds after the Open.
+    const std::pair<int, QString> nomi[] = {{1, "FLOOR \"Seated\", now unchecked"},
+                                            {3, "FLOOR \"Lenght\", now 60 m"},
+                                            {4, "FLOOR \"Height\", now 0 m"},
+                                            {29, "\"Array model\", now KAR703-A"}};
     for (const auto &[i, nome] : nomi)
         EXPECT_EQ(t[0].count(QStringLiteral("\nentry %1 (%2): ").arg(i).arg(nome)), 1) << i;
-    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 63 (%1): ").arg(nomeVoce(63))), 1);
+    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 63 (%1, now enabled): ").arg(nomeVoce(63))), 1);
     EXPECT_EQ(venue->TextFL_lenght->text(), "60");
     EXPECT_EQ(venue->TextFL_height->text(), "0");
     EXPECT_EQ(comboText(venue->ComboArrayModel), "KAR703-A");
@@ -548,7 +549,8 @@ TEST_F(ProjectWindow, AFreeSubwooferNoListOffersIsRefusedAndKeepsNone)
     open(path("unlisted.qlx"));
     const QStringList t = recorder.texts();
     ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
-    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 31 (%1): ").arg(nomeVoce(31))), 1) << t[0].toStdString();
+    EXPECT_EQ(t[0].count(QStringLiteral("\nentry 31 (%1, now - no sub -): ").arg(nomeVoce(31))), 1)
+        << t[0].toStdString();
     EXPECT_EQ(comboText(venue->ComboSubModel), "- no sub -");
     EXPECT_EQ(mw->state().sub.numSubFree, 0);
     EXPECT_EQ(mw->state().venue.numSubSospesi, 0);

@@ -80,7 +80,7 @@ TEST_F(OpenedProject, TheFirstArrayVisitAfterNewOrOpenComputesTheRigging)
     open(path("big.qlx"));
     FormArrayConfig *a = openArray();
     EXPECT_EQ(figures(a), kar705);
-    EXPECT_NE(mw->state().meccanica.sfCombined, 0);
+    EXPECT_NE(mw->state().meccanica.sfMinimo705, 0);
     EXPECT_NE(mw->state().meccanica.cogX, 0);
 
     // New: the first visit shows what any later visit of that design shows.

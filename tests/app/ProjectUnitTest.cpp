@@ -5,6 +5,7 @@
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "platform/NumberText.h"
+#include "state/VenueFields.h"
 
 using namespace qlx;
 using namespace qlx::testing;
@@ -60,12 +61,14 @@ TEST_F(OpenAsTyped, AMetricDesignOpenedInFeetKeepsOnlyWhatThePageAcceptsTyped)
     ASSERT_EQ(recorder.texts().size(), 1) << recorder.texts().join(" | ").toStdString();
     EXPECT_EQ(recorder.texts()[0],
               "Project file " + QDir::toNativeSeparators(path("metric.qlx")) +
-                  ": 4 entries could not be applied and keep the default value:\n"
-                  "entry 20 (Coverage Area \"Begin\"): 3 ft, Value must be in range: [10,295]\n"
-                  "entry 25 (Auto H setting \"minTrim Height\"): 1 ft, Value must be in range: [3,131]\n"
-                  "entry 26 (Auto H setting \"MAX Susp.Point\"): 11 ft, Array's height too low: try increasing "
-                  "height or decreasing box number.\n"
-                  "entry 28 (Manual H setting \"Height\"): 9.25 ft, Value must be in range: [10,131]\n"
+                  ": 4 entries could not be applied; each is named with what its box holds now:\n"
+                  "entry 20 (Coverage Area \"Begin\", now 20 ft): 3 ft, Value must be in range: [10,295]\n"
+                  "entry 25 (Auto H setting \"minTrim Height\", now 3 ft): 1 ft, Value must be in range: [3,131]\n"
+                  "entry 26 (Auto H setting \"MAX Susp.Point\", now 21.52 ft): 11 ft, Array's height too low: try "
+                  "increasing height or decreasing box number.\n"
+                  // The height the mode hides must hang the count too, once the mode shows it.
+                  "entry 28 (Manual H setting \"Height\", now 30 ft): 9.25 ft, Value must be in range: [10,131] "
+                  "Array's height too low: try increasing height or decreasing box number.\n"
                   "A project file holds no unit: its lengths were read in feet, the unit set now.");
 
     // What the file could give, it gave, in feet; the rest is the fresh start's.
@@ -128,6 +131,20 @@ TEST_F(OpenAsTyped, AFileValueIsRefusedOrAcceptedAsTheSameValueTyped)
         {"2", 4, "TextFL_height", "149", {}, true},
         {"1", 72, "TextSP_H1", "5", {{22, "0"}, {23, "1"}}, true},
         {"2", 72, "TextSP_H1", "13", {{22, "0"}, {23, "1"}}, false},
+        // A floor that rises through the first balcony.
+        {"1", 4, "TextFL_height", "1.8", {{3, "14"}, {21, "35"}, {6, "1"}, {11, "3.3"}}, true},
+        {"2", 4, "TextFL_height", "5.9", {{3, "46"}, {21, "115"}, {6, "1"}, {11, "10.8"}}, true},
+        // The height the mode hides hangs the count as well: it is the one
+        // in force as soon as the mode is switched.
+        {"1", 28, "TEXT_manualH", "4", {{30, "14"}}, true},
+        {"1", 26, "TextMS_P", "3", {{30, "10"}, {24, "0"}, {27, "1"}, {28, "12"}}, true},
+        {"2", 26, "TextMS_P", "13", {{30, "16"}, {24, "0"}, {27, "1"}, {28, "66"}}, true},
+        {"2", 26, "TextMS_P", "22", {{30, "16"}, {24, "0"}, {27, "1"}, {28, "66"}}, false},
+        // The stage angle's bounds, as its list offers them.
+        {"1", 71, "ComboTextStageAngle", "16", {{22, "0"}, {23, "1"}}, true},
+        {"1", 71, "ComboTextStageAngle", "-16", {{22, "0"}, {23, "1"}}, true},
+        {"1", 71, "ComboTextStageAngle", "15", {{22, "0"}, {23, "1"}}, false},
+        {"2", 71, "ComboTextStageAngle", "-15", {{22, "0"}, {23, "1"}}, false},
     };
     for (const Caso &c : casi) {
         const std::string caso = std::string("unit ") + c.unit + ", " + c.field + " " + c.value;
@@ -150,7 +167,12 @@ TEST_F(OpenAsTyped, AFileValueIsRefusedOrAcceptedAsTheSameValueTyped)
         startIn(c.unit);
         open(path("base.qlx"));
         recorder.clear();
-        enter(venue->findChild<QLineEdit *>(c.field), c.value);
+        if (auto *combo = venue->findChild<QComboBox *>(c.field)) {
+            setComboText(combo, c.value);
+            venue->inputs->ComboTextStageAngle_Click();
+        } else {
+            enter(venue->findChild<QLineEdit *>(c.field), c.value);
+        }
         const QStringList typed = recorder.texts();
         const QStringList typedProject = mw->raccogliVoci();
         const ProjectState typedState = mw->state();
@@ -176,9 +198,12 @@ TEST_F(OpenAsTyped, AFileValueIsRefusedOrAcceptedAsTheSameValueTyped)
         ASSERT_EQ(lines.size(), 1) << opened[0].toStdString();
         EXPECT_TRUE(lines[0].endsWith(QStringLiteral(", ") + typed.join(QLatin1Char(' '))))
             << lines[0].toStdString() << " / typed: " << typed.join(" | ").toStdString();
+        // A length refused may be one of a file of the other unit; an angle is none.
         const QString unitName = QLatin1String(c.unit) == QLatin1String("2") ? "feet" : "metres";
-        EXPECT_TRUE(opened[0].endsWith("A project file holds no unit: its lengths were read in " + unitName +
-                                       ", the unit set now."))
+        const bool lunghezza = campoVenue(c.field)->unita != UnitaCampo::Angolo;
+        EXPECT_EQ(opened[0].endsWith("A project file holds no unit: its lengths were read in " + unitName +
+                                     ", the unit set now."),
+                  lunghezza)
             << opened[0].toStdString();
     }
 }

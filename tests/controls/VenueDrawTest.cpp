@@ -851,3 +851,319 @@ TEST(VenueDraw, NoTextOfTheSectionOverprintsAnother)
     }
     setGFattFTm(before);
 }
+
+namespace {
+// The control's size on the venue page in main windows of 800 x 600 (its
+// smallest width, 0 here), 1,045 x 800, 1,280 x 800 and 1,600 x 1,000, and
+// on the page's print; the section takes its upper two thirds.
+const QSize kPagina800(0, 560), kPagina1045(268, 664), kPagina1280(503, 664), kPagina1600(823, 864);
+const QSize kStampa = Venue::designSize();
+
+void dimensiona(Venue &v, QSize s)
+{
+    v.resize(s.width() > 0 ? s.width() : v.minimumSizeHint().width(), s.height());
+}
+
+void inPiedi(Venue &v, bool piedi)
+{
+    v.setProperty("fattFTm", piedi ? 3.28083 : 1.0);
+    v.setProperty("UM", piedi ? QStringLiteral("[ft]") : QStringLiteral("[m]"));
+}
+} // namespace
+
+// Long and high floors, and a short one, in metres and in feet, at every
+// width the venue page gives the drawing and on its print, with the height
+// scale or the SPL page's level legend at the right: every number the
+// section prints (the scales', the distances', the marks') stands whole
+// inside the picture, and the scale names the highest height.
+TEST(VenueDraw, EveryNumberOfTheSectionStandsWholeInThePicture)
+{
+    struct Case {
+        const char *name;
+        bool piedi, legenda;
+        float floor, rise; // metres
+        QSize size;
+        const char *top; // the scale's highest number ("" for the legend)
+    };
+    const Case cases[] = {
+        {"150 m rising 20 m, 1,280 px", false, false, 150, 20, kPagina1280, "20"},
+        {"150 m rising 20 m, 1,045 px", false, false, 150, 20, kPagina1045, "20"},
+        {"150 m rising 20 m, smallest width", false, false, 150, 20, kPagina800, "20"},
+        {"150 m rising 20 m, 1,600 px", false, false, 150, 20, kPagina1600, "20"},
+        {"150 m rising 20 m, on paper", false, false, 150, 20, kStampa, "20"},
+        {"490 ft rising 120 ft, 1,600 px", true, false, 490 / 3.28083f, 120 / 3.28083f, kPagina1600, "118"},
+        {"490 ft rising 120 ft, 1,280 px", true, false, 490 / 3.28083f, 120 / 3.28083f, kPagina1280, "118"},
+        {"490 ft rising 120 ft, smallest width", true, false, 490 / 3.28083f, 120 / 3.28083f, kPagina800, "118"},
+        {"490 ft rising 120 ft, on paper", true, false, 490 / 3.28083f, 120 / 3.28083f, kStampa, "118"},
+        {"a short floor in feet, smallest width", true, false, 19, 3, kPagina800, "33"},
+        {"a short floor, 1,045 px", false, false, 19, 15, kPagina1045, "14"},
+        {"the level legend, 150 m rising 20 m, smallest width", false, true, 150, 20, kPagina800, ""},
+        {"the level legend, 150 m rising 20 m, the SPL page at 1,280 px", false, true, 150, 20, {1250, 700}, ""},
+        {"the level legend in feet, 1,045 px", true, true, 490 / 3.28083f, 120 / 3.28083f, kPagina1045, ""},
+    };
+    const double before = gFattFTm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feedSection(v, c.legenda);
+        v.setProperty("SPLdrawOFF", false);
+        dimensiona(v, c.size);
+        inPiedi(v, c.piedi);
+        v.setProperty("Lenght1", c.floor);
+        v.setProperty("Height1", c.rise);
+        v.setProperty("Lenght2", 0.0f);
+        v.setProperty("Dist2", 0.0f);
+        const std::vector<TextBox> texts = drawnTexts(v);
+        ASSERT_TRUE(v.lastError().isEmpty()) << v.lastError().toStdString();
+        ASSERT_GE(texts.size(), 10u);
+        const QRectF inside(v.scoreboard()->rect());
+        for (const TextBox &t : texts) {
+            // The blank a legend's number ends with has no ink.
+            const QRectF box = t.label ? t.box
+                                       : QRectF(t.box.topLeft(), QSizeF(PictureBox::textWidth(t.text.trimmed(),
+                                                                                             int(t.box.height())),
+                                                                        t.box.height()));
+            EXPECT_TRUE(inside.contains(box)) << '"' << t.text.toStdString() << "\" at " << box.x() << ','
+                                              << box.y() << ' ' << box.width() << 'x' << box.height() << " in "
+                                              << inside.width() << 'x' << inside.height();
+        }
+        if (*c.top) {
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [&](const TextBox &t) { return t.text == QLatin1String(c.top); }));
+        }
+        // The section still spans the axis from distance 0 to the floor's end.
+        EXPECT_NEAR(v.property("Xfine").toDouble() - v.property("Xorigine").toDouble(), c.floor * v.Xstep, 1e-6);
+    }
+    setGFattFTm(before);
+}
+
+// The header's badges (the model, the clustered subwoofers, the stage
+// angle) of every installation, at every width the venue page gives the
+// drawing: each stands whole inside the picture, left of the height scale
+// and clear of the others, and the stage angle's words stand whole in their
+// badge.
+TEST(VenueDraw, HeaderBadgesStandWholeLeftOfTheHeightScale)
+{
+    struct Case {
+        const char *name;
+        int model;
+        bool flown;
+        int clustered; // stacked subwoofer type (0: none)
+        float flownSubs;
+        int angle;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"MZR502-A stacked at -10, 1,280 px", 3, false, 0, 0, -10, kPagina1280},
+        {"MZR502-A stacked at -10, 1,366 x 768", 3, false, 0, 0, -10, {589, 632}},
+        {"MZR502-A stacked at -10, 1,045 px", 3, false, 0, 0, -10, kPagina1045},
+        {"MZR502-A stacked at -10, smallest width", 3, false, 0, 0, -10, kPagina800},
+        {"MZR502-A stacked at -10, 1,600 px", 3, false, 0, 0, -10, kPagina1600},
+        {"KAR703-A stacked on KAB408-A at 7, 1,280 px", 1, false, 2, 0, 7, kPagina1280},
+        {"KAR701-A flown under KAR709-AS at -12, 1,280 px", 2, true, 0, 2, -12, kPagina1280},
+        {"KAR701-A flown at 4, on paper", 2, true, 0, 0, 4, kStampa},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feedSection(v);
+        v.setProperty("SPLdrawOFF", false);
+        dimensiona(v, c.size);
+        v.setProperty("ArrModel", c.model);
+        v.setProperty("ArrSusp", c.flown);
+        v.setProperty("ClusterType", QLatin1String(c.flown ? "Flown" : "Stacked"));
+        if (!c.flown) {
+            v.setProperty("HCs", 3.5);
+            v.setProperty("HCe", 1.0);
+            v.setProperty("NCluster", 4);
+        }
+        v.setProperty("SubStkN", c.clustered ? 2 : 0);
+        v.setProperty("SubStkTYP", c.clustered);
+        v.setProperty("nSub", c.flownSubs);
+        v.setProperty("inclinazione", c.angle);
+        v.Draw();
+        ASSERT_TRUE(v.lastError().isEmpty()) << v.lastError().toStdString();
+        const QRect inside = v.scoreboard()->rect();
+        // The scale's line 5/4 m past the section's end (no plane reaches past the floor here).
+        const double scala = v.Xorigine.toDouble() + (roundEven(v.Lenght1()) + 5.0 / 4) * v.Xstep;
+        std::vector<const QWidget *> badges;
+        for (const char *n : {"KAR703Pic", "KAR701Pic", "MZR502Pic", "KAR705Pic", "LabelPiu", "SUBClustered", "StageAngle"})
+            if (const QWidget *w = v.findChild<QWidget *>(QLatin1String(n)); w->isVisibleTo(v.scoreboard()))
+                badges.push_back(w);
+        ASSERT_GE(badges.size(), c.clustered || c.flownSubs ? 4u : 2u);
+        auto *angolo = v.findChild<QWidget *>(QStringLiteral("StageAngle"));
+        EXPECT_TRUE(angolo->isVisibleTo(v.scoreboard()));
+        for (size_t i = 0; i < badges.size(); ++i) {
+            const QRect g = badges[i]->geometry();
+            const std::string nome = badges[i]->objectName().toStdString();
+            EXPECT_TRUE(inside.contains(g)) << nome << " at " << g.x() << ',' << g.y() << ' ' << g.width() << 'x'
+                                            << g.height() << " in " << inside.width();
+            EXPECT_LT(g.right(), scala) << nome;
+            for (size_t j = i + 1; j < badges.size(); ++j)
+                EXPECT_FALSE(g.intersects(badges[j]->geometry())) << nome << " and " << badges[j]->objectName().toStdString();
+        }
+        const auto *parole = v.findChild<QLabel *>(QStringLiteral("LabelAngle"));
+        EXPECT_TRUE(angolo->rect().contains(parole->geometry()));
+        EXPECT_GE(parole->width(), parole->fontMetrics().horizontalAdvance(parole->text()));
+    }
+}
+
+namespace {
+// Ten KAR701-A flown low over a long floor under two balconies, aimed down
+// at a Begin 20 m out, five free-standing KAB409-A beside them (the array's
+// lowest cabinet hangs in the marker's place at distance 0).
+void feedLowFlownArray(Venue &v)
+{
+    feedPlanes(v, {103.8f, 52.3f, 22.4f, 2.6f, 3.4f, 54.8f, 16, 9.7f, 8.1f});
+    v.setProperty("Height1", 0.0f);
+    v.setProperty("ArrModel", 2);
+    v.setProperty("NCluster", 10);
+    v.setProperty("HCs", 3.56);
+    v.setProperty("HCe", 0.643);
+    const float tilts[10] = {-9.37f, -9.37f, -9.37f, -9.37f, -9.37f, -9.37f, -9.37f, -9.37f, -7.37f, -5.37f};
+    for (int k = 0; k < 10; ++k) {
+        v.setProperty("Idx", k);
+        v.setProperty("Angle", tilts[k]);
+    }
+    v.setProperty("CDist", 20.0f);
+    v.setProperty("CLenght", 32.3f);
+    v.setProperty("LRX", 20.0f);
+    v.setProperty("LRY", 0.001f);
+    v.setProperty("HRX", 70.8f);
+    v.setProperty("HRY", 17.801f);
+    v.setProperty("S10freeN", 5);
+    v.setProperty("SUBfreeType", QStringLiteral("KAB409-A"));
+}
+
+// Three KAR701-A stacked on a floor raked 20 m over 59 m, fifteen
+// free-standing KAB409-A beside them: the ray from the stack's top up to the
+// coverage end leaves right beside the marker's caption.
+void feedStackOnARake(Venue &v)
+{
+    feedPlanes(v, {58.95f, 0, 0, 0, 0, 0, 0, 0, 0});
+    v.setProperty("Height1", 19.9f);
+    v.setProperty("ArrModel", 2);
+    v.setProperty("ArrSusp", false);
+    v.setProperty("ClusterType", QStringLiteral("Stacked"));
+    v.setProperty("NCluster", 3);
+    v.setProperty("HCs", 1.7895);
+    v.setProperty("HCe", 0.9144);
+    for (int k = 0; k < 8; ++k) {
+        v.setProperty("Idx", k);
+        v.setProperty("Angle", k < 3 ? -15.0f : 0.0f);
+    }
+    v.setProperty("CDist", 11.99f);
+    v.setProperty("CLenght", 2.95f);
+    v.setProperty("LRX", 11.99f);
+    v.setProperty("LRY", 4.049f);
+    v.setProperty("HRX", 14.935f);
+    v.setProperty("HRY", 5.044f);
+    v.setProperty("S10freeN", 15);
+    v.setProperty("SUBfreeType", QStringLiteral("KAB409-A"));
+}
+
+// Six KAR703-A flown over a floor raked 10.7 m over 119.5 m, a balcony, six
+// free-standing KAB408-A: on a narrow picture the ray to the Begin, 6 m out,
+// ends where the marker stands.
+void feedNearBegin(Venue &v)
+{
+    feedPlanes(v, {119.5f, 0, 0, 0, 0, 27, 13.4f, 8.9f, 3.6f});
+    v.setProperty("Height1", 10.7f);
+    v.setProperty("ArrModel", 1);
+    v.setProperty("NCluster", 6);
+    v.setProperty("HCs", 9.25);
+    v.setProperty("HCe", 7.4998);
+    const float tilts[6] = {-3.56f, 2.44f, 8.44f, 16.44f, 26.44f, 36.44f};
+    for (int k = 0; k < 6; ++k) {
+        v.setProperty("Idx", k);
+        v.setProperty("Angle", tilts[k]);
+    }
+    v.setProperty("CDist", 6.0f);
+    v.setProperty("CLenght", 21.0f);
+    v.setProperty("LRX", 6.0f);
+    v.setProperty("LRY", 0.538f);
+    v.setProperty("HRX", 40.4f);
+    v.setProperty("HRY", 12.501f);
+    v.setProperty("S10freeN", 6);
+    v.setProperty("SUBfreeType", QStringLiteral("KAB408-A"));
+}
+} // namespace
+
+// The free-standing subwoofers' marker, and beside a stack its caption,
+// stand clear of the array and of its aiming rays: under a low flown array,
+// beside one aimed at a Begin close to it, beside a low stack, in metres and
+// in feet, at the widths the venue page gives the drawing. A flown array
+// that leaves the marker clear keeps it at distance 0.
+TEST(VenueDraw, TheFreeSubwooferMarkerStandsClearOfTheArrayAndItsRays)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Venue &)> feed;
+        bool piedi;
+        QSize size;
+        bool staFermo; // the marker keeps its place at distance 0
+    };
+    const auto alto = [](Venue &v) {
+        v.setProperty("S10freeN", 5);
+        v.setProperty("SUBfreeType", QStringLiteral("KAB409-A"));
+    };
+    const Case cases[] = {
+        {"a low flown array, 1,600 px", feedLowFlownArray, false, kPagina1600, false},
+        {"a low flown array, 1,280 px", feedLowFlownArray, false, kPagina1280, false},
+        {"a low flown array in feet, smallest width", feedLowFlownArray, true, kPagina800, false},
+        {"a flown array aimed at a near Begin, smallest width", feedNearBegin, false, kPagina800, false},
+        {"a flown array aimed at a near Begin, 1,600 px", feedNearBegin, false, kPagina1600, true},
+        {"a stack on a raked floor in feet, 1,045 px", feedStackOnARake, true, kPagina1045, false},
+        {"a stack on a raked floor, 1,280 px", feedStackOnARake, false, kPagina1280, false},
+        {"a flown array high above the marker, 1,600 px", alto, false, kPagina1600, true},
+        {"a flown array high above the marker, 1,280 px", alto, false, kPagina1280, true},
+    };
+    const double before = gFattFTm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feedSection(v);
+        v.setProperty("SPLdrawOFF", false);
+        dimensiona(v, c.size);
+        inPiedi(v, c.piedi);
+        c.feed(v);
+        // Only the cabinets draw in black, only the rays and the scales in blue.
+        v.setProperty("ScaleColor", 0xFF0000);
+        v.setProperty("OutLineColor", 0x808080);
+        PictureBox *sb = v.scoreboard();
+        std::vector<QLineF> casse, raggi;
+        PictureBox::setLineObserverForTests([&](const PictureBox &p, const QLineF &l, int) {
+            if (&p == sb && p.foreColor() == 0)
+                casse.push_back(l);
+            else if (&p == sb && p.foreColor() == 0xFF0000)
+                raggi.push_back(l);
+        });
+        v.Draw();
+        PictureBox::setLineObserverForTests({});
+        ASSERT_TRUE(v.lastError().isEmpty()) << v.lastError().toStdString();
+        ASSERT_FALSE(casse.empty());
+        const QWidget *marker = v.findChild<QWidget *>(QStringLiteral("ShapeS10"));
+        const QWidget *caption = v.findChild<QWidget *>(QStringLiteral("LabelFreeSUB"));
+        ASSERT_TRUE(marker->isVisibleTo(sb));
+        std::vector<const QWidget *> clear{marker};
+        if (caption->isVisibleTo(sb))
+            clear.push_back(caption);
+        for (const QWidget *w : clear) {
+            const QRectF box(w->geometry());
+            const std::string nome = w->objectName().toStdString();
+            EXPECT_TRUE(QRectF(sb->rect()).contains(box)) << nome << " at " << box.x() << ',' << box.y();
+            for (const QLineF &l : casse)
+                EXPECT_FALSE(crosses(l, box)) << "cabinet stroke " << l.x1() << ',' << l.y1() << " to " << l.x2()
+                                              << ',' << l.y2() << " through " << nome << " at " << box.x() << ','
+                                              << box.y();
+            for (const QLineF &l : raggi)
+                EXPECT_FALSE(crosses(l, box)) << "ray " << l.x1() << ',' << l.y1() << " to " << l.x2() << ','
+                                              << l.y2() << " through " << nome << " at " << box.x() << ','
+                                              << box.y();
+        }
+        if (c.staFermo) {
+            EXPECT_EQ(marker->x(), int(roundEven(v.Xorigine.toDouble())));
+        }
+    }
+    setGFattFTm(before);
+}

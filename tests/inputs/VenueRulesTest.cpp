@@ -1,6 +1,7 @@
 #include "inputs/VenueRules.h"
 
 #include <QLocale>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -87,6 +88,74 @@ TEST(VenueRules, CoverageRangeFollowsTheFarthestActiveSurface)
     EXPECT_EQ(*e.fineTagliata, 197);
 }
 
+// The end may be as short as the aiming makes it: it stops at the far end of
+// a plane that ends before the end's own minimum, or at the first balcony's
+// front with the classic theatre. That end, as shown, is inside the range;
+// an end left below the minimum once no plane allows it grows to it.
+TEST(VenueRules, CoverageEndRangeReachesDownToTheEndTheAimingWrites)
+{
+    const PianoCampi off;
+    const struct {
+        const char *caso;
+        double f;
+        PianoCampi p1, p2;
+        bool teatro;
+        double fine;          // the end shown before (display units)
+        double scritta;       // the end the aiming writes (display units); -1: none
+        const char *range;
+        double alzata;        // -1: the end stays
+    } casi[] = {
+        {"no plane", 1, off, off, false, 45, -1, "  8- 60", -1},
+        {"plane past the minimum", 1, off, {true, 5, 20}, false, 45, 25, "  8- 60", -1},
+        {"short plane", 1, off, {true, 5, 2}, false, 45, 7, "  7- 60", -1},
+        {"short plane, feet", kFt, off, {true, 16, 7}, false, 148, 23, "  7- 60", -1},
+        // 7 m exactly: 22.97 ft, below the 23 ft a bound of 7 m shows.
+        {"short plane ending on a metre, feet", kFt, off, {true, 5 * kFt, 2 * kFt}, false, 148, 7 * kFt, "  6- 60", -1},
+        {"two short planes", 1, {true, 3, 1.5}, {true, 5, 2}, false, 45, 4.5, "  4- 60", -1},
+        // The balcony's front, not its token length's end (6.05 m), is the end.
+        {"classic theatre", 1, {true, 5.95, 0.1}, off, true, 45, 5.95, "  5- 60", -1},
+        {"classic theatre, feet", kFt, {true, 17, 0.33}, off, true, 148, 17, "  5- 60", -1},
+        {"short end with no short plane left", 1, off, {true, 5, 12}, false, 7, -1, "  8- 60", 8},
+        {"short end with no short plane left, feet", kFt, off, off, false, 23, -1, "  8- 60", 26},
+    };
+    for (const auto &c : casi) {
+        const EsitoCopertura e = aggiornaRangeCopertura(60 * c.f, c.p1, c.p2, c.fine, QStringLiteral("  8- 60"), c.f, c.teatro);
+        EXPECT_EQ(e.rangeFine, QString::fromLatin1(c.range)) << c.caso;
+        if (c.scritta >= 0) {
+            EXPECT_TRUE(entroRange(c.scritta, e.rangeFine, c.f)) << c.caso;
+        }
+        EXPECT_FALSE(e.fineTagliata) << c.caso;
+        if (c.alzata < 0) {
+            EXPECT_FALSE(e.fineAlzata) << c.caso;
+        } else {
+            ASSERT_TRUE(e.fineAlzata) << c.caso;
+            EXPECT_EQ(*e.fineAlzata, c.alzata) << c.caso;
+            EXPECT_TRUE(entroRange(*e.fineAlzata, e.rangeFine, c.f)) << c.caso;
+        }
+    }
+}
+
+// A number no venue holds (a text no check has passed, a project file's
+// entry) never turns a bound into a wrapped int: 2^31 ft of floor would
+// clip the end to -2147483648 and show "[26,-2147483648]".
+TEST(VenueRules, BoundsHoldWhateverNumberTheyComeFrom)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const PianoCampi off;
+    const EsitoCopertura e = aggiornaRangeCopertura(2147483648.0, off, off, 148, QStringLiteral("  8- 60"), kFt);
+    EXPECT_FALSE(e.fineTagliata);
+    EXPECT_EQ(controllaRange(QStringLiteral("148"), e.rangeFine, kFt).messaggio, QString());
+    EXPECT_EQ(controllaRange(QStringLiteral("1"), e.rangeFine, kFt).messaggio,
+              QStringLiteral("Value must be in range: [26,%1]").arg(kMax));
+    EXPECT_EQ(limiteVisualizzato(kMax, kFt), kMax);
+    EXPECT_EQ(formattaLimite(1e30), QString::number(kMax));
+    EXPECT_EQ(formattaLimite(-1e30), QString::number(std::numeric_limits<int>::min()));
+    const EsitoSpintaPiano s = spingiPiano(1e12, 30, QStringLiteral("  2- 80"), 1);
+    EXPECT_EQ(s.range, QStringLiteral("%1-%1").arg(kMax));
+    ASSERT_TRUE(s.distanza);
+    EXPECT_EQ(*s.distanza, kMax);
+}
+
 TEST(VenueRules, FloorLengtheningNeverPassesTheFloorRange)
 {
     const QString rf = QStringLiteral("  8- 60"), rp = QStringLiteral(" 10-150");
@@ -118,6 +187,8 @@ TEST(VenueRules, CoverageBeginPushesPlanesIntoNonEmptyRanges)
         {35, 40, "  2- 80", " 36- 80", -1},
         {85, 30, " 36- 80", " 86- 86", 86},
         {35.6, 30, "  2- 80", " 37- 80", 37},
+        // Past the begin, but before the new minimum of whole metres.
+        {39.6, 40, "  2- 80", " 41- 80", 41},
     };
     for (const auto &c : cases) {
         const auto s = spingiPiano(c.b, c.dist, QString::fromLatin1(c.range), 1);
@@ -133,6 +204,11 @@ TEST(VenueRules, CoverageBeginPushesPlanesIntoNonEmptyRanges)
     const auto f = spingiPiano(20, 98, QStringLiteral("  2- 80"), kFt);
     EXPECT_FALSE(f.distanza);
     EXPECT_TRUE(entroRange(98, f.range, kFt));
+    // 101.5 ft lies past a begin of 100.5 ft, but the minimum is 31 m, 102 ft.
+    const auto g = spingiPiano(100.5, 101.5, QStringLiteral("  2- 80"), kFt);
+    EXPECT_EQ(g.range, QStringLiteral(" 31- 80"));
+    ASSERT_TRUE(g.distanza);
+    EXPECT_DOUBLE_EQ(*g.distanza, 102);
 }
 
 TEST(VenueRules, ModelTable)

@@ -385,3 +385,45 @@ TEST(RiggingEngine, ReadsTheAngleRows)
     s.venue.numSubSospesi = 18; // the last cabinet would sit below row 20
     EXPECT_FALSE(ingressoDaAngoli(s, -3.0, righe));
 }
+
+namespace {
+
+// Every figure of a rigging record, for comparing two records whole.
+QStringList figure(const TestMeccanico &t)
+{
+    QStringList f;
+    for (double v : {t.clusterMinSF, t.massaTotale, t.rearBracketLoadMax, t.rearBracketLoadMin,
+                     t.rearBracketAllowedPos, t.rearBracketAllowedNeg, t.sfRearBracket, t.sfFlybarShear,
+                     t.sfFlybarTensile, t.sfLinkShear, t.sfLinkTensile, t.sfCombined, t.flybarAllowedShear,
+                     t.flybarAllowedTensilePos, t.flybarAllowedTensileNeg, t.linkAllowedShear, t.linkAllowedTensile,
+                     t.flybarShearLoad, t.flybarTensileLoad, t.linkShearLoad, t.linkTensileLoad, t.clusterMinSFCalc,
+                     t.angoloFlybar, t.frontPickLoad, t.rearPickLoad, t.cogX, t.cogY, t.sfMinimo705,
+                     t.caricoLinkFront, t.caricoLinkRear})
+        f << QString::number(v, 'g', 17);
+    for (double v : t.sfComponenti705)
+        f << QString::number(v, 'g', 17);
+    f << QString::number(t.foroFlybar) << QString::number(t.foroFuoriRange) << t.tag
+      << QString::number(t.riggingEseguito);
+    return f;
+}
+
+} // namespace
+
+// A run writes the whole record: after a run for another model the record
+// holds exactly what a run on an empty record holds, none of the other
+// model's component figures beside its own.
+TEST(RiggingEngine, ARunWritesTheWholeRecord)
+{
+    const std::pair<catalogo::CodiceModello, catalogo::CodiceModello> coppie[] = {
+        {catalogo::Kar703, catalogo::Kar705}, {catalogo::Kar705, catalogo::Kar703},
+        {catalogo::Kar701, catalogo::Mzr502}, {catalogo::Mzr502, catalogo::Kar705}};
+    for (const auto &[prima, dopo] : coppie) {
+        SCOPED_TRACE(catalogo::nomeModello(prima).toStdString() + " then " + catalogo::nomeModello(dopo).toStdString());
+        TestMeccanico usato;
+        ASSERT_TRUE(calcolaRigging(usato, appeso(prima, 8, -6, 3)).eseguito);
+        ASSERT_TRUE(calcolaRigging(usato, appeso(dopo, 10, -4, 2)).eseguito);
+        TestMeccanico nuovo;
+        ASSERT_TRUE(calcolaRigging(nuovo, appeso(dopo, 10, -4, 2)).eseguito);
+        EXPECT_EQ(figure(usato), figure(nuovo));
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "support/PdfCheck.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,6 +220,101 @@ TEST_F(SplPage, PrintButtonPutsThePageOnOnePageAsTextAndLinesInAFileOfItsOwn)
     EXPECT_TRUE(recorder.texts()[0].endsWith("spl.pdf")) << recorder.texts()[0].toStdString();
     EXPECT_TRUE(recorder.texts()[1].endsWith("spl (2).pdf")) << recorder.texts()[1].toStdString();
     test::expectOneVectorPage(pdfDir.filePath("spl (2).pdf"), QStringLiteral("dB layers"));
+}
+
+// A print lays the page out at its own size and back: the chart drawn again
+// then is the one on screen, and the next design's entry still computes
+// its own (here two boxes fewer), as a page that never printed does.
+TEST_F(SplPage, AfterAPrintTheChartFollowsTheNextDesign)
+{
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer is installed";
+    QTemporaryDir pdfDir;
+    ASSERT_TRUE(pdfDir.isValid());
+    setPrinterPdfPath(pdfDir.filePath("spl.pdf"));
+    const int prima = state.venue.numeroCasse;
+    spl->valorizzaSpl();
+    ASSERT_EQ(lastSplRun(&g()).sources, prima * 15);
+    spl->Command4->click();
+
+    state.venue.numeroCasse = prima - 2;
+    angoliDaMira();
+    spl->valorizzaSpl();
+    EXPECT_EQ(lastSplRun(&g()).sources, (prima - 2) * 15);
+    FormSpl nuova(state, venuePerSezione(page.get()));
+    nuova.resize(spl->size());
+    nuova.show();
+    nuova.valorizzaSpl();
+    EXPECT_EQ(g().scoreboard2()->image(), nuova.Grafico->scoreboard2()->image());
+    EXPECT_EQ(g().scoreboard()->image(), nuova.Grafico->scoreboard()->image());
+    setPrinterPdfPath(QString());
+}
+
+// The spiral model's page shows the section alone, as on a fresh start,
+// after another model's chart: no level chart, no chart title, no stacked
+// array's warning, on screen and on paper (the print's own layout draws no
+// chart again either).
+TEST_F(SplPage, TheSpiralModelAfterAnotherModelsChartShowsNone)
+{
+    if (hasSystemPrinter())
+        GTEST_SKIP() << "a system printer is installed";
+    struct Caso {
+        const char *nome;
+        bool sospeso;
+        int casse;
+    };
+    const Caso casi[] = {{"after eight KAR703-A flown", true, 8}, {"after six KAR703-A stacked", false, 6}};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir pdfDir;
+        ASSERT_TRUE(pdfDir.isValid());
+        setPrinterPdfPath(pdfDir.filePath("spl.pdf"));
+        state.venue.codiceModello = catalogo::Kar703;
+        state.venue.flagSospeso = c.sospeso;
+        state.venue.flagStack = !c.sospeso;
+        state.venue.numeroCasse = c.casse;
+        state.venue.altezzaStack = 1.2;
+        state.modello.altezzaCassaCm = 29.1;
+        angoliDaMira();
+        FormSpl pagina(state, venuePerSezione(page.get()));
+        pagina.resize(1200, 800);
+        pagina.show();
+        pagina.preparaIngresso();
+        Venue &grafico = *pagina.Grafico;
+        ASSERT_FALSE(grafico.titoloSPL()->isHidden());
+        ASSERT_NE(grafico.splStackedWarning()->isHidden(), !c.sospeso);
+
+        state.venue.codiceModello = catalogo::Mzr502;
+        state.venue.flagSospeso = true;
+        state.venue.flagStack = false;
+        state.venue.numeroCasse = 8;
+        state.modello.altezzaCassaCm = 34.63;
+        angoliDaMira();
+        pagina.preparaIngresso();
+        FormSpl fresca(state, venuePerSezione(page.get()));
+        fresca.resize(1200, 800);
+        fresca.show();
+        fresca.preparaIngresso();
+        const auto comeFresca = [&] {
+            // Both pages laid out, as shown: the control takes the height the hidden panel leaves.
+            QCoreApplication::processEvents();
+            ASSERT_EQ(grafico.size(), fresca.Grafico->size());
+            EXPECT_FALSE(grafico.titoloSPL()->isVisibleTo(&grafico));
+            EXPECT_FALSE(grafico.splStackedWarning()->isVisibleTo(&grafico));
+            EXPECT_FALSE(grafico.venueStackedWarning()->isVisibleTo(&grafico));
+            EXPECT_EQ(grafico.scoreboard()->image(), fresca.Grafico->scoreboard()->image());
+            EXPECT_EQ(grafico.scoreboard2()->image(), fresca.Grafico->scoreboard2()->image());
+        };
+        comeFresca();
+
+        pagina.Command4->click();
+        const test::PdfContent carta = test::readPdf(pdfDir.filePath("spl.pdf"));
+        ASSERT_EQ(carta.pages, 1);
+        EXPECT_FALSE(carta.text.contains(QLatin1String("Site Configuration"))) << carta.text.toStdString();
+        EXPECT_FALSE(carta.text.contains(QLatin1String("[db]"))) << carta.text.toStdString();
+        comeFresca();
+    }
+    setPrinterPdfPath(QString());
 }
 
 } // namespace

@@ -69,3 +69,39 @@ TEST(ProcessorGuard, UnreadableAnglesKeepTheTag)
 }
 
 } // namespace
+
+namespace {
+
+// The guard judges the hang the design keeps: a two-pick-point or REAR choice
+// its model does not offer (left in the record by another design) is not
+// judged, as the array page and the venue page's recompute drop it.
+TEST(ProcessorGuard, JudgesOnlyTheChoicesTheDesignOffers)
+{
+    const struct {
+        catalogo::CodiceModello modello;
+        bool front, unPunto;
+        QString messaggio;
+    } casi[] = {
+        // The same impossible two-hoist hang: the KAR703-A offers it, the
+        // MZR502-A hangs from one point.
+        {catalogo::Kar703, true, false, proc::MSG_DUE_TIRI},
+        {catalogo::Mzr502, true, false, QString()},
+        {catalogo::Mzr502, false, false, QString()},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(testing::Message() << catalogo::nomeModello(c.modello).toStdString() << (c.front ? " FRONT" : " REAR") << (c.unPunto ? " 1" : " 2"));
+        ProjectState s;
+        s.venue.codiceModello = c.modello;
+        s.venue.numeroCasse = 8;
+        s.venue.flagSospeso = true;
+        s.meccanica.flagFront = c.front;
+        s.meccanica.flag1PP = c.unPunto;
+        geo::RigheAngoli righe;
+        righe.calcolati.fill(0.0);
+        righe.calcolati[1] = -45;
+        EXPECT_EQ(proc::giudicaMeccanica(s, righe).messaggio, c.messaggio);
+        EXPECT_EQ(s.meccanica.tag, c.messaggio.isEmpty() ? "OK" : "STOP");
+    }
+}
+
+} // namespace

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 using namespace qlx;
 
@@ -77,9 +78,6 @@ TEST_F(MainWindowReport, SwitchActsFromSplOrSubOnly)
 
 TEST_F(MainWindowReport, PreviewFromTheVenuePageDrawsTheSectionAndHidesWithThePages)
 {
-    mw.state().meccanica.riggingEseguito = true;
-    mw.state().meccanica.clusterMinSF = 5;
-    mw.state().meccanica.foroFlybar = 5; // a rigged design has its hole; 0 is out of range
     FormReport *report = mw.reportPage();
     report->Command1_Click();
     FormStampa *p = report->anteprimaCaricata();
@@ -89,7 +87,12 @@ TEST_F(MainWindowReport, PreviewFromTheVenuePageDrawsTheSectionAndHidesWithThePa
     // The section view has been fed and drawn, with the start-up design.
     EXPECT_NE(p->GraficoS->property("extHwnd").toFloat(), 0.0f);
     EXPECT_EQ(p->GraficoS->property("NCluster").toInt(), mw.state().venue.numeroCasse);
-    EXPECT_FALSE(p->PictGIALLO->isHidden());
+    // The start-up design's own rigging, worked out for the preview, gives its verdict.
+    EXPECT_TRUE(mw.state().meccanica.riggingEseguito);
+    int badge = 0;
+    for (const QWidget *b : std::initializer_list<const QWidget *>{p->PictVERDE, p->PictGIALLO, p->PictARANCIO, p->PictROSSO})
+        badge += !b->isHidden();
+    EXPECT_EQ(badge, 1);
     EXPECT_EQ(p->SUBFreeFloor->text(), QStringLiteral("--")); // the start-up design has none
 
     mw.nascondiForm();

@@ -379,7 +379,7 @@ const QLabel *unitaDopo(const QLineEdit *box)
 // in feet, flown with one or two pick points and stacked: masses and pick
 // loads in the display mass unit, link loads too except the KAR705-A's
 // (kilograms either way), the stack mass and the lower half's lowest point
-// metric as the program keeps them.
+// metric as the program keeps them. A box that shows no figure has none.
 TEST_F(ReportPreview, EveryFigureBoxShowsItsUnit)
 {
     struct Unita {
@@ -410,7 +410,7 @@ TEST_F(ReportPreview, EveryFigureBoxShowsItsUnit)
                     {QStringLiteral("mass_stack"), QStringLiteral("kg")},
                     {QStringLiteral("Text_LCP1"), QLatin1String(un.lunghezza)},
                     {QStringLiteral("LcpText"), QStringLiteral("[m]")}};
-                int viste = 0;
+                int viste = 0, senza = 0;
                 for (const QLineEdit *box : p.findChildren<QLineEdit *>()) {
                     const QString nome = box->objectName();
                     if (p.GraficoS->isAncestorOf(box) || p.ClusterS->isAncestorOf(box))
@@ -422,10 +422,16 @@ TEST_F(ReportPreview, EveryFigureBoxShowsItsUnit)
                     ASSERT_TRUE(attese.contains(nome));
                     const QLabel *u = unitaDopo(box);
                     ASSERT_NE(u, nullptr);
-                    EXPECT_EQ(u->text(), attese.value(nome));
+                    // A box without a figure ("--": no hoist load, no stack
+                    // weighed) has no unit after it.
+                    const bool cifra = !box->text().isEmpty() && !box->text().startsWith(QLatin1String("--"));
+                    EXPECT_EQ(u->text(), cifra ? attese.value(nome) : QString()) << box->text().toStdString();
                     ++viste;
+                    senza += !cifra;
                 }
                 EXPECT_EQ(viste, installazione == 0 ? 4 : (installazione == 1 ? 6 : 3));
+                // The fixture's hang shares no hoist load, and no stack was weighed.
+                EXPECT_EQ(senza, installazione == 0 ? 0 : (installazione == 1 ? 2 : 1));
             }
         }
     }

@@ -59,7 +59,9 @@ TEST_F(PrintedText, HoldsOnlyTheWordsOnThePaper)
         {catalogo::Kar705, true, true, 30, pinAB, pinCD + QStringList{fronte1, fori, QStringLiteral("C D")}},
         {catalogo::Kar705, true, true, 29, pinCD, pinAB + QStringList{fronte1, fori, QStringLiteral("A B")}},
         {catalogo::Kar705, true, false, 30, pinAB + pinCD, {QStringLiteral("2 pick points"), fori}},
-        {catalogo::Kar705, false, true, 30, pinAB, pinCD + QStringList{QStringLiteral("reference"), fori}},
+        // A stack hangs from no flybar: its base alone, with no hole and no pin.
+        {catalogo::Kar705, false, true, 30, {QStringLiteral("reference")}, pinAB + pinCD + QStringList{fori}},
+        {catalogo::Mzr502, false, true, 9, {QStringLiteral("reference")}, {fori, QStringLiteral("pin ")}},
         {catalogo::Mzr502, true, true, 9, {fori}, {fronte1, QStringLiteral("pin ")}},
         {catalogo::Mzr502, true, false, 9, {fori}, {QStringLiteral("2 pick points"), QStringLiteral("pin ")}},
         {catalogo::Kar703, true, true, 9, {fronte1}, {fori, QStringLiteral("pin ")}},

@@ -971,14 +971,16 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
                 s.meccanica.flag1PP = false;
                 a->caricaDati();
             }
+            // A record left by a run for another choice is worked out again
+            // before the preview takes it, on the array page as well.
+            FormStampa *p = report(false);
+            ASSERT_NE(p, nullptr);
             QStringList pagina, carta;
             for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p", "p_a_ant", "p_a_post"})
                 pagina << a->findChild<QLineEdit *>(QLatin1String(box))->text();
             std::vector<bool> verdettoPagina;
             for (QLabel *l : {a->PictVERDE, a->PictGIALLO, a->PictARANCIO, a->PictROSSO})
                 verdettoPagina.push_back(l->isVisibleTo(a));
-            FormStampa *p = report(false);
-            ASSERT_NE(p, nullptr);
             for (const char *box : {"boxFLL_1p", "boxRLL_1p", "boxFLL_2p", "boxRLL_2p", "p_a_ant", "p_a_post"})
                 carta << p->findChild<QLineEdit *>(QLatin1String(box))->text();
             // Back to a hang the toolbar lets go of.
@@ -990,7 +992,7 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
             EXPECT_EQ(carta, pagina);
             const QString dash = QStringLiteral("--");
             EXPECT_EQ(pagina.mid(0, 4).count(dash), caso == Caso::FuoriRange ? 4 : 0) << pagina.join(' ').toStdString();
-            EXPECT_EQ(pagina.mid(4).count(dash), caso == Caso::InRange && duePunti ? 0 : 2) << pagina.join(' ').toStdString();
+            EXPECT_EQ(pagina.mid(4).count(dash), caso != Caso::FuoriRange && duePunti ? 0 : 2) << pagina.join(' ').toStdString();
             if (QLatin1String(m.modello) != QLatin1String("KAR705-A")) {
                 std::vector<bool> verdettoCarta;
                 for (const QWidget *l : std::initializer_list<const QWidget *>{p->PictVERDE, p->PictGIALLO, p->PictARANCIO, p->PictROSSO})
@@ -1004,3 +1006,41 @@ TEST_F(StackReport, LoadTextsAndVerdictAgreeOnTheArrayPageAndThePreview)
 }
 
 } // namespace
+
+// A stacked MZR502-A is printed as its array page shows it: the stack on its
+// base or subwoofers, with no flybar and no pick holes over it, on two
+// MZB607-A or on none, of one cabinet or more.
+TEST_F(StackReportInFeet, AStackedMzr502IsPrintedAsAStack)
+{
+    ASSERT_TRUE(mw.state().unita.inPiedi());
+    const struct {
+        Stack stack;
+        int schema;
+    } casi[] = {
+        {{"MZR502-A", "2", "MZB607-A", "2", "", ""}, 7},
+        {{"MZR502-A", "1", "- no sub -", "", "", ""}, 4},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.stack.casse) + " on " + c.stack.sub);
+        design(c.stack);
+        venue->TextSP_H1->setText(QStringLiteral("3"));
+        venue->inputs->invio(venue->TextSP_H1);
+        FormStampa *p = report(false);
+        ASSERT_NE(p, nullptr);
+        const FormArrayConfig *a = mw.arrayPage();
+        ASSERT_TRUE(a->StackedImage->isVisibleTo(a));
+        QString schemi;
+        for (size_t i = 0; i < p->Picture10.size(); ++i)
+            if (!p->Picture10[i]->isHidden())
+                schemi += QString::number(i);
+        EXPECT_EQ(schemi, QString::number(c.schema));
+        EXPECT_TRUE(p->Picture705->isHidden());
+        const QString pdf = dir.filePath(QStringLiteral("mzr%1.pdf").arg(QLatin1String(c.stack.casse)));
+        setPrinterPdfPath(pdf);
+        ASSERT_TRUE(p->Command1_Click()) << trace();
+        const QString testo = pdfTesto(pdf);
+        ASSERT_TRUE(testo.contains(QStringLiteral("Stack option"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("flybar - pick holes"))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QStringLiteral("pin "))) << testo.toStdString();
+    }
+}

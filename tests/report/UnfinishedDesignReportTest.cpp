@@ -7,17 +7,23 @@
 #include "support/Shots.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "platform/TextFile.h"
+#include "shell/AppInfo.h"
 #include "report/FormReport.h"
 #include "report/FormStampa.h"
 #include "rigging/FormArrayConfig.h"
 #include "shell/ShellWidgets.h"
+#include "shell/ProjectFile.h"
 #include "aiming/AimingEngine.h"
 #include "mechanics/RiggingEngine.h"
 #include "reportrules/ReportRules.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueWidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -29,6 +35,9 @@
 #include <map>
 
 using namespace qlx;
+
+// Readable texts in failure messages.
+static std::ostream &operator<<(std::ostream &o, const QString &s) { return o << s.toStdString(); }
 
 namespace {
 
@@ -102,6 +111,8 @@ protected:
         }
     }
 
+    void detto(const QString &motivo, const QString &nota, const QString &nome);
+
     QTemporaryDir dir;
 };
 
@@ -125,6 +136,34 @@ struct Inaccessibile {
 };
 
 const char *const kNotaIrraggiungibile = "Splays not computed: coverage target not reachable from this array height";
+const char *const kNotaSopra = "Splays not computed: coverage end above the array's top";
+
+// A KAR703-A of 8 over a seated floor that rises towards its back rows: the
+// floor typed flat, then raised, then the hang lowered to `basso`.
+void rakedManuale(FormVenue &v, const char *alto, const char *lunghezza, const char *fine, const char *inizio,
+                  const char *rialzo, const char *basso)
+{
+    v.SuspFLG_Manual->click();
+    digita(v.TEXT_manualH, QLatin1String(alto));
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    v.FLOORFlgSeated->click();
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    test::pick(v.ComboArrayNumber, QStringLiteral("8"));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    digita(v.TEXT_manualH, QLatin1String(basso));
+}
+void rakedAuto(FormVenue &v, const char *lunghezza, const char *fine, const char *inizio, const char *rialzo,
+               const char *massimo)
+{
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    v.FLOORFlgSeated->click();
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    test::pick(v.ComboArrayNumber, QStringLiteral("8"));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    digita(v.TextMS_P, QLatin1String(massimo));
+}
 
 const Inaccessibile kInaccessibili[] = {
     {"KAR705A_12_boxes",
@@ -155,6 +194,12 @@ const Inaccessibile kInaccessibili[] = {
          digita(v.TextSP_H1, QStringLiteral("2"));
      },
      mira::testi::kUnaCassa, "Splays not computed: one cabinet has no splay to share the coverage"},
+    // The far rows of a raked floor above the hang's top: a zone of some
+    // 27 degrees, not one a straight column covers.
+    {"KAR703A_Manual_H_under_the_back_rows_of_a_raked_floor",
+     [](FormVenue &v) { rakedManuale(v, "9", "40", "30", "4", "8", "6"); }, mira::testi::kFineSopraArray, kNotaSopra},
+    {"KAR703A_Auto_H_under_the_back_rows_of_a_raked_floor",
+     [](FormVenue &v) { rakedAuto(v, "40", "30", "4", "8", "6"); }, mira::testi::kFineSopraArray, kNotaSopra},
 };
 
 class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterface<Inaccessibile> {};
@@ -168,9 +213,15 @@ class UnaimedDesign : public UnfinishedDesign, public ::testing::WithParamInterf
 TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
 {
     GetParam().progetta(*venue);
-    const QString motivo = QString::fromLatin1(GetParam().motivo);
+    detto(QString::fromLatin1(GetParam().motivo), QString::fromLatin1(GetParam().nota),
+          QLatin1String(GetParam().nome));
+}
+
+// The venue banner gives `motivo`; the array page, the Report page, the
+// preview and the printed page say `nota` beside the splays, all 0.
+void UnfinishedDesign::detto(const QString &motivo, const QString &nota, const QString &nome)
+{
     ASSERT_TRUE(venue->WarningLabel->text().contains(motivo)) << venue->WarningLabel->text().toStdString();
-    const QString nota = QString::fromLatin1(GetParam().nota);
     const int n = mw.state().venue.numeroCasse;
 
     through({"Command2"});
@@ -179,7 +230,7 @@ TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
     for (int k = 2; k <= n; ++k)
         ASSERT_EQ(a->TEXTANG[size_t(k)]->text(), QStringLiteral("0")) << k;
     expectNote(a->notaSplay, a, nota);
-    test::shot(a, QStringLiteral("unaimed_array_%1").arg(QLatin1String(GetParam().nome)));
+    test::shot(a, QStringLiteral("unaimed_array_%1").arg(nome));
 
     through({"Command5", "Command4", "Command3"});
     FormStampa *p = preview();
@@ -193,7 +244,7 @@ TEST_P(UnaimedDesign, IsSaidSoBesideTheSplaysOnEveryPageAndOnPaper)
     EXPECT_GE(p->notaSplay->y(), griglia.y() + p->GrigliaOut->rowViewportPosition(righe - 1) +
                                      p->GrigliaOut->rowHeight(righe - 1));
     EXPECT_LE(p->notaSplay->geometry().bottom(), griglia.bottom());
-    test::shot(r, QStringLiteral("unaimed_report_%1").arg(QLatin1String(GetParam().nome)));
+    test::shot(r, QStringLiteral("unaimed_report_%1").arg(nome));
     // The mechanics' verdict: the flybar's green badge, or a stack's two.
     int esiti = !p->PictVERDE->isHidden() ? 1 : 0;
     if (const auto &v = mw.state().stack.verdetto)
@@ -320,12 +371,14 @@ TEST_P(RefusedHole, IsPrintedAsTheArrayPageShowsIt)
     EXPECT_EQ(p->mass_1p->text(), a->mass_1p->text()); // the mass stands
 
     const QString carta = print(*p).layout;
-    const QString riga = duePunti ? QStringLiteral("Front pick load\\s+--\\s+kg\\s+Rear pick load\\s+--\\s+kg")
+    // A figure that is not there carries no unit.
+    const QString riga = duePunti ? QStringLiteral("Front pick load\\s+--\\s+Rear pick load\\s+--\\s")
                                   : QStringLiteral("Flybar position\\s+--\\s");
     EXPECT_TRUE(carta.contains(QRegularExpression(riga))) << carta.toStdString();
     EXPECT_TRUE(carta.contains(
-        QRegularExpression(QStringLiteral("Box Front link load\\s+--\\s+kg\\s+Box Rear link load\\s+--\\s+kg"))))
+        QRegularExpression(QStringLiteral("Box Front link load\\s+--\\s+Box Rear link load\\s+--\\s"))))
         << carta.toStdString();
+    EXPECT_FALSE(carta.contains(QRegularExpression(QStringLiteral("--\\s+(kg|lb)\\b")))) << carta.toStdString();
     EXPECT_FALSE(carta.contains(QRegularExpression(QStringLiteral("\\bOK\\b")))) << carta.toStdString();
 }
 
@@ -388,3 +441,254 @@ TEST_F(UnfinishedDesign, AHoleMovedWithoutARiggingRunIsJudgedAlikeEverywhere)
     }
 }
 
+namespace {
+
+// A design reached by a road, and a fresh program's straight way to the
+// same inputs, in metres or feet.
+struct Strada {
+    const char *nome;
+    bool piedi;
+    std::function<void(FormVenue &)> strada;
+    std::function<void(FormVenue &)> diretta;
+    QString motivo;
+    QString nota;
+};
+
+// A KAR705-A whose target is out of reach: the run turns the aiming variant
+// off for good.
+void irraggiungibile705(FormVenue &v, const char *massimo)
+{
+    test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
+    test::pick(v.ComboArrayNumber, QStringLiteral("12"));
+    digita(v.TextMS_P, QLatin1String(massimo));
+    ASSERT_FALSE(v.newALG->isChecked());
+}
+
+// A KAR705-A of 7 hung too low for the first rows of a steep floor.
+void troppoBasso705(FormVenue &v, const char *lunghezza, const char *rialzo, const char *fine, const char *inizio,
+                    const char *massimo)
+{
+    test::pick(v.ComboArrayModel, QStringLiteral("KAR705-A"));
+    test::pick(v.ComboArrayNumber, QStringLiteral("7"));
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    digita(v.TextMS_P, QLatin1String(massimo));
+}
+
+void PrintTo(const Strada &c, std::ostream *os) { *os << c.nome; }
+
+std::vector<Strada> strade()
+{
+    const QString sopra = QString::fromLatin1(mira::testi::kFineSopraArray);
+    const QString notaSopra = QString::fromLatin1(kNotaSopra);
+    const QString basso7 = mira::testi::troppoBasso(7);
+    const QString notaBasso7 =
+        QStringLiteral("Splays not computed: too low height for box 7; use less box or increase susp height");
+    return {
+        {"metres_raked_floor_after_Auto_H_and_back",
+         false,
+         [](FormVenue &v) {
+             rakedManuale(v, "9", "40", "30", "4", "8", "6");
+             v.SuspFLG_Auto->click();
+             v.SuspFLG_Manual->click();
+         },
+         [](FormVenue &v) { rakedManuale(v, "9", "40", "30", "4", "8", "6"); }, sopra, notaSopra},
+        {"feet_raked_floor_Manual_H", true, [](FormVenue &v) { rakedManuale(v, "30", "131", "98", "13", "26", "20"); },
+         [](FormVenue &v) { rakedManuale(v, "30", "131", "98", "13", "26", "20"); }, sopra, notaSopra},
+        {"feet_raked_floor_Auto_H", true, [](FormVenue &v) { rakedAuto(v, "131", "98", "13", "26", "20"); },
+         [](FormVenue &v) { rakedAuto(v, "131", "98", "13", "26", "20"); }, sopra, notaSopra},
+        {"metres_too_low_after_the_variant_went_off",
+         false,
+         [](FormVenue &v) {
+             irraggiungibile705(v, "6.7");
+             troppoBasso705(v, "85", "16", "20", "8", "6");
+         },
+         [](FormVenue &v) { troppoBasso705(v, "85", "16", "20", "8", "6"); }, basso7, notaBasso7},
+        {"feet_too_low_after_the_variant_went_off",
+         true,
+         [](FormVenue &v) {
+             irraggiungibile705(v, "22");
+             troppoBasso705(v, "278.87", "52.49", "65.62", "26.25", "19.69");
+         },
+         [](FormVenue &v) { troppoBasso705(v, "278.87", "52.49", "65.62", "26.25", "19.69"); }, basso7, notaBasso7},
+    };
+}
+
+// The case's unit in the program's setting before the main window reads
+// it; the setting found comes back afterwards.
+template <typename Caso>
+class UnitaDelCaso {
+protected:
+    UnitaDelCaso()
+        : m_unita(QDir(programDir()).filePath(QStringLiteral("unit.ini"))),
+          m_unitaPrima(readTextLines(m_unita).value_or(QStringList{QStringLiteral("1")}))
+    {
+        writeTextLines(m_unita, {::testing::WithParamInterface<Caso>::GetParam().piedi ? QStringLiteral("2")
+                                                                                       : QStringLiteral("1")});
+    }
+    ~UnitaDelCaso() { writeTextLines(m_unita, m_unitaPrima); }
+
+private:
+    QString m_unita;
+    QStringList m_unitaPrima;
+};
+
+class UnaimedByRoad : public UnitaDelCaso<Strada>,
+                      public UnfinishedDesign,
+                      public ::testing::WithParamInterface<Strada> {};
+
+// What the venue page and the state show of the splays.
+struct Visto {
+    std::vector<double> splay;
+    QString nota, banner, copertura;
+};
+
+Visto visto(const FormMDIControllo &w, const FormVenue &v)
+{
+    const ProjectState &s = w.state();
+    Visto r{{}, s.mira.notaSplay(), v.WarningLabel->text(), v.coverageAngle->text()};
+    for (int i = 2; i <= s.venue.numeroCasse; ++i)
+        r.splay.push_back(s.angoli.angoliOut[size_t(i)]);
+    return r;
+}
+
+} // namespace
+
+// Whatever road led to a design left unaimed, every page says so as a fresh
+// program given the same inputs does: the banner's reason, the splays at 0,
+// and the note beside them on the array page, the Report page, the preview
+// and the printed page.
+TEST_P(UnaimedByRoad, IsSaidAsAFreshProgramSaysIt)
+{
+    const Strada &c = GetParam();
+    ASSERT_EQ(mw.state().unita.inPiedi(), c.piedi);
+    Visto fresco;
+    {
+        FormMDIControllo w;
+        w.resize(1600, 1000);
+        w.show();
+        w.loadVenuePage();
+        auto *v = qobject_cast<FormVenue *>(w.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(v, nullptr);
+        c.diretta(*v);
+        fresco = visto(w, *v);
+    }
+    EXPECT_EQ(fresco.nota.toStdString(), c.nota.toStdString()) << fresco.banner;
+    EXPECT_TRUE(fresco.banner.contains(c.motivo)) << fresco.banner;
+
+    c.strada(*venue);
+    const Visto qui = visto(mw, *venue);
+    EXPECT_EQ(qui.splay, fresco.splay);
+    EXPECT_EQ(qui.nota.toStdString(), fresco.nota.toStdString());
+    EXPECT_EQ(qui.banner.toStdString(), fresco.banner.toStdString());
+    EXPECT_EQ(qui.copertura.toStdString(), "cov.Angle");
+    detto(c.motivo, c.nota, QLatin1String(c.nome));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, UnaimedByRoad, ::testing::ValuesIn(strade()),
+                         [](const auto &caso) { return std::string(caso.param.nome); });
+
+namespace {
+
+// A project whose opening lowers the Auto H height until the hang is too
+// low for its first rows, and a fresh program's typing of the same inputs
+// whose last entry does the same.
+struct Aperta {
+    const char *nome;
+    bool piedi;
+    std::map<int, const char *> voci; // project-file entries over the start project's
+    std::function<void(FormVenue &)> digitata;
+    int n;
+};
+
+void PrintTo(const Aperta &c, std::ostream *os) { *os << c.nome; }
+
+void abbassato703(FormVenue &v, const char *lunghezza, const char *rialzo, const char *inizio, const char *fine,
+                  const char *massimo)
+{
+    test::pick(v.ComboArrayModel, QStringLiteral("KAR703-A"));
+    digita(v.TextCOV_begin, QLatin1String(inizio));
+    digita(v.TextCOV_end, QLatin1String(fine));
+    digita(v.TextFL_lenght, QLatin1String(lunghezza));
+    digita(v.TextFL_height, QLatin1String(rialzo));
+    test::pick(v.ComboArrayNumber, QStringLiteral("14"));
+    digita(v.TextMS_P, QLatin1String(massimo));
+}
+
+const Aperta kAperte[] = {
+    {"metres", false, {{3, "40"}, {4, "10"}, {20, "5"}, {21, "38"}, {26, "8"}, {29, "KAR703-A"}, {30, "14"}},
+     [](FormVenue &v) { abbassato703(v, "40", "10", "5", "38", "8"); }, 14},
+    {"feet", true, {{3, "131"}, {4, "33"}, {20, "16"}, {21, "125"}, {26, "26"}, {29, "KAR703-A"}, {30, "14"}},
+     [](FormVenue &v) { abbassato703(v, "131", "33", "16", "125", "26"); }, 14},
+};
+
+class UnaimedOpened : public UnitaDelCaso<Aperta>,
+                      public UnfinishedDesign,
+                      public ::testing::WithParamInterface<Aperta> {};
+
+} // namespace
+
+// The height search's own message replaces the banner; the reason the
+// splays at the height it found were not computed stays said beside it, on
+// Open as when typed, as the other pages say it.
+TEST_P(UnaimedOpened, TheVenuePageSaysWhatThePagesSay)
+{
+    const Aperta &c = GetParam();
+    // A fresh program given the inputs, the height last.
+    Visto digitato;
+    QStringList voci = progetto::leggiProgetto([&] {
+                           QFile f(mw.startProjectPath());
+                           return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                       }())
+                           .voci;
+    {
+        FormMDIControllo w;
+        w.resize(1600, 1000);
+        w.show();
+        w.loadVenuePage();
+        auto *v = qobject_cast<FormVenue *>(w.page(QStringLiteral("FormVenue")));
+        ASSERT_NE(v, nullptr);
+        c.digitata(*v);
+        digitato = visto(w, *v);
+        // The height boxes the road left alone, as that program holds them.
+        voci[25] = v->TextMT_H->text();
+        voci[28] = v->TEXT_manualH->text();
+    }
+    ASSERT_TRUE(digitato.banner.startsWith(QLatin1String("Flybar pin not available with original max system height")))
+        << digitato.banner;
+
+    // The same inputs from a file, in one recompute.
+    for (const auto &[i, t] : c.voci)
+        voci[i] = QLatin1String(t);
+    const QString file = dir.filePath(QStringLiteral("lowered.qlx"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(progetto::scriviProgetto(voci));
+    }
+    DialogResponders risposte;
+    risposte.openFile = [&](const FileDialogRequest &) { return file; };
+    const DialogResponders prima = setDialogResponders(risposte);
+    recorder.clear();
+    mw.openProjectFile();
+    setDialogResponders(prima);
+    ASSERT_TRUE(recorder.texts().isEmpty()) << trace();
+    ASSERT_EQ(comboText(venue->ComboArrayModel), QStringLiteral("KAR703-A"));
+
+    const Visto aperto = visto(mw, *venue);
+    EXPECT_EQ(aperto.banner.toStdString(), digitato.banner.toStdString());
+    EXPECT_EQ(aperto.splay, digitato.splay);
+    const QString nota =
+        QStringLiteral("Splays not computed: too low height for box %1; use less box or increase susp height").arg(c.n);
+    EXPECT_EQ(digitato.nota.toStdString(), nota.toStdString());
+    EXPECT_EQ(aperto.nota.toStdString(), nota.toStdString());
+    EXPECT_TRUE(aperto.banner.contains(mira::testi::troppoBasso(c.n))) << aperto.banner;
+    through({"Command2"});
+    ASSERT_EQ(mw.state().pagine.formAttivo, QStringLiteral("ARRAY")) << trace();
+    expectNote(mw.arrayPage()->notaSplay, mw.arrayPage(), nota);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, UnaimedOpened, ::testing::ValuesIn(kAperte),
+                         [](const auto &caso) { return std::string(caso.param.nome); });

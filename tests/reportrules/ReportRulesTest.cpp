@@ -33,7 +33,10 @@ TEST(ReportSchema, PictureFollowsModelInstallationAndOptions)
         {catalogo::Kar701, false, false, true, 2, 7, 7, false}, // stacked on subwoofers
         {catalogo::Mzr502, true, false, true, 0, 3, 8, false},  // MZR502-A: picture 8 over the options' one
         {catalogo::Kar705, true, true, true, 0, 0, 8, true},    // KAR705-A: picture 8 and the pin overlay
-        {catalogo::Kar705, false, true, true, 1, 7, 8, true},
+        // A stack hangs from no flybar: its base alone, whatever the model.
+        {catalogo::Mzr502, false, true, true, 2, 7, 7, false},
+        {catalogo::Mzr502, false, true, true, 0, 4, 4, false},
+        {catalogo::Kar705, false, true, true, 1, 7, 7, false},
     };
     for (const CasoSchema &c : casi) {
         const SceltaSchema s = scegliSchema(c.modello, c.sospeso, c.unoPP, c.fronte, c.subStack);

@@ -2,6 +2,7 @@
 // reaches it: the venue page's model and installation, then ARRAY.
 #include "app/FormMDIControllo.h"
 #include "support/Shots.h"
+#include "support/DesignStart.h"
 #include "support/MainWindowFixture.h"
 #include "shell/ShellWidgets.h"
 #include "controls/Cluster.h"
@@ -849,4 +850,65 @@ TEST_F(ArrayPage, TheHole17PatchesHideTheHoleOnBothMountings)
             for (int dx = -4; dx <= 4; ++dx)
                 ASSERT_EQ(img.pixelColor(c.foro17 + QPoint(dx, dy)), barra) << dx << "," << dy;
     }
+}
+
+// The ground-subwoofer advice the array page keeps (its hidden boxes) is the
+// rule applied to what the venue page holds: the free-standing model picked,
+// its count, indoor or outdoor, and the design's cabinets. Flown, the count
+// follows the cabinets and the use; stacked, it is the count picked.
+TEST(ArrayPageAdvice, TheGroundSubwooferAdviceFollowsTheVenuePagesChoices)
+{
+    const struct {
+        bool sospeso;
+        const char *sub, *quanti;
+        bool indoor;
+        const char *modello, *numero, *posizione;
+    } casi[] = {
+        {true, "KAB406-A", "2", false, "KAB406-A", "8", "outdoor"},
+        {true, "KAB406-A", "2", true, "KAB406-A", "4", "indoor"},
+        {true, "KAB408-A", "3", false, "KAB408-A", "4", "outdoor"},
+        {true, "KAB408-A", "3", true, "KAB408-A", "2", "indoor"},
+        {true, "- no sub -", "", false, "--", "--", "--"},
+        {false, "KAB408-A", "3", false, "KAB408-A", "3", "--"},
+        {false, "KAB406-A", "5", true, "KAB406-A", "5", "--"},
+        {false, "- no sub -", "", false, "- no sub -", "--", "--"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::string(c.sospeso ? "flown 8, " : "stacked 8, ") + c.sub + " x" + c.quanti +
+                     (c.indoor ? " indoor" : " outdoor"));
+        ScopedMessageRecorder recorder;
+        FormMDIControllo mw;
+        FormVenue *v = test::iniziaProgetto(mw, "KAR703-A", c.sospeso);
+        ASSERT_NE(v, nullptr);
+        test::pick(v->ComboArrayNumber, QStringLiteral("8"));
+        test::pick(v->ComboSubModel, QLatin1String(c.sub));
+        if (*c.quanti)
+            test::pick(v->ComboSubNumber, QLatin1String(c.quanti));
+        if (c.indoor != v->SubFLG_inD->isChecked())
+            (c.indoor ? v->SubFLG_inD : v->SubFLG_outD)->click();
+        mw.toolbarButton("Command2")->click();
+        ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << recorder.texts().join(" | ").toStdString();
+        const FormArrayConfig *a = mw.arrayPage();
+        EXPECT_EQ(a->TextSUB_Model->text(), QLatin1String(c.modello));
+        EXPECT_EQ(a->TEXTSub_number->text(), QLatin1String(c.numero));
+        EXPECT_EQ(a->TEXTSub_pos->text(), QLatin1String(c.posizione));
+    }
+}
+
+// The verdict pictures are the design's own: the KAR705-A, judged by its
+// component panel, shows none of the model before it.
+TEST_F(ArrayPage, NoVerdictPictureOfTheModelBeforeStaysOnTheKar705)
+{
+    auto verdetti = [this] {
+        int n = 0;
+        for (QLabel *l : {page->PictVERDE, page->PictGIALLO, page->PictARANCIO, page->PictROSSO})
+            n += l->isVisibleTo(page);
+        return n;
+    };
+    flown("KAR703-A", 8);
+    ASSERT_EQ(verdetti(), 1);
+    mw.commandSwitch(nav::Pagina::Venue);
+    flown("KAR705-A", 8);
+    EXPECT_EQ(verdetti(), 0);
+    EXPECT_TRUE(page->masheraSafety705->isVisibleTo(page));
 }

@@ -243,7 +243,7 @@ TEST_F(FlybarChoices, AChangeOfModelOrInstallationKeepsOnlyWhatTheNewDesignOffer
 
 // The same change seen first from Detailed Mechanics, reached by the logo and
 // the toolbar without the array page between: the sheet names the mounting
-// and pick points of the new design.
+// and pick points of the new design, and its hoist loads and lowest point.
 TEST_F(FlybarChoices, TheSheetReachedPastTheArrayPageNamesTheNewDesignsChoices)
 {
     for (const char *m : {"KAR701-A", "MZR502-A", "KAR705-A"}) {
@@ -261,10 +261,7 @@ TEST_F(FlybarChoices, TheSheetReachedPastTheArrayPageNamesTheNewDesignsChoices)
         const Figure sheet = Letture(mw).meccanica();
         const Figure sheetNuovo = nuovo(a, daAltezza).second;
         ASSERT_EQ(sheet.at("page"), "FormMeccanica") << trace();
-        // The hoist loads of a kept second point (and the lowest point) are the
-        // last rigging run's until the array page runs it again; a dropped
-        // second point has no load.
-        for (int i : a.duePunti ? QList<int>{3, 4} : QList<int>{3, 4, 12, 13})
+        for (int i : {3, 4, 8, 12, 13})
             EXPECT_EQ(sheet.at(QStringLiteral("ClusterSpecOut_%1").arg(i)),
                       sheetNuovo.at(QStringLiteral("ClusterSpecOut_%1").arg(i)))
                 << i;
@@ -298,5 +295,58 @@ TEST_F(FlybarChoices, AStackOffersNoSecondPickPoint)
                           a->PictFRONTmzr_2p, a->KAR705_lineart})
             EXPECT_FALSE(l->isVisibleTo(a)) << l->objectName().toStdString();
         EXPECT_TRUE(a->StackedImage->isVisibleTo(a));
+    }
+}
+
+// The array page's mounting and pick-point boxes offer what each model and
+// installation offers, whether the design is the program's first or follows
+// one with REAR and two pick points ticked: REAR beside FRONT only for the
+// flown KAR703-A, a second pick point for every flown model but the
+// MZR502-A, neither for a stack. A choice not offered is neither usable nor
+// ticked.
+TEST_F(FlybarChoices, TheBoxesOfferWhatEachModelAndInstallationOffers)
+{
+    const struct {
+        const char *modello;
+        bool sospeso;
+        bool rear, duePunti;
+    } casi[] = {
+        {"KAR703-A", true, true, true},    {"KAR701-A", true, false, true}, {"MZR502-A", true, false, false},
+        {"KAR705-A", true, false, true},   {"KAR703-A", false, false, false}, {"KAR701-A", false, false, false},
+        {"MZR502-A", false, false, false},
+    };
+    for (const auto &c : casi) {
+        for (const bool dopoScelte : {false, true}) {
+            const Progetto p{c.modello, c.sospeso};
+            SCOPED_TRACE(p.nome() + (dopoScelte ? " after KAR703-A REAR 2 p.p." : " first"));
+            auto w = std::make_unique<FormMDIControllo>();
+            FormVenue *v = test::iniziaProgetto(*w, dopoScelte ? "KAR703-A" : c.modello, dopoScelte || c.sospeso);
+            ASSERT_NE(v, nullptr);
+            if (dopoScelte) {
+                w->toolbarButton("Command2")->click();
+                w->arrayPage()->ArrayFlgREAR->click();
+                w->arrayPage()->ArrayFlg_2P->click();
+                ASSERT_FALSE(w->state().meccanica.flagFront);
+                ASSERT_FALSE(w->state().meccanica.flag1PP);
+                w->toolbarButton("Command1")->click();
+                ASSERT_EQ(w->state().pagine.formAttivo, "FormVenue") << trace();
+                if (QLatin1String(c.modello) != QLatin1String("KAR703-A"))
+                    test::pick(v->ComboArrayModel, QLatin1String(c.modello));
+                if (!c.sospeso)
+                    v->ArrayFLG_STACK->click();
+            }
+            w->toolbarButton("Command2")->click();
+            ASSERT_EQ(w->state().pagine.formAttivo, "ARRAY") << trace();
+            const FormArrayConfig *a = w->arrayPage();
+            EXPECT_EQ(a->ArrayFlgFRONT->isEnabled(), c.rear);
+            EXPECT_EQ(a->ArrayFlgREAR->isEnabled(), c.rear);
+            EXPECT_EQ(a->ArrayFlg_1P->isEnabled(), c.duePunti);
+            EXPECT_EQ(a->ArrayFlg_2P->isEnabled(), c.duePunti);
+            // Kept where offered, dropped where not.
+            EXPECT_EQ(a->ArrayFlgREAR->isChecked(), dopoScelte && c.rear);
+            EXPECT_EQ(a->ArrayFlg_2P->isChecked(), dopoScelte && c.duePunti);
+            EXPECT_EQ(a->ArrayFlgFRONT->isChecked(), !a->ArrayFlgREAR->isChecked());
+            EXPECT_EQ(a->ArrayFlg_1P->isChecked(), !a->ArrayFlg_2P->isChecked());
+        }
     }
 }

@@ -451,6 +451,132 @@ TEST(VenueSpl, NoTextOfTheChartIsCrossedOrOverprinted)
     EXPECT_TRUE(messages.texts().isEmpty());
 }
 
+// The charts' level labels and their distance unit stand whole in the part
+// of the picture that shows, on the venue page's strip at every width the
+// page gives it and on the SPL page: the top level's label ("140[db]", on
+// the site view the top height) under the picture's top edge, the unit's
+// brackets, which reach below the numbers' feet, above its bottom edge.
+TEST(VenueSpl, TheChartsTopLabelAndUnitStandInsideThePicture)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    struct Case {
+        const char *name;
+        bool venuePage, piedi;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"venue page, 800 x 600 window", true, false, {0, 560}},
+        {"venue page, 1,045 x 800 window, in feet", true, true, {268, 664}},
+        {"venue page, 1,280 x 800 window", true, false, {503, 664}},
+        {"venue page, 1,600 x 1,000 window, in feet", true, true, {823, 864}},
+        {"venue page, on paper", true, false, Venue::designSize()},
+        {"SPL page", false, false, {1250, 700}},
+        {"SPL page, an odd height, in feet", false, true, {900, 601}},
+    };
+    const double before = gFattFTm();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feed(v);
+        const QString unit = c.piedi ? QStringLiteral("[ft]") : QStringLiteral("[m]");
+        v.resize(c.size.width() > 0 ? c.size.width() : v.minimumSizeHint().width(), c.size.height());
+        if (c.venuePage) {
+            qlx::test::feedSection(v);
+            v.setProperty("SPLdrawOFF", false);
+            v.setProperty("fattFTm", c.piedi ? 3.28083 : 1.0);
+            v.setProperty("UM", unit);
+            v.Draw();
+            v.venueMode = true;
+            v.SITEdrawOFF = true;
+        } else {
+            v.setProperty("fattFTm", c.piedi ? 3.28083 : 1.0);
+            v.setProperty("UM", unit);
+        }
+        v.setProperty("Delta", 3e-6);
+        // Where each text lands, in the control's own coordinates.
+        std::vector<std::pair<QString, QRectF>> site, chart;
+        PictureBox::setTextObserverForTests([&](const PictureBox &p, const QString &t, const QRectF &r) {
+            const QRectF inControl = r.translated(p.pos());
+            if (&p == v.scoreboard())
+                site.push_back({t, inControl});
+            else if (&p == v.scoreboard2())
+                chart.push_back({t, inControl});
+        });
+        v.SPLNEW(true);
+        PictureBox::setTextObserverForTests({});
+        ASSERT_EQ(lastSplRun(&v).status, 0);
+        // What shows of each picture: its part inside the control.
+        const QRectF shownChart = QRectF(v.scoreboard2()->geometry()).intersected(QRectF(v.rect()));
+        const auto whole = [](const QRectF &shown, const QString &t, QRectF box) {
+            // The blank a label ends with has no ink.
+            box.setWidth(PictureBox::textWidth(t.trimmed(), int(box.height())));
+            EXPECT_TRUE(shown.contains(box)) << '"' << t.toStdString() << "\" at " << box.x() << ',' << box.y()
+                                             << ' ' << box.width() << 'x' << box.height() << " in " << shown.x()
+                                             << ',' << shown.y() << ' ' << shown.width() << 'x' << shown.height();
+        };
+        int found = 0;
+        for (const auto &[t, box] : chart)
+            if (t.trimmed() == QLatin1String("140[db]") || t == unit) {
+                whole(shownChart, t, box);
+                ++found;
+            }
+        EXPECT_EQ(found, 2);
+        if (!c.venuePage) {
+            // The site view's level labels, above its distance axis: its
+            // top one among them.
+            const QRectF shownSite = QRectF(v.scoreboard()->geometry()).intersected(QRectF(v.rect()));
+            const double asse = v.scoreboard()->y() + v.scoreboard()->height() / 2.0;
+            int livelli = 0;
+            for (const auto &[t, box] : site)
+                if (box.bottom() < asse) {
+                    whole(shownSite, t, box);
+                    ++livelli;
+                }
+            EXPECT_GE(livelli, 1);
+        }
+    }
+    setGFattFTm(before);
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
+// The control that drew the SPL page's plot then draws a section (the
+// spiral model's page after another model's): the section and the strip
+// under it are those of a control that never drew a plot, with no chart
+// title and no stacked array's warning left over.
+TEST(VenueSpl, ASectionAfterAPlotIsDrawnAsOnAFreshControl)
+{
+    SplDataScope scope(kShippedFolder);
+    ScopedMessageRecorder messages;
+    struct Case {
+        const char *name;
+        int boxes;
+        bool flown;
+    };
+    for (const Case &c : {Case{"after eight flown boxes", 8, true}, Case{"after six stacked boxes", 6, false}}) {
+        SCOPED_TRACE(c.name);
+        Venue v;
+        feed(v, c.boxes, c.flown);
+        v.SPLNEW(true);
+        ASSERT_FALSE(v.titoloSPL()->isHidden());
+        ASSERT_EQ(v.splStackedWarning()->isHidden(), c.flown);
+        qlx::test::feedSection(v, /*spl=*/true);
+        v.setProperty("SPLdrawOFF", false);
+        v.Draw();
+
+        Venue fresh;
+        fresh.resize(v.size());
+        qlx::test::feedSection(fresh, /*spl=*/true);
+        fresh.setProperty("SPLdrawOFF", false);
+        fresh.Draw();
+        EXPECT_EQ(v.scoreboard()->image(), fresh.scoreboard()->image());
+        EXPECT_EQ(v.scoreboard2()->image(), fresh.scoreboard2()->image());
+        for (const QWidget *w : {static_cast<QWidget *>(v.titoloSPL()), v.splStackedWarning(), v.venueStackedWarning()})
+            EXPECT_FALSE(w->isVisibleTo(&v)) << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(messages.texts().isEmpty());
+}
+
 // The program and the control library share one platform layer: a message the
 // library raises reaches the responder the program installed, and the
 // library carries no copy of the layer's entries.

@@ -213,23 +213,25 @@ TEST_F(VenueInputsTest, CabinetCountMustFitUnderTheArrayTop)
     EXPECT_TRUE(recorder.texts().isEmpty());
     pick(page->ComboArrayNumber, "6");
 
-    // Manual height 4 m: 11 cabinets (320.87 cm) fit above 50 cm, 12 (350.04) do not.
+    // Manual height 4 m: the box takes "4" typed with 9 cabinets (262.53 cm
+    // and the flybar's 75 leave 62.47 cm), not with 10 (291.7 cm): the count
+    // stops where the height typed again would be refused.
     click(page->SuspFLG_Manual);
     type(page->TEXT_manualH, "4");
     ASSERT_DOUBLE_EQ(state.venue.altezzaSospensione, 4.0);
-    pick(page->ComboArrayNumber, "11");
-    EXPECT_EQ(state.venue.numeroCasse, 11);
+    pick(page->ComboArrayNumber, "9");
+    EXPECT_EQ(state.venue.numeroCasse, 9);
     recorder.clear();
     const QStringList before = angles();
-    pick(page->ComboArrayNumber, "12");
+    pick(page->ComboArrayNumber, "10");
     EXPECT_EQ(recorder.texts(), QStringList{kRefit});
-    EXPECT_EQ(comboText(page->ComboArrayNumber), "11"); // the accepted count is back on show
-    EXPECT_EQ(state.ingressiVenue.numeroCasse, "11");
-    EXPECT_EQ(state.venue.numeroCasse, 11);
+    EXPECT_EQ(comboText(page->ComboArrayNumber), "9"); // the accepted count is back on show
+    EXPECT_EQ(state.ingressiVenue.numeroCasse, "9");
+    EXPECT_EQ(state.venue.numeroCasse, 9);
     EXPECT_EQ(angles(), before);
     // The next edit elsewhere captures the accepted count, never the refused one.
     type(page->TextCOV_end, "40");
-    EXPECT_EQ(state.venue.numeroCasse, 11);
+    EXPECT_EQ(state.venue.numeroCasse, 9);
 
     // A stacked array stands on its stack: from 4 straight to 8 is fine.
     click(page->ArrayFLG_STACK);
@@ -293,14 +295,16 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
     EXPECT_TRUE(page->SuspSUBYes->isChecked());
 
-    // Eleven cabinets carry none: back to no subwoofer, silently.
+    // Eleven cabinets carry none: back to no subwoofer, silently, and the
+    // count list as a page that never had one shows it.
     pick(page->ComboSubModel2, "- no sub -");
     pick(page->ComboArrayNumber, "11");
     recorder.clear();
     pick(page->ComboSubModel2, "KAR709-AS");
     EXPECT_TRUE(recorder.texts().isEmpty());
     EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
-    EXPECT_EQ(comboText(page->ComboSubN), "--");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(comboText(page->ComboSubN), "1");
     EXPECT_EQ(state.venue.numSubSospesi, 0);
 }
 
@@ -1176,13 +1180,13 @@ TEST_F(VenueInputsTest, HeightFieldsAndTheirChecks)
 
     // Manual height: the new height decides, so a raise passes with many cabinets.
     click(page->SuspFLG_Manual);
-    type(page->TEXT_manualH, "5");
+    type(page->TEXT_manualH, "6");
     pick(page->ComboArrayNumber, "14");
     ASSERT_EQ(state.venue.numeroCasse, 14);
     recorder.clear();
     type(page->TEXT_manualH, "4");
     EXPECT_EQ(recorder.texts(), QStringList{kTooLow});
-    EXPECT_EQ(page->TEXT_manualH->text(), "5");
+    EXPECT_EQ(page->TEXT_manualH->text(), "6");
     recorder.clear();
     type(page->TEXT_manualH, "10");
     EXPECT_TRUE(recorder.texts().isEmpty());

@@ -1,0 +1,292 @@
+#pragma once
+// One road through the real main window, then the two checks every road
+// must pass:
+//  1. every venue box the user can type, its own text typed again and
+//     Enter pressed, raises no message; a height box the mode hides counts
+//     once its mode is on (switched on in a copy opened from the road's save,
+//     so the design under test stays as it is);
+//  2. the pages walked after the road's last change of the design, and on to
+//     the report's preview, show what a fresh window shows when given the
+//     same design by the ordinary road and walked the same way.
+//
+// What may differ between the two windows and is not compared: the window
+// caption and the project's path (the road saved and opened files), the
+// project information (copied to the fresh window, as its dialog is no
+// page), the one-step undo slot (the road's own history), the colours of the
+// box holding the focus (its highlight), the phase of a blinking arrow (only
+// whether it blinks), the number naming a drawing control's picture, and the
+// trace of the Auto H search on the venue page: the fresh window is given
+// the MAX Susp.Point the search left in its box, so it has nothing to lower
+// (the box's blue ink and the banner's "auto setted to" note). Nothing else
+// is left out.
+#include "support/DesignInputs.h"
+#include "support/PageWalk.h"
+#include "support/Road.h"
+#include "venue/VenueInputs.h"
+
+#include <QTemporaryDir>
+
+namespace qlx::test {
+
+struct RoadReport {
+    QStringList retyped;    // check 1: "TextMS_P '4': Array's height too low ..."
+    QStringList opened;     // messages of opening the road's own save
+    QStringList differ;     // check 2, shot by shot
+    QStringList notes;      // inputs the fresh window would not take or places it would not reach
+    QList<Step> ran;        // the steps that acted
+    QList<Step> freshRoad;  // the fresh window's road
+    QStringList messages;   // every message of the road
+    DesignInputs inputs;
+
+    bool ok() const { return retyped.isEmpty() && opened.isEmpty() && differ.isEmpty(); }
+};
+
+// Where the road's last change of the design left the user: the page the
+// switches act from, and whether the logo had put the venue page over it.
+struct Place {
+    QString formAttivo = QStringLiteral("FormVenue");
+    bool venueOver = false;
+};
+
+inline Place placeOf(const FormMDIControllo &mw)
+{
+    const QString fa = mw.state().pagine.formAttivo;
+    const FormVenue *venue = venueOf(mw);
+    return {fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue)};
+}
+
+// Leaves the Auto H search's trace out of the venue page's shots (see above).
+inline void forgetHeightSearch(QList<Shot> &road, QList<Shot> &fresh)
+{
+    const QString note = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
+    for (qsizetype i = 0; i < road.size(); ++i) {
+        const QString page = road[i].label == QLatin1String("venue page at the end") ? QStringLiteral("FormVenue")
+                                                                                    : road[i].label;
+        if (!page.startsWith(QLatin1String("FormVenue")))
+            continue;
+        const QString banner = page + QStringLiteral("/WarningLabel.text");
+        const QString text = road[i].figures.value(banner);
+        if (!text.startsWith(note))
+            continue;
+        const qsizetype next = text.indexOf(QLatin1String(" - "), note.size());
+        const QString rest = next < 0 ? QString() : text.mid(next + 3);
+        QList<QString> drop{page + QStringLiteral("/TextMS_P.ink")};
+        if (rest.isEmpty()) {
+            for (const char *k : {"/WarningLabel.", "/freccia.", "/TimerVenue."})
+                for (const QString &key : road[i].figures.keys())
+                    if (key.startsWith(page + QLatin1String(k)))
+                        drop << key;
+        } else {
+            road[i].figures.insert(banner, rest);
+        }
+        for (const QString &k : drop) {
+            road[i].figures.remove(k);
+            if (i < fresh.size() && fresh[i].label == road[i].label)
+                fresh[i].figures.remove(k);
+        }
+    }
+}
+
+inline bool navigation(const Step &s)
+{
+    return s.verb == QLatin1String("page") || s.verb == QLatin1String("preview") || s.verb == QLatin1String("logo");
+}
+inline bool fileOnly(const Step &s) { return s.verb == QLatin1String("save") || s.verb == QLatin1String("edit"); }
+
+// Check 1 on a window: each usable venue box's own text typed again.
+inline void retypeEveryBox(FormMDIControllo &mw, RoadDriver &driver, RoadMessages &m, const QString &where,
+                           QStringList &out)
+{
+    FormVenue *venue = venueOf(mw);
+    if (!mw.isPageVisible(venue))
+        driver.run({QStringLiteral("logo"), {}, {}, {}});
+    for (const CampoVenue &c : campiVenue()) {
+        if (c.tipo != TipoCampo::Numero || !userEntry(c))
+            continue;
+        auto *box = venue->findChild<QLineEdit *>(QLatin1String(c.nome));
+        // A box whose typing waits for its check is still being edited: it holds no text of its own yet.
+        if (!usable(box) || box->isReadOnly() || !venue->inputs->confermato(box))
+            continue;
+        const QString own = box->text();
+        const int mark = int(m.texts().size());
+        RoadDriver::typeInto(box, own, QStringLiteral("enter"));
+        QApplication::processEvents();
+        const QStringList said = m.texts().mid(mark);
+        if (!said.isEmpty())
+            out << QStringLiteral("%1%2 \"%3\": %4").arg(where, QLatin1String(c.nome), own, said.join(QStringLiteral(" / ")));
+    }
+}
+
+class RoadCheck {
+public:
+    explicit RoadCheck(const QString &folder) : m_folder(folder) {}
+
+    // Runs `road` on a new window; `next`, when given, makes the steps as the
+    // road goes (it sees the window) until it returns nothing.
+    RoadReport run(const Road &road, const std::function<std::optional<Step>(FormMDIControllo &)> &next = {})
+    {
+        RoadReport r;
+        const QString file = QDir(m_folder).filePath(QStringLiteral("road.qlx"));
+        QFile::remove(file);
+        RoadMessages m;
+        RoadFiles files(file);
+        auto mw = startWindow(road.feet);
+        RoadDriver driver(*mw, file);
+        m.take();
+
+        QList<Shot> shots;
+        QList<Step> tail;
+        Place start;
+        const auto one = [&](const Step &s) {
+            const int mark = int(m.texts().size());
+            if (!driver.run(s))
+                return;
+            r.ran << s;
+            if (navigation(s)) {
+                tail << s;
+                shots << takeShot(*mw, m, mark);
+            } else if (!fileOnly(s)) {
+                tail.clear();
+                shots.clear();
+                start = placeOf(*mw);
+            }
+        };
+        for (const Step &s : road.steps)
+            one(s);
+        if (next)
+            while (const std::optional<Step> s = next(*mw))
+                one(*s);
+        r.messages = m.texts();
+        walkOn(*mw, driver, m, shots);
+        shots << venueShot(*mw, driver, m);
+        r.inputs = readInputs(*mw);
+
+        // Check 1, the hidden height box first: a copy of the design in a
+        // window of its own, the other height mode switched on there.
+        if (r.inputs.venue.value(QStringLiteral("ArrayFLG_SUSP")) == QLatin1String("1")) {
+            const QString copy = QDir(m_folder).filePath(QStringLiteral("copy.qlx"));
+            QFile::remove(copy);
+            {
+                RoadFiles copyFiles(copy);
+                mw->menuItem(QStringLiteral("secondoF_45"))->trigger();
+            }
+            checkOtherMode(road.feet, copy, r);
+        }
+        retypeEveryBox(*mw, driver, m, QString(), r.retyped);
+        mw.reset();
+
+        // Check 2.
+        RoadMessages fm;
+        auto fresh = freshWindow(r.inputs, &r.notes, &r.freshRoad);
+        RoadDriver freshDriver(*fresh, file);
+        reach(*fresh, freshDriver, r.inputs, start, r);
+        QList<Shot> freshShots;
+        for (const Step &s : tail) {
+            const int mark = int(fm.texts().size());
+            if (freshDriver.run(s))
+                r.freshRoad << s;
+            freshShots << takeShot(*fresh, fm, mark);
+        }
+        walkOn(*fresh, freshDriver, fm, freshShots, &r.freshRoad);
+        freshShots << venueShot(*fresh, freshDriver, fm);
+        forgetHeightSearch(shots, freshShots);
+        r.differ = compareShots(shots, freshShots);
+        return r;
+    }
+
+private:
+    // The venue page once more at the end, brought to the front by the logo.
+    static Shot venueShot(FormMDIControllo &mw, RoadDriver &driver, const RoadMessages &m)
+    {
+        const int mark = int(m.texts().size());
+        driver.run({QStringLiteral("logo"), {}, {}, {}});
+        Shot s;
+        s.label = QStringLiteral("venue page at the end");
+        s.messages = m.texts().mid(mark);
+        s.figures = figuresOf(venueOf(mw), QStringLiteral("FormVenue"));
+        return s;
+    }
+
+    void checkOtherMode(bool feet, const QString &copy, RoadReport &r)
+    {
+        RoadMessages m;
+        RoadFiles files(copy);
+        auto w = startWindow(feet);
+        RoadDriver driver(*w, copy);
+        m.take();
+        driver.run({QStringLiteral("open"), {}, {}, {}});
+        for (const QString &t : m.take())
+            r.opened << t;
+        FormVenue *venue = venueOf(*w);
+        const char *other = venue->SuspFLG_Auto->isChecked() ? "SuspFLG_Manual" : "SuspFLG_Auto";
+        driver.run({QStringLiteral("tick"), QLatin1String(other), {}, {}});
+        // A refusal of the switch itself is the road refusing: the boxes must take their texts after it.
+        m.take();
+        retypeEveryBox(*w, driver, m, QStringLiteral("after %1 in a copy: ").arg(QLatin1String(other)), r.retyped);
+    }
+
+    // Takes the fresh window where the road's last change left the user:
+    // through the array page when its options differ, on to the page the
+    // switches act from, and the logo over it when the road had used it.
+    static void reach(FormMDIControllo &w, RoadDriver &driver, const DesignInputs &in, const Place &p, RoadReport &r)
+    {
+        RoadMessages m;
+        const auto go = [&](const Step &s) {
+            if (driver.run(s))
+                r.freshRoad << s;
+        };
+        if (arrayOptionsDiffer(w, in) || p.formAttivo != QLatin1String("FormVenue")) {
+            go({QStringLiteral("page"), QStringLiteral("ARRAY"), {}, {}});
+            if (w.state().pagine.formAttivo == QLatin1String("ARRAY"))
+                giveArrayOptions(w, in, &r.notes, &r.freshRoad);
+        }
+        for (int i = 0; i < 8 && w.state().pagine.formAttivo != p.formAttivo; ++i) {
+            if (p.formAttivo == QLatin1String("FormVenue")) {
+                go({QStringLiteral("page"), QStringLiteral("GEOMETRY"), {}, {}});
+                break;
+            }
+            const std::optional<Step> s = nextOnWalk(w);
+            if (!s || s->verb != QLatin1String("page"))
+                break;
+            const QString before = w.state().pagine.formAttivo;
+            go(*s);
+            if (w.state().pagine.formAttivo == before)
+                break;
+        }
+        if (w.state().pagine.formAttivo != p.formAttivo)
+            r.notes << QStringLiteral("the fresh window does not reach %1 (stays on %2: %3)")
+                           .arg(p.formAttivo, w.state().pagine.formAttivo, m.texts().join(QStringLiteral(" / ")));
+        if (p.venueOver)
+            go({QStringLiteral("logo"), {}, {}, {}});
+    }
+
+    QString m_folder;
+};
+
+inline QString describe(const RoadReport &r, const Road &asRun)
+{
+    QString s;
+    s += QStringLiteral("road: ") + asRun.toText() + QLatin1Char('\n');
+    if (!r.retyped.isEmpty())
+        s += QStringLiteral("typed again and refused:\n  ") + r.retyped.join(QStringLiteral("\n  ")) + QLatin1Char('\n');
+    if (!r.opened.isEmpty())
+        s += QStringLiteral("opening the road's own save says:\n  ") + r.opened.join(QStringLiteral("\n  ")) +
+             QLatin1Char('\n');
+    if (!r.differ.isEmpty()) {
+        s += QStringLiteral("differs from a fresh window (road | fresh):\n  ") +
+             r.differ.mid(0, 40).join(QStringLiteral("\n  ")) + QLatin1Char('\n');
+        if (r.differ.size() > 40)
+            s += QStringLiteral("  ... %1 more\n").arg(r.differ.size() - 40);
+        QStringList f;
+        for (const Step &p : r.freshRoad)
+            f << p.toText();
+        s += QStringLiteral("fresh road: ") + f.join(QStringLiteral("; ")) + QLatin1Char('\n');
+    }
+    if (!r.notes.isEmpty())
+        s += QStringLiteral("notes:\n  ") + r.notes.join(QStringLiteral("\n  ")) + QLatin1Char('\n');
+    if (!r.messages.isEmpty())
+        s += QStringLiteral("the road's messages: ") + r.messages.join(QStringLiteral(" / ")) + QLatin1Char('\n');
+    return s;
+}
+
+} // namespace qlx::test

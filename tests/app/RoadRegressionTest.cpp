@@ -1,0 +1,115 @@
+// Roads that once led to a design the venue page refuses typed, or to a
+// page showing what a fresh window does not show for the same design; each
+// is kept as a fixed row and checked as the random roads are (RoadCheck.h).
+#include "RoadCheck.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qlx;
+using namespace qlx::test;
+
+namespace {
+
+struct NamedRoad {
+    const char *name;
+    const char *road;
+};
+
+const NamedRoad kRoads[] = {
+    // Plain roads through every page, the SUB page and the preview: a window
+    // that went there shows what a fresh one shows.
+    {"PlainStackWithSubwoofers",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; pick ComboSubModel KAR709-AS; pick ComboSubNumber 2"},
+    {"PlainLongArrayInFeet", "feet: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 18; type TextFL_lenght 120 enter"},
+    {"PlainWalkBeforeTheChecks",
+     "metres: pick ComboArrayModel MZR502-A; pick ComboArrayNumber 6; page ARRAY; page MECHANICS; page PROCESSOR; "
+     "page SPL; page REPORT; preview"},
+    {"PlainManualHeightWithFreeSubwoofersInFeet",
+     "feet: tick SuspFLG_Manual; type TEXT_manualH 40 enter; pick ComboSubModel KAB408-A; pick ComboSubNumber 3"},
+    // Values that typing refuses, reached by another road.
+    {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
+    {"AutoHeightHiddenUnderManual",
+     "metres: type TextMS_P 4 enter; tick SuspFLG_Manual; type TEXT_manualH 20 enter; pick ComboArrayNumber 16; "
+     "tick SuspFLG_Auto"},
+    {"ManualHeightHiddenInAFile", "metres: save; edit 28 3; open"},
+    {"CountTheModelDoesNotOfferInAFile", "metres: save; edit 30 17; open"},
+    {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
+    {"BalconyTheFloorCutsInAFile", "metres: save; edit 3 14; edit 4 1.8; edit 6 1; edit 12 30; edit 11 3.3; open"},
+    {"EndAdjustedBelowItsRange",
+     "metres: type TextCOV_begin 3 enter; tick FlagPlane2; type TextPL2_DIST 5 enter; type TextPL2_lenght 2 enter"},
+    {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
+    {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
+     "feet: tick ArrayFLG_STACK; type TextSP_H1 6 enter; type TextFL_height 56.37 esc"},
+    {"BeginPastTheEndAfterTheInstallationSwitch",
+     "metres: pick ComboArrayModel KAR701-A; type TextFL_height 20.7 tab; type TextCOV_end 8.1 enter; logo; "
+     "tick ArrayFLG_SUSP"},
+    {"RefusedPlaneHeightMovesTheFarPoint", "metres: tick FlagPlane2; type TextPL2_height 125 enter"},
+    {"UnconfirmedBoxCheckedAfterTheNextPageIsWorkedOut",
+     "metres: tick FlagPlane1; type TextPL1_lenght 3.26 enter; type TextPL1_ELEV 0.17 enter; "
+     "type TextPL1_DIST 15 none"},
+    // Pages showing another design.
+    {"MechanicsAfterTheLogo", "metres: page ARRAY; page MECHANICS; logo; tick FLOORFlgSeated; page PROCESSOR; page MECHANICS"},
+    {"PreviewVerdictAfterTheLogoAndAModelChange",
+     "metres: pick ComboArrayNumber 8; type TextMS_P 12 enter; type TextCOV_end 40 enter; type TextCOV_begin 8 enter; "
+     "page ARRAY; page MECHANICS; page PROCESSOR; logo; pick ComboArrayModel MZR502-A; pick ComboArrayNumber 8; "
+     "type TextMS_P 14.7 enter; type TextFL_lenght 61 enter; type TextCOV_end 29 enter; type TextCOV_begin 3 enter; "
+     "page MECHANICS"},
+    {"PreviewLinkLoadsAfterTheLogo", "feet: page ARRAY; logo; pick ComboArrayNumber 7"},
+    {"PreviewStackMassAfterTheLogo", "metres: tick ArrayFLG_STACK; page ARRAY; logo; pick ComboArrayNumber 2"},
+    {"StackSplaysOnAFlownDesignAfterTheLogo", "metres: tick ArrayFLG_STACK; page PROCESSOR; logo; tick ArrayFLG_SUSP"},
+    {"HeightModeSwitchKeepsTheOtherModesDesign",
+     "metres: tick SuspFLG_Manual; type TEXT_manualH 15 enter; tick SuspFLG_Auto"},
+    {"ManualHeightTickedUnderADesignThatCannotBeAimed",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; tick SuspFLG_Manual"},
+    {"FlownWarningStaysOnTheStack",
+     "metres: pick ComboArrayNumber 8; type TextMS_P 12 enter; type TextCOV_end 40 enter; type TextCOV_begin 8 enter; "
+     "page ARRAY; tick ArrayFlgREAR; page GEOMETRY; tick ArrayFLG_STACK; pick ComboArrayNumber 4"},
+    {"PagesAfterTheLogoPastAWarning",
+     "feet: tick SuspFLG_Auto; page ARRAY; page MECHANICS; page PROCESSOR; logo; type TEXT_manualH 92.4 enter"},
+    {"PinWarningOfTheLastDesign",
+     "metres: pick ComboArrayModel KAR705-A; type TextCOV_end 25.06 tab; page ARRAY; logo; pick ComboArrayNumber 20"},
+    {"AimingAfterNew", "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; new"},
+    {"AimingAfterAnUnreachableTarget",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; pick ComboArrayNumber 5"},
+    {"BannerAfterOpen",
+     "metres: type TextFL_height 26.3 enter; pick ComboArrayModel KAR705-A; type TextMS_P 16.7 tab; "
+     "pick ComboArrayNumber 20; save; open"},
+    // Leftovers of the last design.
+    {"SubwooferListAfterNew", "metres: pick ComboArrayModel KAR701-A; new"},
+    {"StackedSubwooferCountList",
+     "metres: pick ComboArrayModel KAR701-A; pick ComboSubModel2 KAR709-AS; tick ArrayFLG_STACK"},
+    {"RedBeginAfterAModelChange",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 3.3 enter; "
+     "pick ComboArrayModel MZR502-A"},
+    {"PickLoadBoxesOfAStackAfterAFlownDesign",
+     "metres: tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; page GEOMETRY; tick ArrayFLG_STACK"},
+    {"GridMarkerAfterTheSuspendedBox", "metres: tick ArrayFLG_SUSP"},
+    {"ReportSubwooferStripAfterOpen", "metres: save; open"},
+    {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
+    {"SubwooferCountListOfTheLastStackAfterOpen",
+     "metres: tick ArrayFLG_STACK; save; pick ComboSubModel2 KAB406-A; page ARRAY; page MECHANICS; page ARRAY; "
+     "page GEOMETRY; open"},
+    {"SplPageOfTheLastModelAfterTheLogo",
+     "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
+     "page PROCESSOR; page SPL"},
+};
+
+// A row by its name in a failure's title.
+void PrintTo(const NamedRoad &r, std::ostream *os) { *os << r.name; }
+
+class RoadRegression : public ::testing::TestWithParam<NamedRoad> {};
+
+TEST_P(RoadRegression, EveryBoxTakesItsOwnTextAndEveryPageShowsWhatAFreshWindowShows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Road road = parseRoad(QLatin1String(GetParam().road));
+    const RoadReport r = RoadCheck(dir.path()).run(road);
+    EXPECT_TRUE(r.ok()) << describe(r, road).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RoadRegression, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<NamedRoad> &i) { return std::string(i.param.name); });
+
+} // namespace
