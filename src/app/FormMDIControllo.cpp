@@ -619,6 +619,20 @@ void FormMDIControllo::switchMeccanica(const QString &)
 void FormMDIControllo::commandSwitch(nav::Pagina target)
 {
     const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
+    // A venue box typed into and not left yet is checked before the switch
+    // reads the design, as leaving it by Tab would: the page past it shows
+    // the design the box confirms, or the box's refusal.
+    QWidget *venue = page(QStringLiteral("FormVenue"));
+    const bool sullaVenue = venue && isPageVisible(venue);
+    if (sullaVenue)
+        if (QWidget *f = QApplication::focusWidget(); f && venue->isAncestorOf(f))
+            f->clearFocus();
+    // From the venue page (the logo leads there from any page) no page past
+    // it opens while its banner blinks.
+    if (sullaVenue && target != nav::Pagina::Venue && venueWarningBlinking()) {
+        messageBox(attenzione);
+        return;
+    }
     // The array page's banner speaks for the design it was worked out for:
     // one worked out for another design is worked out again before it counts.
     if (target == nav::Pagina::Meccanica && arrayWarningBlinking())
