@@ -20,6 +20,7 @@
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -622,11 +623,10 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     // A venue box typed into and not left yet is checked before the switch
     // reads the design, as leaving it by Tab would: the page past it shows
     // the design the box confirms, or the box's refusal.
-    QWidget *venue = page(QStringLiteral("FormVenue"));
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
     const bool sullaVenue = venue && isPageVisible(venue);
-    if (sullaVenue)
-        if (QWidget *f = QApplication::focusWidget(); f && venue->isAncestorOf(f))
-            f->clearFocus();
+    if (sullaVenue && venue->inputs)
+        venue->inputs->confermaInCorso();
     // From the venue page (the logo leads there from any page) no page past
     // it opens while its banner blinks.
     if (sullaVenue && target != nav::Pagina::Venue && venueWarningBlinking()) {
@@ -650,6 +650,8 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     // page worked out for another design are worked out again first.
     if (target != nav::Pagina::Venue && target != nav::Pagina::Array)
         allineaMeccanica();
+    if (target == nav::Pagina::Spl || target == nav::Pagina::Sub || target == nav::Pagina::Report)
+        allineaLanci();
     const QString sorgente = m_state.pagine.formAttivo;
     if (target == nav::Pagina::Meccanica && rig::foroFuoriRange(m_state)) {
         messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
@@ -840,6 +842,19 @@ void FormMDIControllo::allineaMeccanica()
         messageBox(QLatin1String(rig::kNegativo));
 }
 
+void FormMDIControllo::allineaLanci()
+{
+    // The logo lets the design change behind the processor page: its throws
+    // (and so the report's corrections) are worked out again for the design now.
+    if (!m_processorPage || !m_lanciPer)
+        return;
+    auto ora = std::pair(m_state.venue, rig::progettoMeccanico(m_state));
+    if (*m_lanciPer == ora)
+        return;
+    m_processorPage->preparaPagina();
+    m_lanciPer = std::move(ora);
+}
+
 FormProcessor *FormMDIControllo::processorPage()
 {
     if (m_processorPage)
@@ -865,6 +880,7 @@ void FormMDIControllo::switchProcessor(const QString &)
     showPageMaximized(proc);
     applicaAbilitazioni(nav::Pagina::Processor);
     proc->preparaPagina();
+    m_lanciPer = std::pair(m_state.venue, rig::progettoMeccanico(m_state));
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
     // The model's artwork follows the design now, whichever page led here.
     proc->mostraMzr(m_state.venue.codiceModello == catalogo::Mzr502);

@@ -276,6 +276,10 @@ private:
     QPointer<FormMeccanica> m_mechanicsPage;
     void switchProcessor(const QString &sorgente);
     QPointer<FormProcessor> m_processorPage;
+    // The venue and design the processor page last worked its cabinets'
+    // throws out for: the pages after it read them.
+    std::optional<std::pair<DatiVenue, ProgettoMeccanico>> m_lanciPer;
+    void allineaLanci();
     Notizie m_notizie;
     QPointer<FormReport> m_reportPage;
     std::unique_ptr<AnteprimaStampa> m_anteprime;

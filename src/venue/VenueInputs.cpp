@@ -298,6 +298,15 @@ void VenueInputs::coloraInizio()
     sfondo(f, m_p.inizioSpostato ? kRosso : (visitato ? kGiallo : kBianco));
 }
 
+void VenueInputs::confermaInCorso()
+{
+    auto *field = qobject_cast<QLineEdit *>(m_campoFocus);
+    if (!field || field != QApplication::focusWidget() || m_invioInCorso > 0)
+        return;
+    if (field->text() != m_controllotesto)
+        invio(field);
+}
+
 void VenueInputs::focusUscito(QWidget *w)
 {
     sfondo(w, w == m_p.TextCOV_begin && m_p.inizioSpostato ? kRosso : kBianco);
