@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <QAction>
@@ -33,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -44,6 +46,8 @@ namespace {
 constexpr int kStripTwips = 870;
 constexpr int kButtonTopTwips = 240;
 constexpr int kButtonHeightTwips = 375;
+// What a page placed control by control keeps beyond its last control.
+constexpr int kMarginePagina = 6;
 
 // The toolbar strip: a dark band with the logo at its left end.
 class ToolbarStrip : public QWidget {
@@ -113,12 +117,14 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     // The system's application-workspace grey.
     m_mdi->setBackground(winColor(winRgb(171, 171, 171)));
     layout->addWidget(m_mdi, 1);
-    // The window may be as small as its design size and smaller: a page
-    // larger than the area is cut, and prints whole at its own size. The
-    // area's own smallest size would take in the pages it holds at the time
-    // the window is first laid out, so the window's would hang on whether
-    // its first page came before that (readied ahead) or after.
+    // The window may be as small as its design size and smaller: the area
+    // scrolls to a page larger than it, and the page prints whole at its
+    // own size. The area's smallest size is taken before its bars are
+    // asked for and before it holds a page, so that the window's does not
+    // hang on them (nor on whether its first page was readied ahead).
     m_mdi->setMinimumSize(m_mdi->minimumSizeHint());
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(central);
 
     buildToolbar();
@@ -337,6 +343,19 @@ void FormMDIControllo::loadVenuePage()
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
+    // The start-up hid what the page shows only in some designs. The page's
+    // layouts are done again now, inner first: their requests to be done
+    // again came while the page was being maximised and were passed over,
+    // and a layout not done again asks no more, so the page would go on
+    // asking for the room of what it showed before its start-up.
+    const QList<QWidget *> parti = venue->findChildren<QWidget *>();
+    for (auto parte = parti.crbegin(); parte != parti.crend(); ++parte)
+        if (QLayout *l = (*parte)->layout())
+            l->activate();
+    if (QLayout *l = venue->layout())
+        l->activate();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(venue->parentWidget()))
+        adattaPagina(sub);
     aggiornaPulsanti();
     // What the page shows now is the start-up project.
     m_vociDefault = raccogliVoci();
@@ -398,6 +417,11 @@ QMdiSubWindow *FormMDIControllo::adoptPage(QWidget *page)
         return existing;
     QMdiSubWindow *sub = m_mdi->addSubWindow(page, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setObjectName(page->objectName() + QStringLiteral("_window"));
+    // A page window is never smaller than its page, maximised or sized by
+    // hand: squeezed, a page's boxes would shrink past typing into and its
+    // captions past reading. The area scrolls to what lies past its edge.
+    sub->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    page->installEventFilter(this);
     sub->setWindowTitle(page->windowTitle());
     m_pages.insert(page->objectName(), page);
     return sub;
@@ -413,9 +437,53 @@ void FormMDIControllo::showPageMaximized(QWidget *page)
     QMdiSubWindow *sub = adoptPage(page);
     if (!sub)
         return;
+    const bool entra = !isPageVisible(page);
+    if (!page->layout()) {
+        // A page placed control by control has no layout to give its size:
+        // it reaches as far as its controls do.
+        const QPoint fine = page->childrenRect().bottomRight() + QPoint(1 + kMarginePagina, 1 + kMarginePagina);
+        page->setMinimumSize(page->minimumSize().expandedTo(QSize(fine.x(), fine.y())));
+    }
     sub->showMaximized();
     page->show();
     m_mdi->setActiveSubWindow(sub);
+    if (entra) {
+        // A page comes in at its top-left corner, whatever the page before
+        // it was scrolled to, and as large as the area shows now (a hidden
+        // page keeps the size it had when the bars last came or went). The
+        // bars go back first, so that they and the page agree on where it
+        // stands.
+        m_mdi->horizontalScrollBar()->setValue(0);
+        m_mdi->verticalScrollBar()->setValue(0);
+        sub->move(0, 0);
+        adattaPagina(sub);
+    }
+}
+
+void FormMDIControllo::adattaPagina(QMdiSubWindow *sub)
+{
+    // A hidden page's window is laid out again as it is shown.
+    if (sub->isHidden())
+        return;
+    // The window's least size is its page's as the page is now; asked to
+    // lay itself out again, the window also takes the frame of the state it
+    // is in (a page window hidden while the bars came and went can come
+    // back with a restored window's frame around its page).
+    if (QLayout *l = sub->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    if (sub->isMaximized())
+        sub->resize(m_mdi->viewport()->size().expandedTo(sub->minimumSize()));
+}
+
+bool FormMDIControllo::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page's contents changed what it needs: its window follows.
+    if (event->type() == QEvent::LayoutRequest)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QWidget *>(watched)->parentWidget()))
+            adattaPagina(sub);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormMDIControllo::hidePage(QWidget *page)

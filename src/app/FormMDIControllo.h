@@ -204,6 +204,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     nav::Contesto contesto() const;
@@ -220,6 +221,9 @@ private:
     void ricordaCartella(const QString &file);
     QString m_cartellaUsata;
     void aggiornaStampaSchermo();
+    // A page's window made as large as its page needs now and, maximised
+    // and on screen, as the area shows.
+    void adattaPagina(QMdiSubWindow *sub);
     void applicaVoci(const QString &path, QStringList voci, QList<progetto::VoceRifiutata> *problemi);
     void buildMenus();
     PictureButton *addButton(const char *name, const char *picture, int left, int width);
