@@ -20,10 +20,12 @@
 #include "rigging/FormArrayConfig.h"
 #include "rigging/FormMeccanica.h"
 #include "venue/FormVenue.h"
+#include "venue/VenueInputs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -43,6 +46,8 @@ namespace {
 constexpr int kStripTwips = 870;
 constexpr int kButtonTopTwips = 240;
 constexpr int kButtonHeightTwips = 375;
+// What a page placed control by control keeps beyond its last control.
+constexpr int kMarginePagina = 6;
 
 // The toolbar strip: a dark band with the logo at its left end.
 class ToolbarStrip : public QWidget {
@@ -112,12 +117,14 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
     // The system's application-workspace grey.
     m_mdi->setBackground(winColor(winRgb(171, 171, 171)));
     layout->addWidget(m_mdi, 1);
-    // The window may be as small as its design size and smaller: a page
-    // larger than the area is cut, and prints whole at its own size. The
-    // area's own smallest size would take in the pages it holds at the time
-    // the window is first laid out, so the window's would hang on whether
-    // its first page came before that (readied ahead) or after.
+    // The window may be as small as its design size and smaller: the area
+    // scrolls to a page larger than it, and the page prints whole at its
+    // own size. The area's smallest size is taken before its bars are
+    // asked for and before it holds a page, so that the window's does not
+    // hang on them (nor on whether its first page was readied ahead).
     m_mdi->setMinimumSize(m_mdi->minimumSizeHint());
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(central);
 
     buildToolbar();
@@ -336,6 +343,19 @@ void FormMDIControllo::loadVenuePage()
     showPageMaximized(venue);
     // Loading the page runs its start-up, which also sets formAttivo.
     venue->Form_Load();
+    // The start-up hid what the page shows only in some designs. The page's
+    // layouts are done again now, inner first: their requests to be done
+    // again came while the page was being maximised and were passed over,
+    // and a layout not done again asks no more, so the page would go on
+    // asking for the room of what it showed before its start-up.
+    const QList<QWidget *> parti = venue->findChildren<QWidget *>();
+    for (auto parte = parti.crbegin(); parte != parti.crend(); ++parte)
+        if (QLayout *l = (*parte)->layout())
+            l->activate();
+    if (QLayout *l = venue->layout())
+        l->activate();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(venue->parentWidget()))
+        adattaPagina(sub);
     aggiornaPulsanti();
     // What the page shows now is the start-up project.
     m_vociDefault = raccogliVoci();
@@ -397,6 +417,11 @@ QMdiSubWindow *FormMDIControllo::adoptPage(QWidget *page)
         return existing;
     QMdiSubWindow *sub = m_mdi->addSubWindow(page, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setObjectName(page->objectName() + QStringLiteral("_window"));
+    // A page window is never smaller than its page, maximised or sized by
+    // hand: squeezed, a page's boxes would shrink past typing into and its
+    // captions past reading. The area scrolls to what lies past its edge.
+    sub->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    page->installEventFilter(this);
     sub->setWindowTitle(page->windowTitle());
     m_pages.insert(page->objectName(), page);
     return sub;
@@ -412,9 +437,53 @@ void FormMDIControllo::showPageMaximized(QWidget *page)
     QMdiSubWindow *sub = adoptPage(page);
     if (!sub)
         return;
+    const bool entra = !isPageVisible(page);
+    if (!page->layout()) {
+        // A page placed control by control has no layout to give its size:
+        // it reaches as far as its controls do.
+        const QPoint fine = page->childrenRect().bottomRight() + QPoint(1 + kMarginePagina, 1 + kMarginePagina);
+        page->setMinimumSize(page->minimumSize().expandedTo(QSize(fine.x(), fine.y())));
+    }
     sub->showMaximized();
     page->show();
     m_mdi->setActiveSubWindow(sub);
+    if (entra) {
+        // A page comes in at its top-left corner, whatever the page before
+        // it was scrolled to, and as large as the area shows now (a hidden
+        // page keeps the size it had when the bars last came or went). The
+        // bars go back first, so that they and the page agree on where it
+        // stands.
+        m_mdi->horizontalScrollBar()->setValue(0);
+        m_mdi->verticalScrollBar()->setValue(0);
+        sub->move(0, 0);
+        adattaPagina(sub);
+    }
+}
+
+void FormMDIControllo::adattaPagina(QMdiSubWindow *sub)
+{
+    // A hidden page's window is laid out again as it is shown.
+    if (sub->isHidden())
+        return;
+    // The window's least size is its page's as the page is now; asked to
+    // lay itself out again, the window also takes the frame of the state it
+    // is in (a page window hidden while the bars came and went can come
+    // back with a restored window's frame around its page).
+    if (QLayout *l = sub->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    if (sub->isMaximized())
+        sub->resize(m_mdi->viewport()->size().expandedTo(sub->minimumSize()));
+}
+
+bool FormMDIControllo::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page's contents changed what it needs: its window follows.
+    if (event->type() == QEvent::LayoutRequest)
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QWidget *>(watched)->parentWidget()))
+            adattaPagina(sub);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void FormMDIControllo::hidePage(QWidget *page)
@@ -551,6 +620,19 @@ void FormMDIControllo::switchMeccanica(const QString &)
 void FormMDIControllo::commandSwitch(nav::Pagina target)
 {
     const QString attenzione = QStringLiteral("Warning status active, please check the configuration before proceeding");
+    // A venue box typed into and not left yet is checked before the switch
+    // reads the design, as leaving it by Tab would: the page past it shows
+    // the design the box confirms, or the box's refusal.
+    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
+    const bool sullaVenue = venue && isPageVisible(venue);
+    if (sullaVenue && venue->inputs)
+        venue->inputs->confermaInCorso();
+    // From the venue page (the logo leads there from any page) no page past
+    // it opens while its banner blinks.
+    if (sullaVenue && target != nav::Pagina::Venue && venueWarningBlinking()) {
+        messageBox(attenzione);
+        return;
+    }
     // The array page's banner speaks for the design it was worked out for:
     // one worked out for another design is worked out again before it counts.
     if (target == nav::Pagina::Meccanica && arrayWarningBlinking())
@@ -568,6 +650,8 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     // page worked out for another design are worked out again first.
     if (target != nav::Pagina::Venue && target != nav::Pagina::Array)
         allineaMeccanica();
+    if (target == nav::Pagina::Spl || target == nav::Pagina::Sub || target == nav::Pagina::Report)
+        allineaLanci();
     const QString sorgente = m_state.pagine.formAttivo;
     if (target == nav::Pagina::Meccanica && rig::foroFuoriRange(m_state)) {
         messageBox(QStringLiteral("Pin out of max range, try other configuration!"));
@@ -758,6 +842,19 @@ void FormMDIControllo::allineaMeccanica()
         messageBox(QLatin1String(rig::kNegativo));
 }
 
+void FormMDIControllo::allineaLanci()
+{
+    // The logo lets the design change behind the processor page: its throws
+    // (and so the report's corrections) are worked out again for the design now.
+    if (!m_processorPage || !m_lanciPer)
+        return;
+    auto ora = std::pair(m_state.venue, rig::progettoMeccanico(m_state));
+    if (*m_lanciPer == ora)
+        return;
+    m_processorPage->preparaPagina();
+    m_lanciPer = std::move(ora);
+}
+
 FormProcessor *FormMDIControllo::processorPage()
 {
     if (m_processorPage)
@@ -783,6 +880,7 @@ void FormMDIControllo::switchProcessor(const QString &)
     showPageMaximized(proc);
     applicaAbilitazioni(nav::Pagina::Processor);
     proc->preparaPagina();
+    m_lanciPer = std::pair(m_state.venue, rig::progettoMeccanico(m_state));
     m_state.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Processor);
     // The model's artwork follows the design now, whichever page led here.
     proc->mostraMzr(m_state.venue.codiceModello == catalogo::Mzr502);

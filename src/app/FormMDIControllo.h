@@ -204,6 +204,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     nav::Contesto contesto() const;
@@ -220,6 +221,9 @@ private:
     void ricordaCartella(const QString &file);
     QString m_cartellaUsata;
     void aggiornaStampaSchermo();
+    // A page's window made as large as its page needs now and, maximised
+    // and on screen, as the area shows.
+    void adattaPagina(QMdiSubWindow *sub);
     void applicaVoci(const QString &path, QStringList voci, QList<progetto::VoceRifiutata> *problemi);
     void buildMenus();
     PictureButton *addButton(const char *name, const char *picture, int left, int width);
@@ -272,6 +276,10 @@ private:
     QPointer<FormMeccanica> m_mechanicsPage;
     void switchProcessor(const QString &sorgente);
     QPointer<FormProcessor> m_processorPage;
+    // The venue and design the processor page last worked its cabinets'
+    // throws out for: the pages after it read them.
+    std::optional<std::pair<DatiVenue, ProgettoMeccanico>> m_lanciPer;
+    void allineaLanci();
     Notizie m_notizie;
     QPointer<FormReport> m_reportPage;
     std::unique_ptr<AnteprimaStampa> m_anteprime;

@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace qlx {
 
+struct SplRunSummary;
+
 class PropertyBag;
 struct SectionInput;
 struct SectionFrame;
@@ -475,6 +477,9 @@ private:
     // the new size without computing; none once the control draws a section
     // (or the venue page's strip, which follows its section).
     std::shared_ptr<const PredizioneDisegnata> m_predizioneTenuta;
+    // What the last SPLNEW computed, for lastSplRun; none before the first.
+    std::shared_ptr<const SplRunSummary> m_ultimaEsecuzione;
+    friend SplRunSummary lastSplRun(const Venue *venue);
 
     // Child controls.
     PictureBox *m_Scoreboard = nullptr;

@@ -7,7 +7,6 @@
 #include "platform/NumberText.h"
 #include "spl/SplPrediction.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
@@ -35,12 +34,6 @@ void reportOnce(const QString &text)
         return;
     reportedFailure() = text;
     messageBox(text, MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
-QHash<const Venue *, SplRunSummary> &summaries()
-{
-    static QHash<const Venue *, SplRunSummary> h;
-    return h;
 }
 
 template <typename T>
@@ -85,12 +78,11 @@ void resetSplDataForTests()
 {
     spl::resetParametriSPLForTests();
     reportedFailure().clear();
-    summaries().clear();
 }
 
 SplRunSummary lastSplRun(const Venue *venue)
 {
-    return summaries().value(venue);
+    return venue && venue->m_ultimaEsecuzione ? *venue->m_ultimaEsecuzione : SplRunSummary{};
 }
 
 void Venue::valorizzaRelativeBoxInclination(const QList<double> &m)
@@ -205,11 +197,7 @@ Venue::PredizioneDisegnata Venue::calcolaPredizione(bool ini)
         sum.x.assign(r.allLineX.begin(), r.allLineX.begin() + sum.columns);
         sum.combined.assign(r.combinedSPL.begin(), r.combinedSPL.begin() + sum.columns);
     }
-    if (!summaries().contains(this)) {
-        const Venue *self = this;
-        connect(this, &QObject::destroyed, [self] { summaries().remove(self); });
-    }
-    summaries()[this] = sum;
+    m_ultimaEsecuzione = std::make_shared<const SplRunSummary>(std::move(sum));
 
     if (ini || m_colSPL.isEmpty() || m_colSite.isEmpty())
         settacolori(QStringLiteral("normale"));

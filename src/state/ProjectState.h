@@ -58,6 +58,7 @@ struct DatiVenue {
     int numSubSospesi = 0;
     bool subCollegati = false;
     bool subIndoor = false;          // SubFLG_inD checked (SubFLG_outD is its opposite)
+    friend bool operator==(const DatiVenue &, const DatiVenue &) = default;
 };
 
 // Per-model values, set at start-up and by the model switch.

@@ -342,6 +342,7 @@ QGroupBox *FormVenue::buildPlanesFrame(QWidget *left)
                  TextPL2_ELEV, TextPL2_DIST, PL2FlgSeated, PL2FlgStanding,
 10);
         LabelPL1_lenght = VenueLabel[6];
+        UnitaPL1_lenght = unitaLunghezza[6];
 
         Check_theater = makeCheck(FrameVenue, "Check_theater", false);
         g->addWidget(Check_theater, 3, 0, 1, 3);

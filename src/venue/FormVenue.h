@@ -174,6 +174,7 @@ public:
     QLineEdit *TextPL1_lenght = nullptr, *TextPL1_height = nullptr, *TextPL1_ELEV = nullptr, *TextPL1_DIST = nullptr;
     QLineEdit *TextPL2_lenght = nullptr, *TextPL2_height = nullptr, *TextPL2_ELEV = nullptr, *TextPL2_DIST = nullptr;
     QLabel *LabelPL1_lenght = nullptr; // the first plane's "Lenght" caption (hidden by the classic theatre)
+    QLabel *UnitaPL1_lenght = nullptr; // and its unit beside it
     QCheckBox *Check_theater = nullptr;
     QGroupBox *FrameCoverage = nullptr;
     QLineEdit *TextCOV_begin = nullptr, *TextCOV_end = nullptr;

@@ -217,8 +217,10 @@ void VenueInputs::Check_theater_Click()
         m_p.TextPL1_lenght->hide();
         m_s.ingressiVenue.lunghezzaTeatro = m_s.ingressiVenue.voce(campoVenue("TextPL1_lenght")->voceProgetto);
         m_p.TextPL1_lenght->setText(numText(0.1));
-        if (m_p.LabelPL1_lenght)
-            m_p.LabelPL1_lenght->hide();
+        // The caption goes with its unit: a unit alone would name no box.
+        for (QLabel *l : {m_p.LabelPL1_lenght, m_p.UnitaPL1_lenght})
+            if (l)
+                l->hide();
         // The end may now stop at the balcony's front.
         aggiornaRangeCopertura();
         if (teatroSiApplica()) {
@@ -229,8 +231,9 @@ void VenueInputs::Check_theater_Click()
     } else {
         m_p.TextPL1_lenght->show();
         m_p.TextPL1_lenght->setText(m_s.ingressiVenue.lunghezzaTeatro);
-        if (m_p.LabelPL1_lenght)
-            m_p.LabelPL1_lenght->show();
+        for (QLabel *l : {m_p.LabelPL1_lenght, m_p.UnitaPL1_lenght})
+            if (l)
+                l->show();
         aggiornaRangeCopertura();
     }
     m_p.ricalcola();

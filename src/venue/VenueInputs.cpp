@@ -31,9 +31,13 @@ const QColor kRosso(255, 0, 0);
 
 void sfondo(QWidget *w, const QColor &c)
 {
+    // A box that is off keeps the style's grey, whatever it was painted
+    // while on: a plane switched off looks the same whoever typed in it.
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
+    for (const auto g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, c);
+        p.setColor(g, QPalette::Button, c);
+    }
     applicaPalette(w, p);
     if (auto *cb = qobject_cast<QComboBox *>(w); cb && cb->lineEdit())
         applicaPalette(cb->lineEdit(), p);
@@ -287,6 +291,15 @@ void VenueInputs::coloraInizio()
     // The window's focus box, also while a message holds the activation.
     const bool visitato = f->window()->focusWidget() == f;
     sfondo(f, m_p.inizioSpostato ? kRosso : (visitato ? kGiallo : kBianco));
+}
+
+void VenueInputs::confermaInCorso()
+{
+    auto *field = qobject_cast<QLineEdit *>(m_campoFocus);
+    if (!field || field != QApplication::focusWidget() || m_invioInCorso > 0)
+        return;
+    if (field->text() != m_controllotesto)
+        invio(field);
 }
 
 void VenueInputs::focusUscito(QWidget *w)

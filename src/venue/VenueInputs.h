@@ -108,6 +108,9 @@ public:
     // yet (typed or pasted without Enter, Tab or leaving): such a text never
     // reaches the state or a computation.
     bool confermato(const QLineEdit *field) const;
+    // The box being typed in is checked as leaving it would check it, the
+    // focus staying where it is (a page switch reads the design first).
+    void confermaInCorso();
 
     // The text TextSP_H1 last accepted.
 

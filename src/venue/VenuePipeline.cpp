@@ -4,6 +4,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/NumberText.h"
+#include "inputs/VenueRules.h"
 #include "mechanics/RiggingEngine.h"
 #include "venue/VenueInputs.h"
 #include "venue/VenueWidgets.h"
@@ -96,7 +97,25 @@ void FormVenue::CalcolaArray()
     // the aiming, the pin test and any page that follows read it.
     rig::lasciaScelteNonOfferte(m_state);
     syncPaginaMira();
-    const mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
+    mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
+    // A stack's tilt at its limit can move the begin to or past the end (a
+    // stack after a flown design with a near end, a floor raised under it).
+    // Such an end is one the page refuses typed: it is refused here in the
+    // same words and the start-up end taken, where that lies past the begin.
+    if (esito.campi.covBeginRosso && !ricalcoloAuto) {
+        const UnitaMisura &u = m_state.unita;
+        const double inizio = esito.campi.testoCovBegin ? parseNumber(*esito.campi.testoCovBegin).value_or(0.0)
+                                                          : u.metriMostrati(m_state.venue.coperturaInizio);
+        const double predefinita = roundHalfEven(u.metriMostrati(45.0));
+        const auto rifiuto = fineEntroInizio(u.metriMostrati(m_state.venue.coperturaFine), inizio);
+        if (rifiuto && predefinita > inizio) {
+            messageBox(*rifiuto);
+            TextCOV_end->setText(numText(predefinita));
+            accettaVociDi(TextCOV_end);
+            LoadVenueDATA();
+            esito = mira::calcolaArray(m_state, paginaMira);
+        }
+    }
     applicaEsito(esito);
 }
 

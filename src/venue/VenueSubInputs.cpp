@@ -163,8 +163,13 @@ void VenueInputs::ComboSubNumber_Click()
 void VenueInputs::ComboSubModel2_Click()
 {
     const QString testo = comboText(m_p.ComboSubModel2);
-    if (testo == m_s.ingressiVenue.subModello)
+    if (testo == m_s.ingressiVenue.subModello) {
+        // No subwoofer, whatever list the last one left (an Open restores
+        // the choice over another design's).
+        if (testo == kNoSub)
+            listaSubNIniziale();
         return;
+    }
     paginaArray({.hideSubVisible = true});
     if (m_s.venue.flagSospeso) {
         bool spegni = true;

@@ -108,32 +108,36 @@ TEST_F(MainWindowState, NewFromAnyPageLeavesTheProgramOnTheVenuePage)
     }
 }
 
-TEST_F(MainWindowState, BlinkingVenueWarningLeavesTheWayBackOpen)
+TEST_F(MainWindowState, BlinkingVenueWarningHoldsTheUserOnTheVenuePageAfterTheLogo)
 {
     // The logo shows the venue page and leaves the toolbar acting as from the
-    // mechanics page; a warning made there blinks on the way on.
+    // mechanics page; a warning made there refuses every page past the venue
+    // page, as a fresh program given the design refuses Array Configuration.
     cammina(2);
     mw->label3Click();
     ASSERT_TRUE(mw->isPageVisible(venue));
     ASSERT_EQ(mw->state().pagine.formAttivo, "FormMeccanica");
     venue->aggiungiWarning("a warning to mend on the venue page");
     ASSERT_TRUE(mw->venueWarningBlinking());
-    mw->toolbarButton("Command4")->click();
-    mw->toolbarButton("Command5")->click();
-    ASSERT_EQ(mw->state().pagine.formAttivo, "FormMeccanica");
+    for (const char *pulsante : {"Command2", "Command5", "Command4", "Command3", "Command7"}) {
+        SCOPED_TRACE(pulsante);
+        recorder.clear();
+        mw->toolbarButton(pulsante)->click();
+        if (mw->toolbarButton(pulsante)->isEnabled()) {
+            EXPECT_EQ(recorder.texts(),
+                      QStringList{"Warning status active, please check the configuration before proceeding"});
+        }
+        EXPECT_TRUE(mw->isPageVisible(venue));
+        EXPECT_EQ(mw->state().pagine.formAttivo, "FormMeccanica");
+    }
 
-    // Array Configuration refuses while the warning blinks; the venue page
-    // is the way out.
+    // Mended there, the way on opens again.
+    venue->ricalcola();
+    ASSERT_FALSE(mw->venueWarningBlinking());
     recorder.clear();
-    mw->toolbarButton("Command2")->click();
-    EXPECT_EQ(recorder.texts(), QStringList{"Warning status active, please check the configuration before proceeding"});
-    PictureButton *indietro = mw->toolbarButton("Command1");
-    ASSERT_TRUE(indietro->isEnabled());
-    indietro->click();
-    EXPECT_EQ(mw->state().pagine.formAttivo, "FormVenue");
-    EXPECT_TRUE(mw->isPageVisible(venue));
-    EXPECT_FALSE(mw->isPageVisible(mw->page("FormMeccanica")));
-    EXPECT_FALSE(mw->isPageVisible(mw->page("FormProcessor")));
+    mw->toolbarButton("Command5")->click();
+    EXPECT_TRUE(recorder.texts().isEmpty());
+    EXPECT_TRUE(mw->isPageVisible(mw->page("FormMeccanica")));
 }
 
 TEST_F(MainWindowState, AnUntouchedProjectHasNothingToSave)

@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "support/ComboPick.h"
 #include "support/DesignStart.h"
+#include "support/PageArea.h"
 #include "support/PdfCheck.h"
 #include "support/PdfPrinter.h"
 #include "venue/FormVenue.h"
@@ -34,6 +35,8 @@
 
 using namespace qlx;
 using nav::Pagina;
+using test::areaPagine;
+using test::dimensionaArea;
 
 namespace {
 
@@ -50,21 +53,6 @@ QString nomePagina(const FormMDIControllo &mw)
 {
     const QString attivo = mw.state().pagine.formAttivo;
     return attivo == QLatin1String("ARRAY") ? QStringLiteral("FormArrayConfig") : attivo;
-}
-
-QWidget *areaPagine(FormMDIControllo &mw)
-{
-    return mw.findChild<QMdiArea *>(QStringLiteral("mdiArea"))->viewport();
-}
-
-// The main window's page area made `area` (a page needing more room reaches
-// past it).
-void dimensionaArea(FormMDIControllo &mw, QSize area)
-{
-    for (int i = 0; i < 3 && areaPagine(mw)->size() != area; ++i) {
-        mw.resize(mw.size() + area - areaPagine(mw)->size());
-        QApplication::processEvents();
-    }
 }
 
 // Where `disegno` lies on the paper, as a share of the printed page: the page
@@ -193,7 +181,7 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
         for (const QSize area : {QSize(796, 500), QSize(1045, 702), QSize(1600, 900), QSize(796, 500)}) {
             SCOPED_TRACE(area.width());
             dimensionaArea(mw, area);
-            ASSERT_EQ(areaPagine(mw)->size(), area);
+            ASSERT_EQ(areaPagine(mw), area);
             const QSize schermo = pagina->size();
             const QRect finestra = pagina->parentWidget()->geometry();
             const QImage vista = pagina->grab().toImage();
@@ -230,7 +218,7 @@ TEST(PagePrintSize, EveryPagePrintsWholeAndTheSameInANarrowAndAWideWindow)
         FormMDIControllo stretta;
         QWidget *paginaStretta = entra(stretta, QSize(796, 500));
         ASSERT_NE(paginaStretta, nullptr);
-        ASSERT_EQ(areaPagine(stretta)->size(), QSize(796, 500));
+        ASSERT_EQ(areaPagine(stretta), QSize(796, 500));
         const QString pdf = dir.filePath(QStringLiteral("%1-entered-narrow.pdf").arg(QLatin1String(c.nome)));
         setPrinterPdfPath(pdf);
         ASSERT_TRUE(stampa(stretta, paginaStretta));

@@ -60,12 +60,12 @@ inline void forgetHeightSearch(QList<Shot> &road, QList<Shot> &fresh)
 {
     const QString note = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
     for (qsizetype i = 0; i < road.size(); ++i) {
-        // A page the walk could not leave is named after the refusal; its
-        // figures keep the page's own name.
-        const QString label = road[i].label.section(QStringLiteral(" stays ("), 0, 0);
-        const QString page = label == QLatin1String("venue page at the end") ? QStringLiteral("FormVenue") : label;
-        if (!page.startsWith(QLatin1String("FormVenue")))
+        const auto onVenue = [](const Shot &s) {
+            return s.label == QLatin1String("venue page at the end") || s.label.startsWith(QLatin1String("FormVenue"));
+        };
+        if (!onVenue(road[i]))
             continue;
+        const QString page = QStringLiteral("FormVenue");
         const QString banner = page + QStringLiteral("/WarningLabel.text");
         const QString text = road[i].figures.value(banner);
         if (!text.startsWith(note))
@@ -83,7 +83,7 @@ inline void forgetHeightSearch(QList<Shot> &road, QList<Shot> &fresh)
         }
         for (const QString &k : drop) {
             road[i].figures.remove(k);
-            if (i < fresh.size() && fresh[i].label == road[i].label)
+            if (i < fresh.size() && onVenue(fresh[i]))
                 fresh[i].figures.remove(k);
         }
     }

@@ -1009,6 +1009,24 @@ TEST(VenueDraw, HeaderBadgesStandWholeLeftOfTheHeightScale)
 }
 
 namespace {
+// The coverage zone as the venue page hands it over, and the free-standing
+// subwoofers beside the array.
+void feedZone(Venue &v, float begin, float length, float lowY, float end, float highY)
+{
+    v.setProperty("CDist", begin);
+    v.setProperty("CLenght", length);
+    v.setProperty("LRX", begin);
+    v.setProperty("LRY", lowY);
+    v.setProperty("HRX", end);
+    v.setProperty("HRY", highY);
+}
+
+void feedFreeSubs(Venue &v, int n, const char *type)
+{
+    v.setProperty("S10freeN", n);
+    v.setProperty("SUBfreeType", QString::fromLatin1(type));
+}
+
 // Ten KAR701-A flown low over a long floor under two balconies, aimed down
 // at a Begin 20 m out, five free-standing KAB409-A beside them (the array's
 // lowest cabinet hangs in the marker's place at distance 0).
@@ -1025,14 +1043,8 @@ void feedLowFlownArray(Venue &v)
         v.setProperty("Idx", k);
         v.setProperty("Angle", tilts[k]);
     }
-    v.setProperty("CDist", 20.0f);
-    v.setProperty("CLenght", 32.3f);
-    v.setProperty("LRX", 20.0f);
-    v.setProperty("LRY", 0.001f);
-    v.setProperty("HRX", 70.8f);
-    v.setProperty("HRY", 17.801f);
-    v.setProperty("S10freeN", 5);
-    v.setProperty("SUBfreeType", QStringLiteral("KAB409-A"));
+    feedZone(v, 20.0f, 32.3f, 0.001f, 70.8f, 17.801f);
+    feedFreeSubs(v, 5, "KAB409-A");
 }
 
 // Three KAR701-A stacked on a floor raked 20 m over 59 m, fifteen
@@ -1052,14 +1064,8 @@ void feedStackOnARake(Venue &v)
         v.setProperty("Idx", k);
         v.setProperty("Angle", k < 3 ? -15.0f : 0.0f);
     }
-    v.setProperty("CDist", 11.99f);
-    v.setProperty("CLenght", 2.95f);
-    v.setProperty("LRX", 11.99f);
-    v.setProperty("LRY", 4.049f);
-    v.setProperty("HRX", 14.935f);
-    v.setProperty("HRY", 5.044f);
-    v.setProperty("S10freeN", 15);
-    v.setProperty("SUBfreeType", QStringLiteral("KAB409-A"));
+    feedZone(v, 11.99f, 2.95f, 4.049f, 14.935f, 5.044f);
+    feedFreeSubs(v, 15, "KAB409-A");
 }
 
 // Six KAR703-A flown over a floor raked 10.7 m over 119.5 m, a balcony, six
@@ -1078,14 +1084,8 @@ void feedNearBegin(Venue &v)
         v.setProperty("Idx", k);
         v.setProperty("Angle", tilts[k]);
     }
-    v.setProperty("CDist", 6.0f);
-    v.setProperty("CLenght", 21.0f);
-    v.setProperty("LRX", 6.0f);
-    v.setProperty("LRY", 0.538f);
-    v.setProperty("HRX", 40.4f);
-    v.setProperty("HRY", 12.501f);
-    v.setProperty("S10freeN", 6);
-    v.setProperty("SUBfreeType", QStringLiteral("KAB408-A"));
+    feedZone(v, 6.0f, 21.0f, 0.538f, 40.4f, 12.501f);
+    feedFreeSubs(v, 6, "KAB408-A");
 }
 } // namespace
 

@@ -32,7 +32,8 @@ using namespace qlx;
 
 namespace {
 
-using Figure = std::map<QString, QString>;
+using test::Figure;
+using test::differenze;
 
 // A design as the venue page takes it; an empty text leaves its box as it is.
 struct Progetto {
@@ -163,19 +164,6 @@ Figure anteprima(FormMDIControllo &mw)
     if (mw.state().venue.flagSospeso)
         f["close-up scale"] = QString::number(p->ClusterS->lastLayout().drawnScale);
     return f;
-}
-
-// The entries that differ, for a failure's message.
-std::string differenze(const Figure &atteso, const Figure &letto)
-{
-    std::string d;
-    for (const auto &[k, v] : atteso) {
-        const auto it = letto.find(k);
-        const QString l = it == letto.end() ? QStringLiteral("<none>") : it->second;
-        if (l != v)
-            d += "\n  " + k.toStdString() + ": fresh \"" + v.toStdString() + "\", reached \"" + l.toStdString() + "\"";
-    }
-    return d;
 }
 
 // What a fresh program shows for a design on the ordinary road.

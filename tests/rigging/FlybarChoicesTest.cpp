@@ -27,7 +27,8 @@ using namespace qlx;
 
 namespace {
 
-using Figure = std::map<QString, QString>;
+using test::Figure;
+using test::differenze;
 
 struct Progetto {
     const char *modello;
@@ -105,19 +106,6 @@ public:
 
     FormMDIControllo &mw;
 };
-
-// The entries that differ, for a failure's message.
-std::string differenze(const Figure &atteso, const Figure &letto)
-{
-    std::string d;
-    for (const auto &[k, v] : atteso) {
-        const auto it = letto.find(k);
-        const QString l = it == letto.end() ? QStringLiteral("<none>") : it->second;
-        if (l != v)
-            d += "\n  " + k.toStdString() + ": fresh \"" + v.toStdString() + "\", reached \"" + l.toStdString() + "\"";
-    }
-    return d;
-}
 
 class FlybarChoices : public test::MainWindowFixture {
 protected:

@@ -12,21 +12,28 @@
 
 namespace qlx::test {
 
+// What an open message box does to the focus field: it leaves it while the
+// box is open and comes back when it closes.
+inline void takeAndGiveBackFocus()
+{
+    QPointer<QWidget> w = QApplication::focusWidget();
+    if (w) {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(w, &out);
+    }
+    if (w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(w, &in);
+    }
+}
+
 class BoxTakesFocus {
 public:
     BoxTakesFocus()
     {
         m_previous = setMessageResponder([this](const MessageRequest &r) {
             m_texts << r.text;
-            QPointer<QWidget> w = QApplication::focusWidget();
-            if (w) {
-                QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-                QCoreApplication::sendEvent(w, &out);
-            }
-            if (w) {
-                QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-                QCoreApplication::sendEvent(w, &in);
-            }
+            takeAndGiveBackFocus();
             return MsgResult::Ok;
         });
     }

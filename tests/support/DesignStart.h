@@ -8,7 +8,26 @@
 
 #include <QCheckBox>
 
+#include <map>
+#include <string>
+
 namespace qlx::test {
+
+// A page's figures by name, as a fresh program and a road show them.
+using Figure = std::map<QString, QString>;
+
+// The entries that differ, for a failure's message.
+inline std::string differenze(const Figure &atteso, const Figure &letto)
+{
+    std::string d;
+    for (const auto &[k, v] : atteso) {
+        const auto it = letto.find(k);
+        const QString l = it == letto.end() ? QStringLiteral("<none>") : it->second;
+        if (l != v)
+            d += "\n  " + k.toStdString() + ": fresh \"" + v.toStdString() + "\", reached \"" + l.toStdString() + "\"";
+    }
+    return d;
+}
 
 inline FormVenue *iniziaProgetto(FormMDIControllo &mw, const char *modello, bool sospeso)
 {

@@ -10,6 +10,8 @@
 #include "support/PageFigures.h"
 #include "support/Road.h"
 
+#include <QRegularExpression>
+
 namespace qlx::test {
 
 struct Shot {
@@ -36,7 +38,7 @@ inline Shot takeShot(const FormMDIControllo &mw, const RoadMessages &m, int mark
     s.label = screenLabel(mw);
     s.messages = m.texts().mid(mark);
     if (const QWidget *p = pageOnScreen(mw))
-        s.figures = figuresOf(p, s.label);
+        s.figures = figuresOf(p, qobject_cast<const FormStampa *>(p) ? s.label : p->objectName());
     return s;
 }
 
@@ -95,6 +97,13 @@ inline void walkOn(FormMDIControllo &mw, RoadDriver &driver, RoadMessages &m, QL
 // look at its venue page.
 inline QStringList compareShots(const QList<Shot> &road, const QList<Shot> &fresh)
 {
+    // A venue page that refuses to go on holds the user there whichever page
+    // lay under it (the logo leaves the last one) and whichever the walk
+    // asked for next.
+    static const QRegularExpression venueRefuses(QStringLiteral("^FormVenue( over \\S+)? stays \\(page \\S+ refused\\)$"));
+    const auto where = [](const QString &label) {
+        return venueRefuses.match(label).hasMatch() ? QStringLiteral("FormVenue stays (refused)") : label;
+    };
     QStringList out;
     const auto same = [&out](const Shot &a, const Shot &b, const QString &n) {
         if (a.messages != b.messages)
@@ -106,7 +115,7 @@ inline QStringList compareShots(const QList<Shot> &road, const QList<Shot> &fres
     const qsizetype last = std::min(road.size(), fresh.size()) - 1;
     for (qsizetype i = 0; i < last; ++i) {
         const QString n = QString::number(i + 1);
-        if (road[i].label != fresh[i].label) {
+        if (where(road[i].label) != where(fresh[i].label)) {
             out << QStringLiteral("shot %1 on screen: %2 | %3").arg(n, road[i].label, fresh[i].label);
             break;
         }

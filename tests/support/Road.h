@@ -26,6 +26,7 @@
 #include "shell/AppInfo.h"
 #include "shell/ProjectFile.h"
 #include "shell/ShellWidgets.h"
+#include "support/BoxTakesFocus.h"
 #include "venue/FormVenue.h"
 
 #include <QAction>
@@ -130,15 +131,7 @@ public:
     {
         m_previous = setMessageResponder([this](const MessageRequest &r) {
             m_texts << r.text;
-            QPointer<QWidget> w = QApplication::focusWidget();
-            if (w) {
-                QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-                QCoreApplication::sendEvent(w, &out);
-            }
-            if (w) {
-                QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-                QCoreApplication::sendEvent(w, &in);
-            }
+            takeAndGiveBackFocus();
             return r.buttons == MsgButtons::YesNo || r.buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
                                                                                          : MsgResult::Ok;
         });

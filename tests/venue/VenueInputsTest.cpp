@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QFocusEvent>
 #include <functional>
@@ -1336,6 +1337,44 @@ TEST_F(VenueInputsTest, ClassicTheatreFollowsTheFirstBalcony)
     EXPECT_FALSE(page->cov_warning->isVisibleTo(page.get()));
     click(page->Check_theater);
     EXPECT_EQ(page->TextPL1_lenght->text(), "10");
+}
+
+// The first plane's length box goes with the classic theatre, and what names
+// it goes with it: no unit is left to stand alone at the start of its row.
+TEST_F(VenueInputsTest, ClassicTheatreTakesTheLengthsCaptionAndUnitWithItsBox)
+{
+    for (const auto &[unit, unita] : {std::pair{"1", "[m]"}, std::pair{"2", "[ft]"}}) {
+        SCOPED_TRACE(unita);
+        state = ProjectState{};
+        start(unit);
+        click(page->FlagPlane1);
+        // The units shown with no box of theirs under them.
+        auto unitaSole = [&] {
+            QStringList sole;
+            for (const QLabel *u : page->FrameVenue->findChildren<QLabel *>(QRegularExpression("^unitaLunghezza_"))) {
+                const QList<QLineEdit *> caselle = u->parentWidget()->findChildren<QLineEdit *>();
+                const bool casella = std::any_of(caselle.begin(), caselle.end(),
+                                                 [&](const QLineEdit *e) { return e->isVisibleTo(page.get()); });
+                if (u->isVisibleTo(page.get()) && !casella)
+                    sole << u->objectName();
+            }
+            return sole.join(' ').toStdString();
+        };
+        const QLabel *unitaPL1 = page->findChild<QLabel *>("unitaLunghezza_6");
+        ASSERT_NE(unitaPL1, nullptr);
+        ASSERT_EQ(unitaPL1->text().toStdString(), unita);
+        ASSERT_EQ(unitaSole(), "");
+        click(page->Check_theater);
+        ASSERT_TRUE(page->Check_theater->isChecked());
+        EXPECT_FALSE(page->TextPL1_lenght->isVisibleTo(page.get()));
+        EXPECT_FALSE(page->LabelPL1_lenght->isVisibleTo(page.get()));
+        EXPECT_EQ(unitaSole(), "");
+        // Back, all three together, the unit still the page's.
+        click(page->Check_theater);
+        for (const QWidget *w : std::initializer_list<const QWidget *>{page->TextPL1_lenght, page->LabelPL1_lenght, unitaPL1})
+            EXPECT_TRUE(w->isVisibleTo(page.get())) << w->objectName().toStdString();
+        EXPECT_EQ(unitaPL1->text().toStdString(), unita);
+    }
 }
 
 // ---------------------------------------------------------------------------
