@@ -253,14 +253,15 @@ TEST_F(MainWindowState, TheVenueDrawingKeepsRoomForItsCaptionsInASmallWindow)
         }
         const QSize fresca = pagina("fresh", f, false);
         progetta();
-        pagina("designed", f, true);
+        const QSize progettata = pagina("designed", f, true);
         const QString file = path(QString::fromLatin1(f.nome) + QStringLiteral(".qlx"));
         ASSERT_TRUE(saveAs(file));
         recorder.queueAnswer(MsgResult::Yes);
         mw->secondoF_Click(20);
         EXPECT_EQ(pagina("after New", f, false), fresca);
         open(file);
-        EXPECT_EQ(pagina("after Open", f, true), fresca);
+        // The stack opened is laid out as the stack designed.
+        EXPECT_EQ(pagina("after Open", f, true), progettata);
         test::shot(mw.get(), QStringLiteral("venue_small_window_%1").arg(QLatin1String(f.nome)));
         test::shot(venue, QStringLiteral("venue_small_window_%1_page").arg(QLatin1String(f.nome)));
     }
