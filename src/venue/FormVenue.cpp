@@ -721,6 +721,8 @@ bool FormVenue::indoor() const
 
 void FormVenue::aggiungiWarning(const QString &text)
 {
+    if (!text.isEmpty())
+        frecciaChiesta = true;
     aggiungiWarningVenue(bannerVenue, text);
 }
 

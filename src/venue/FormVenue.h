@@ -134,6 +134,9 @@ public:
     // Flybar pin test (last step of every recompute of a flown array).
     void foroTest();
     int livelloRicorsione = 0;
+    // A warning was added since the Auto H search's last step began: the
+    // arrow the step's run asked for, shown once the search ends.
+    bool frecciaChiesta = false;
     // The Auto H search's own height (metres), unrounded: each step goes
     // half a metre down from it, the state holding it as its box shows it.
     double sospCercata = 0.0;

@@ -58,8 +58,12 @@ void FormVenue::foroTest()
             ++livelloRicorsione;
             ricalcoloAuto = true;
             // The warnings of a height left behind are not the design's: each
-            // step's banner is what a run at its height alone would show.
-            clearWarning();
+            // step's banner is what a run at its height alone would show. Label
+            // and arrow are settled once the search ends: shown and hidden at
+            // every step, they would have the drawing under them painted again.
+            WarningLabel->clear();
+            timerOff();
+            frecciaChiesta = false;
             CalcolaArray();
             checkAutosplay();
             foroTest();
@@ -83,6 +87,7 @@ void FormVenue::foroTest()
             QStringLiteral("Flybar pin not available with original max system height, auto setted to: ") + altezza +
             (resto.isEmpty() ? QString() : QLatin1String(WarningBanner::kSeparator) + resto));
         WarningLabel->setVisible(true);
+        freccia->setVisible(frecciaChiesta);
     }
 }
 
