@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -37,6 +39,7 @@ namespace qlx {
 
 class Venue;
 class VenueInputs;
+struct FotoVenue;
 
 // The one-step undo slot: the last input the capture found changed.
 struct UltimaModifica {
@@ -137,6 +140,8 @@ public:
     // A warning was added since the Auto H search's last step began: the
     // arrow the step's run asked for, shown once the search ends.
     bool frecciaChiesta = false;
+    // The boxes as the search found them: it writes no box until it ends.
+    std::shared_ptr<const FotoVenue> fotoRicerca;
     // The Auto H search's own height (metres), unrounded: each step goes
     // half a metre down from it, the state holding it as its box shows it.
     double sospCercata = 0.0;

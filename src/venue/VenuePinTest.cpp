@@ -47,7 +47,9 @@ void FormVenue::foroTest()
         const auto comeDigitata = [this](double metri) {
             if (!inputs)
                 return true;
-            FotoVenue f = inputs->foto();
+            if (livelloRicorsione == 0 || !fotoRicerca)
+                fotoRicerca = std::make_shared<const FotoVenue>(inputs->foto());
+            FotoVenue f = *fotoRicerca;
             f.numeroCasse = m_state.venue.numeroCasse;
             const double mostrata = m_state.unita.metriMostrati(altezzaMostrabile(metri, m_state.unita));
             return giudicaVoce(TextMS_P->objectName(), numText(mostrata), f).ok;
@@ -71,6 +73,8 @@ void FormVenue::foroTest()
         }
     }
 
+    if (livelloRicorsione == 0)
+        fotoRicerca.reset();
     if (livelloRicorsione == 0 && ricalcoloAuto) {
         ricalcoloAuto = false;
         const QString altezza = numText(m_state.unita.metriMostrati(m_state.venue.puntoSospMax));
