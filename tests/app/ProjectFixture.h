@@ -76,6 +76,23 @@ protected:
         recorder.clear();
     }
 
+    // A fresh program in metres (1) or feet (2).
+    void startIn(const char *unit)
+    {
+        writeAll(path("unit.ini"), QByteArray(unit) + "\r\n");
+        start();
+    }
+
+    // The lines of the one message that name entry i.
+    static QStringList linesOf(const QString &message, int i)
+    {
+        QStringList out;
+        for (const QString &l : message.split(QLatin1Char('\n')))
+            if (l.startsWith(QStringLiteral("entry %1 (").arg(i)))
+                out << l;
+        return out;
+    }
+
     QString path(const QString &rel) const { return QDir(dir.path()).filePath(rel); }
     static QByteArray readAll(const QString &p)
     {

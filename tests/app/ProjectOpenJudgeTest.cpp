@@ -16,13 +16,6 @@ namespace {
 
 class OpenJudged : public ProjectWindow {
 protected:
-    // A fresh program in metres (1) or feet (2).
-    void startIn(const char *unit)
-    {
-        writeAll(path("unit.ini"), QByteArray(unit) + "\r\n");
-        start();
-    }
-
     // The start-up design with some entries changed, written to `name`.
     QString designFile(const QString &name, const std::vector<std::pair<int, QString>> &voci)
     {
@@ -32,16 +25,6 @@ protected:
             f.voci[i] = v;
         writeAll(path(name), scriviProgetto(f.voci));
         return path(name);
-    }
-
-    // The lines of the one message that name entry i.
-    static QStringList linesOf(const QString &message, int i)
-    {
-        QStringList out;
-        for (const QString &l : message.split(QLatin1Char('\n')))
-            if (l.startsWith(QStringLiteral("entry %1 (").arg(i)))
-                out << l;
-        return out;
     }
 
     // The messages of a box's own text entered again; none when it is taken.

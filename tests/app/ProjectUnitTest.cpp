@@ -13,25 +13,7 @@ using namespace qlx::progetto;
 
 namespace {
 
-class OpenAsTyped : public ProjectWindow {
-protected:
-    // A fresh program in metres (1) or feet (2).
-    void startIn(const char *unit)
-    {
-        writeAll(path("unit.ini"), QByteArray(unit) + "\r\n");
-        start();
-    }
-
-    // The lines of the one message that name entry i.
-    static QStringList linesOf(const QString &message, int i)
-    {
-        QStringList out;
-        for (const QString &l : message.split(QLatin1Char('\n')))
-            if (l.startsWith(QStringLiteral("entry %1 (").arg(i)))
-                out << l;
-        return out;
-    }
-};
+class OpenAsTyped : public ProjectWindow {};
 
 } // namespace
 
