@@ -113,6 +113,7 @@ public:
     void abilita(QWidget *w, bool on);
     // The coverage end back in black with its "adjusted" warning hidden.
     void togliAvvisoCopertura();
+    void mostraAvvisoCopertura();
 
     // --- recompute pipeline ---
     void ricalcola();

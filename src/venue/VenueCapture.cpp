@@ -76,6 +76,12 @@ void FormVenue::togliAvvisoCopertura()
     cov_warning->setVisible(false);
 }
 
+void FormVenue::mostraAvvisoCopertura()
+{
+    setTextColour(TextCOV_end, QPalette::Text, Qt::red);
+    cov_warning->setVisible(true);
+}
+
 void FormVenue::captureLength(QLineEdit *box, double &variable, UnitaCampo unita)
 {
     // An edit the field's check has not seen yet is no value: the variable

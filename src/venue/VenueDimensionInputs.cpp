@@ -50,7 +50,12 @@ bool VenueInputs::provaMisura(QLineEdit *f, double &membro)
         riempi(f, membro);
         return false;
     }
-    membro = *g.valore / fattore();
+    // The value goes in ahead of the capture, which then sees no change:
+    // the undo a refused aiming run asks for must still find this one.
+    const double nuovo = *g.valore / fattore();
+    if (nuovo != membro)
+        m_p.tracciaModifica(f, QStringLiteral("Text"), numText(membro * fattore()));
+    membro = nuovo;
     return true;
 }
 

@@ -80,7 +80,12 @@ void FormVenue::foroTest()
         const QString altezza = numText(m_state.unita.metriMostrati(m_state.venue.puntoSospMax));
         TextMS_P->setText(altezza);
         setTextColour(TextMS_P, QPalette::Text, QColor(0, 0, 255));
+        // The capture clears the end's warning for the run that usually
+        // follows it; here the height found was aimed already.
+        const bool fineAccorciata = !cov_warning->isHidden();
         LoadVenueDATA();
+        if (fineAccorciata)
+            mostraAvvisoCopertura();
         if (collegamenti.aggiornaOCX)
             collegamenti.aggiornaOCX();
         // The search's note leads the banner of the height found, which

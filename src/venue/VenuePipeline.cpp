@@ -138,10 +138,8 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
     else if (c.senzaCopertura)
         coverageAngle->setText(QStringLiteral("cov.Angle"));
     put(TextCOV_end, c.testoCovEnd);
-    if (c.covEndAccorciata) {
-        setTextColour(TextCOV_end, QPalette::Text, Qt::red);
-        cov_warning->setVisible(true);
-    }
+    if (c.covEndAccorciata)
+        mostraAvvisoCopertura();
     put(TextCOV_begin, c.testoCovBegin);
     inizioSpostato = c.covBeginRosso;
     if (inputs)

@@ -17,7 +17,8 @@
 // whether it blinks), the number naming a drawing control's picture, and the
 // trace of the Auto H search on the venue page: the fresh window is given
 // the MAX Susp.Point the search left in its box, so it has nothing to lower
-// (the box's blue ink and the banner's "auto setted to" note). Nothing else
+// (the box's blue ink and the banner's "auto setted to" note), and the
+// banner's low-cabinet notes of a change refused and put back. Nothing else
 // is left out.
 #include "support/DesignInputs.h"
 #include "support/PageWalk.h"
@@ -55,31 +56,42 @@ inline Place placeOf(const FormMDIControllo &mw)
     return {fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue)};
 }
 
-// Leaves the Auto H search's trace out of the venue page's shots (see above).
-inline void forgetHeightSearch(QList<Shot> &road, QList<Shot> &fresh)
+// Leaves out of the venue page's shots the banner's notes of what the road
+// did rather than of the design (see above): the Auto H search's, and a
+// refused change's low-cabinet notes, which stay on the banner after the
+// change is put back (a fresh window never typed that change).
+inline void forgetTraces(QList<Shot> &road, QList<Shot> &fresh)
 {
-    const QString note = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
+    const QString search = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
+    const auto trace = [&search](const QString &part) {
+        return part.startsWith(search) || part.contains(QLatin1String(" is a low cabs' number, value -> ")) ||
+               part == QLatin1String("( low cabs' number warning )");
+    };
+    const QString page = QStringLiteral("FormVenue");
+    const QString banner = page + QStringLiteral("/WarningLabel.text");
     for (qsizetype i = 0; i < road.size(); ++i) {
         const auto onVenue = [](const Shot &s) {
             return s.label == QLatin1String("venue page at the end") || s.label.startsWith(QLatin1String("FormVenue"));
         };
         if (!onVenue(road[i]))
             continue;
-        const QString page = QStringLiteral("FormVenue");
-        const QString banner = page + QStringLiteral("/WarningLabel.text");
-        const QString text = road[i].figures.value(banner);
-        if (!text.startsWith(note))
+        const QStringList parts = road[i].figures.value(banner).split(QStringLiteral(" - "));
+        QStringList rest;
+        for (const QString &p : parts)
+            if (!trace(p))
+                rest << p;
+        if (rest.size() == parts.size())
             continue;
-        const qsizetype next = text.indexOf(QLatin1String(" - "), note.size());
-        const QString rest = next < 0 ? QString() : text.mid(next + 3);
-        QList<QString> drop{page + QStringLiteral("/TextMS_P.ink")};
+        QList<QString> drop;
+        if (parts.first().startsWith(search))
+            drop << page + QStringLiteral("/TextMS_P.ink");
         if (rest.isEmpty()) {
             for (const char *k : {"/WarningLabel.", "/freccia.", "/TimerVenue."})
                 for (const QString &key : road[i].figures.keys())
                     if (key.startsWith(page + QLatin1String(k)))
                         drop << key;
         } else {
-            road[i].figures.insert(banner, rest);
+            road[i].figures.insert(banner, rest.join(QStringLiteral(" - ")));
         }
         for (const QString &k : drop) {
             road[i].figures.remove(k);
@@ -191,7 +203,7 @@ public:
         }
         walkOn(*fresh, freshDriver, fm, freshShots, &r.freshRoad);
         freshShots << venueShot(*fresh, freshDriver, fm);
-        forgetHeightSearch(shots, freshShots);
+        forgetTraces(shots, freshShots);
         r.differ = compareShots(shots, freshShots);
         return r;
     }

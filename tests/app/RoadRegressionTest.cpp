@@ -43,6 +43,13 @@ const NamedRoad kRoads[] = {
      "metres: pick ComboArrayModel KAR701-A; type TextFL_height 20.7 tab; type TextCOV_end 8.1 enter; logo; "
      "tick ArrayFLG_SUSP"},
     {"RefusedPlaneHeightMovesTheFarPoint", "metres: tick FlagPlane2; type TextPL2_height 125 enter"},
+    // A plane typed after a Begin: the six cabinets' coverage check refuses
+    // it, and the refusal puts the plane back, not an older change.
+    {"PlaneRefusedByTheCoverageCheckAfterABegin",
+     "metres: type TextCOV_begin 3 enter; tick FlagPlane2; type TextPL2_DIST 5 enter; type TextPL2_lenght 2 enter"},
+    {"PlaneLengthRefusedByTheCoverageCheckInFeet",
+     "feet: pick ComboArrayModel MZR502-A; tick FlagPlane2; pick ComboArrayNumber 5; type TextPL2_ELEV 65 enter; "
+     "type TextPL2_lenght 16.45 enter"},
     {"UnconfirmedBoxCheckedAfterTheNextPageIsWorkedOut",
      "metres: tick FlagPlane1; type TextPL1_lenght 3.26 enter; type TextPL1_ELEV 0.17 enter; "
      "type TextPL1_DIST 15 none"},
@@ -70,6 +77,9 @@ const NamedRoad kRoads[] = {
     {"AimingAfterNew", "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; new"},
     {"AimingAfterAnUnreachableTarget",
      "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; pick ComboArrayNumber 5"},
+    {"EndAdjustedToAPlaneBeforeTheHeightSearch",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; tick FlagPlane1; type TextPL1_ELEV 0.5 enter; "
+     "type TextPL1_height 21 enter; pick ComboArrayNumber 13"},
     {"BannerAfterOpen",
      "metres: type TextFL_height 26.3 enter; pick ComboArrayModel KAR705-A; type TextMS_P 16.7 tab; "
      "pick ComboArrayNumber 20; save; open"},
@@ -108,18 +118,6 @@ TEST_P(RoadRegression, EveryBoxTakesItsOwnTextAndEveryPageShowsWhatAFreshWindowS
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, RoadRegression, ::testing::ValuesIn(kRoads),
-                         [](const ::testing::TestParamInfo<NamedRoad> &i) { return std::string(i.param.name); });
-
-// Roads still open, run with --gtest_also_run_disabled_tests. A Begin of 3
-// typed before a plane at 5 m cuts the zone to 3..7 m is kept, while typed
-// after it the six cabinets' coverage check refuses it (76.3 against 75
-// degrees); the hang's angle at that limit comes to 75.1 or 76.3 by the road.
-const NamedRoad kOpenRoads[] = {
-    {"EndAdjustedBelowItsRange",
-     "metres: type TextCOV_begin 3 enter; tick FlagPlane2; type TextPL2_DIST 5 enter; type TextPL2_lenght 2 enter"},
-};
-
-INSTANTIATE_TEST_SUITE_P(DISABLED_OpenRoads, RoadRegression, ::testing::ValuesIn(kOpenRoads),
                          [](const ::testing::TestParamInfo<NamedRoad> &i) { return std::string(i.param.name); });
 
 } // namespace

@@ -9,6 +9,8 @@
 //   auto fresh = test::freshWindow(in, &notes);
 //   ... once the fresh window shows its array page:
 //   test::giveArrayOptions(*fresh, in, &notes);
+#include "inputs/VenueRules.h"
+#include "platform/NumberText.h"
 #include "state/VenueFields.h"
 #include "support/Road.h"
 
@@ -22,6 +24,11 @@ struct DesignInputs {
     bool feet = false;
     // Venue entries by control name: a box's text, a tick as "1" or "0", a list's choice.
     QMap<QString, QString> venue;
+    // The stack's total as the page shows it: no user types it, but a
+    // free-standing model picked while another model shows a count raises
+    // it to that count of the new model standing (and the next stage height
+    // or stacked count puts the sum back).
+    QString stackTotal;
     // The array page's option ticks; empty while that page was never built.
     QMap<QString, QString> array;
     InfoProgetto info;
@@ -73,6 +80,8 @@ inline DesignInputs readInputs(const FormMDIControllo &mw)
         if (userEntry(c))
             if (const QWidget *w = venue->findChild<QWidget *>(QLatin1String(c.nome)))
                 in.venue.insert(QLatin1String(c.nome), entryOf(w));
+    if (in.venue.value(QStringLiteral("ArrayFLG_STACK")) == QLatin1String("1"))
+        in.stackTotal = entryOf(venue->findChild<QWidget *>(QStringLiteral("TextSP_H")));
     if (const FormArrayConfig *a = arrayOf(mw))
         for (const QString &n : arrayOptionNames())
             in.array.insert(n, entryOf(a->findChild<QWidget *>(n)));
@@ -98,14 +107,20 @@ public:
         m_mw.state().info = m_in.info;
         for (int pass = 0; pass < 3 && !venueDifferences().isEmpty(); ++pass)
             onePass();
+        raiseStack();
         // The user ends with Enter in a box holding its own text: a design
         // entered last by a tick or a pick is worked out as typing works it out.
         if (!m_lastVerb.isEmpty() && m_lastVerb != QLatin1String("type"))
             step({QStringLiteral("type"), QStringLiteral("TextFL_lenght"), entryOf(control("TextFL_lenght")),
                   QStringLiteral("enter")});
-        if (notes)
+        if (notes) {
             for (const QString &d : venueDifferences())
                 *notes << QStringLiteral("the fresh window does not take ") + d;
+            const QString total = entryOf(control("TextSP_H"));
+            if (!m_in.stackTotal.isEmpty() && total != m_in.stackTotal)
+                *notes << QStringLiteral("the fresh window does not reach TextSP_H=%1 (shows %2)")
+                              .arg(m_in.stackTotal, total);
+        }
     }
 
     // On the array page: its option ticks as the design has them.
@@ -304,6 +319,40 @@ private:
     {
         type("TextSP_H1");
         pick("ComboTextStageAngle");
+    }
+
+    // The stack's total raised by a free-standing model, as a user raises
+    // it: a count shown under another model, then the model whose standing
+    // subwoofers reach that total, then the design's own free model and count.
+    void raiseStack()
+    {
+        const QString total = m_in.stackTotal;
+        if (total.isEmpty() || entryOf(control("TextSP_H")) == total)
+            return;
+        auto *list = qobject_cast<QComboBox *>(control("ComboSubModel"));
+        QStringList models;
+        for (int i = 0; list && i < list->count(); ++i)
+            if (subPerNome(list->itemText(i)))
+                models << list->itemText(i);
+        const double f = m_mw.state().unita.fattoreLunghezza();
+        for (const QString &m : models)
+            for (int c = 1; c <= 16; ++c) {
+                if (numText(roundHalfEven(c * subPerNome(m)->altezzaLibero * f, 2)) != total)
+                    continue;
+                for (const QString &other : models) {
+                    if (other == m)
+                        continue;
+                    step({QStringLiteral("pick"), QStringLiteral("ComboSubModel"), other, {}});
+                    step({QStringLiteral("pick"), QStringLiteral("ComboSubNumber"), QString::number(c), {}});
+                    if (entryOf(control("ComboSubNumber")) != QString::number(c))
+                        continue;
+                    step({QStringLiteral("pick"), QStringLiteral("ComboSubModel"), m, {}});
+                    pick("ComboSubModel");
+                    pick("ComboSubNumber");
+                    if (entryOf(control("TextSP_H")) == total)
+                        return;
+                }
+            }
     }
 
     void tickOn(const char *name)

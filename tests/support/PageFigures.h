@@ -100,7 +100,9 @@ inline Figures figuresOf(const QWidget *page, const QString &name)
                      t->isActive() ? QStringLiteral("1") : QStringLiteral("0"));
             blinking = blinking || t->isActive();
         }
-    const QWidget *focus = QApplication::focusWidget();
+    // The window's own focus: a window left inactive (a preview just closed)
+    // still shows the highlight on the box that will take the focus back.
+    const QWidget *focus = page->window()->focusWidget();
     QHash<QString, int> seen; // a name given twice on a page: "#2" for the second
     for (const QWidget *w : page->findChildren<QWidget *>()) {
         const QString on = w->objectName();
