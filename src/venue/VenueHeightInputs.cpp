@@ -157,7 +157,9 @@ void VenueInputs::ComboTextStageAngle_Click()
         setComboText(m_p.ComboTextStageAngle, accettato);
         return;
     }
-    m_s.venue.angoloStage = *g.valore;
+    // A flown array stands on no stage: the angle waits in the hidden box,
+    // as the switch to flown leaves it, and the design stays level.
+    m_s.venue.angoloStage = m_s.venue.flagSospeso ? 0.0 : *g.valore;
     m_p.ricalcola();
     accettato = testo;
 }

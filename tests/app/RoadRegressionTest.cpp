@@ -35,6 +35,8 @@ const NamedRoad kRoads[] = {
     {"ManualHeightHiddenInAFile", "metres: save; edit 28 3; open"},
     {"CountTheModelDoesNotOfferInAFile", "metres: save; edit 30 17; open"},
     {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
+    // A flown array stands on no stage, whatever angle the file keeps for a stack.
+    {"StageAngleOfAFlownDesignInAFile", "metres: save; edit 71 7; open"},
     {"BalconyTheFloorCutsInAFile", "metres: save; edit 3 14; edit 4 1.8; edit 6 1; edit 12 30; edit 11 3.3; open"},
     {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
     {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
