@@ -272,6 +272,19 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
     const ModelloArray *modello = modelloPerNome(voci[29]);
     if (!modello)
         return;
+    // A model never stacked offers only the flown installation; the page
+    // lays that model out flown only when the model changes, so the file's
+    // boxes must already say flown.
+    if (modello->ultimoStack == 0) {
+        const auto soloSospeso = [&](int i, const char *atteso) {
+            if (gia.contains(i) || voci[i] == QLatin1String(atteso))
+                return;
+            rifiuta(i, QStringLiteral("%1, the %2 is always flown").arg(textExcerpt(voci[i]), modello->nome));
+            voci[i] = QLatin1String(atteso);
+        };
+        soloSospeso(22, "1");
+        soloSospeso(23, "0");
+    }
     const bool sospeso = voci[22] == QLatin1String("1") || modello->ultimoStack == 0;
 
     // The count: one the model's list offers for the installation.

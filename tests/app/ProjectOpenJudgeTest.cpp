@@ -273,3 +273,39 @@ TEST_F(OpenJudged, AnOpenedPageIsTheFreshPageForTheSameInputs)
         }
     }
 }
+
+// The KAR705-A is always flown: a file that says otherwise is named and
+// opens flown, whichever model the program showed before (the model's own
+// layout runs only when the model changes).
+TEST_F(OpenJudged, AnInstallationTheModelDoesNotOfferIsNamedAndTheArrayOpensFlown)
+{
+    const QString susp = QStringLiteral("entry 22 (\"Suspended\", now checked): 0, the KAR705-A is always flown");
+    const QString stack = QStringLiteral("entry 23 (\"Stacked\", now unchecked): 1, the KAR705-A is always flown");
+    struct Caso {
+        const char *suspended, *stacked;
+    };
+    const Caso casi[] = {{"1", "1"}, {"0", "1"}, {"0", "0"}};
+    start();
+    pickModel("KAR705-A");
+    const QStringList fresca = paginaVista(*venue);
+    for (const Caso &c : casi)
+        for (const char *prima : {"KAR703-A", "KAR705-A"}) {
+            SCOPED_TRACE(std::string(c.suspended) + c.stacked + " over " + prima);
+            start();
+            pickModel("KAR705-A");
+            const QString file =
+                designFile(QStringLiteral("flown.qlx"), {{22, c.suspended}, {23, c.stacked}});
+            start();
+            pickModel(QLatin1String(prima));
+            open(file);
+            const QStringList t = recorder.texts();
+            ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+            EXPECT_EQ(linesOf(t[0], 22), QLatin1String(c.suspended) == "1" ? QStringList() : QStringList{susp});
+            EXPECT_EQ(linesOf(t[0], 23), QLatin1String(c.stacked) == "0" ? QStringList() : QStringList{stack});
+            EXPECT_TRUE(mw->state().venue.flagSospeso);
+            const QStringList aperta = paginaVista(*venue);
+            for (int i = 0; i < fresca.size(); ++i)
+                EXPECT_EQ(aperta.value(i), fresca[i]);
+        }
+}
+

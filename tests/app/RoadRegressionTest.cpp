@@ -35,6 +35,7 @@ const NamedRoad kRoads[] = {
     {"ManualHeightHiddenInAFile", "metres: save; edit 28 3; open"},
     {"CountTheModelDoesNotOfferInAFile", "metres: save; edit 30 17; open"},
     {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
+    {"StackedAlwaysFlownModelInAFile", "metres: pick ComboArrayModel KAR705-A; save; edit 23 1; open"},
     {"BalconyTheFloorCutsInAFile", "metres: save; edit 3 14; edit 4 1.8; edit 6 1; edit 12 30; edit 11 3.3; open"},
     {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
     {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
