@@ -309,3 +309,39 @@ TEST_F(OpenJudged, AnInstallationTheModelDoesNotOfferIsNamedAndTheArrayOpensFlow
         }
 }
 
+// A flown count too low for the coverage angle is refused by the aiming run,
+// which puts the last accepted count back: after an Open that would be the
+// count of the design shown before. The count is named, the model's own count
+// is shown and accepted, and the design is aimed with it as a fresh program
+// aims it.
+TEST_F(OpenJudged, ACountTheCoverageRefusesIsNamedAndTheModelsOwnCountAimed)
+{
+    start();
+    const QString file = designFile(QStringLiteral("low.qlx"), {{30, "3"}});
+    QStringList fresche;
+    for (int i = 1; i <= 20; ++i)
+        fresche << venue->Text4[i]->text();
+    for (const char *prima : {"6", "12"}) {
+        SCOPED_TRACE(std::string("over ") + prima + " cabinets");
+        start();
+        pickCount(QLatin1String(prima));
+        open(file);
+        const QStringList t = recorder.texts();
+        ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+        EXPECT_EQ(linesOf(t[0], 30),
+                  QStringList{"entry 30 (\"Box number\", now 6): 3, a low cabs' number for the coverage angle"})
+            << t[0].toStdString();
+        EXPECT_EQ(comboText(venue->ComboArrayNumber), "6");
+        EXPECT_EQ(mw->state().ingressiVenue.numeroCasse, "6");
+        EXPECT_EQ(mw->state().venue.numeroCasse, 6);
+        QStringList aperte;
+        for (int i = 1; i <= 20; ++i)
+            aperte << venue->Text4[i]->text();
+        EXPECT_EQ(aperte, fresche);
+        // The count on show is the one the next pick is judged against.
+        recorder.clear();
+        pickCount("12");
+        EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+        EXPECT_EQ(mw->state().venue.numeroCasse, 12);
+    }
+}
