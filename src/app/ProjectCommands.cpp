@@ -272,6 +272,19 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
     const ModelloArray *modello = modelloPerNome(voci[29]);
     if (!modello)
         return;
+    // A model never stacked offers only the flown installation; the page
+    // lays that model out flown only when the model changes, so the file's
+    // boxes must already say flown.
+    if (modello->ultimoStack == 0) {
+        const auto soloSospeso = [&](int i, const char *atteso) {
+            if (gia.contains(i) || voci[i] == QLatin1String(atteso))
+                return;
+            rifiuta(i, QStringLiteral("%1, the %2 is always flown").arg(textExcerpt(voci[i]), modello->nome));
+            voci[i] = QLatin1String(atteso);
+        };
+        soloSospeso(22, "1");
+        soloSospeso(23, "0");
+    }
     const bool sospeso = voci[22] == QLatin1String("1") || modello->ultimoStack == 0;
 
     // The count: one the model's list offers for the installation.
@@ -692,7 +705,22 @@ void FormMDIControllo::applicaVoci(const QString &path, QStringList voci, QList<
     s.info.noteProgetto = voci[62];
 
     venue->ricalcoloSospeso = false;
+    // A flown count the coverage check refuses goes back to the count a pick
+    // of the model shows, never to the last design's: the run puts the state
+    // back, the list follows it and the design is aimed again with it.
+    const QString numeroFile = comboText(venue->ComboArrayNumber);
+    if (const ModelloArray *m = modelloPerCodice(s.venue.codiceModello); m && s.venue.flagSospeso)
+        s.venue.numeroCassePrec =
+            static_cast<int>(parseNumber(venue->inputs->numeroSospeso(*m, m->defaultSosp)).value_or(m->primoSosp));
     venue->ricalcola();
+    if (s.venue.flagSospeso && parseNumber(numeroFile) != std::optional<double>(s.venue.numeroCasse)) {
+        problemi->append(
+            {30, QStringLiteral("%1, a low cabs' number for the coverage angle").arg(textExcerpt(numeroFile))});
+        const QString numero = QString::number(s.venue.numeroCasse);
+        setComboText(venue->ComboArrayNumber, numero);
+        s.ingressiVenue.numeroCasse = numero;
+        venue->ricalcola();
+    }
     // The count and installation are the file's now: the marker follows them.
     venue->inputs->segnaGrid();
     // Without rows in the file the editor takes the angles just computed.

@@ -70,6 +70,9 @@ public:
     // model in force when null): the messages of the first refused, none
     // when both hold them.
     QStringList altezzeNonReggono(int numero, const ModelloArray *m = nullptr) const;
+    // The count a model or installation change shows flown: the list's
+    // default, or the largest count below it that both heights hold.
+    QString numeroSospeso(const ModelloArray &m, const QString &predefinito) const;
 
     // Enter handling of a numeric field, as its key handler run with Enter.
     // The project reader runs TextSP_H1's after restoring the stage height.
@@ -181,9 +184,6 @@ private:
     void abilitaSubStack(bool on);
     void impostaCodiceModello(const ModelloArray &m);
     void numeriModello(const ModelloArray &m); // count list and accepted count of a non-KAR705 model
-    // The count a model or installation change shows flown: the list's
-    // default, or the largest count below it that both heights hold.
-    QString numeroSospeso(const ModelloArray &m, const QString &predefinito) const;
     // A model change whose count the heights cannot hold is refused before
     // anything changes, in typing's words. True when refused.
     bool modelloRifiutato(const ModelloArray &m);

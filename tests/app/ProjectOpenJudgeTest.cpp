@@ -273,3 +273,75 @@ TEST_F(OpenJudged, AnOpenedPageIsTheFreshPageForTheSameInputs)
         }
     }
 }
+
+// The KAR705-A is always flown: a file that says otherwise is named and
+// opens flown, whichever model the program showed before (the model's own
+// layout runs only when the model changes).
+TEST_F(OpenJudged, AnInstallationTheModelDoesNotOfferIsNamedAndTheArrayOpensFlown)
+{
+    const QString susp = QStringLiteral("entry 22 (\"Suspended\", now checked): 0, the KAR705-A is always flown");
+    const QString stack = QStringLiteral("entry 23 (\"Stacked\", now unchecked): 1, the KAR705-A is always flown");
+    struct Caso {
+        const char *suspended, *stacked;
+    };
+    const Caso casi[] = {{"1", "1"}, {"0", "1"}, {"0", "0"}};
+    start();
+    pickModel("KAR705-A");
+    const QStringList fresca = paginaVista(*venue);
+    for (const Caso &c : casi)
+        for (const char *prima : {"KAR703-A", "KAR705-A"}) {
+            SCOPED_TRACE(std::string(c.suspended) + c.stacked + " over " + prima);
+            start();
+            pickModel("KAR705-A");
+            const QString file =
+                designFile(QStringLiteral("flown.qlx"), {{22, c.suspended}, {23, c.stacked}});
+            start();
+            pickModel(QLatin1String(prima));
+            open(file);
+            const QStringList t = recorder.texts();
+            ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+            EXPECT_EQ(linesOf(t[0], 22), QLatin1String(c.suspended) == "1" ? QStringList() : QStringList{susp});
+            EXPECT_EQ(linesOf(t[0], 23), QLatin1String(c.stacked) == "0" ? QStringList() : QStringList{stack});
+            EXPECT_TRUE(mw->state().venue.flagSospeso);
+            const QStringList aperta = paginaVista(*venue);
+            for (int i = 0; i < fresca.size(); ++i)
+                EXPECT_EQ(aperta.value(i), fresca[i]);
+        }
+}
+
+// A flown count too low for the coverage angle is refused by the aiming run,
+// which puts the last accepted count back: after an Open that would be the
+// count of the design shown before. The count is named, the model's own count
+// is shown and accepted, and the design is aimed with it as a fresh program
+// aims it.
+TEST_F(OpenJudged, ACountTheCoverageRefusesIsNamedAndTheModelsOwnCountAimed)
+{
+    start();
+    const QString file = designFile(QStringLiteral("low.qlx"), {{30, "3"}});
+    QStringList fresche;
+    for (int i = 1; i <= 20; ++i)
+        fresche << venue->Text4[i]->text();
+    for (const char *prima : {"6", "12"}) {
+        SCOPED_TRACE(std::string("over ") + prima + " cabinets");
+        start();
+        pickCount(QLatin1String(prima));
+        open(file);
+        const QStringList t = recorder.texts();
+        ASSERT_EQ(t.size(), 1) << t.join(" | ").toStdString();
+        EXPECT_EQ(linesOf(t[0], 30),
+                  QStringList{"entry 30 (\"Box number\", now 6): 3, a low cabs' number for the coverage angle"})
+            << t[0].toStdString();
+        EXPECT_EQ(comboText(venue->ComboArrayNumber), "6");
+        EXPECT_EQ(mw->state().ingressiVenue.numeroCasse, "6");
+        EXPECT_EQ(mw->state().venue.numeroCasse, 6);
+        QStringList aperte;
+        for (int i = 1; i <= 20; ++i)
+            aperte << venue->Text4[i]->text();
+        EXPECT_EQ(aperte, fresche);
+        // The count on show is the one the next pick is judged against.
+        recorder.clear();
+        pickCount("12");
+        EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+        EXPECT_EQ(mw->state().venue.numeroCasse, 12);
+    }
+}

@@ -37,6 +37,12 @@ const NamedRoad kRoads[] = {
     {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
     // A flown array stands on no stage, whatever angle the file keeps for a stack.
     {"StageAngleOfAFlownDesignInAFile", "metres: save; edit 71 7; open"},
+    {"StackedAlwaysFlownModelInAFile", "metres: pick ComboArrayModel KAR705-A; save; edit 23 1; open"},
+    // A count the coverage check refuses once opened: the last design's
+    // count must not come back under the file's on show.
+    {"CountTheCoverageRefusesInAFile",
+     "metres: tick SuspFLG_Manual; pick ComboArrayNumber 12; save; type TextFL_height 4 esc; edit 30 3; open; "
+     "type TEXT_manualH 3.01 enter; pick ComboArrayNumber 11"},
     {"BalconyTheFloorCutsInAFile", "metres: save; edit 3 14; edit 4 1.8; edit 6 1; edit 12 30; edit 11 3.3; open"},
     {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
     {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
