@@ -191,7 +191,7 @@ public:
 
         // Check 2.
         RoadMessages fm;
-        auto fresh = freshWindow(r.inputs, &r.notes, &r.freshRoad);
+        auto fresh = freshWindow(r.inputs, &r.notes, &r.freshRoad, file);
         RoadDriver freshDriver(*fresh, file);
         reach(*fresh, freshDriver, r.inputs, start, r);
         QList<Shot> freshShots;

@@ -61,6 +61,15 @@ const NamedRoad kRoads[] = {
     {"UnconfirmedBoxCheckedAfterTheNextPageIsWorkedOut",
      "metres: tick FlagPlane1; type TextPL1_lenght 3.26 enter; type TextPL1_ELEV 0.17 enter; "
      "type TextPL1_DIST 15 none"},
+    // Designs a user reaches by a road other than typing each box once:
+    // the fresh window is given them by such a road.
+    {"BeginPastAPlaneInAFile", "metres: save; edit 12 2; edit 20 12; open"},
+    {"BeginMovedPastThePlanesByTheStackTilt",
+     "metres: type TextFL_height 12.79 enter; tick ArrayFLG_SUSP; pick ComboTextStageAngle 2"},
+    {"FloorLengthenedByAnEndOnAPlaneInFeet",
+     "feet: tick FlagPlane2; type TextFL_lenght 42 enter; type TextCOV_end 169.88 enter"},
+    {"EndOnAPlanePastTheFloorBeforeATick",
+     "feet: tick FlagPlane2; type TextFL_lenght 42 enter; type TextCOV_end 169.88 enter; tick SubFLG_inD"},
     // Pages showing another design.
     {"MechanicsAfterTheLogo", "metres: page ARRAY; page MECHANICS; logo; tick FLOORFlgSeated; page PROCESSOR; page MECHANICS"},
     {"PreviewVerdictAfterTheLogoAndAModelChange",

@@ -2,7 +2,8 @@
 // The design a window holds, as its user entered it (the venue page's boxes,
 // ticks and lists, the array page's option boxes, the project information),
 // and a fresh main window given the same design by the ordinary road: typed
-// and picked in the order a user takes to avoid refusals between fields.
+// and picked in the order a user takes to avoid refusals between fields (and
+// saved and opened again where only Open leaves a box the value).
 //
 //   const test::DesignInputs in = test::readInputs(*roadWindow);
 //   QStringList notes;                     // inputs the fresh window would not take
@@ -105,14 +106,31 @@ public:
     {
         // The project information is typed into its own dialog; it is no figure of the design.
         m_mw.state().info = m_in.info;
+        // A begin whose Enter would push a plane off the design's distance
+        // (a plane starting at or before it) was not typed last: the tilt of
+        // a stack moved it, or Open brought it. The user types it first,
+        // then saves and opens the project, which leaves the plane boxes
+        // their start-up ranges, and goes on.
+        if (!m_driver.file().isEmpty() && differs("TextCOV_begin") && beginPushesAPlane()) {
+            type("TextCOV_end");
+            type("TextCOV_begin");
+            step({QStringLiteral("save"), {}, {}, {}});
+            step({QStringLiteral("open"), {}, {}, {}});
+        }
         for (int pass = 0; pass < 3 && !venueDifferences().isEmpty(); ++pass)
             onePass();
         raiseStack();
         // The user ends with Enter in a box holding its own text: a design
         // entered last by a tick or a pick is worked out as typing works it out.
-        if (!m_lastVerb.isEmpty() && m_lastVerb != QLatin1String("type"))
-            step({QStringLiteral("type"), QStringLiteral("TextFL_lenght"), entryOf(control("TextFL_lenght")),
-                  QStringLiteral("enter")});
+        // The floor's Enter cuts an end that lies past the floor on a
+        // plane: then the floor's rise takes the Enter.
+        if (!m_lastVerb.isEmpty() && m_lastVerb != QLatin1String("type")) {
+            const char *box = parseNumber(entryOf(control("TextCOV_end"))).value_or(0) >
+                                      parseNumber(entryOf(control("TextFL_lenght"))).value_or(0)
+                                  ? "TextFL_height"
+                                  : "TextFL_lenght";
+            step({QStringLiteral("type"), QLatin1String(box), entryOf(control(box)), QStringLiteral("enter")});
+        }
         if (notes) {
             for (const QString &d : venueDifferences())
                 *notes << QStringLiteral("the fresh window does not take ") + d;
@@ -293,6 +311,33 @@ private:
         type("TextCOV_end");
         type("TextCOV_begin");
         type("TextCOV_end");
+        // A typed end within 5 of the floor's end, or past it, lengthens the
+        // floor by 10 (display units): a floor so lengthened was typed 10
+        // shorter before its end.
+        const auto floor = parseNumber(want("TextFL_lenght"));
+        const auto end = parseNumber(want("TextCOV_end"));
+        if (differs("TextFL_lenght") && floor && end && *end >= *floor - 5) {
+            step({QStringLiteral("type"), QStringLiteral("TextFL_lenght"), numText(*floor - 10),
+                  QStringLiteral("enter")});
+            type("TextCOV_begin");
+            type("TextCOV_end");
+        }
+    }
+
+    // Whether the design's begin, typed, would push a plane off the design's distance.
+    bool beginPushesAPlane() const
+    {
+        const auto b = parseNumber(want("TextCOV_begin"));
+        if (!b)
+            return false;
+        for (int n : {1, 2}) {
+            const QByteArray box = planeBox(n, "_DIST");
+            const auto d = parseNumber(want(box.constData()));
+            const QString range = m_mw.state().ingressiVenue.range(QLatin1String(box));
+            if (d && spingiPiano(*b, *d, range, m_mw.state().unita.fattoreLunghezza()).distanza)
+                return true;
+        }
+        return false;
     }
 
     // The height boxes of a flown array, the box of the mode not in use
@@ -370,12 +415,13 @@ private:
 
 // A fresh main window in the design's unit, given the design's venue entries
 // as a user enters them, on its venue page. `road`, when given, receives the
-// steps it took.
+// steps it took; `file`, when given, is the file its Save As and Open name,
+// for a design that a road through Open reaches.
 inline std::unique_ptr<FormMDIControllo> freshWindow(const DesignInputs &in, QStringList *notes = nullptr,
-                                                     QList<Step> *road = nullptr)
+                                                     QList<Step> *road = nullptr, const QString &file = {})
 {
     auto w = startWindow(in.feet);
-    RoadDriver driver(*w, QString());
+    RoadDriver driver(*w, file);
     InputGiver(*w, in, driver, road).giveVenue(notes);
     return w;
 }

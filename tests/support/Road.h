@@ -313,6 +313,9 @@ public:
         return done;
     }
 
+    // The road's file, which Save As and Open name; empty when there is none.
+    const QString &file() const { return m_file; }
+
     // Clicks into a box, types over its text and ends as `key` says.
     static void typeInto(QLineEdit *box, const QString &text, const QString &key)
     {
