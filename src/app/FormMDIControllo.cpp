@@ -136,6 +136,8 @@ FormMDIControllo::FormMDIControllo(QWidget *parent) : QMainWindow(parent)
         // The report reads the array page's pins, loads and positions.
         arrayPage();
         allineaMeccanica();
+        // Its grid was filled when the SPL page last opened, maybe for another design.
+        reportPage()->allineaGriglia();
         nascondiForm();
         showPageMaximized(reportPage());
         applicaAbilitazioni(nav::Pagina::Report);

@@ -26,7 +26,8 @@ void switchSpl(FormMDIControllo &w)
     FormSpl *spl = paginaSpl(w);
     w.showPageMaximized(spl);
     ProjectState &s = w.state();
-    // The report page's preset grid is refilled here and only here.
+    // The report page's preset grid is filled here (the Report switch
+    // fills it again only for a design changed since).
     w.reportPage()->riempiGriglia();
     w.applicaAbilitazioni(nav::Pagina::Spl);
     s.pagine.formAttivo = nav::nomeAttivo(nav::Pagina::Spl);

@@ -62,6 +62,7 @@ struct IngressiPreset {
     int subSospesi = 0;      // numSubSospesi
     int subStack = 0;        // numSubStack
     catalogo::CodiceSub tipoSubStack = catalogo::NessunSub;
+    friend bool operator==(const IngressiPreset &, const IngressiPreset &) = default;
 };
 IngressiPreset ingressi(const ProjectState &s, bool indoor);
 

@@ -220,13 +220,25 @@ FormStampa *FormReport::anteprima()
     return m_anteprime->carica();
 }
 
+FormReport::FontiGriglia FormReport::fontiGriglia() const
+{
+    return {preset::ingressi(m_state, m_state.venue.subIndoor), m_state.geometria, m_state.mira.notaSplay()};
+}
+
 void FormReport::riempiGriglia()
 {
-    GRID_R->caricaFlex2(preset::ingressi(m_state, m_state.venue.subIndoor), m_state.geometria);
+    FontiGriglia f = fontiGriglia();
+    GRID_R->caricaFlex2(f.ingressi, f.geometria);
     // The grid's angles are those of this moment: so are the words about them.
-    const QString nota = m_state.mira.notaSplay();
-    notaSplay->setText(nota);
-    notaSplay->setVisible(!nota.isEmpty());
+    notaSplay->setText(f.nota);
+    notaSplay->setVisible(!f.nota.isEmpty());
+    m_griglia = std::move(f);
+}
+
+void FormReport::allineaGriglia()
+{
+    if (!m_griglia || *m_griglia != fontiGriglia())
+        riempiGriglia();
 }
 
 void FormReport::SettaggiFrmStampa()

@@ -2,12 +2,14 @@
 // The Report page: the processor preset grid of the design, the subwoofer
 // recapitulation strip, "print screen" and "view report", which prepares the
 // print preview from the project state and shows it.
+#include "presets/PresetClasses.h"
 #include "shell/ProgramShell.h"
 #include "state/ProjectState.h"
 
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -40,14 +42,17 @@ public:
     // The venue page's subwoofer lines; members left unset keep their text.
     void applicaNotizia(const NotiziaReport &n);
     // The preset grid of the design as it stands (the SPL page's command
-    // refills it, and only that command).
+    // refills it each time it opens that page).
     void riempiGriglia();
+    // The same where the grid shows another design than the one now: a
+    // design changed behind the logo since the SPL page was last opened.
+    void allineaGriglia();
 
     // The preview, loaded on first use and again after printing unloaded it.
     FormStampa *anteprima();
     FormStampa *anteprimaCaricata() const;
 
-    PresetGridR *GRID_R = nullptr; // filled by the SPL page's command
+    PresetGridR *GRID_R = nullptr; // filled by the SPL page's command (see riempiGriglia)
     QLabel *SubRecap = nullptr;
     QLabel *notaSplay = nullptr; // above the grid: why the aiming left its splays at 0
     QLineEdit *FreeSubN = nullptr, *SubSuspTYP = nullptr, *SubSuspNum = nullptr, *SSDDelayText = nullptr;
@@ -61,6 +66,15 @@ private:
     QWidget *m_main = nullptr;
     std::unique_ptr<AnteprimaStampa> m_propria;
     AnteprimaStampa *m_anteprime = nullptr;
+    // What the grid and its note were last filled from.
+    struct FontiGriglia {
+        preset::IngressiPreset ingressi;
+        GeometriaCasse geometria;
+        QString nota;
+        friend bool operator==(const FontiGriglia &, const FontiGriglia &) = default;
+    };
+    FontiGriglia fontiGriglia() const;
+    std::optional<FontiGriglia> m_griglia;
 };
 
 } // namespace qlx

@@ -163,6 +163,7 @@ struct GeometriaCasse {
     float larghezzaArray = 0.0f;
     float altezzaUltimaCassa = 0.0f;
     double xCassaCentrale = 0.0;
+    friend bool operator==(const GeometriaCasse &, const GeometriaCasse &) = default;
 };
 
 // The design a rigging run or a stack's test was worked out for: the model,

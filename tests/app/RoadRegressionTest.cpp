@@ -115,6 +115,14 @@ const NamedRoad kRoads[] = {
     {"SubwooferCountListOfTheLastStackAfterOpen",
      "metres: tick ArrayFLG_STACK; save; pick ComboSubModel2 KAB406-A; page ARRAY; page MECHANICS; page ARRAY; "
      "page GEOMETRY; open"},
+    // The Report page's grid, filled when the SPL page opened, after a
+    // design changed behind the logo: another count, then the same count
+    // with other splays.
+    {"ReportGridOfAnotherCountAfterTheLogo",
+     "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayNumber 8"},
+    {"ReportGridSplaysAfterTheLogo",
+     "metres: tick ArrayFLG_STACK; page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; "
+     "type TextFL_height 20.8 enter"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
