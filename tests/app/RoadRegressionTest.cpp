@@ -80,6 +80,8 @@ const NamedRoad kRoads[] = {
     {"EndAdjustedToAPlaneBeforeTheHeightSearch",
      "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; tick FlagPlane1; type TextPL1_ELEV 0.5 enter; "
      "type TextPL1_height 21 enter; pick ComboArrayNumber 13"},
+    {"TheatreEndAimedThroughTheHeightSearch",
+     "metres: tick FlagPlane1; tick Check_theater; pick ComboArrayModel KAR705-A; pick ComboArrayNumber 17"},
     {"BannerAfterOpen",
      "metres: type TextFL_height 26.3 enter; pick ComboArrayModel KAR705-A; type TextMS_P 16.7 tab; "
      "pick ComboArrayNumber 20; save; open"},
