@@ -39,6 +39,10 @@ const NamedRoad kRoads[] = {
     {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
     {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
      "feet: tick ArrayFLG_STACK; type TextSP_H1 6 enter; type TextFL_height 56.37 esc"},
+    // An end near the floor's end typed again lengthens the floor; on a
+    // sloped floor a stack's tilt would then move the begin past that end.
+    {"EndNearAStackFloorTypedAgain",
+     "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_SUSP; type TextFL_height 6 enter; type TextFL_lenght 27 enter"},
     {"BeginPastTheEndAfterTheInstallationSwitch",
      "metres: pick ComboArrayModel KAR701-A; type TextFL_height 20.7 tab; type TextCOV_end 8.1 enter; logo; "
      "tick ArrayFLG_SUSP"},
