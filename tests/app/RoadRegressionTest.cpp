@@ -32,6 +32,9 @@ const NamedRoad kRoads[] = {
     {"AutoHeightHiddenUnderManual",
      "metres: type TextMS_P 4 enter; tick SuspFLG_Manual; type TEXT_manualH 20 enter; pick ComboArrayNumber 16; "
      "tick SuspFLG_Auto"},
+    {"AutoHeightOfAHigherFloorHiddenUnderManual",
+     "metres: pick ComboArrayModel KAR705-A; type TextFL_height 17 enter; type TextMS_P 23 enter; tick SuspFLG_Manual; "
+     "type TextFL_height 1.7 enter"},
     {"ManualHeightHiddenInAFile", "metres: save; edit 28 3; open"},
     {"CountTheModelDoesNotOfferInAFile", "metres: save; edit 30 17; open"},
     {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
