@@ -122,6 +122,9 @@ public:
     void caricaOutAng();
     void caricaOutAngVenue();
     void resetAngoli();
+    // Would an aiming run of the design with this begin, end and floor
+    // length (display units) move a stack's begin to or past the end?
+    bool inizioOltreFineCon(double inizio, double fine, double pavimento);
     void subcalc();
     void checkAutosplay();
     int elaborazioneControllo = 0;

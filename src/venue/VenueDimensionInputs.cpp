@@ -140,8 +140,12 @@ void VenueInputs::invioCOVEnd()
         riempi(f, m_s.venue.coperturaFine);
         return;
     }
+    // A stack's floor lengthened is less steep: its tilt, held at its limit,
+    // can then move the begin to or past this end, which would refuse the
+    // end for the floor its own Enter lengthened. The floor then stays.
     if (const auto a = allungaPavimento(valore(f), valore(m_p.TextFL_lenght), rangeDi(f),
-                                        rangeDi(m_p.TextFL_lenght), fattore())) {
+                                        rangeDi(m_p.TextFL_lenght), fattore());
+        a && !m_p.inizioOltreFineCon(valore(m_p.TextCOV_begin), valore(f), a->pavimento)) {
         scriviNumero(m_p.TextFL_lenght, a->pavimento);
         m_s.ingressiVenue.impostaRange(f->objectName(), a->rangeFine);
     }

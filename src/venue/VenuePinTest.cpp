@@ -83,7 +83,12 @@ void FormVenue::foroTest()
         // The capture clears the end's warning for the run that usually
         // follows it; here the height found was aimed already.
         const bool fineAccorciata = !cov_warning->isHidden();
+        // The end the height found was aimed at stays: a classic theatre's
+        // box shows the balcony's front while the aiming ends at its back,
+        // as every run from that box does.
+        const double fineMirata = m_state.venue.coperturaFine;
         LoadVenueDATA();
+        m_state.venue.coperturaFine = fineMirata;
         if (fineAccorciata)
             mostraAvvisoCopertura();
         if (collegamenti.aggiornaOCX)

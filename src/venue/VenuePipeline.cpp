@@ -119,6 +119,26 @@ void FormVenue::CalcolaArray()
     applicaEsito(esito);
 }
 
+bool FormVenue::inizioOltreFineCon(double inizio, double fine, double pavimento)
+{
+    // Only a stack's tilt held at its limit moves the begin.
+    if (m_state.venue.flagSospeso)
+        return false;
+    const UnitaMisura &u = m_state.unita;
+    ProjectState prova = m_state;
+    prova.venue.coperturaInizio = u.metriDaMostrati(inizio);
+    prova.venue.coperturaFine = u.metriDaMostrati(fine);
+    prova.venue.floorLunghezza = u.metriDaMostrati(pavimento);
+    syncPaginaMira();
+    mira::PaginaMira pagina = paginaMira;
+    const mira::EsitoCalcolo e = mira::calcolaArray(prova, pagina);
+    if (!e.campi.covBeginRosso)
+        return false;
+    const double spostato = e.campi.testoCovBegin ? parseNumber(*e.campi.testoCovBegin).value_or(0.0)
+                                                  : u.metriMostrati(prova.venue.coperturaInizio);
+    return fineEntroInizio(fine, spostato).has_value();
+}
+
 void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
 {
     const mira::CampiMira &c = e.campi;

@@ -32,6 +32,9 @@ const NamedRoad kRoads[] = {
     {"AutoHeightHiddenUnderManual",
      "metres: type TextMS_P 4 enter; tick SuspFLG_Manual; type TEXT_manualH 20 enter; pick ComboArrayNumber 16; "
      "tick SuspFLG_Auto"},
+    {"AutoHeightOfAHigherFloorHiddenUnderManual",
+     "metres: pick ComboArrayModel KAR705-A; type TextFL_height 17 enter; type TextMS_P 23 enter; tick SuspFLG_Manual; "
+     "type TextFL_height 1.7 enter"},
     {"ManualHeightHiddenInAFile", "metres: save; edit 28 3; open"},
     {"CountTheModelDoesNotOfferInAFile", "metres: save; edit 30 17; open"},
     {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
@@ -47,6 +50,10 @@ const NamedRoad kRoads[] = {
     {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
     {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
      "feet: tick ArrayFLG_STACK; type TextSP_H1 6 enter; type TextFL_height 56.37 esc"},
+    // An end near the floor's end typed again lengthens the floor; on a
+    // sloped floor a stack's tilt would then move the begin past that end.
+    {"EndNearAStackFloorTypedAgain",
+     "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_SUSP; type TextFL_height 6 enter; type TextFL_lenght 27 enter"},
     {"BeginPastTheEndAfterTheInstallationSwitch",
      "metres: pick ComboArrayModel KAR701-A; type TextFL_height 20.7 tab; type TextCOV_end 8.1 enter; logo; "
      "tick ArrayFLG_SUSP"},
@@ -97,6 +104,8 @@ const NamedRoad kRoads[] = {
     {"EndAdjustedToAPlaneBeforeTheHeightSearch",
      "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 20; tick FlagPlane1; type TextPL1_ELEV 0.5 enter; "
      "type TextPL1_height 21 enter; pick ComboArrayNumber 13"},
+    {"TheatreEndAimedThroughTheHeightSearch",
+     "metres: tick FlagPlane1; tick Check_theater; pick ComboArrayModel KAR705-A; pick ComboArrayNumber 17"},
     {"BannerAfterOpen",
      "metres: type TextFL_height 26.3 enter; pick ComboArrayModel KAR705-A; type TextMS_P 16.7 tab; "
      "pick ComboArrayNumber 20; save; open"},

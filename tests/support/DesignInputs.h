@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cmath>
 
 namespace qlx::test {
 
@@ -353,6 +354,16 @@ private:
             tickOn("SuspFLG_Auto");
             type("TextMT_H");
             type("TextMS_P");
+            // The Auto H search lowers a MAX Susp.Point whose flybar pin does
+            // not fit the venue as it stands; a user reaches a higher one
+            // under a higher floor, lowered afterwards under Manual H (the
+            // floor of the design is typed later in the pass).
+            const double f = m_mw.state().unita.fattoreLunghezza();
+            for (int floor = 5; floor <= 45 && differs("TextMS_P"); floor += 5) {
+                step({QStringLiteral("type"), QStringLiteral("TextFL_height"), QString::number(std::floor(floor * f)),
+                      QStringLiteral("enter")});
+                type("TextMS_P");
+            }
         }
         choose("SuspFLG_Auto", "SuspFLG_Manual");
         type("TextMT_H");
