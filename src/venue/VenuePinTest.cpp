@@ -80,12 +80,11 @@ void FormVenue::foroTest()
         const QString altezza = numText(m_state.unita.metriMostrati(m_state.venue.puntoSospMax));
         TextMS_P->setText(altezza);
         setTextColour(TextMS_P, QPalette::Text, QColor(0, 0, 255));
-        // The capture clears the end's warning for the run that usually
-        // follows it; here the height found was aimed already.
+        // The capture is made for a run that follows it; the height found
+        // was aimed already. The end's warning it clears stays, and so does
+        // the end aimed at: a classic theatre's box shows the balcony's front
+        // while every run from that box aims at its back.
         const bool fineAccorciata = !cov_warning->isHidden();
-        // The end the height found was aimed at stays: a classic theatre's
-        // box shows the balcony's front while the aiming ends at its back,
-        // as every run from that box does.
         const double fineMirata = m_state.venue.coperturaFine;
         LoadVenueDATA();
         m_state.venue.coperturaFine = fineMirata;
