@@ -98,6 +98,17 @@ double fineTagliata(const ProjectState &s, const PaginaMira &p)
     return c;
 }
 
+// The end cut short to `c`, shown so in its box.
+void accorciaFine(Mira &m, double c)
+{
+    ProjectState &s = m.s;
+    if (c == s.venue.coperturaFine)
+        return;
+    s.venue.coperturaFine = c;
+    m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(c));
+    m.esito.campi.covEndAccorciata = true;
+}
+
 // A zone that ends at or before its begin leaves nothing to aim at: the rays
 // would meet in one point and the SPL strip stay empty. True when the
 // begin, perhaps moved by the stacked base tilt, is not before the end the
@@ -108,11 +119,7 @@ bool senzaZona(Mira &m)
     const double c = fineTagliata(s, m.p);
     if (c > s.venue.coperturaInizio)
         return false;
-    if (c != s.venue.coperturaFine) {
-        s.venue.coperturaFine = c;
-        m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(c));
-        m.esito.campi.covEndAccorciata = true;
-    }
+    accorciaFine(m, c);
     return true;
 }
 
@@ -979,6 +986,11 @@ void ramoSospeso(Mira &m)
     if (senzaZona(m))
         return senzaSplay(m, testi::kInizioFine, true);
 
+    // The end a plane cuts short is the end the box shows and every later
+    // run reads: the reach of the target is judged at it, not at the end
+    // typed past the plane, or the same design would be aimed one way now
+    // and the other way at its next run.
+    accorciaFine(m, fineTagliata(s, m.p));
     const double T0 = targetAngleH(m);
     if (T0 == TARGET_IMPOSSIBILE && m.p.newALG) {
         m.p.newALG = false;

@@ -612,6 +612,10 @@ void FormMDIControllo::switchMeccanica(const QString &)
     FormMeccanica *mec = mechanicsPage();
     hidePage(page(QStringLiteral("FormArrayConfig")));
     hidePage(page(QStringLiteral("FormProcessor")));
+    // The logo may have left the venue page over the page this switch acts
+    // from. Covered by the sheet it would still count as the page the user
+    // is on, laid out as a restored window no one sees.
+    hidePage(page(QStringLiteral("FormVenue")));
     showPageMaximized(mec);
     mec->warningMecKAR705->setVisible(m_state.venue.codiceModello == catalogo::Kar705);
     applicaAbilitazioni(nav::Pagina::Meccanica);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 namespace qlx {
 
@@ -106,7 +107,11 @@ void FormVenue::CalcolaArray()
         const UnitaMisura &u = m_state.unita;
         const double inizio = esito.campi.testoCovBegin ? parseNumber(*esito.campi.testoCovBegin).value_or(0.0)
                                                           : u.metriMostrati(m_state.venue.coperturaInizio);
-        const double predefinita = roundHalfEven(u.metriMostrati(45.0));
+        // The start-up end, as far as the end's box takes it: a floor shorter
+        // than that end ends the coverage with it.
+        double predefinita = roundHalfEven(u.metriMostrati(45.0));
+        if (const auto lim = leggiRange(m_state.ingressiVenue.range(QStringLiteral("TextCOV_end"))))
+            predefinita = std::min<double>(predefinita, limiteVisualizzato(lim->max, u.fattoreLunghezza()));
         const auto rifiuto = fineEntroInizio(u.metriMostrati(m_state.venue.coperturaFine), inizio);
         if (rifiuto && predefinita > inizio) {
             messageBox(*rifiuto);

@@ -103,6 +103,42 @@ TEST(Pipeline, CoverageBelowTwoDegreesGivesZeroSplaysSilently)
     }
 }
 
+// An end typed past a plane's end is cut to it by the run. The run judges
+// the target's reach at that end, the one its box shows: the run, every run
+// after it and a run given that end from the start aim the design alike.
+TEST(Pipeline, AnEndPastAPlaneIsAimedAtTheEndTheBoxShows)
+{
+    const auto conPiano = [](double fine) {
+        // Twelve cabinets from 7.24 m: reachable from the top at 40 m, not at 15 m.
+        ProjectState s = sospeso(12, 7.24, 6, fine);
+        s.venue.pl1Attivo = true;
+        s.venue.pl1Distanza = 5;
+        s.venue.pl1Elevazione = 1;
+        s.venue.pl1Lunghezza = 10;
+        s.venue.pl1Altezza = 5;
+        return s;
+    };
+    ProjectState s = conPiano(40);
+    PaginaMira p = manuale();
+    const EsitoCalcolo primo = calcolaArray(s, p);
+    EXPECT_EQ(s.venue.coperturaFine, 15);
+    EXPECT_EQ(primo.campi.testoCovEnd, QStringLiteral("15"));
+    EXPECT_EQ(primo.motivoSenzaSplay, QString::fromLatin1(testi::kTargetIrraggiungibile));
+
+    const ProjectState dopoIlPrimo = s;
+    const EsitoCalcolo secondo = calcolaArray(s, p);
+    EXPECT_EQ(secondo.motivoSenzaSplay, primo.motivoSenzaSplay);
+    EXPECT_EQ(secondo.campi.betaTotale, primo.campi.betaTotale);
+    EXPECT_EQ(s.angoli.angoliCalc, dopoIlPrimo.angoli.angoliCalc);
+    EXPECT_EQ(s.angoli.angoliOut, dopoIlPrimo.angoli.angoliOut);
+
+    ProjectState dato = conPiano(15);
+    PaginaMira pd = manuale();
+    const EsitoCalcolo e = calcolaArray(dato, pd);
+    EXPECT_EQ(e.campi.betaTotale, primo.campi.betaTotale);
+    EXPECT_EQ(dato.angoli.angoliCalc, dopoIlPrimo.angoli.angoliCalc);
+}
+
 TEST(Pipeline, RejectedCountKeepsTheOldSplaysAndAsksForTheUndo)
 {
     ProjectState s = sospeso(3, 12, 4, 60);

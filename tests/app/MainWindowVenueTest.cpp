@@ -1,6 +1,7 @@
 // Load step 1 of the main window: the venue page, created once, shown
 // maximised, with its start-up run.
 #include "app/FormMDIControllo.h"
+#include "shell/ShellWidgets.h"
 #include "support/ComboPick.h"
 #include "platform/Dialogs.h"
 #include "rigging/FormArrayConfig.h"
@@ -8,9 +9,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qlx;
@@ -40,6 +43,34 @@ TEST(FormMDIControllo, LoadShowsTheStartedVenuePageMaximisedOnce)
         venueWindows += w->widget() == venue;
     EXPECT_EQ(venueWindows, 1);
     EXPECT_EQ(mw.page("FormVenue"), venue);
+}
+
+// The logo puts the venue page over the array page; the Detailed Mechanics
+// switch from there shows the sheet in its place. Left shown under the sheet,
+// the venue page would pass for the page the user is on and be laid out as a
+// restored window no one sees.
+TEST(FormMDIControllo, TheMechanicsSheetTakesThePlaceOfTheVenuePageTheLogoShowed)
+{
+    ScopedMessageRecorder recorder;
+    FormMDIControllo mw;
+    mw.resize(1600, 1000);
+    mw.show();
+    mw.loadVenuePage();
+    QWidget *venue = mw.page("FormVenue");
+    auto *logo = mw.findChild<QLabel *>("Label3");
+    mw.toolbarButton("Command2")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "ARRAY") << recorder.texts().join(" | ").toStdString();
+    QTest::mouseClick(logo, Qt::LeftButton);
+    ASSERT_TRUE(mw.isPageVisible(venue));
+
+    mw.toolbarButton("Command5")->click();
+    ASSERT_EQ(mw.state().pagine.formAttivo, "FormMeccanica") << recorder.texts().join(" | ").toStdString();
+    EXPECT_TRUE(mw.isPageVisible(mw.page("FormMeccanica")));
+    EXPECT_FALSE(mw.isPageVisible(venue));
+
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_TRUE(mw.isPageVisible(venue));
+    EXPECT_TRUE(static_cast<QMdiSubWindow *>(venue->parentWidget())->isMaximized());
 }
 
 namespace {

@@ -106,6 +106,16 @@ const NamedRoad kRoads[] = {
      "type TextPL1_height 21 enter; pick ComboArrayNumber 13"},
     {"TheatreEndAimedThroughTheHeightSearch",
      "metres: tick FlagPlane1; tick Check_theater; pick ComboArrayModel KAR705-A; pick ComboArrayNumber 17"},
+    {"TargetJudgedAtTheEndAPlaneCuts",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 14; tick FlagPlane1; type TextPL1_DIST 5 enter; "
+     "pick ComboArrayNumber 9"},
+    {"StackTiltTakesAnEndTheFloorHolds",
+     "metres: tick ArrayFLG_STACK; type TextFL_lenght 23 enter; type TextCOV_end 9.9 enter; type TextSP_H1 4 enter"},
+    {"BeginMovedByTheStackTiltInAnOpenedFile",
+     "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; save; edit 3 13; edit 21 13; edit 72 4; open"},
+    {"VenuePageLeftUnderTheMechanicsSheet",
+     "feet: pick ComboArrayModel KAR705-A; pick ComboArrayModel MZR502-A; tick SuspFLG_Auto; tick SuspFLG_Auto; "
+     "page ARRAY; logo; type TextCOV_end 26.3 enter"},
     {"BannerAfterOpen",
      "metres: type TextFL_height 26.3 enter; pick ComboArrayModel KAR705-A; type TextMS_P 16.7 tab; "
      "pick ComboArrayNumber 20; save; open"},

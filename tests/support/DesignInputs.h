@@ -31,6 +31,10 @@ struct DesignInputs {
     // it to that count of the new model standing (and the next stage height
     // or stacked count puts the sum back).
     QString stackTotal;
+    // The begin's box red: the stack's tilt held at its limit moved the
+    // begin there, and the run shows that tilt. Typed as it stands, the
+    // begin would be aimed anew.
+    bool beginMoved = false;
     // The array page's option ticks; empty while that page was never built.
     QMap<QString, QString> array;
     InfoProgetto info;
@@ -84,6 +88,7 @@ inline DesignInputs readInputs(const FormMDIControllo &mw)
                 in.venue.insert(QLatin1String(c.nome), entryOf(w));
     if (in.venue.value(QStringLiteral("ArrayFLG_STACK")) == QLatin1String("1"))
         in.stackTotal = entryOf(venue->findChild<QWidget *>(QStringLiteral("TextSP_H")));
+    in.beginMoved = venue->inizioSpostato;
     if (const FormArrayConfig *a = arrayOf(mw))
         for (const QString &n : arrayOptionNames())
             in.array.insert(n, entryOf(a->findChild<QWidget *>(n)));
@@ -132,6 +137,7 @@ public:
                                   : "TextFL_lenght";
             step({QStringLiteral("type"), QLatin1String(box), entryOf(control(box)), QStringLiteral("enter")});
         }
+        moveBegin();
         if (notes) {
             for (const QString &d : venueDifferences())
                 *notes << QStringLiteral("the fresh window does not take ") + d;
@@ -409,6 +415,33 @@ private:
                         return;
                 }
             }
+    }
+
+    // A begin the stack's tilt moved is reached as a user reaches it: the
+    // last step types a begin whose tilt passes the same limit (one near
+    // the array, the start-up one, one just before the end), and the run
+    // moves it where the design has it. None doing so, the begin is typed
+    // as it stands.
+    void moveBegin()
+    {
+        const FormVenue *venue = venueOf(m_mw);
+        const auto reached = [&] { return venue->inizioSpostato && !differs("TextCOV_begin"); };
+        if (!m_in.beginMoved || reached())
+            return;
+        const double f = m_mw.state().unita.fattoreLunghezza();
+        QStringList tries;
+        if (const auto lim = leggiRange(m_mw.state().ingressiVenue.range(QStringLiteral("TextCOV_begin"))))
+            tries << QString::number(limiteVisualizzato(lim->min, f));
+        tries << numText(roundHalfEven(QString::fromLatin1(campoVenue("TextCOV_begin")->predefinito).toDouble() * f));
+        if (const auto end = parseNumber(entryOf(control("TextCOV_end"))))
+            tries << QString::number(std::ceil(*end) - 1);
+        tries.removeDuplicates();
+        for (const QString &t : tries) {
+            step({QStringLiteral("type"), QStringLiteral("TextCOV_begin"), t, QStringLiteral("enter")});
+            if (reached())
+                return;
+        }
+        type("TextCOV_begin");
     }
 
     void tickOn(const char *name)
