@@ -77,6 +77,14 @@ const NamedRoad kRoads[] = {
      "feet: tick FlagPlane2; type TextFL_lenght 42 enter; type TextCOV_end 169.88 enter"},
     {"EndOnAPlanePastTheFloorBeforeATick",
      "feet: tick FlagPlane2; type TextFL_lenght 42 enter; type TextCOV_end 169.88 enter; tick SubFLG_inD"},
+    // Designs a user reaches in an order of their own: an End typed under a
+    // longer floor, then the floor shortened; a plane switched off whose
+    // distance a Begin pushed, the Begin typed back after.
+    {"EndTypedBeforeTheFloorWasShortened",
+     "metres: pick ComboArrayModel KAR701-A; type TextCOV_begin 8.49 enter; type TextFL_height 2 enter; "
+     "type TextMS_P 6.8 enter; type TextCOV_end 22 enter; type TextFL_lenght 23.11 enter"},
+    {"PlaneSwitchedOffPushedByABeginTypedBack",
+     "metres: type TextFL_height 3 enter; type TextCOV_begin 42.7 enter; type TextCOV_begin 38.48 enter"},
     // Pages showing another design.
     {"MechanicsAfterTheLogo", "metres: page ARRAY; page MECHANICS; logo; tick FLOORFlgSeated; page PROCESSOR; page MECHANICS"},
     {"PreviewVerdictAfterTheLogoAndAModelChange",

@@ -125,6 +125,7 @@ public:
         }
         for (int pass = 0; pass < 3 && !venueDifferences().isEmpty(); ++pass)
             onePass();
+        pushPlanesOff();
         raiseStack();
         // The user ends with Enter in a box holding its own text: a design
         // entered last by a tick or a pick is worked out as typing works it out.
@@ -319,15 +320,19 @@ private:
         type("TextCOV_begin");
         type("TextCOV_end");
         // A typed end within 5 of the floor's end, or past it, lengthens the
-        // floor by 10 (display units): a floor so lengthened was typed 10
-        // shorter before its end.
+        // floor by 10 (display units). An end on the floor was typed while
+        // the floor was longer, and the floor shortened after it; a floor an
+        // end past it lengthened was typed 10 shorter before that end.
         const auto floor = parseNumber(want("TextFL_lenght"));
         const auto end = parseNumber(want("TextCOV_end"));
         if (differs("TextFL_lenght") && floor && end && *end >= *floor - 5) {
-            step({QStringLiteral("type"), QStringLiteral("TextFL_lenght"), numText(*floor - 10),
+            const bool onTheFloor = *end <= *floor;
+            step({QStringLiteral("type"), QStringLiteral("TextFL_lenght"), numText(*floor + (onTheFloor ? 10 : -10)),
                   QStringLiteral("enter")});
             type("TextCOV_begin");
             type("TextCOV_end");
+            if (onTheFloor)
+                type("TextFL_lenght");
         }
     }
 
@@ -381,6 +386,24 @@ private:
     {
         type("TextSP_H1");
         pick("ComboTextStageAngle");
+    }
+
+    // A plane switched off keeps boxes it could not be switched on with
+    // (against the floor, say), and a Begin typed pushes its distance
+    // along: typed just before that distance, then the design's own Begin.
+    void pushPlanesOff()
+    {
+        bool pushed = false;
+        for (int n : {1, 2}) {
+            const QByteArray box = planeBox(n, "_DIST");
+            const auto d = parseNumber(want(box.constData()));
+            if (want(planeFlag(n)) != QLatin1String("0") || !differs(box.constData()) || !d)
+                continue;
+            step({QStringLiteral("type"), QStringLiteral("TextCOV_begin"), numText(*d - 1), QStringLiteral("enter")});
+            pushed = true;
+        }
+        if (pushed)
+            type("TextCOV_begin");
     }
 
     // The stack's total raised by a free-standing model, as a user raises
