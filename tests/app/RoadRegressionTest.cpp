@@ -43,6 +43,11 @@ const NamedRoad kRoads[] = {
      "metres: pick ComboArrayModel KAR701-A; type TextFL_height 20.7 tab; type TextCOV_end 8.1 enter; logo; "
      "tick ArrayFLG_SUSP"},
     {"RefusedPlaneHeightMovesTheFarPoint", "metres: tick FlagPlane2; type TextPL2_height 125 enter"},
+    // The stack's tilt moves the begin past 45 m, the start-up end: the end
+    // is refused and put past the begin, where the box takes it again.
+    {"BeginMovedPastTheStartUpEndByTheStackTilt",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0 enter; "
+     "pick ComboTextStageAngle 7; type TextFL_height 1.8 enter"},
     // A plane typed after a Begin: the six cabinets' coverage check refuses
     // it, and the refusal puts the plane back, not an older change.
     {"PlaneRefusedByTheCoverageCheckAfterABegin",
