@@ -48,6 +48,11 @@ const NamedRoad kRoads[] = {
     {"BeginMovedPastTheStartUpEndByTheStackTilt",
      "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0 enter; "
      "pick ComboTextStageAngle 7; type TextFL_height 1.8 enter"},
+    // The same after an Open, which leaves the begin the wider range a
+    // floor typed gives it: the fresh window is given that range too.
+    {"BeginMovedPastTheStartUpEndAfterOpen",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0 tab; save; edit 71 7; open; "
+     "type TextFL_height 1.8 enter"},
     // A plane typed after a Begin: the six cabinets' coverage check refuses
     // it, and the refusal puts the plane back, not an older change.
     {"PlaneRefusedByTheCoverageCheckAfterABegin",
