@@ -53,6 +53,10 @@ const NamedRoad kRoads[] = {
     {"BeginMovedPastTheStartUpEndAfterOpen",
      "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0 tab; save; edit 71 7; open; "
      "type TextFL_height 1.8 enter"},
+    // A count the aiming refuses for the coverage, which typing puts back:
+    // from a file it takes the model's default.
+    {"CountTooFewForTheCoverageInAFile",
+     "metres: pick ComboArrayModel MZR502-A; pick ComboArrayNumber 3; save; edit 6 1; edit 12 5; open"},
     // A plane typed after a Begin: the six cabinets' coverage check refuses
     // it, and the refusal puts the plane back, not an older change.
     {"PlaneRefusedByTheCoverageCheckAfterABegin",
