@@ -107,6 +107,9 @@ const NamedRoad kRoads[] = {
     {"PickLoadBoxesOfAStackAfterAFlownDesign",
      "metres: tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; page GEOMETRY; tick ArrayFLG_STACK"},
     {"GridMarkerAfterTheSuspendedBox", "metres: tick ArrayFLG_SUSP"},
+    {"HoleMarkersOfAnEarlierModelUnderTheKAR705A",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; logo; "
+     "pick ComboArrayModel KAR705-A; page GEOMETRY"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
     {"SubwooferCountListOfTheLastStackAfterOpen",
