@@ -110,6 +110,9 @@ const NamedRoad kRoads[] = {
     {"HoleMarkersOfAnEarlierModelUnderTheKAR705A",
      "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; logo; "
      "pick ComboArrayModel KAR705-A; page GEOMETRY"},
+    {"FlybarPositionCaptionOfTheKAR705AOnAStack",
+     "metres: pick ComboArrayModel KAR705-A; page ARRAY; page GEOMETRY; pick ComboArrayModel KAR701-A; "
+     "tick ArrayFLG_STACK"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
     {"SubwooferCountListOfTheLastStackAfterOpen",
