@@ -102,26 +102,25 @@ void FormVenue::CalcolaArray()
     // A stack's tilt at its limit can move the begin to or past the end (a
     // stack after a flown design with a near end, a floor raised under it).
     // Such an end is one the page refuses typed: it is refused here in the
-    // same words and the start-up end taken, where that lies past the begin;
-    // past 45 m, the next whole end past the begin, where the box takes it
-    // typed again without lengthening the floor (which would move the begin
-    // on once more).
+    // same words and the start-up end taken, else the next whole end past the
+    // begin: one past the begin that the box takes typed again without
+    // lengthening the floor (which would move the begin on once more).
     if (esito.campi.covBeginRosso && !ricalcoloAuto) {
         const UnitaMisura &u = m_state.unita;
         const double inizio = esito.campi.testoCovBegin ? parseNumber(*esito.campi.testoCovBegin).value_or(0.0)
                                                           : u.metriMostrati(m_state.venue.coperturaInizio);
+        const QString rangeFine = m_state.ingressiVenue.range(TextCOV_end->objectName());
+        const QString rangePavimento = m_state.ingressiVenue.range(TextFL_lenght->objectName());
+        const double pavimento = u.metriMostrati(m_state.venue.floorLunghezza);
+        const auto regge = [&](double fine) {
+            return fine > inizio && entroRange(fine, rangeFine, u.fattoreLunghezza()) &&
+                   !allungaPavimento(fine, pavimento, rangeFine, rangePavimento, u.fattoreLunghezza());
+        };
         double predefinita = roundHalfEven(u.metriMostrati(45.0));
-        if (predefinita <= inizio) {
+        if (!regge(predefinita))
             predefinita = std::floor(inizio) + 1;
-            const QString rangeFine = m_state.ingressiVenue.range(TextCOV_end->objectName());
-            const double pavimento = u.metriMostrati(m_state.venue.floorLunghezza);
-            if (!entroRange(predefinita, rangeFine, u.fattoreLunghezza()) ||
-                allungaPavimento(predefinita, pavimento, rangeFine,
-                                 m_state.ingressiVenue.range(TextFL_lenght->objectName()), u.fattoreLunghezza()))
-                predefinita = inizio;
-        }
         const auto rifiuto = fineEntroInizio(u.metriMostrati(m_state.venue.coperturaFine), inizio);
-        if (rifiuto && predefinita > inizio) {
+        if (rifiuto && regge(predefinita)) {
             messageBox(*rifiuto);
             TextCOV_end->setText(numText(predefinita));
             accettaVociDi(TextCOV_end);
