@@ -60,6 +60,10 @@ void FormArrayConfig::caricaDati()
     protoRetroLarge->hide();
     for (QLabel *l : {LabelPina, LabelPinb, foroN705, rearfront705})
         l->setText(QStringLiteral("--"));
+    // Every hole marker afresh: none of an earlier design stays under the KAR705-A's drawing.
+    for (auto &g : marcatori)
+        for (auto &m : g.second)
+            m.second->hide();
 
     scriviCarichi();
     const bool kar705 = v.codiceModello == catalogo::Kar705;
@@ -74,9 +78,6 @@ void FormArrayConfig::caricaDati()
     if (fuori || !kar705) {
         if (ArrayFlg_2P->isChecked())
             estremi();
-        for (auto &g : marcatori)
-            for (auto &m : g.second)
-                m.second->hide();
         if (t.flag1PP && !fuori) {
             const bool mzr = v.codiceModello == catalogo::Mzr502;
             Hide17->setVisible(!mzr);

@@ -75,6 +75,9 @@ void FormArrayConfig::eseguiRigging()
         rig::azzeraRiggingVolato(m_state.meccanica);
         for (QLineEdit *e : {mass_1p, mass_2p, FlyPos_1p})
             e->clear();
+        // A stack is never a KAR705-A: no flown design before it keeps its layout.
+        disponiPosizioneFlybar(false);
+        FlyPos_1p->setFixedWidth(m_flyPosLarghezza);
         scriviCarichi();
         verificaStabilitaStack();
         return;
@@ -107,20 +110,7 @@ void FormArrayConfig::eseguiRigging()
             }
         }
     }
-    if (m_flyPosLarghezza == 0) {
-        m_flyPosLarghezza = FlyPos_1p->width();
-        m_flyPosX = FlyPos_1p->x();
-    }
-    // The KAR705-A's pin pair needs three boxes' width, more than the frame
-    // has beside the caption: the box then takes the caption's row, ending
-    // where it always ends, and says itself what it shows.
-    QWidget *didascalia = Frame1pp->findChild<QWidget *>(QStringLiteral("Label_FlyPos_1p"));
-    const int larga = std::min(m_flyPosLarghezza * 3, m_flyPosX + m_flyPosLarghezza - 2);
-    FlyPos_1p->move(kar705 ? m_flyPosX + m_flyPosLarghezza - larga : m_flyPosX, FlyPos_1p->y());
-    if (didascalia)
-        didascalia->setVisible(!kar705);
-    if (kar705)
-        FlyPos_1p->setFixedWidth(larga);
+    disponiPosizioneFlybar(kar705);
     const QString massa = testoIntero(t.massaTotale * fm);
     mass_1p->setText(massa);
     mass_2p->setText(massa);
@@ -131,6 +121,24 @@ void FormArrayConfig::eseguiRigging()
     scriviCarichi();
     if (e.messaggioNegativo)
         messageBox(QLatin1String(rig::kNegativo));
+}
+
+// The KAR705-A's pin pair needs three boxes' width, more than the frame
+// has beside the caption: the box then takes the caption's row, ending
+// where it always ends, and says itself what it shows.
+void FormArrayConfig::disponiPosizioneFlybar(bool kar705)
+{
+    if (m_flyPosLarghezza == 0) {
+        m_flyPosLarghezza = FlyPos_1p->width();
+        m_flyPosX = FlyPos_1p->x();
+    }
+    QWidget *didascalia = Frame1pp->findChild<QWidget *>(QStringLiteral("Label_FlyPos_1p"));
+    const int larga = std::min(m_flyPosLarghezza * 3, m_flyPosX + m_flyPosLarghezza - 2);
+    FlyPos_1p->move(kar705 ? m_flyPosX + m_flyPosLarghezza - larga : m_flyPosX, FlyPos_1p->y());
+    if (didascalia)
+        didascalia->setVisible(!kar705);
+    if (kar705)
+        FlyPos_1p->setFixedWidth(larga);
 }
 
 // The only writer of the link- and pick-load boxes, in the texts the report

@@ -224,6 +224,7 @@ private:
     void mostraMarcatore(const QString &gruppo, int indice, bool visibile);
     // The rigging run alone; calcolaRigging shows its hole.
     void eseguiRigging();
+    void disponiPosizioneFlybar(bool kar705);
     void scriviCarichi();
     // The splay rows from the state: lists, texts, which rows show, the grid captions.
     void mostraRighe();

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace qlx {
 
@@ -102,18 +103,25 @@ void FormVenue::CalcolaArray()
     // A stack's tilt at its limit can move the begin to or past the end (a
     // stack after a flown design with a near end, a floor raised under it).
     // Such an end is one the page refuses typed: it is refused here in the
-    // same words and the start-up end taken, where that lies past the begin.
+    // same words and the start-up end taken, else the next whole end past the
+    // begin: one past the begin that the box takes typed again without
+    // lengthening the floor (which would move the begin on once more).
     if (esito.campi.covBeginRosso && !ricalcoloAuto) {
         const UnitaMisura &u = m_state.unita;
         const double inizio = esito.campi.testoCovBegin ? parseNumber(*esito.campi.testoCovBegin).value_or(0.0)
                                                           : u.metriMostrati(m_state.venue.coperturaInizio);
-        // The start-up end, as far as the end's box takes it: a floor shorter
-        // than that end ends the coverage with it.
+        const QString rangeFine = m_state.ingressiVenue.range(TextCOV_end->objectName());
+        const QString rangePavimento = m_state.ingressiVenue.range(TextFL_lenght->objectName());
+        const double pavimento = u.metriMostrati(m_state.venue.floorLunghezza);
+        const auto regge = [&](double fine) {
+            return fine > inizio && entroRange(fine, rangeFine, u.fattoreLunghezza()) &&
+                   !allungaPavimento(fine, pavimento, rangeFine, rangePavimento, u.fattoreLunghezza());
+        };
         double predefinita = roundHalfEven(u.metriMostrati(45.0));
-        if (const auto lim = leggiRange(m_state.ingressiVenue.range(QStringLiteral("TextCOV_end"))))
-            predefinita = std::min<double>(predefinita, limiteVisualizzato(lim->max, u.fattoreLunghezza()));
+        if (!regge(predefinita))
+            predefinita = std::floor(inizio) + 1;
         const auto rifiuto = fineEntroInizio(u.metriMostrati(m_state.venue.coperturaFine), inizio);
-        if (rifiuto && predefinita > inizio) {
+        if (rifiuto && regge(predefinita)) {
             messageBox(*rifiuto);
             TextCOV_end->setText(numText(predefinita));
             accettaVociDi(TextCOV_end);
@@ -186,6 +194,7 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
     for (const QString &m : e.messaggi)
         messageBox(m);
 
+    conteggioRifiutato = e.conteggioRifiutato;
     if (e.conteggioRifiutato) {
         if (e.tagComboNumero)
             m_state.ingressiVenue.numeroCasse = *e.tagComboNumero;

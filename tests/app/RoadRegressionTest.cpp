@@ -58,6 +58,20 @@ const NamedRoad kRoads[] = {
      "metres: pick ComboArrayModel KAR701-A; type TextFL_height 20.7 tab; type TextCOV_end 8.1 enter; logo; "
      "tick ArrayFLG_SUSP"},
     {"RefusedPlaneHeightMovesTheFarPoint", "metres: tick FlagPlane2; type TextPL2_height 125 enter"},
+    // The stack's tilt moves the begin past 45 m, the start-up end: the end
+    // is refused and put past the begin, where the box takes it again.
+    {"BeginMovedPastTheStartUpEndByTheStackTilt",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0 enter; "
+     "pick ComboTextStageAngle 7; type TextFL_height 1.8 enter"},
+    // The same after an Open, which leaves the begin the wider range a
+    // floor typed gives it: the fresh window is given that range too.
+    {"BeginMovedPastTheStartUpEndAfterOpen",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0 tab; save; edit 71 7; open; "
+     "type TextFL_height 1.8 enter"},
+    // A count the aiming refuses for the coverage, which typing puts back:
+    // from a file it takes the model's default.
+    {"CountTooFewForTheCoverageInAFile",
+     "metres: pick ComboArrayModel MZR502-A; pick ComboArrayNumber 3; save; edit 6 1; edit 12 5; open"},
     // A plane typed after a Begin: the six cabinets' coverage check refuses
     // it, and the refusal puts the plane back, not an older change.
     {"PlaneRefusedByTheCoverageCheckAfterABegin",
@@ -138,6 +152,12 @@ const NamedRoad kRoads[] = {
     {"PickLoadBoxesOfAStackAfterAFlownDesign",
      "metres: tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; page GEOMETRY; tick ArrayFLG_STACK"},
     {"GridMarkerAfterTheSuspendedBox", "metres: tick ArrayFLG_SUSP"},
+    {"HoleMarkersOfAnEarlierModelUnderTheKAR705A",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; logo; "
+     "pick ComboArrayModel KAR705-A; page GEOMETRY"},
+    {"FlybarPositionCaptionOfTheKAR705AOnAStack",
+     "metres: pick ComboArrayModel KAR705-A; page ARRAY; page GEOMETRY; pick ComboArrayModel KAR701-A; "
+     "tick ArrayFLG_STACK"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
     {"SubwooferCountListOfTheLastStackAfterOpen",

@@ -35,6 +35,10 @@ struct DesignInputs {
     // begin there, and the run shows that tilt. Typed as it stands, the
     // begin would be aimed anew.
     bool beginMoved = false;
+    // The coverage begin's range in force: the start-up one until the page
+    // first rebuilds the coverage ranges (a floor or plane typed, an Open),
+    // wider from then on. A begin the stack's tilt moves is kept within it.
+    QString beginRange;
     // The array page's option ticks; empty while that page was never built.
     QMap<QString, QString> array;
     InfoProgetto info;
@@ -86,6 +90,7 @@ inline DesignInputs readInputs(const FormMDIControllo &mw)
         if (userEntry(c))
             if (const QWidget *w = venue->findChild<QWidget *>(QLatin1String(c.nome)))
                 in.venue.insert(QLatin1String(c.nome), entryOf(w));
+    in.beginRange = mw.state().ingressiVenue.range(QStringLiteral("TextCOV_begin"));
     if (in.venue.value(QStringLiteral("ArrayFLG_STACK")) == QLatin1String("1"))
         in.stackTotal = entryOf(venue->findChild<QWidget *>(QStringLiteral("TextSP_H")));
     in.beginMoved = venue->inizioSpostato;
@@ -112,12 +117,14 @@ public:
     {
         // The project information is typed into its own dialog; it is no figure of the design.
         m_mw.state().info = m_in.info;
+        rebuildCoverageRanges();
         // A begin whose Enter would push a plane off the design's distance
         // (a plane starting at or before it) was not typed last: the tilt of
         // a stack moved it, or Open brought it. The user types it first,
         // then saves and opens the project, which leaves the plane boxes
-        // their start-up ranges, and goes on.
-        if (!m_driver.file().isEmpty() && differs("TextCOV_begin") && beginPushesAPlane()) {
+        // their start-up ranges, and goes on. A begin the tilt moved is
+        // reached by the tilt (see moveBegin).
+        if (!m_driver.file().isEmpty() && !m_in.beginMoved && differs("TextCOV_begin") && beginPushesAPlane()) {
             type("TextCOV_end");
             type("TextCOV_begin");
             step({QStringLiteral("save"), {}, {}, {}});
@@ -142,6 +149,10 @@ public:
         if (notes) {
             for (const QString &d : venueDifferences())
                 *notes << QStringLiteral("the fresh window does not take ") + d;
+            const QString range = beginRange();
+            if (!m_in.beginRange.isEmpty() && range != m_in.beginRange)
+                *notes << QStringLiteral("the fresh window's TextCOV_begin has the range \"%1\", not \"%2\"")
+                              .arg(range, m_in.beginRange);
             const QString total = entryOf(control("TextSP_H"));
             if (!m_in.stackTotal.isEmpty() && total != m_in.stackTotal)
                 *notes << QStringLiteral("the fresh window does not reach TextSP_H=%1 (shows %2)")
@@ -465,6 +476,18 @@ private:
                 return;
         }
         type("TextCOV_begin");
+    }
+
+    QString beginRange() const { return m_mw.state().ingressiVenue.range(QStringLiteral("TextCOV_begin")); }
+
+    // The page rebuilds the coverage ranges when the floor's length is
+    // entered: the user enters it as it stands.
+    void rebuildCoverageRanges()
+    {
+        if (m_in.beginRange.isEmpty() || beginRange() == m_in.beginRange)
+            return;
+        step({QStringLiteral("type"), QStringLiteral("TextFL_lenght"), entryOf(control("TextFL_lenght")),
+              QStringLiteral("enter")});
     }
 
     void tickOn(const char *name)

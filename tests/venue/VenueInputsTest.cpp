@@ -953,22 +953,25 @@ TEST_F(VenueInputsTest, ClassicTheaterTakesPlaneTwoAwayWholeOrNotAtAll)
 }
 
 // The base tilt of a stacked array, clamped to the model's limit, moves the
-// begin where the clamped beam lands (57.81 m here, shown as 58). Past the
-// end, the run says so on the banner instead of aiming at nothing; before
-// it, a refused begin brings back the 58 the box showed, not every digit.
+// begin where the clamped beam lands (57.81 m here, shown as 58). An end at
+// or before it is refused in typing's words and the next whole end past the
+// begin taken (the start-up end lies before it too), so that both boxes take
+// their texts again; a refused begin brings back the 58 the box showed, not
+// every digit.
 TEST_F(VenueInputsTest, StackedClampMovingTheBegin)
 {
     const QString noZone = QString::fromLatin1(mira::testi::kInizioFine);
     struct Case {
         const char *end;
-        bool zone;
-    } cases[] = {{"12.7", false}, {"65", true}};
+        const char *endAfter;
+        QStringList said;
+    } cases[] = {{"12.7", "59", {"Value must be greater than the coverage begin: [58]"}}, {"65", "65", {}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.end);
         page.reset();
         state = ProjectState{};
         start();
-        type(page->TextFL_lenght, c.zone ? "69" : "31");
+        type(page->TextFL_lenght, c.said.isEmpty() ? "69" : "31");
         type(page->TextCOV_end, c.end);
         type(page->TextCOV_begin, "5.5");
         pick(page->ComboArrayModel, "KAR701-A");
@@ -977,26 +980,31 @@ TEST_F(VenueInputsTest, StackedClampMovingTheBegin)
         type(page->TextSP_H1, "0.2");
         pick(page->ComboTextStageAngle, "4");
         type(page->TextFL_lenght, "69");
+        recorder.clear();
         type(page->TextFL_height, "1.85");
-        if (!c.zone)
-            click(page->FLOORFlgStanding); // standing, the beam of 0° would land at 29.84 m
+        EXPECT_EQ(recorder.texts(), c.said);
         ASSERT_EQ(page->TextCOV_begin->text(), "58");
-        ASSERT_EQ(page->TextCOV_end->text(), c.end);
-        EXPECT_EQ(page->WarningLabel->text().contains(noZone), !c.zone) << page->WarningLabel->text().toStdString();
-        if (c.zone) {
-            EXPECT_NEAR(state.venue.coperturaInizio, 57.8108108108108, 1e-9);
-        } else {
-            for (int i = 1; i <= 8; ++i)
-                EXPECT_EQ(page->Text11[i]->text(), "0") << i;
+        ASSERT_EQ(page->TextCOV_end->text(), c.endAfter);
+        EXPECT_FALSE(page->WarningLabel->text().contains(noZone)) << page->WarningLabel->text().toStdString();
+        EXPECT_NEAR(state.venue.coperturaInizio, 57.8108108108108, 1e-9);
+        // The end put past the begin, and the begin, take their own texts again.
+        for (QLineEdit *box : {page->TextCOV_begin, page->TextCOV_end}) {
+            if (c.said.isEmpty())
+                break;
+            recorder.clear();
+            type(box, box->text());
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join(" | ").toStdString();
+            EXPECT_EQ(page->TextCOV_end->text(), c.endAfter);
         }
         recorder.clear();
         type(page->TextCOV_begin, "70");
-        EXPECT_EQ(recorder.texts(), QStringList{QStringLiteral("Value must be less than the coverage end: [%1]").arg(c.end)});
+        EXPECT_EQ(recorder.texts(),
+                  QStringList{QStringLiteral("Value must be less than the coverage end: [%1]").arg(c.endAfter)});
         EXPECT_EQ(page->TextCOV_begin->text(), "58");
         recorder.clear();
         type(page->TextCOV_end, "43.1");
         EXPECT_EQ(recorder.texts(), QStringList{"Value must be greater than the coverage begin: [58]"});
-        EXPECT_EQ(page->TextCOV_end->text(), c.end);
+        EXPECT_EQ(page->TextCOV_end->text(), c.endAfter);
     }
 }
 
