@@ -515,19 +515,7 @@ bool FormMDIControllo::loadProjectFile(const QString &path)
             rifiuta(i, QStringLiteral("missing: the file ends before it"));
     // Every number as the venue page would take it typed, in the unit set now.
     controllaComeDigitate(voci, sepM, m_state.unita, gia, rifiuta);
-    const QList<VoceRifiutata> primaDellApplicazione = problemi;
     applicaVoci(path, voci, &problemi);
-    // A flown count too low for the coverage is refused by the aiming run, which
-    // typing answers by putting the last count back: a file has none, so the
-    // count takes the model's default and the file is applied again.
-    auto *venue = qobject_cast<FormVenue *>(page(QStringLiteral("FormVenue")));
-    const ModelloArray *modello = modelloPerNome(voci[29]);
-    if (venue && venue->conteggioRifiutato && modello && !gia.contains(30) && voci[30] != modello->defaultSosp) {
-        problemi = primaDellApplicazione;
-        problemi.append({30, QStringLiteral("%1, too few cabinets for the coverage angle").arg(textExcerpt(voci[30]))});
-        voci[30] = modello->defaultSosp;
-        applicaVoci(path, voci, &problemi);
-    }
     const QString avviso = messaggioApertura(path, lettura.primaMancante.has_value(), problemi, m_state.unita,
                                              raccogliVoci());
     if (!avviso.isEmpty())

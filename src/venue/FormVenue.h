@@ -138,9 +138,6 @@ public:
     // The last aiming run moved the coverage begin (the stack's tilt held at
     // its limit): its box stays red until a run that does not.
     bool inizioSpostato = false;
-    // The last aiming run refused the cabinet count for the coverage (the
-    // count it left is not the one the list shows until an undo puts one back).
-    bool conteggioRifiutato = false;
     // Flybar pin test (last step of every recompute of a flown array).
     void foroTest();
     int livelloRicorsione = 0;

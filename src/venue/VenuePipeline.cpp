@@ -194,7 +194,6 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
     for (const QString &m : e.messaggi)
         messageBox(m);
 
-    conteggioRifiutato = e.conteggioRifiutato;
     if (e.conteggioRifiutato) {
         if (e.tagComboNumero)
             m_state.ingressiVenue.numeroCasse = *e.tagComboNumero;
