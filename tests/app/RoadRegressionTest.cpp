@@ -138,6 +138,8 @@ const NamedRoad kRoads[] = {
     {"PickLoadBoxesOfAStackAfterAFlownDesign",
      "metres: tick ArrayFLG_STACK; tick ArrayFLG_STACK; page ARRAY; page GEOMETRY; tick ArrayFLG_STACK"},
     {"GridMarkerAfterTheSuspendedBox", "metres: tick ArrayFLG_SUSP"},
+    {"FlybarHoleMarksOfTheLastModelUnderTheKar705",
+     "metres: pick ComboArrayModel MZR502-A; page ARRAY; page GEOMETRY; pick ComboArrayModel KAR705-A"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
     {"SubwooferCountListOfTheLastStackAfterOpen",
