@@ -69,6 +69,14 @@ void FormArrayConfig::caricaDati()
     const bool kar705 = v.codiceModello == catalogo::Kar705;
     // The position box shows what the report prints for it.
     FlyPos_1p->setText(rig::testoPosizioneFlybar(m_state));
+    // Whatever the model, no hole an earlier design marked stays marked and
+    // the hole-17 patches are as this model has them.
+    for (auto &g : marcatori)
+        for (auto &m : g.second)
+            m.second->hide();
+    const bool mzr = v.codiceModello == catalogo::Mzr502;
+    Hide17->setVisible(!mzr);
+    Hide17_2->setVisible(!mzr);
     auto estremi = [this] {
         Staffa705[0]->setPixmap(arrayArt::staffa705(true));
         Staffa705[21]->setPixmap(arrayArt::staffa705(false));
@@ -79,9 +87,6 @@ void FormArrayConfig::caricaDati()
         if (ArrayFlg_2P->isChecked())
             estremi();
         if (t.flag1PP && !fuori) {
-            const bool mzr = v.codiceModello == catalogo::Mzr502;
-            Hide17->setVisible(!mzr);
-            Hide17_2->setVisible(!mzr);
             const QStringList foro = {QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
                                       QStringLiteral("Label5")};
             if (L == 17) {

@@ -265,10 +265,10 @@ void FormArrayConfig::applicaModello()
     Frame1pp->setVisible(t.flag1PP);
     KAR705_lineart->setVisible(k705);
     masheraSafety705->setVisible(k705);
-    if (!k705)
-        PictFRONTmzr_2p->setVisible(mzr);
-    if (!k705)
-        Picture1_701A->setVisible(k701);
+    // Under the KAR705-A drawing too: no other model's flybar stays shown
+    // from an earlier design.
+    PictFRONTmzr_2p->setVisible(mzr);
+    Picture1_701A->setVisible(k701);
     PictureN->setVisible(k701);
     // A stack hangs from no flybar: the diagram area shows the stacked system
     // alone, whatever flybar and hole an earlier flown design left shown; a

@@ -97,6 +97,8 @@ const NamedRoad kRoads[] = {
     {"EndTypedBeforeTheFloorWasShortened",
      "metres: pick ComboArrayModel KAR701-A; type TextCOV_begin 8.49 enter; type TextFL_height 2 enter; "
      "type TextMS_P 6.8 enter; type TextCOV_end 22 enter; type TextFL_lenght 23.11 enter"},
+    {"StageHeightTypedUnderTheFreeSubwoofers",
+     "feet: tick ArrayFLG_SUSP; pick ComboSubModel KAB408-A; type TextSP_H1 0.2 enter"},
     {"PlaneSwitchedOffPushedByABeginTypedBack",
      "metres: type TextFL_height 3 enter; type TextCOV_begin 42.7 enter; save; edit 22 0; open; "
      "type TextMS_P 32 esc; type TextCOV_begin 38.48 enter; tick SuspFLG_Auto"},
@@ -158,6 +160,8 @@ const NamedRoad kRoads[] = {
     {"FlybarPositionCaptionOfTheKAR705AOnAStack",
      "metres: pick ComboArrayModel KAR705-A; page ARRAY; page GEOMETRY; pick ComboArrayModel KAR701-A; "
      "tick ArrayFLG_STACK"},
+    {"FlybarHoleMarksOfTheLastModelUnderTheKar705",
+     "metres: pick ComboArrayModel MZR502-A; page ARRAY; page GEOMETRY; pick ComboArrayModel KAR705-A"},
     {"ReportSubwooferStripAfterOpen", "metres: save; open"},
     {"PlaneBoxColourAfterOpen", "metres: save; edit 11 3.3; open"},
     {"SubwooferCountListOfTheLastStackAfterOpen",

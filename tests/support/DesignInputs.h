@@ -133,6 +133,7 @@ public:
         for (int pass = 0; pass < 3 && !venueDifferences().isEmpty(); ++pass)
             onePass();
         pushPlanesOff();
+        lowerStack();
         raiseStack();
         // The user ends with Enter in a box holding its own text: a design
         // entered last by a tick or a pick is worked out as typing works it out.
@@ -415,6 +416,18 @@ private:
         }
         if (pushed)
             type("TextCOV_begin");
+    }
+
+    // The stack's total below the free-standing subwoofers a free model's
+    // pick raised it to: the user typed the stage height after that pick,
+    // which puts the sum back.
+    void lowerStack()
+    {
+        const QString total = m_in.stackTotal;
+        if (total.isEmpty() || entryOf(control("TextSP_H")) == total)
+            return;
+        step({QStringLiteral("type"), QStringLiteral("TextSP_H1"), entryOf(control("TextSP_H1")),
+              QStringLiteral("enter")});
     }
 
     // The stack's total raised by a free-standing model, as a user raises
