@@ -41,8 +41,8 @@ enum class QuandoCattura {
     Sempre,
     Piano1,          // while plane 1 is on
     Piano2,          // while plane 2 is on
-    SospesoAuto,     // flown, automatic height
-    SospesoManuale,  // flown, height typed by hand
+    SospesoAuto,     // automatic height (a stack too)
+    SospesoManuale,  // height typed by hand (a stack too)
     Appoggiato,      // stacked
 };
 

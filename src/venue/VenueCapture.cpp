@@ -151,8 +151,11 @@ void FormVenue::LoadVenueDATA()
         case QuandoCattura::Sempre: return true;
         case QuandoCattura::Piano1: return v.pl1Attivo;
         case QuandoCattura::Piano2: return v.pl2Attivo;
-        case QuandoCattura::SospesoAuto: return v.flagSospeso && autoH;
-        case QuandoCattura::SospesoManuale: return v.flagSospeso && !autoH;
+        // A stack's chain starts from the height its boxes hold too: read
+        // under a stack as well, the state follows a file or a New that
+        // wrote them, never the last flown design's heights.
+        case QuandoCattura::SospesoAuto: return autoH;
+        case QuandoCattura::SospesoManuale: return !autoH;
         case QuandoCattura::Appoggiato: return !v.flagSospeso;
         case QuandoCattura::Mai: return false;
         }

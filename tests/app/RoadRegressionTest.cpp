@@ -29,6 +29,9 @@ const NamedRoad kRoads[] = {
      "feet: tick SuspFLG_Manual; type TEXT_manualH 40 enter; pick ComboSubModel KAB408-A; pick ComboSubNumber 3"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
+    {"AutoHeightSearchLowersBelowTheCountOfAStack",
+     "metres: pick ComboArrayModel KAR701-A; type TextFL_height 27.51 tab; pick ComboArrayNumber 3; "
+     "tick ArrayFLG_STACK"},
     {"AutoHeightHiddenUnderManual",
      "metres: type TextMS_P 4 enter; tick SuspFLG_Manual; type TEXT_manualH 20 enter; pick ComboArrayNumber 16; "
      "tick SuspFLG_Auto"},
@@ -146,6 +149,12 @@ const NamedRoad kRoads[] = {
      "pick ComboArrayNumber 20; save; open"},
     // Leftovers of the last design.
     {"SubwooferListAfterNew", "metres: pick ComboArrayModel KAR701-A; new"},
+    // A stack's chain and SPL plot start from the suspension heights its
+    // boxes hold, not from the last flown design's: those of a file, and
+    // the start-up height put back for one the file's height the box refuses.
+    {"StackSuspensionHeightOfAFile", "metres: tick ArrayFLG_SUSP; save; edit 26 4; open"},
+    {"StackSuspensionHeightRefusedInAFileInFeet",
+     "feet: type TextMS_P 13.23 enter; tick ArrayFLG_SUSP; save; edit 26 2; open"},
     {"StackedSubwooferCountList",
      "metres: pick ComboArrayModel KAR701-A; pick ComboSubModel2 KAR709-AS; tick ArrayFLG_STACK"},
     {"RedBeginAfterAModelChange",

@@ -269,6 +269,7 @@ private:
                        differs("SuspFLG_Auto"))) {
             tickOn("ArrayFLG_SUSP");
             heights();
+            fewerBoxesFlown();
         }
         choose("ArrayFLG_SUSP", "ArrayFLG_STACK");
         pick("ComboArrayNumber");
@@ -392,6 +393,26 @@ private:
         type("TextMT_H");
         type("TextMS_P");
         type("TEXT_manualH");
+    }
+
+    // A stack's MAX Susp.Point below what the box takes for the flown count
+    // shown: a user reached it flown with fewer boxes over the design's
+    // floor, where the Auto H search lowers it, and then stacked the array.
+    void fewerBoxesFlown()
+    {
+        if (want("SuspFLG_Auto") != QLatin1String("1") || !differs("TextMS_P"))
+            return;
+        type("TextFL_height");
+        const auto *list = qobject_cast<QComboBox *>(control("ComboArrayNumber"));
+        QStringList counts;
+        for (int i = 0; list && i < list->count(); ++i)
+            counts << list->itemText(i);
+        for (const QString &n : counts) {
+            if (!differs("TextMS_P"))
+                return;
+            step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), n, {}});
+            type("TextMS_P");
+        }
     }
 
     void stackBoxes()
