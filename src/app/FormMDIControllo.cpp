@@ -149,7 +149,12 @@ FormReport *FormMDIControllo::reportPage()
 {
     if (!m_reportPage) {
         m_reportPage = new FormReport(m_state, this, nullptr, m_anteprime.get());
-        m_reportPage->allineaProgetto = [this] { allineaMeccanica(); };
+        // The preview prints the throws' corrections too: the logo may have
+        // let the design change since the processor page worked them out.
+        m_reportPage->allineaProgetto = [this] {
+            allineaMeccanica();
+            allineaLanci();
+        };
         adoptPage(m_reportPage);
         hidePage(m_reportPage);
         m_reportPage->applicaNotizia(m_notizie.report);

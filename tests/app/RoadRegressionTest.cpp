@@ -184,6 +184,11 @@ const NamedRoad kRoads[] = {
     {"ReportGridSplaysAfterTheLogo",
      "metres: tick ArrayFLG_STACK; page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; "
      "type TextFL_height 20.8 enter"},
+    // The preview opened from the Report page left under the logo prints
+    // the throws' corrections of the count now.
+    {"PreviewCorrectionsOfAnotherCountAfterTheLogo",
+     "metres: pick ComboArrayModel KAR701-A; page ARRAY; page PROCESSOR; page SPL; page REPORT; logo; "
+     "pick ComboArrayNumber 11"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
