@@ -160,7 +160,9 @@ double extraBalcony(Mira &m, bool alto)
         double X = 0, Y = 0;
         if (pl.xe <= c || teatro) {
             s.venue.coperturaFine = pl.xe;
-            m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(pl.xe));
+            // The run cut the end to this plane already and wrote it so.
+            if (!(m.esito.campi.covEndAccorciata && m.esito.campi.testoCovEnd && c == pl.xe))
+                m.esito.campi.testoCovEnd = numText(s.unita.metriMostrati(pl.xe));
             m.esito.campi.covEndAccorciata = true;
             X = pl.xe;
             Y = pl.ze;
