@@ -60,11 +60,6 @@ void FormArrayConfig::caricaDati()
     protoRetroLarge->hide();
     for (QLabel *l : {LabelPina, LabelPinb, foroN705, rearfront705})
         l->setText(QStringLiteral("--"));
-    // Every hole marker afresh: none of an earlier design stays under the KAR705-A's drawing.
-    for (auto &g : marcatori)
-        for (auto &m : g.second)
-            m.second->hide();
-
     scriviCarichi();
     const bool kar705 = v.codiceModello == catalogo::Kar705;
     // The position box shows what the report prints for it.

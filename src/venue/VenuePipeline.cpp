@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <algorithm>
 #include <cmath>
 
 namespace qlx {
