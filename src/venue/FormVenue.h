@@ -125,6 +125,10 @@ public:
     // Would an aiming run of the design with this begin, end and floor
     // length (display units) move a stack's begin to or past the end?
     bool inizioOltreFineCon(double inizio, double fine, double pavimento);
+    // An end (display units) to put past a begin the tilt moved: one the
+    // box takes typed and the tilt leaves past the begin; none if no whole
+    // end in the box's range does.
+    std::optional<double> fineOltreInizio(double inizio);
     void subcalc();
     void checkAutosplay();
     int elaborazioneControllo = 0;

@@ -115,14 +115,25 @@ void VenueInputs::invioCOVBegin()
         rimettiInizio();
         return;
     }
-    const double b = *g.valore;
+    spingiPiani(*g.valore, false);
+    m_p.ricalcola();
+}
+
+void VenueInputs::spingiPiani(double inizio, bool soloSpenti)
+{
     for (QLineEdit *d : {m_p.TextPL1_DIST, m_p.TextPL2_DIST}) {
-        const EsitoSpintaPiano s = spingiPiano(b, valore(d), rangeDi(d), fattore());
+        if (soloSpenti && (d == m_p.TextPL1_DIST ? m_p.FlagPlane1 : m_p.FlagPlane2)->isChecked())
+            continue;
+        const EsitoSpintaPiano s = spingiPiano(inizio, valore(d), rangeDi(d), fattore());
         m_s.ingressiVenue.impostaRange(d->objectName(), s.range);
         if (s.distanza)
             scriviNumero(d, *s.distanza);
     }
-    m_p.ricalcola();
+}
+
+void VenueInputs::spingiPianiSpenti(double inizio)
+{
+    spingiPiani(inizio, true);
 }
 
 void VenueInputs::invioCOVEnd()

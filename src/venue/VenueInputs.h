@@ -50,6 +50,10 @@ public:
     // The coverage begin's background as the last aiming run leaves it: red
     // while that run moved the begin, else as any box (yellow while visited).
     void coloraInizio();
+    // Planes lying at or before a begin (display units) the stack's tilt
+    // moved: the planes not in use move past it, as the begin's Enter moves
+    // them, so that one switched on later starts past the begin.
+    void spingiPianiSpenti(double inizio);
 
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).
@@ -155,6 +159,7 @@ private:
     // The coverage begin back as its box showed it when an entry is refused.
     void rimettiInizio();
     void invioCOVBegin();
+    void spingiPiani(double inizio, bool soloSpenti);
     void invioCOVEnd();
     void invioMTH();
     void invioSospensione(QLineEdit *field, double &stored);

@@ -102,33 +102,44 @@ void FormVenue::CalcolaArray()
     // A stack's tilt at its limit can move the begin to or past the end (a
     // stack after a flown design with a near end, a floor raised under it).
     // Such an end is one the page refuses typed: it is refused here in the
-    // same words and the start-up end taken, else the next whole end past the
-    // begin: one past the begin that the box takes typed again without
-    // lengthening the floor (which would move the begin on once more).
+    // same words and the start-up end taken, else the nearest whole end past
+    // the begin: one within the box's range that the tilt, run again with
+    // it, does not pass in turn.
     if (esito.campi.covBeginRosso && !ricalcoloAuto) {
         const UnitaMisura &u = m_state.unita;
         const double inizio = esito.campi.testoCovBegin ? parseNumber(*esito.campi.testoCovBegin).value_or(0.0)
                                                           : u.metriMostrati(m_state.venue.coperturaInizio);
-        const QString rangeFine = m_state.ingressiVenue.range(TextCOV_end->objectName());
-        const QString rangePavimento = m_state.ingressiVenue.range(TextFL_lenght->objectName());
-        const double pavimento = u.metriMostrati(m_state.venue.floorLunghezza);
-        const auto regge = [&](double fine) {
-            return fine > inizio && entroRange(fine, rangeFine, u.fattoreLunghezza()) &&
-                   !allungaPavimento(fine, pavimento, rangeFine, rangePavimento, u.fattoreLunghezza());
-        };
-        double predefinita = roundHalfEven(u.metriMostrati(45.0));
-        if (!regge(predefinita))
-            predefinita = std::floor(inizio) + 1;
-        const auto rifiuto = fineEntroInizio(u.metriMostrati(m_state.venue.coperturaFine), inizio);
-        if (rifiuto && regge(predefinita)) {
-            messageBox(*rifiuto);
-            TextCOV_end->setText(numText(predefinita));
-            accettaVociDi(TextCOV_end);
-            LoadVenueDATA();
-            esito = mira::calcolaArray(m_state, paginaMira);
+        if (const auto rifiuto = fineEntroInizio(u.metriMostrati(m_state.venue.coperturaFine), inizio)) {
+            if (const auto fine = fineOltreInizio(inizio)) {
+                messageBox(*rifiuto);
+                TextCOV_end->setText(numText(*fine));
+                accettaVociDi(TextCOV_end);
+                LoadVenueDATA();
+                esito = mira::calcolaArray(m_state, paginaMira);
+            }
         }
     }
     applicaEsito(esito);
+}
+
+std::optional<double> FormVenue::fineOltreInizio(double inizio)
+{
+    const UnitaMisura &u = m_state.unita;
+    const double f = u.fattoreLunghezza();
+    const QString rangeFine = m_state.ingressiVenue.range(TextCOV_end->objectName());
+    const double pavimento = u.metriMostrati(m_state.venue.floorLunghezza);
+    const auto regge = [&](double fine) {
+        return fine > inizio && entroRange(fine, rangeFine, f) && !inizioOltreFineCon(inizio, fine, pavimento);
+    };
+    const double predefinita = roundHalfEven(u.metriMostrati(45.0));
+    if (regge(predefinita))
+        return predefinita;
+    const auto lim = leggiRange(rangeFine);
+    const double ultima = lim ? limiteVisualizzato(lim->max, f) : pavimento;
+    for (double fine = std::floor(inizio) + 1; fine <= ultima; ++fine)
+        if (regge(fine))
+            return fine;
+    return std::nullopt;
 }
 
 bool FormVenue::inizioOltreFineCon(double inizio, double fine, double pavimento)
@@ -174,8 +185,12 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
         mostraAvvisoCopertura();
     put(TextCOV_begin, c.testoCovBegin);
     inizioSpostato = c.covBeginRosso;
-    if (inputs)
+    if (inputs) {
         inputs->coloraInizio();
+        if (c.covBeginRosso && c.testoCovBegin)
+            if (const auto b = parseNumber(*c.testoCovBegin))
+                inputs->spingiPianiSpenti(*b);
+    }
     if (c.xyScritti) {
         x->setText(numText(paginaMira.x));
         y->setText(numText(paginaMira.y));

@@ -139,6 +139,18 @@ const NamedRoad kRoads[] = {
      "pick ComboArrayNumber 9"},
     {"StackTiltTakesAnEndTheFloorHolds",
      "metres: tick ArrayFLG_STACK; type TextFL_lenght 23 enter; type TextCOV_end 9.9 enter; type TextSP_H1 4 enter"},
+    // The tilt moves the begin into the floor's last metres, where no end
+    // past it keeps the floor as its Enter would: the end is put where the
+    // tilt, run again, leaves the begin before it.
+    {"StackTiltMovesTheBeginNearTheFloorsEndInAFile",
+     "metres: tick ArrayFLG_STACK; type TextFL_lenght 1e3 enter; type TextCOV_end 9.9 tab; tick FLOORFlgSeated; "
+     "page ARRAY; logo; type TextSP_H1 0.5 none; page GEOMETRY; save; edit 72 4; open"},
+    // Planes not in use lie past a begin the tilt moved, as past a typed
+    // one; the begin stays within the start-up range it was moved in.
+    {"StackTiltMovesTheBeginWithinTheStartUpRange",
+     "feet: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextFL_height 30.76 tab; pick ComboSubN 2"},
+    {"StackTiltMovesTheBeginPastPlanesBeforeAHigherStage",
+     "feet: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextFL_height 30.76 tab; type TextSP_H1 12.47 enter"},
     {"BeginMovedByTheStackTiltInAnOpenedFile",
      "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; save; edit 3 13; edit 21 13; edit 72 4; open"},
     {"VenuePageLeftUnderTheMechanicsSheet",

@@ -138,10 +138,11 @@ public:
         // The user ends with Enter in a box holding its own text: a design
         // entered last by a tick or a pick is worked out as typing works it out.
         // The floor's Enter cuts an end that lies past the floor on a
-        // plane: then the floor's rise takes the Enter.
+        // plane, and rebuilds the coverage ranges that hold a begin the
+        // stack's tilt moved: then the floor's rise takes the Enter.
         if (!m_lastVerb.isEmpty() && m_lastVerb != QLatin1String("type")) {
-            const char *box = parseNumber(entryOf(control("TextCOV_end"))).value_or(0) >
-                                      parseNumber(entryOf(control("TextFL_lenght"))).value_or(0)
+            const char *box = m_in.beginMoved || parseNumber(entryOf(control("TextCOV_end"))).value_or(0) >
+                                                     parseNumber(entryOf(control("TextFL_lenght"))).value_or(0)
                                   ? "TextFL_height"
                                   : "TextFL_lenght";
             step({QStringLiteral("type"), QLatin1String(box), entryOf(control(box)), QStringLiteral("enter")});
@@ -316,10 +317,32 @@ private:
             d = d || differs(planeBox(n, b).constData());
         return d;
     }
+    // A plane not in use that a begin the stack's tilt moved pushed along:
+    // the tilt pushes it again (typed, its distance would widen the
+    // coverage ranges, and the tilt would move the begin elsewhere).
+    bool pushedByTheTilt(int n) const
+    {
+        if (!m_in.beginMoved || want(planeFlag(n)) != QLatin1String("0"))
+            return false;
+        if (differs(n == 1 ? "PL1FlgSeated" : "PL2FlgSeated"))
+            return false;
+        for (const char *b : {"_ELEV", "_lenght", "_height"})
+            if (differs(planeBox(n, b).constData()))
+                return false;
+        const QByteArray box = planeBox(n, "_DIST");
+        const auto b = parseNumber(want("TextCOV_begin"));
+        const auto now = parseNumber(entryOf(control(box.constData())));
+        if (!b || !now)
+            return false;
+        const EsitoSpintaPiano p = spingiPiano(*b, *now, m_mw.state().ingressiVenue.range(QLatin1String(box)),
+                                               m_mw.state().unita.fattoreLunghezza());
+        return p.distanza && numText(*p.distanza) == want(box.constData());
+    }
+
     // A plane's boxes typed while it is on, then the plane as the design has it.
     void plane(int n)
     {
-        if (!planeDiffers(n) && !differs(planeFlag(n)))
+        if ((!planeDiffers(n) && !differs(planeFlag(n))) || pushedByTheTilt(n))
             return;
         tickOn(planeFlag(n));
         for (const char *b : {"_DIST", "_ELEV", "_lenght", "_height"})
@@ -430,7 +453,7 @@ private:
         for (int n : {1, 2}) {
             const QByteArray box = planeBox(n, "_DIST");
             const auto d = parseNumber(want(box.constData()));
-            if (want(planeFlag(n)) != QLatin1String("0") || !differs(box.constData()) || !d)
+            if (want(planeFlag(n)) != QLatin1String("0") || !differs(box.constData()) || !d || pushedByTheTilt(n))
                 continue;
             step({QStringLiteral("type"), QStringLiteral("TextCOV_begin"), numText(*d - 1), QStringLiteral("enter")});
             pushed = true;

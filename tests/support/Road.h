@@ -310,6 +310,21 @@ public:
             done = editFile(s.target.toInt(), s.text);
         }
         QApplication::processEvents();
+        // QLX_ROAD_TRACE=1 prints the coverage, floor, plane and stage boxes
+        // after each step: where a replayed road parts from a fresh window.
+        if (venue && qEnvironmentVariableIsSet("QLX_ROAD_TRACE")) {
+            QStringList t;
+            for (const char *n : {"TextCOV_begin", "TextCOV_end", "TextFL_lenght", "TextFL_height", "TextPL1_DIST",
+                                  "TextPL2_DIST", "TextSP_H1", "ComboTextStageAngle"}) {
+                const QWidget *w = venue->findChild<QWidget *>(QLatin1String(n));
+                if (const auto *e = qobject_cast<const QLineEdit *>(w))
+                    t << QLatin1String(n) + QLatin1Char('=') + e->text();
+                else if (const auto *c = qobject_cast<const QComboBox *>(w))
+                    t << QLatin1String(n) + QLatin1Char('=') + c->currentText();
+            }
+            fprintf(stderr, "step %s %s %s | %s%s\n", qPrintable(s.verb), qPrintable(s.target), qPrintable(s.text),
+                    qPrintable(t.join(QLatin1Char(' '))), venue->inizioSpostato ? " (begin moved)" : "");
+        }
         return done;
     }
 
