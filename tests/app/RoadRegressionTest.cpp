@@ -50,6 +50,17 @@ const NamedRoad kRoads[] = {
      "metres: tick SuspFLG_Manual; pick ComboArrayNumber 12; save; type TextFL_height 4 esc; edit 30 3; open; "
      "type TEXT_manualH 3.01 enter; pick ComboArrayNumber 11"},
     {"BalconyTheFloorCutsInAFile", "metres: save; edit 3 14; edit 4 1.8; edit 6 1; edit 12 30; edit 11 3.3; open"},
+    // A plane raised over a floor raised after it: switched on under the
+    // design's floor, its start-up boxes would meet the floor's rise.
+    {"BalconyRaisedBeforeTheFloor",
+     "metres: tick FlagPlane1; type TextPL1_ELEV 13 enter; type TextFL_height 10 enter"},
+    {"SecondBalconyRaisedBeforeTheFloorInFeet",
+     "feet: tick FlagPlane2; type TextPL2_ELEV 79.46 enter; type TextFL_height 100 enter"},
+    // A plane switched off keeps a start height that the array of the
+    // design, with the plane on, cannot cover.
+    {"BalconyOffKeepsAHeightTheArrayCannotCover",
+     "metres: save; edit 11 3.3; open; tick SuspFLG_Manual; logo; pick ComboArrayNumber 4; "
+     "type TEXT_manualH 14.45 tab"},
     {"BeginMovedBelowItsRangeByTheStackTilt", "metres: tick ArrayFLG_STACK; type TextFL_height 40.9 enter"},
     {"BeginMovedBelowItsRangeByTheStackTiltInFeet",
      "feet: tick ArrayFLG_STACK; type TextSP_H1 6 enter; type TextFL_height 56.37 esc"},

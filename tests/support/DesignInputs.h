@@ -130,6 +130,12 @@ public:
             step({QStringLiteral("save"), {}, {}, {}});
             step({QStringLiteral("open"), {}, {}, {}});
         }
+        // A plane not in use may keep boxes the design's array does not
+        // take while it is on (the run fails and puts them back): the user
+        // gave them under the start-up design and switched the plane off.
+        for (int n : {1, 2})
+            if (want(planeFlag(n)) != QLatin1String("1"))
+                plane(n);
         for (int pass = 0; pass < 3 && !venueDifferences().isEmpty(); ++pass)
             onePass();
         pushPlanesOff();
@@ -345,10 +351,22 @@ private:
         if ((!planeDiffers(n) && !differs(planeFlag(n))) || pushedByTheTilt(n))
             return;
         tickOn(planeFlag(n));
+        // A floor whose rise meets the plane's boxes as they stand refuses
+        // the plane: the user switched it on over a flat floor, gave it its
+        // boxes, then raised the floor again.
+        const bool flattened = entryOf(control(planeFlag(n))) != QLatin1String("1") &&
+                               parseNumber(entryOf(control("TextFL_height"))).value_or(0) != 0;
+        if (flattened) {
+            step({QStringLiteral("type"), QStringLiteral("TextFL_height"), QStringLiteral("0"),
+                  QStringLiteral("enter")});
+            tickOn(planeFlag(n));
+        }
         for (const char *b : {"_DIST", "_ELEV", "_lenght", "_height"})
             type(planeBox(n, b).constData());
         choose(n == 1 ? "PL1FlgSeated" : "PL2FlgSeated", n == 1 ? "PL1FlgStanding" : "PL2FlgStanding");
         tick(planeFlag(n));
+        if (flattened)
+            type("TextFL_height");
     }
     void coverage()
     {
