@@ -349,6 +349,18 @@ private:
             type(planeBox(n, b).constData());
         choose(n == 1 ? "PL1FlgSeated" : "PL2FlgSeated", n == 1 ? "PL1FlgStanding" : "PL2FlgStanding");
         tick(planeFlag(n));
+        // A plane in use the floor refuses to switch on (its start lies under
+        // the floor until its boxes are typed, which needs it on): the user
+        // switched it on under a lower floor, typed its boxes, then the floor.
+        if (want(planeFlag(n)) == QLatin1String("1") && differs(planeFlag(n)) && !differs("TextFL_height") &&
+            parseNumber(want("TextFL_height")).value_or(0) > 0) {
+            step({QStringLiteral("type"), QStringLiteral("TextFL_height"), QStringLiteral("0"), QStringLiteral("enter")});
+            tickOn(planeFlag(n));
+            for (const char *b : {"_DIST", "_ELEV", "_lenght", "_height"})
+                type(planeBox(n, b).constData());
+            choose(n == 1 ? "PL1FlgSeated" : "PL2FlgSeated", n == 1 ? "PL1FlgStanding" : "PL2FlgStanding");
+            type("TextFL_height");
+        }
     }
     void coverage()
     {
