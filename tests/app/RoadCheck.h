@@ -20,6 +20,7 @@
 // (the box's blue ink and the banner's "auto setted to" note), and the
 // banner's low-cabinet notes of a change refused and put back. Nothing else
 // is left out.
+#include "aiming/AimingEngine.h"
 #include "support/DesignInputs.h"
 #include "support/PageWalk.h"
 #include "support/Road.h"
@@ -43,29 +44,38 @@ struct RoadReport {
 };
 
 // Where the road's last change of the design left the user: the page the
-// switches act from, and whether the logo had put the venue page over it.
+// switches act from, whether the logo had put the venue page over it, and
+// a venue box's text typed and not yet checked (the next page switch checks
+// it): no input of the design, the fresh window types it as it stands.
 struct Place {
     QString formAttivo = QStringLiteral("FormVenue");
     bool venueOver = false;
+    std::optional<Step> unchecked;
 };
 
 inline Place placeOf(const FormMDIControllo &mw)
 {
     const QString fa = mw.state().pagine.formAttivo;
     const FormVenue *venue = venueOf(mw);
-    return {fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue)};
+    Place p{fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue), std::nullopt};
+    const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    if (box && mw.isPageVisible(venue) && venue->isAncestorOf(box) && !venue->inputs->confermato(box))
+        p.unchecked = Step{QStringLiteral("type"), box->objectName(), box->text(), QStringLiteral("none")};
+    return p;
 }
 
 // Leaves out of the venue page's shots the banner's notes of what the road
 // did rather than of the design (see above): the Auto H search's, and a
 // refused change's low-cabinet notes, which stay on the banner after the
-// change is put back (a fresh window never typed that change).
+// change is put back (a fresh window never typed that change), with the
+// arrow they show and the autosplay hint the rerun of the restored design
+// joins to the banner before its own run joins it again.
 inline void forgetTraces(QList<Shot> &road, QList<Shot> &fresh)
 {
     const QString search = QStringLiteral("Flybar pin not available with original max system height, auto setted to: ");
-    const auto trace = [&search](const QString &part) {
-        return part.startsWith(search) || part.contains(QLatin1String(" is a low cabs' number, value -> ")) ||
-               part == QLatin1String("( low cabs' number warning )");
+    const QString lowCabs = QLatin1String(mira::testi::kLowCabs);
+    const auto refused = [](const QString &part) {
+        return part.contains(QLatin1String(" is a low cabs' number, value -> "));
     };
     const QString page = QStringLiteral("FormVenue");
     const QString banner = page + QStringLiteral("/WarningLabel.text");
@@ -77,21 +87,44 @@ inline void forgetTraces(QList<Shot> &road, QList<Shot> &fresh)
             continue;
         const QStringList parts = road[i].figures.value(banner).split(QStringLiteral(" - "));
         QStringList rest;
-        for (const QString &p : parts)
-            if (!trace(p))
-                rest << p;
-        if (rest.size() == parts.size())
+        bool refusal = false;
+        for (QString p : parts) {
+            if (p.startsWith(search))
+                continue;
+            if (refused(p)) {
+                refusal = true;
+                continue;
+            }
+            if (p.startsWith(lowCabs)) {
+                refusal = true;
+                p = p.mid(lowCabs.size());
+                if (p.isEmpty())
+                    continue;
+            }
+            rest << p;
+        }
+        if (rest == parts)
             continue;
+        QString kept = rest.join(QStringLiteral(" - "));
+        if (refusal)
+            for (const char *h : {mira::testi::kCod1, mira::testi::kCod2, mira::testi::kCod3})
+                kept.replace(QLatin1String(h) + QLatin1String(h), QLatin1String(h));
         QList<QString> drop;
         if (parts.first().startsWith(search))
             drop << page + QStringLiteral("/TextMS_P.ink");
-        if (rest.isEmpty()) {
+        const auto dropAll = [&](const char *k) {
+            for (const QString &key : road[i].figures.keys())
+                if (key.startsWith(page + QLatin1String(k)))
+                    drop << key;
+        };
+        if (kept.isEmpty()) {
             for (const char *k : {"/WarningLabel.", "/freccia.", "/TimerVenue."})
-                for (const QString &key : road[i].figures.keys())
-                    if (key.startsWith(page + QLatin1String(k)))
-                        drop << key;
+                dropAll(k);
         } else {
-            road[i].figures.insert(banner, rest.join(QStringLiteral(" - ")));
+            road[i].figures.insert(banner, kept);
+            // The refusal's note shows the arrow (not blinking); whether it blinks stays compared.
+            if (refusal)
+                dropAll("/freccia.");
         }
         for (const QString &k : drop) {
             road[i].figures.remove(k);
@@ -189,26 +222,80 @@ public:
         retypeEveryBox(*mw, driver, m, QString(), r.retyped);
         mw.reset();
 
-        // Check 2.
-        RoadMessages fm;
-        auto fresh = freshWindow(r.inputs, &r.notes, &r.freshRoad, file);
-        RoadDriver freshDriver(*fresh, file);
-        reach(*fresh, freshDriver, r.inputs, start, r);
-        QList<Shot> freshShots;
-        for (const Step &s : tail) {
-            const int mark = int(fm.texts().size());
-            if (freshDriver.run(s))
-                r.freshRoad << s;
-            freshShots << takeShot(*fresh, fm, mark);
+        // Check 2. A fresh window is given the design first and then taken
+        // where the road left the user. Where that differs, the user may
+        // have taken the other order: walked on first (the array page's
+        // options ticked on the way) and given the design from the venue
+        // page over the page the road left them on.
+        FreshRun fresh = freshRun(road.feet, file, r.inputs, start, tail, false);
+        r.differ = compareWithFresh(shots, fresh.shots);
+        if (!r.differ.isEmpty() && (start.venueOver || start.formAttivo == QLatin1String("FormVenue"))) {
+            FreshRun first = freshRun(road.feet, file, r.inputs, start, tail, true);
+            if (first.reached) {
+                const QStringList d = compareWithFresh(shots, first.shots);
+                if (d.isEmpty() || !fresh.reached) {
+                    r.differ = d;
+                    fresh = first;
+                }
+            }
         }
-        walkOn(*fresh, freshDriver, fm, freshShots, &r.freshRoad);
-        freshShots << venueShot(*fresh, freshDriver, fm);
-        forgetTraces(shots, freshShots);
-        r.differ = compareShots(shots, freshShots);
+        r.notes << fresh.notes;
+        r.freshRoad = fresh.road;
         return r;
     }
 
 private:
+    struct FreshRun {
+        QStringList notes;
+        QList<Step> road;
+        QList<Shot> shots;
+        bool reached = false; // the page the road's last change was made from
+    };
+
+    static QStringList compareWithFresh(QList<Shot> road, QList<Shot> fresh)
+    {
+        forgetTraces(road, fresh);
+        return compareShots(road, fresh);
+    }
+
+    // A fresh window given the design, taken where the road left the user,
+    // and walked as the road went on; `walkFirst`: taken there first, the
+    // design given after.
+    static FreshRun freshRun(bool feet, const QString &file, const DesignInputs &in, const Place &start,
+                             const QList<Step> &tail, bool walkFirst)
+    {
+        FreshRun f;
+        RoadMessages m;
+        std::unique_ptr<FormMDIControllo> w;
+        if (walkFirst) {
+            w = startWindow(feet);
+            // A walk of no step is the ordinary road again.
+            f.reached = reach(*w, in, start, file, f) && !f.road.isEmpty();
+            if (!f.reached)
+                return f;
+            RoadDriver driver(*w, file);
+            InputGiver(*w, in, driver, &f.road).giveVenue(&f.notes);
+            f.reached = w->state().pagine.formAttivo == start.formAttivo;
+            if (!f.reached)
+                return f;
+        } else {
+            w = freshWindow(in, &f.notes, &f.road, file);
+            f.reached = reach(*w, in, start, file, f);
+        }
+        RoadDriver driver(*w, file);
+        if (start.unchecked && driver.run(*start.unchecked))
+            f.road << *start.unchecked;
+        for (const Step &s : tail) {
+            const int mark = int(m.texts().size());
+            if (driver.run(s))
+                f.road << s;
+            f.shots << takeShot(*w, m, mark);
+        }
+        walkOn(*w, driver, m, f.shots, &f.road);
+        f.shots << venueShot(*w, driver, m);
+        return f;
+    }
+
     // The venue page once more at the end, brought to the front by the logo.
     static Shot venueShot(FormMDIControllo &mw, RoadDriver &driver, const RoadMessages &m)
     {
@@ -242,17 +329,18 @@ private:
     // Takes the fresh window where the road's last change left the user:
     // through the array page when its options differ, on to the page the
     // switches act from, and the logo over it when the road had used it.
-    static void reach(FormMDIControllo &w, RoadDriver &driver, const DesignInputs &in, const Place &p, RoadReport &r)
+    static bool reach(FormMDIControllo &w, const DesignInputs &in, const Place &p, const QString &file, FreshRun &r)
     {
+        RoadDriver driver(w, file);
         RoadMessages m;
         const auto go = [&](const Step &s) {
             if (driver.run(s))
-                r.freshRoad << s;
+                r.road << s;
         };
         if (arrayOptionsDiffer(w, in) || p.formAttivo != QLatin1String("FormVenue")) {
             go({QStringLiteral("page"), QStringLiteral("ARRAY"), {}, {}});
             if (w.state().pagine.formAttivo == QLatin1String("ARRAY"))
-                giveArrayOptions(w, in, &r.notes, &r.freshRoad);
+                giveArrayOptions(w, in, &r.notes, &r.road);
         }
         for (int i = 0; i < 8 && w.state().pagine.formAttivo != p.formAttivo; ++i) {
             if (p.formAttivo == QLatin1String("FormVenue")) {
@@ -267,11 +355,13 @@ private:
             if (w.state().pagine.formAttivo == before)
                 break;
         }
-        if (w.state().pagine.formAttivo != p.formAttivo)
+        const bool reached = w.state().pagine.formAttivo == p.formAttivo;
+        if (!reached)
             r.notes << QStringLiteral("the fresh window does not reach %1 (stays on %2: %3)")
                            .arg(p.formAttivo, w.state().pagine.formAttivo, m.texts().join(QStringLiteral(" / ")));
         if (p.venueOver)
             go({QStringLiteral("logo"), {}, {}, {}});
+        return reached;
     }
 
     QString m_folder;

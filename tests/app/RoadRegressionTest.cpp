@@ -212,6 +212,22 @@ const NamedRoad kRoads[] = {
     {"PreviewCorrectionsOfAnotherCountAfterTheLogo",
      "metres: pick ComboArrayModel KAR701-A; page ARRAY; page PROCESSOR; page SPL; page REPORT; logo; "
      "pick ComboArrayNumber 11"},
+    // A design whose warning shuts the array page, given from the venue
+    // page over a page past it: the user walked there first.
+    {"WarningDesignGivenOverTheReportPage",
+     "metres: type TextMS_P 5.59 tab; page ARRAY; page MECHANICS; page PROCESSOR; page SPL; page REPORT; logo; "
+     "type TextFL_height 20.1 enter"},
+    // The flybar's REAR ticked before the count: the venue's pin test ran
+    // with it, and its warning shuts the array page.
+    {"RearFlybarTickedBeforeTheCount",
+     "metres: type TextCOV_end 13.2 enter; page ARRAY; tick ArrayFlgFRONT; page GEOMETRY; pick ComboArrayNumber 13"},
+    // A plane switched on and raised before a floor that covers its start-up place.
+    {"PlaneRaisedBeforeTheFloor", "metres: tick FlagPlane1; type TextPL1_ELEV 22.1 tab; type TextFL_height 3.96 enter"},
+    // A text left unchecked in its box: the walk's first switch checks and refuses it.
+    {"BeginLeftUncheckedPastTheEnd", "metres: type TextCOV_begin 76 none"},
+    // A count the coverage check refuses: its notes, the arrow they show and
+    // the autosplay hint joined again by the restored design's rerun.
+    {"CountRefusedUnderAPlane", "metres: pick ComboArrayModel KAR705-A; logo; tick FlagPlane2; pick ComboArrayNumber 4"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
