@@ -154,7 +154,9 @@ void VenueInputs::ComboSubNumber_Click()
         m_p.Grafico->setProperty("SUBfreeType", modello);
         report({.subRecap = modello + QStringLiteral(" free/floor num:"), .freeSubN = testo});
     } else {
-        reportSenzaSubLiberi();
+        // No free subwoofer chosen counts none, also where no model pick ran
+        // to say so (an Open or New of a design without one).
+        azzeraSubLiberi();
     }
     m_p.ricalcola();
     m_s.ingressiVenue.subLiberi = testo;

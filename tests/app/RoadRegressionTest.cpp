@@ -161,6 +161,8 @@ const NamedRoad kRoads[] = {
      "pick ComboArrayNumber 20; save; open"},
     // Leftovers of the last design.
     {"SubwooferListAfterNew", "metres: pick ComboArrayModel KAR701-A; new"},
+    {"SubButtonAfterNewOfAComputedDesignWithFreeSubwoofers",
+     "metres: pick ComboSubModel KAB409-A; type TextFL_height 0.69 tab; new"},
     // A stack's chain and SPL plot start from the suspension heights its
     // boxes hold, not from the last flown design's: those of a file, and
     // the start-up height put back for one the file's height the box refuses.
