@@ -99,7 +99,9 @@ public:
     void ComboSubN_Click();
     void SuspSUBYes_Click();
     void SuspSUBNo_Click();
-    void Text1Combo_GotFocus();
+    // The limit message names the cabinet count the refused check used;
+    // without one, the count in force.
+    void Text1Combo_GotFocus(std::optional<int> numeroCasse = std::nullopt);
     void SuspFLG_Auto_Click();
     void SuspFLG_Manual_Click();
     void SubFLG_inD_Click();

@@ -260,7 +260,10 @@ void VenueInputs::ComboSubN_Click()
             m_s.venue.numSubSospesi = 0;
             // No subwoofer left: the count list a page that never had one shows.
             listaSubNIniziale();
-            Text1Combo_GotFocus();
+            reportSubSospesi(QStringLiteral("--"), QStringLiteral("0"));
+            // Switching the subwoofer off recomputes, which may give the
+            // cabinet count back: the message names the count refused.
+            Text1Combo_GotFocus(N);
             return;
         }
         m_s.venue.numSubSospesi = n;
@@ -327,12 +330,12 @@ void VenueInputs::SuspSUBYes_Click()
     m_p.ricalcola();
 }
 
-void VenueInputs::Text1Combo_GotFocus()
+void VenueInputs::Text1Combo_GotFocus(std::optional<int> numeroCasse)
 {
     const QString &n = m_s.ingressiVenue.subNumero;
     if (n == QLatin1String("1") || n == QLatin1String("2") || n == QLatin1String("3") || n == QLatin1String("4"))
         setComboText(m_p.ComboSubN, n);
-    messageBox(messaggioLimiteSub(numeroCasseScelto()));
+    messageBox(messaggioLimiteSub(numeroCasse.value_or(numeroCasseScelto())));
 }
 
 // ---------------------------------------------------------------------------

@@ -308,6 +308,22 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(state.venue.numSubSospesi, 0);
 }
 
+TEST_F(VenueInputsTest, FlownSubwooferRefusedForACountTheCoverageRefusesNamesThatCount)
+{
+    start();
+    pick(page->ComboArrayModel, "KAR701-A");
+    pick(page->ComboSubModel2, "KAR709-AS");
+    recorder.clear();
+    // One cabinet takes no subwoofer, and is too few for the coverage: the
+    // subwoofer goes and the five cabinets stay.
+    pick(page->ComboArrayNumber, "1");
+    ASSERT_FALSE(recorder.texts().isEmpty());
+    EXPECT_EQ(recorder.texts().first(), "You can't use more than 0 KAR709-AS with 1 KAR701-A");
+    EXPECT_EQ(state.venue.numeroCasse, 5);
+    EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
+    EXPECT_EQ(state.venue.numSubSospesi, 0);
+}
+
 TEST_F(VenueInputsTest, StackedSubwoofersRaiseTheStackAndLeaveWithTheInstallation)
 {
     start();
