@@ -54,6 +54,9 @@ public:
     // moved: the planes not in use move past it, as the begin's Enter moves
     // them, so that one switched on later starts past the begin.
     void spingiPianiSpenti(double inizio);
+    // A flown subwoofer's count list offers what the cabinet count in force
+    // takes, whatever count it was built under.
+    void listaSubSospesiAlConteggio();
 
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).

@@ -74,6 +74,19 @@ void VenueInputs::listaSubNIniziale()
     setComboText(m_p.ComboSubN, QStringLiteral("1"));
 }
 
+void VenueInputs::listaSubSospesiAlConteggio()
+{
+    if (!m_s.venue.flagSospeso || comboText(m_p.ComboSubModel2) != catalogo::nomeSub(catalogo::Kar709))
+        return;
+    const QStringList numeri = numeriDa(1, limiteSubSospesi(numeroCasseScelto()));
+    if (numeri.isEmpty() || comboItems(m_p.ComboSubN) == numeri)
+        return;
+    const QString testo = comboText(m_p.ComboSubN);
+    comboClear(m_p.ComboSubN);
+    comboAddItems(m_p.ComboSubN, numeri);
+    setComboText(m_p.ComboSubN, testo);
+}
+
 void VenueInputs::azzeraSubStack()
 {
     // The count list of a subwoofer no longer chosen goes with it.
