@@ -54,6 +54,9 @@ public:
     // moved: the planes not in use move past it, as the begin's Enter moves
     // them, so that one switched on later starts past the begin.
     void spingiPianiSpenti(double inizio);
+    // A flown subwoofer's count list offers what the cabinet count in force
+    // takes, whatever count it was built under.
+    void listaSubSospesiAlConteggio();
 
     // --- public operations of the page ---
     // Unit-less range check for any caller (other pages pass their own ranges).
@@ -99,7 +102,9 @@ public:
     void ComboSubN_Click();
     void SuspSUBYes_Click();
     void SuspSUBNo_Click();
-    void Text1Combo_GotFocus();
+    // The limit message names the cabinet count the refused check used;
+    // without one, the count in force.
+    void Text1Combo_GotFocus(std::optional<int> numeroCasse = std::nullopt);
     void SuspFLG_Auto_Click();
     void SuspFLG_Manual_Click();
     void SubFLG_inD_Click();

@@ -293,6 +293,7 @@ void VenueInputs::ComboArrayNumber_Click()
         ComboSubN_Click();
     segnaGrid();
     m_p.ricalcola();
+    listaSubSospesiAlConteggio();
 }
 
 void VenueInputs::caricaNumeriSusp()

@@ -74,6 +74,19 @@ void VenueInputs::listaSubNIniziale()
     setComboText(m_p.ComboSubN, QStringLiteral("1"));
 }
 
+void VenueInputs::listaSubSospesiAlConteggio()
+{
+    if (!m_s.venue.flagSospeso || comboText(m_p.ComboSubModel2) != catalogo::nomeSub(catalogo::Kar709))
+        return;
+    const QStringList numeri = numeriDa(1, limiteSubSospesi(numeroCasseScelto()));
+    if (numeri.isEmpty() || comboItems(m_p.ComboSubN) == numeri)
+        return;
+    const QString testo = comboText(m_p.ComboSubN);
+    comboClear(m_p.ComboSubN);
+    comboAddItems(m_p.ComboSubN, numeri);
+    setComboText(m_p.ComboSubN, testo);
+}
+
 void VenueInputs::azzeraSubStack()
 {
     // The count list of a subwoofer no longer chosen goes with it.
@@ -154,7 +167,9 @@ void VenueInputs::ComboSubNumber_Click()
         m_p.Grafico->setProperty("SUBfreeType", modello);
         report({.subRecap = modello + QStringLiteral(" free/floor num:"), .freeSubN = testo});
     } else {
-        reportSenzaSubLiberi();
+        // No free subwoofer chosen counts none, also where no model pick ran
+        // to say so (an Open or New of a design without one).
+        azzeraSubLiberi();
     }
     m_p.ricalcola();
     m_s.ingressiVenue.subLiberi = testo;
@@ -258,7 +273,10 @@ void VenueInputs::ComboSubN_Click()
             m_s.venue.numSubSospesi = 0;
             // No subwoofer left: the count list a page that never had one shows.
             listaSubNIniziale();
-            Text1Combo_GotFocus();
+            reportSubSospesi(QStringLiteral("--"), QStringLiteral("0"));
+            // Switching the subwoofer off recomputes, which may give the
+            // cabinet count back: the message names the count refused.
+            Text1Combo_GotFocus(N);
             return;
         }
         m_s.venue.numSubSospesi = n;
@@ -325,12 +343,12 @@ void VenueInputs::SuspSUBYes_Click()
     m_p.ricalcola();
 }
 
-void VenueInputs::Text1Combo_GotFocus()
+void VenueInputs::Text1Combo_GotFocus(std::optional<int> numeroCasse)
 {
     const QString &n = m_s.ingressiVenue.subNumero;
     if (n == QLatin1String("1") || n == QLatin1String("2") || n == QLatin1String("3") || n == QLatin1String("4"))
         setComboText(m_p.ComboSubN, n);
-    messageBox(messaggioLimiteSub(numeroCasseScelto()));
+    messageBox(messaggioLimiteSub(numeroCasse.value_or(numeroCasseScelto())));
 }
 
 // ---------------------------------------------------------------------------

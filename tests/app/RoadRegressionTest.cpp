@@ -172,6 +172,16 @@ const NamedRoad kRoads[] = {
      "pick ComboArrayNumber 20; save; open"},
     // Leftovers of the last design.
     {"SubwooferListAfterNew", "metres: pick ComboArrayModel KAR701-A; new"},
+    {"SubButtonAfterNewOfAComputedDesignWithFreeSubwoofers",
+     "metres: pick ComboSubModel KAB409-A; type TextFL_height 0.69 tab; new"},
+    // A flown subwoofer and the cabinet count picked after it.
+    {"ReportAfterAFlownSubwooferRefusedForOneCabinet",
+     "feet: pick ComboArrayModel KAR701-A; pick ComboSubModel2 KAR709-AS; pick ComboArrayNumber 1"},
+    {"FlownSubwooferCountsOfMoreCabinets",
+     "metres: pick ComboArrayModel KAR701-A; pick ComboSubModel2 KAR709-AS; pick ComboArrayNumber 10"},
+    {"FlownSubwooferCountsOfFewerCabinets",
+     "metres: pick ComboArrayModel KAR701-A; pick ComboArrayNumber 10; pick ComboSubModel2 KAR709-AS; "
+     "pick ComboArrayNumber 3"},
     // A stack's chain and SPL plot start from the suspension heights its
     // boxes hold, not from the last flown design's: those of a file, and
     // the start-up height put back for one the file's height the box refuses.

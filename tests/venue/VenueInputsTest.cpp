@@ -295,6 +295,20 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
     EXPECT_TRUE(page->SuspSUBYes->isChecked());
 
+    // The counts offered are those the cabinet count now takes, fewer
+    // cabinets or more; the count chosen stays.
+    pick(page->ComboArrayNumber, "7");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2", "3"}));
+    pick(page->ComboSubN, "2");
+    pick(page->ComboArrayNumber, "9");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2"}));
+    EXPECT_EQ(comboText(page->ComboSubN), "2");
+    EXPECT_EQ(state.venue.numSubSospesi, 2);
+    pick(page->ComboSubN, "1");
+    pick(page->ComboArrayNumber, "10");
+    EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1"}));
+    EXPECT_TRUE(recorder.texts().isEmpty());
+
     // Eleven cabinets carry none: back to no subwoofer, silently, and the
     // count list as a page that never had one shows it.
     pick(page->ComboSubModel2, "- no sub -");
@@ -305,6 +319,22 @@ TEST_F(VenueInputsTest, FlownSubwooferFollowsTheCabinetCount)
     EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
     EXPECT_EQ(comboItems(page->ComboSubN), QStringList({"1", "2", "3", "4"}));
     EXPECT_EQ(comboText(page->ComboSubN), "1");
+    EXPECT_EQ(state.venue.numSubSospesi, 0);
+}
+
+TEST_F(VenueInputsTest, FlownSubwooferRefusedForACountTheCoverageRefusesNamesThatCount)
+{
+    start();
+    pick(page->ComboArrayModel, "KAR701-A");
+    pick(page->ComboSubModel2, "KAR709-AS");
+    recorder.clear();
+    // One cabinet takes no subwoofer, and is too few for the coverage: the
+    // subwoofer goes and the five cabinets stay.
+    pick(page->ComboArrayNumber, "1");
+    ASSERT_FALSE(recorder.texts().isEmpty());
+    EXPECT_EQ(recorder.texts().first(), "You can't use more than 0 KAR709-AS with 1 KAR701-A");
+    EXPECT_EQ(state.venue.numeroCasse, 5);
+    EXPECT_EQ(comboText(page->ComboSubModel2), "- no sub -");
     EXPECT_EQ(state.venue.numSubSospesi, 0);
 }
 
