@@ -201,6 +201,12 @@ const NamedRoad kRoads[] = {
     {"PreviewCorrectionsOfAnotherCountAfterTheLogo",
      "metres: pick ComboArrayModel KAR701-A; page ARRAY; page PROCESSOR; page SPL; page REPORT; logo; "
      "pick ComboArrayNumber 11"},
+    // A stacked MZR502-A pair short of its target keeps its splay without a
+    // message, so each box takes its own text again.
+    {"StackedSpiralPairShortOfItsTarget",
+     "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextFL_height 13 enter; "
+     "tick FLOORFlgStanding; type TextSP_H1 2 enter; tick FLOORFlgSeated; type TextFL_height 3.58 enter; "
+     "pick ComboArrayNumber 2"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
