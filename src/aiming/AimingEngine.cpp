@@ -471,8 +471,10 @@ double filtra_Angolo(Mira &m, double &alfa)
         // moves to a point inside the venue.
         const double t = std::tan(-L * PI_MIRA / 180.0) + pendenzaFloor(s);
         const double b = t != 0.0 ? std::fabs((s.mira.altezzaHcb - orecchioFloor(s)) / t) : 0.0;
-        if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
-            s.venue.coperturaInizio = inizioAccettato(s, b);
+        // A begin that stays is shown rounded too: as near as its box takes
+        // it, never rounded up onto the end.
+        const bool muove = t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine);
+        s.venue.coperturaInizio = inizioAccettato(s, muove ? b : s.venue.coperturaInizio);
         m.esito.campi.covBeginRosso = true;
         m.esito.campi.testoCovBegin = numText(rnd(s.unita.metriMostrati(s.venue.coperturaInizio)));
         s.mira.angoloBaseStack = L;

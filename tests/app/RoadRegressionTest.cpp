@@ -207,6 +207,16 @@ const NamedRoad kRoads[] = {
      "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextFL_height 13 enter; "
      "tick FLOORFlgStanding; type TextSP_H1 2 enter; tick FLOORFlgSeated; type TextFL_height 3.58 enter; "
      "pick ComboArrayNumber 2"},
+    // A stack's tilt at its limit that leaves the begin where it was shows
+    // it whole, never rounded up onto the end.
+    {"StackTiltKeepsTheBeginShownBeforeTheEnd",
+     "metres: tick ArrayFLG_STACK; pick ComboArrayModel MZR502-A; type TextFL_height 2 enter; "
+     "type TextFL_lenght 1e3 enter; type TextCOV_begin 12.8 enter"},
+    // A stack's tilt landing the begin where no end on the floor lies past
+    // it: the height that took it there is refused and put back.
+    {"StackTiltPastEveryEndPutsTheChangeBack",
+     "feet: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0.71 enter; "
+     "pick ComboSubModel2 KAR709-AS; type TextFL_lenght 63.5 enter; type TextFL_height 20.8 tab"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
