@@ -285,7 +285,10 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
         soloSospeso(22, "1");
         soloSospeso(23, "0");
     }
-    const bool sospeso = voci[22] == QLatin1String("1") || modello->ultimoStack == 0;
+    // The installation as the page lays it out: the two boxes act as one
+    // choice, written flown first, so the stacked box's value decides when
+    // the file's two disagree.
+    const bool sospeso = voci[23] != QLatin1String("1") || modello->ultimoStack == 0;
 
     // The count: one the model's list offers for the installation.
     if (!gia.contains(30)) {

@@ -217,6 +217,10 @@ const NamedRoad kRoads[] = {
     {"StackTiltPastEveryEndPutsTheChangeBack",
      "feet: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0.71 enter; "
      "pick ComboSubModel2 KAR709-AS; type TextFL_lenght 63.5 enter; type TextFL_height 20.8 tab"},
+    // A hand-edited file whose two installation boxes disagree: its count
+    // and heights are judged for the installation the page lays out.
+    {"OpenedFileWithBothInstallationBoxesClearJudgedFlown",
+     "feet: type TextMS_P 13 enter; pick ComboArrayModel MZR502-A; save; edit 30 99; edit 22 0; open"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
