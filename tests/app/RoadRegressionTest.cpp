@@ -221,6 +221,10 @@ const NamedRoad kRoads[] = {
     // and heights are judged for the installation the page lays out.
     {"OpenedFileWithBothInstallationBoxesClearJudgedFlown",
      "feet: type TextMS_P 13 enter; pick ComboArrayModel MZR502-A; save; edit 30 99; edit 22 0; open"},
+    // A begin past the planes' reach pushes the planes past it; the saved
+    // file reads them back.
+    {"BeginPastThePlanesReachReadBackFromItsFile",
+     "metres: type TextFL_lenght 144.2 enter; type TextCOV_end 120 esc; type TextCOV_begin 85.2 tab"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
