@@ -471,8 +471,10 @@ double filtra_Angolo(Mira &m, double &alfa)
         // moves to a point inside the venue.
         const double t = std::tan(-L * PI_MIRA / 180.0) + pendenzaFloor(s);
         const double b = t != 0.0 ? std::fabs((s.mira.altezzaHcb - orecchioFloor(s)) / t) : 0.0;
-        if (t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine))
-            s.venue.coperturaInizio = inizioAccettato(s, b);
+        // A begin that stays is shown rounded too: as near as its box takes
+        // it, never rounded up onto the end.
+        const bool muove = t != 0.0 && b <= std::max(s.venue.floorLunghezza, s.venue.coperturaFine);
+        s.venue.coperturaInizio = inizioAccettato(s, muove ? b : s.venue.coperturaInizio);
         m.esito.campi.covBeginRosso = true;
         m.esito.campi.testoCovBegin = numText(rnd(s.unita.metriMostrati(s.venue.coperturaInizio)));
         s.mira.angoloBaseStack = L;
@@ -635,10 +637,10 @@ void alg2(Mira &m, double &angCop)
     double B = (T - S) / 2;
     int k = 3;
     bool L = false;
-    if (n == 2) {
-        m.esito.messaggi << QString::fromLatin1(testi::kN2);
+    // A pair has no pair above it to take the rest: it keeps its limit, and
+    // the fit check's hint tells the user when that falls far short.
+    if (n == 2)
         return;
-    }
     double Bs = 0;
     while (B > 0 && S < T && k <= n) {
         L = (n - k + 1) >= B;
@@ -741,10 +743,10 @@ void alg3(Mira &m, double &angCop)
         inizio = 2;
     if (S >= T)
         return;
-    if (n == 2) {
-        m.esito.messaggi << QString::fromLatin1(testi::kN2Alg3);
+    // A pair keeps the step nearest its target: nothing above it can take the
+    // rest, and the fit check's hint tells the user when that falls far short.
+    if (n == 2)
         return;
-    }
     double B = (T - S) / 2;
     bool alzato = true;
     while (alzato && S < T && B > 0) {

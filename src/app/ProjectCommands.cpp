@@ -195,6 +195,16 @@ FotoVenue fotoVoci(const QStringList &voci, const QString &sepM, double fattore)
     const EsitoCopertura copertura = rangeCoperturaVoci(voci, sepM, fattore);
     f.range.insert(QStringLiteral("TextCOV_end"), copertura.rangeFine);
     f.range.insert(QStringLiteral("TextCOV_begin"), copertura.rangeInizio);
+    // A begin past the planes' reach pushes them past it all the same, each
+    // box's range lifted to hold it: a plane saved there is read back.
+    if (const auto inizio = numero(20)) {
+        const int spinto = toInt32Saturated((*inizio + 1) / fattore);
+        for (const char *nome : {"TextPL1_DIST", "TextPL2_DIST"}) {
+            const auto lim = leggiRange(QLatin1String(campoVenue(nome)->range));
+            if (lim && spinto > lim->max)
+                f.range.insert(QLatin1String(nome), componiRange(lim->min, spinto));
+        }
+    }
     f.pl1Attivo = voci[6] == QLatin1String("1");
     f.pl2Attivo = voci[13] == QLatin1String("1");
     if (const ModelloArray *m = modelloPerNome(voci[29])) {
@@ -285,7 +295,10 @@ void controllaComeDigitate(QStringList &voci, const QString &sepM, const UnitaMi
         soloSospeso(22, "1");
         soloSospeso(23, "0");
     }
-    const bool sospeso = voci[22] == QLatin1String("1") || modello->ultimoStack == 0;
+    // The installation as the page lays it out: the two boxes act as one
+    // choice, written flown first, so the stacked box's value decides when
+    // the file's two disagree.
+    const bool sospeso = voci[23] != QLatin1String("1") || modello->ultimoStack == 0;
 
     // The count: one the model's list offers for the installation.
     if (!gia.contains(30)) {

@@ -98,13 +98,16 @@ void FormVenue::CalcolaArray()
     // the aiming, the pin test and any page that follows read it.
     rig::lasciaScelteNonOfferte(m_state);
     syncPaginaMira();
+    const QString inizioPrima = TextCOV_begin->text();
     mira::EsitoCalcolo esito = mira::calcolaArray(m_state, paginaMira);
     // A stack's tilt at its limit can move the begin to or past the end (a
     // stack after a flown design with a near end, a floor raised under it).
     // Such an end is one the page refuses typed: it is refused here in the
     // same words and the start-up end taken, else the nearest whole end past
     // the begin: one within the box's range that the tilt, run again with
-    // it, does not pass in turn.
+    // it, does not pass in turn. With no such end (the floor ends where the
+    // tilt lands) the change that led there is put back.
+    std::optional<QString> senzaFine;
     if (esito.campi.covBeginRosso && !ricalcoloAuto) {
         const UnitaMisura &u = m_state.unita;
         const double inizio = esito.campi.testoCovBegin ? parseNumber(*esito.campi.testoCovBegin).value_or(0.0)
@@ -116,8 +119,19 @@ void FormVenue::CalcolaArray()
                 accettaVociDi(TextCOV_end);
                 LoadVenueDATA();
                 esito = mira::calcolaArray(m_state, paginaMira);
+            } else {
+                senzaFine = rifiuto;
             }
         }
+    }
+    if (senzaFine) {
+        messageBox(*senzaFine);
+        // The undo's rerun reads the begin the refused run had not moved yet.
+        const bool giaAnnullato = m_undoDone;
+        TextCOV_begin->setText(inizioPrima);
+        ripristinaModifica();
+        if (!giaAnnullato && m_undoDone)
+            return;
     }
     applicaEsito(esito);
 }

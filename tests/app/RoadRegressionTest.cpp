@@ -238,6 +238,30 @@ const NamedRoad kRoads[] = {
     // A count the coverage check refuses: its notes, the arrow they show and
     // the autosplay hint joined again by the restored design's rerun.
     {"CountRefusedUnderAPlane", "metres: pick ComboArrayModel KAR705-A; logo; tick FlagPlane2; pick ComboArrayNumber 4"},
+    // A stacked MZR502-A pair short of its target: its notice comes with
+    // every run of the design, and each box takes its own text again.
+    {"StackedSpiralPairShortOfItsTarget",
+     "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextFL_height 13 enter; "
+     "tick FLOORFlgStanding; type TextSP_H1 2 enter; tick FLOORFlgSeated; type TextFL_height 3.58 enter; "
+     "pick ComboArrayNumber 2"},
+    // A stack's tilt at its limit that leaves the begin where it was shows
+    // it whole, never rounded up onto the end.
+    {"StackTiltKeepsTheBeginShownBeforeTheEnd",
+     "metres: tick ArrayFLG_STACK; pick ComboArrayModel MZR502-A; type TextFL_height 2 enter; "
+     "type TextFL_lenght 1e3 enter; type TextCOV_begin 12.8 enter"},
+    // A stack's tilt landing the begin where no end on the floor lies past
+    // it: the height that took it there is refused and put back.
+    {"StackTiltPastEveryEndPutsTheChangeBack",
+     "feet: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; type TextSP_H1 0.71 enter; "
+     "pick ComboSubModel2 KAR709-AS; type TextFL_lenght 63.5 enter; type TextFL_height 20.8 tab"},
+    // A hand-edited file whose two installation boxes disagree: its count
+    // and heights are judged for the installation the page lays out.
+    {"OpenedFileWithBothInstallationBoxesClearJudgedFlown",
+     "feet: type TextMS_P 13 enter; pick ComboArrayModel MZR502-A; save; edit 30 99; edit 22 0; open"},
+    // A begin past the planes' reach pushes the planes past it; the saved
+    // file reads them back.
+    {"BeginPastThePlanesReachReadBackFromItsFile",
+     "metres: type TextFL_lenght 144.2 enter; type TextCOV_end 120 esc; type TextCOV_begin 85.2 tab"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
