@@ -637,10 +637,10 @@ void alg2(Mira &m, double &angCop)
     double B = (T - S) / 2;
     int k = 3;
     bool L = false;
-    // A pair has no pair above it to take the rest: it keeps its limit, and
-    // the fit check's hint tells the user when that falls far short.
-    if (n == 2)
+    if (n == 2) {
+        m.esito.messaggi << QString::fromLatin1(testi::kN2);
         return;
+    }
     double Bs = 0;
     while (B > 0 && S < T && k <= n) {
         L = (n - k + 1) >= B;
@@ -743,10 +743,10 @@ void alg3(Mira &m, double &angCop)
         inizio = 2;
     if (S >= T)
         return;
-    // A pair keeps the step nearest its target: nothing above it can take the
-    // rest, and the fit check's hint tells the user when that falls far short.
-    if (n == 2)
+    if (n == 2) {
+        m.esito.messaggi << QString::fromLatin1(testi::kN2Alg3);
         return;
+    }
     double B = (T - S) / 2;
     bool alzato = true;
     while (alzato && S < T && B > 0) {

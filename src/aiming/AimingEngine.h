@@ -186,6 +186,8 @@ namespace testi {
 QString troppoBasso(int n);             // "Warning: too low height for box N; ..."
 QString cassePoche(int n, int nPrec);   // " -> N is a low cabs' number, value -> P restored!"
 inline const char *const kLowCabs = "( low cabs' number warning )";
+inline const char *const kN2 = "errore di numero cabinet = 2 con ciclo per >2";
+inline const char *const kN2Alg3 = "errore di numero cabinet = 2 con ciclo per >2 (alg3)";
 inline const char *const kJMzr = "J-shape deisgn not available yet with MZR-502A model";
 QString angoloPerso(double gradi);      // "Warning!  Lost coverage angle with J Shaped Line Array: x°"
 inline const char *const kCod1 = "autosplay angle doesn't fit target, try changing array number, use more cabs (+) (cod.1)";

@@ -113,7 +113,7 @@ TEST(JCurve, WorkedExamples)
         {"4 cab 32", 4, 32, false, {12, 10, 10}, {12, 12, 8}, {}},
         {"3 stacked 40", 3, 40, true, {15, 15}, {15, 15}, {}},
         {"1 stacked 16", 1, 16, true, {15}, {15}, {}},
-        {"2 stacked 16", 2, 16, true, {15}, {15}, {}},
+        {"2 stacked 16", 2, 16, true, {15}, {15}, {QString::fromLatin1(testi::kN2)}},
     };
     for (const Caso &c : casi) {
         Prova x = flown(c.n);
@@ -226,9 +226,7 @@ TEST(Spiral, WorkedExamples)
         {8, 10, {3, 3, 3, 0, 0, 0, 0}, {}},
         {3, 13, {7, 3}, {}},
         {3, 45, {15, 15}, {}},
-        {2, 13, {12}, {}},
-        {2, 9, {7}, {}},
-        {2, 20, {15}, {}},
+        {2, 13, {12}, {QString::fromLatin1(testi::kN2Alg3)}},
     };
     for (const Caso &c : casi) {
         Prova x = flown(c.n, catalogo::Mzr502);

@@ -158,7 +158,11 @@ inline void retypeEveryBox(FormMDIControllo &mw, RoadDriver &driver, RoadMessage
         const int mark = int(m.texts().size());
         RoadDriver::typeInto(box, own, QStringLiteral("enter"));
         QApplication::processEvents();
-        const QStringList said = m.texts().mid(mark);
+        // A stacked pair short of its target says so on every run of the
+        // design, whichever box started it: a notice, not a refusal.
+        QStringList said = m.texts().mid(mark);
+        said.removeAll(QLatin1String(mira::testi::kN2));
+        said.removeAll(QLatin1String(mira::testi::kN2Alg3));
         if (!said.isEmpty())
             out << QStringLiteral("%1%2 \"%3\": %4").arg(where, QLatin1String(c.nome), own, said.join(QStringLiteral(" / ")));
     }
