@@ -692,9 +692,11 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
 bool FormMDIControllo::passaProcessor()
 {
     // The pages past the processor page are for a design its guard let
-    // through: one changed behind the logo since is judged again.
-    return !m_lanciPer || *m_lanciPer == std::pair(m_state.venue, rig::progettoMeccanico(m_state))
-           || !meccanicaRifiuta();
+    // through: one changed behind the logo since (the venue page still over
+    // the page the switch acts from) is judged again.
+    const QWidget *venue = page(QStringLiteral("FormVenue"));
+    return !m_lanciPer || !venue || !isPageVisible(venue)
+           || *m_lanciPer == std::pair(m_state.venue, rig::progettoMeccanico(m_state)) || !meccanicaRifiuta();
 }
 
 bool FormMDIControllo::meccanicaRifiuta()
