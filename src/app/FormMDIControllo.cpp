@@ -153,7 +153,10 @@ FormReport *FormMDIControllo::reportPage()
         // let the design change since the processor page worked them out.
         m_reportPage->allineaProgetto = [this] {
             allineaMeccanica();
+            if (!passaProcessor())
+                return false;
             allineaLanci();
+            return true;
         };
         adoptPage(m_reportPage);
         hidePage(m_reportPage);
@@ -661,7 +664,11 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     // page worked out for another design are worked out again first.
     if (target != nav::Pagina::Venue && target != nav::Pagina::Array)
         allineaMeccanica();
-    if (target == nav::Pagina::Spl || target == nav::Pagina::Sub || target == nav::Pagina::Report)
+    const bool oltreProcessor =
+        target == nav::Pagina::Spl || target == nav::Pagina::Sub || target == nav::Pagina::Report;
+    if (oltreProcessor && !passaProcessor())
+        return;
+    if (oltreProcessor)
         allineaLanci();
     const QString sorgente = m_state.pagine.formAttivo;
     if (target == nav::Pagina::Meccanica && rig::foroFuoriRange(m_state)) {
@@ -673,22 +680,38 @@ void FormMDIControllo::commandSwitch(nav::Pagina target)
     if (target == nav::Pagina::Processor
         && !(sorgente == QLatin1String("ARRAY") && m_state.venue.codiceModello == catalogo::Kar701
              && m_state.venue.flagSospeso)) {
-        // Judged on the design as it is now: the tag an earlier run left may
-        // belong to another stack or hang (the venue page changes the stack
-        // without re-running the test).
-        const proc::GiudizioMeccanica g = proc::giudicaMeccanica(m_state, geo::righeDaEditore(m_state.editor));
-        // The stack's sheet shows the verdict this refusal or passage went by.
-        if (g.stack)
-            mostraStabilitaMeccanica(*g.stack);
-        if (!g.messaggio.isEmpty()) {
-            messageBox(g.messaggio, MsgButtons::Ok, MsgIcon::Critical);
+        if (meccanicaRifiuta())
             return;
-        }
     }
     const auto corpo = m_switch.find(target);
     if (corpo != m_switch.end() && corpo->second)
         corpo->second(sorgente);
     aggiornaPulsanti();
+}
+
+bool FormMDIControllo::passaProcessor()
+{
+    // The pages past the processor page are for a design its guard let
+    // through: one changed behind the logo since (the venue page still over
+    // the page the switch acts from) is judged again.
+    const QWidget *venue = page(QStringLiteral("FormVenue"));
+    return !m_lanciPer || !venue || !isPageVisible(venue)
+           || *m_lanciPer == std::pair(m_state.venue, rig::progettoMeccanico(m_state)) || !meccanicaRifiuta();
+}
+
+bool FormMDIControllo::meccanicaRifiuta()
+{
+    // Judged on the design as it is now: the tag an earlier run left may
+    // belong to another stack or hang (the venue page changes the stack
+    // without re-running the test).
+    const proc::GiudizioMeccanica g = proc::giudicaMeccanica(m_state, geo::righeDaEditore(m_state.editor));
+    // The stack's sheet shows the verdict this refusal or passage went by.
+    if (g.stack)
+        mostraStabilitaMeccanica(*g.stack);
+    if (g.messaggio.isEmpty())
+        return false;
+    messageBox(g.messaggio, MsgButtons::Ok, MsgIcon::Critical);
+    return true;
 }
 
 nav::Contesto FormMDIControllo::contesto() const

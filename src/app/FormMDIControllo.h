@@ -265,6 +265,12 @@ private:
     void switchMeccanica(const QString &sorgente);
     // A stability verdict onto the mechanics page's stacked-system sheet.
     void mostraStabilitaMeccanica(const rig::EsitoStack &e);
+    // The Processor Setting guard on the design now; true when it refused
+    // (its message shown).
+    bool meccanicaRifiuta();
+    // False when the design changed behind the logo since the processor
+    // page opened and that guard now refuses it.
+    bool passaProcessor();
     QPointer<FormArrayConfig> m_arrayPage;
     std::unique_ptr<FormArrayConfig> m_arrayPronta; // its widgets built ahead, not yet loaded
     // The venue page's news for the array page while it does not exist.

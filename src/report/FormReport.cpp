@@ -248,8 +248,8 @@ void FormReport::SettaggiFrmStampa()
 
 void FormReport::Command1_Click()
 {
-    if (allineaProgetto)
-        allineaProgetto();
+    if (allineaProgetto && !allineaProgetto())
+        return;
     SettaggiFrmStampa();
     FormStampa &s = *anteprima();
     const DatiVenue &v = m_state.venue;

@@ -31,8 +31,9 @@ public:
     ~FormReport() override;
 
     // Run before the preview is filled: the rigging and stack results are
-    // brought to the design now. Unset, they are taken as they stand.
-    std::function<void()> allineaProgetto;
+    // brought to the design now; false keeps the preview shut (the design
+    // may not go past the mechanics). Unset, they are taken as they stand.
+    std::function<bool()> allineaProgetto;
 
     // Prints the page as shown.
     Q_INVOKABLE bool Command4_Click();

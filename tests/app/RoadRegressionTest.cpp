@@ -262,6 +262,17 @@ const NamedRoad kRoads[] = {
     // file reads them back.
     {"BeginPastThePlanesReachReadBackFromItsFile",
      "metres: type TextFL_lenght 144.2 enter; type TextCOV_end 120 esc; type TextCOV_begin 85.2 tab"},
+    // A stack made unsafe behind the logo after the processor page let it
+    // through goes no further than the processor page would let it: not to
+    // the SPL page, nor the Report page's preview.
+    {"UnsafeStackAfterTheLogoStopsBeforeTheSplPage",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; pick ComboSubModel2 KAR709-AS; page PROCESSOR; "
+     "logo; pick ComboSubN 3"},
+    {"UnsafeStackAfterTheLogoKeepsThePreviewShut",
+     "metres: pick ComboArrayModel KAR701-A; tick ArrayFLG_STACK; pick ComboSubModel2 KAR709-AS; page PROCESSOR; "
+     "page SPL; page REPORT; logo; pick ComboSubN 3"},
+    {"TiltedStageAfterTheLogoStopsBeforeTheSplPage",
+     "metres: tick ArrayFLG_STACK; page PROCESSOR; logo; pick ComboTextStageAngle 13"},
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},

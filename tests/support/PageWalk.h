@@ -100,7 +100,7 @@ inline QStringList compareShots(const QList<Shot> &road, const QList<Shot> &fres
     // A venue page that refuses to go on holds the user there whichever page
     // lay under it (the logo leaves the last one) and whichever the walk
     // asked for next.
-    static const QRegularExpression venueRefuses(QStringLiteral("^FormVenue( over \\S+)? stays \\(page \\S+ refused\\)$"));
+    static const QRegularExpression venueRefuses(QStringLiteral("^FormVenue( over \\S+)? stays \\((page \\S+|preview) refused\\)$"));
     const auto where = [](const QString &label) {
         return venueRefuses.match(label).hasMatch() ? QStringLiteral("FormVenue stays (refused)") : label;
     };
