@@ -43,17 +43,20 @@ struct RoadReport {
 };
 
 // Where the road's last change of the design left the user: the page the
-// switches act from, and whether the logo had put the venue page over it.
+// switches act from, whether the report's preview stood open (the logo
+// leaves it open) and whether the logo had put the venue page over it.
 struct Place {
     QString formAttivo = QStringLiteral("FormVenue");
     bool venueOver = false;
+    bool preview = false;
 };
 
 inline Place placeOf(const FormMDIControllo &mw)
 {
     const QString fa = mw.state().pagine.formAttivo;
     const FormVenue *venue = venueOf(mw);
-    return {fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue)};
+    const FormStampa *p = mw.anteprimaCaricata();
+    return {fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue), p && p->isVisible()};
 }
 
 // Leaves out of the venue page's shots the banner's notes of what the road
@@ -107,6 +110,16 @@ inline bool navigation(const Step &s)
 }
 inline bool fileOnly(const Step &s) { return s.verb == QLatin1String("save") || s.verb == QLatin1String("edit"); }
 
+// A venue box typed into and not left: the next page switch checks it before
+// it switches, so that switch is the typing's confirmation, a change of the
+// road's own (its refusal is the typing's message, not the page's).
+inline bool typingPending(const FormMDIControllo &mw)
+{
+    const FormVenue *venue = venueOf(mw);
+    const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    return venue && box && venue->isAncestorOf(box) && !venue->inputs->confermato(box);
+}
+
 // Check 1 on a window: each usable venue box's own text typed again.
 inline void retypeEveryBox(FormMDIControllo &mw, RoadDriver &driver, RoadMessages &m, const QString &where,
                            QStringList &out)
@@ -153,10 +166,11 @@ public:
         Place start;
         const auto one = [&](const Step &s) {
             const int mark = int(m.texts().size());
+            const bool confirms = typingPending(*mw);
             if (!driver.run(s))
                 return;
             r.ran << s;
-            if (navigation(s)) {
+            if (navigation(s) && !confirms) {
                 tail << s;
                 shots << takeShot(*mw, m, mark);
             } else if (!fileOnly(s)) {
@@ -170,8 +184,12 @@ public:
         if (next)
             while (const std::optional<Step> s = next(*mw))
                 one(*s);
+        if (typingPending(*mw))
+            if (const std::optional<Step> s = nextOnWalk(*mw))
+                one(*s);
         r.messages = m.texts();
         walkOn(*mw, driver, m, shots);
+        openPreview(*mw, shots);
         shots << venueShot(*mw, driver, m);
         r.inputs = readInputs(*mw);
 
@@ -202,6 +220,7 @@ public:
             freshShots << takeShot(*fresh, fm, mark);
         }
         walkOn(*fresh, freshDriver, fm, freshShots, &r.freshRoad);
+        openPreview(*fresh, freshShots);
         freshShots << venueShot(*fresh, freshDriver, fm);
         forgetTraces(shots, freshShots);
         r.differ = compareShots(shots, freshShots);
@@ -209,6 +228,19 @@ public:
     }
 
 private:
+    // A preview the walk did not reach, left open under the venue page by
+    // the logo: what it shows, as it shows it.
+    static void openPreview(const FormMDIControllo &mw, QList<Shot> &shots)
+    {
+        const FormStampa *p = mw.anteprimaCaricata();
+        if (!p || !p->isVisible() || (!shots.isEmpty() && shots.last().label == QLatin1String("preview")))
+            return;
+        Shot s;
+        s.label = QStringLiteral("preview left open");
+        s.figures = figuresOf(p, QStringLiteral("preview"));
+        shots << s;
+    }
+
     // The venue page once more at the end, brought to the front by the logo.
     static Shot venueShot(FormMDIControllo &mw, RoadDriver &driver, const RoadMessages &m)
     {
@@ -270,6 +302,9 @@ private:
         if (w.state().pagine.formAttivo != p.formAttivo)
             r.notes << QStringLiteral("the fresh window does not reach %1 (stays on %2: %3)")
                            .arg(p.formAttivo, w.state().pagine.formAttivo, m.texts().join(QStringLiteral(" / ")));
+        else if (p.preview)
+            if (const std::optional<Step> s = nextOnWalk(w); s && s->verb == QLatin1String("preview"))
+                go(*s);
         if (p.venueOver)
             go({QStringLiteral("logo"), {}, {}, {}});
     }

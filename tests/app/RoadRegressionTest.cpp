@@ -27,6 +27,15 @@ const NamedRoad kRoads[] = {
      "page SPL; page REPORT; preview"},
     {"PlainManualHeightWithFreeSubwoofersInFeet",
      "feet: tick SuspFLG_Manual; type TEXT_manualH 40 enter; pick ComboSubModel KAB408-A; pick ComboSubNumber 3"},
+    // A box typed and left unconfirmed is checked as the next page opens:
+    // its refusal is the typing's, at the road's end or inside it.
+    {"RefusedTypingLeftForTheWalk", "metres: type TextMT_H 46 none"},
+    {"RefusedTypingLeftForAPage", "metres: type TextMT_H 46 none; page ARRAY; page MECHANICS"},
+    // The preview stays open under the logo: a change made there is
+    // checked with the preview open in the fresh window too.
+    {"ChangeUnderThePreviewLeftOpen",
+     "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; page REPORT; preview; logo; "
+     "type TextMT_H 1.6 enter"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
     {"AutoHeightSearchLowersBelowTheCountOfAStack",
