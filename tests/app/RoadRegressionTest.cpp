@@ -36,6 +36,10 @@ const NamedRoad kRoads[] = {
     {"ChangeUnderThePreviewLeftOpen",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; page REPORT; preview; logo; "
      "type TextMT_H 1.6 enter"},
+    // Few boxes hung low: neither the count nor the height is taken
+    // alone under the model's defaults.
+    {"FewBoxesHungLowAfterAModelChange",
+     "metres: type TextMS_P 4 enter; pick ComboArrayModel MZR502-A; pick ComboArrayNumber 2"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
     {"AutoHeightSearchLowersBelowTheCountOfAStack",

@@ -315,7 +315,7 @@ public:
         if (venue && qEnvironmentVariableIsSet("QLX_ROAD_TRACE")) {
             QStringList t;
             for (const char *n : {"TextCOV_begin", "TextCOV_end", "TextFL_lenght", "TextFL_height", "TextPL1_DIST",
-                                  "TextPL2_DIST", "TextSP_H1", "ComboTextStageAngle"}) {
+                                  "TextPL2_DIST", "TextSP_H1", "ComboTextStageAngle", "ComboArrayNumber", "TextMS_P"}) {
                 const QWidget *w = venue->findChild<QWidget *>(QLatin1String(n));
                 if (const auto *e = qobject_cast<const QLineEdit *>(w))
                     t << QLatin1String(n) + QLatin1Char('=') + e->text();
