@@ -40,6 +40,9 @@ const NamedRoad kRoads[] = {
     // alone under the model's defaults.
     {"FewBoxesHungLowAfterAModelChange",
      "metres: type TextMS_P 4 enter; pick ComboArrayModel MZR502-A; pick ComboArrayNumber 2"},
+    // An end cut to a balcony's end, and then a floor's Enter in the fresh
+    // window reading it back from its box: the same cut, the same warning.
+    {"EndCutToABalconyEndReadBackInFeet", "feet: tick FlagPlane2; tick SubFLG_outD; type TextPL2_DIST 26.1 enter"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
     {"AutoHeightSearchLowersBelowTheCountOfAStack",
