@@ -43,6 +43,10 @@ const NamedRoad kRoads[] = {
     // An end cut to a balcony's end, and then a floor's Enter in the fresh
     // window reading it back from its box: the same cut, the same warning.
     {"EndCutToABalconyEndReadBackInFeet", "feet: tick FlagPlane2; tick SubFLG_outD; type TextPL2_DIST 26.1 enter"},
+    // Two pick points ticked, then a model that offers one: the KAR705-A's
+    // pins are drawn for the one the design keeps.
+    {"Kar705PinsAfterTwoPickPointsOfAStack",
+     "metres: page ARRAY; tick ArrayFlg_2P; page GEOMETRY; tick ArrayFLG_STACK; pick ComboArrayModel KAR705-A"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
     {"AutoHeightSearchLowersBelowTheCountOfAStack",
