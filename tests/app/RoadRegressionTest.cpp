@@ -47,6 +47,9 @@ const NamedRoad kRoads[] = {
     // pins are drawn for the one the design keeps.
     {"Kar705PinsAfterTwoPickPointsOfAStack",
      "metres: page ARRAY; tick ArrayFlg_2P; page GEOMETRY; tick ArrayFLG_STACK; pick ComboArrayModel KAR705-A"},
+    {"PreviewLeftOpenAfterAnotherBegin",
+     "metres: pick ComboArrayModel KAR705-A; page ARRAY; logo; type TextMS_P 5 enter; page MECHANICS; "
+     "page PROCESSOR; page SPL; page REPORT; preview; logo; type TextCOV_begin 7.67 enter"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
     {"AutoHeightSearchLowersBelowTheCountOfAStack",
