@@ -158,7 +158,9 @@ double extraBalcony(Mira &m, bool alto)
         // front is aimed so by every run, not only by that Enter's.
         const bool teatro = m.p.teatroClassico && candidati[k] == 1 && std::abs(c - pl.d) <= 1e-6;
         double X = 0, Y = 0;
-        if (pl.xe <= c || teatro) {
+        // An end on the plane's end is cut there however it was reached: the
+        // plane's metres and the box's text read back differ in the last digit.
+        if (pl.xe <= c + 1e-6 || teatro) {
             s.venue.coperturaFine = pl.xe;
             // The run cut the end to this plane already and wrote it so.
             if (!(m.esito.campi.covEndAccorciata && m.esito.campi.testoCovEnd && c == pl.xe))

@@ -654,14 +654,25 @@ void FormStampa::mostraMassa()
     mostraUnita();
 }
 
+namespace {
+// The venue the preview draws: the last accepted count is the undo's, no figure.
+DatiVenue venueDisegnato(DatiVenue v)
+{
+    v.numeroCassePrec = 0;
+    return v;
+}
+} // namespace
+
 void FormStampa::segnaProgetto()
 {
     m_progetto = rig::progettoMeccanico(m_state);
+    m_venue = venueDisegnato(m_state.venue);
 }
 
 bool FormStampa::mostraIlProgetto() const
 {
-    return m_progetto == rig::progettoMeccanico(m_state);
+    // The coverage and the venue are drawn too: a change of them alone is another design.
+    return m_progetto == rig::progettoMeccanico(m_state) && m_venue == venueDisegnato(m_state.venue);
 }
 
 void FormStampa::mostraSubwoofer()

@@ -182,6 +182,7 @@ private:
     };
     QList<UnitaCifra> m_unita;
     std::optional<ProgettoMeccanico> m_progetto;
+    std::optional<DatiVenue> m_venue;
 };
 
 // The program's one print preview: loaded hidden on first use, and again

@@ -78,8 +78,11 @@ void FormArrayConfig::caricaDati()
         Staffa705[0]->show();
         Staffa705[21]->show();
     };
+    // The design's pick points, not the box: the box follows the design
+    // only once the page offers its choices again.
+    const bool duePunti = !t.flag1PP;
     if (fuori || !kar705) {
-        if (ArrayFlg_2P->isChecked())
+        if (duePunti)
             estremi();
         if (t.flag1PP && !fuori) {
             const QStringList foro = {QStringLiteral("Shape1"), QStringLiteral("Line17"), QStringLiteral("Line16"),
@@ -101,7 +104,7 @@ void FormArrayConfig::caricaDati()
             for (const char *g : {"bollinoForoMZR", "LineMZRv", "LineMZRo", "numMZR"})
                 mostraMarcatore(QLatin1String(g), L - 1, true);
         }
-    } else if (ArrayFlg_2P->isChecked()) {
+    } else if (duePunti) {
         estremi();
     } else {
         const rig::Pin705 p = rig::pin705(L);

@@ -44,12 +44,14 @@ struct RoadReport {
 };
 
 // Where the road's last change of the design left the user: the page the
-// switches act from, whether the logo had put the venue page over it, and
+// switches act from, whether the report's preview stood open (the logo
+// leaves it open), whether the logo had put the venue page over it, and
 // a venue box's text typed and not yet checked (the next page switch checks
 // it): no input of the design, the fresh window types it as it stands.
 struct Place {
     QString formAttivo = QStringLiteral("FormVenue");
     bool venueOver = false;
+    bool preview = false;
     std::optional<Step> unchecked;
 };
 
@@ -57,7 +59,9 @@ inline Place placeOf(const FormMDIControllo &mw)
 {
     const QString fa = mw.state().pagine.formAttivo;
     const FormVenue *venue = venueOf(mw);
-    Place p{fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue), std::nullopt};
+    const FormStampa *preview = mw.anteprimaCaricata();
+    Place p{fa, fa != QLatin1String("FormVenue") && mw.isPageVisible(venue), preview && preview->isVisible(),
+            std::nullopt};
     const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
     if (box && mw.isPageVisible(venue) && venue->isAncestorOf(box) && !venue->inputs->confermato(box))
         p.unchecked = Step{QStringLiteral("type"), box->objectName(), box->text(), QStringLiteral("none")};
@@ -140,6 +144,16 @@ inline bool navigation(const Step &s)
 }
 inline bool fileOnly(const Step &s) { return s.verb == QLatin1String("save") || s.verb == QLatin1String("edit"); }
 
+// A venue box typed into and not left: the next page switch checks it before
+// it switches, so that switch is the typing's confirmation, a change of the
+// road's own (its refusal is the typing's message, not the page's).
+inline bool typingPending(const FormMDIControllo &mw)
+{
+    const FormVenue *venue = venueOf(mw);
+    const auto *box = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+    return venue && box && venue->isAncestorOf(box) && !venue->inputs->confermato(box);
+}
+
 // Check 1 on a window: each usable venue box's own text typed again.
 inline void retypeEveryBox(FormMDIControllo &mw, RoadDriver &driver, RoadMessages &m, const QString &where,
                            QStringList &out)
@@ -190,10 +204,11 @@ public:
         Place start;
         const auto one = [&](const Step &s) {
             const int mark = int(m.texts().size());
+            const bool confirms = typingPending(*mw);
             if (!driver.run(s))
                 return;
             r.ran << s;
-            if (navigation(s)) {
+            if (navigation(s) && !confirms) {
                 tail << s;
                 shots << takeShot(*mw, m, mark);
             } else if (!fileOnly(s)) {
@@ -207,8 +222,12 @@ public:
         if (next)
             while (const std::optional<Step> s = next(*mw))
                 one(*s);
+        if (typingPending(*mw))
+            if (const std::optional<Step> s = nextOnWalk(*mw))
+                one(*s);
         r.messages = m.texts();
         walkOn(*mw, driver, m, shots);
+        openPreview(*mw, shots);
         shots << venueShot(*mw, driver, m);
         r.inputs = readInputs(*mw);
 
@@ -296,8 +315,22 @@ private:
             f.shots << takeShot(*w, m, mark);
         }
         walkOn(*w, driver, m, f.shots, &f.road);
+        openPreview(*w, f.shots);
         f.shots << venueShot(*w, driver, m);
         return f;
+    }
+
+    // A preview the walk did not reach, left open under the venue page by
+    // the logo: what it shows, as it shows it.
+    static void openPreview(const FormMDIControllo &mw, QList<Shot> &shots)
+    {
+        const FormStampa *p = mw.anteprimaCaricata();
+        if (!p || !p->isVisible() || (!shots.isEmpty() && shots.last().label == QLatin1String("preview")))
+            return;
+        Shot s;
+        s.label = QStringLiteral("preview left open");
+        s.figures = figuresOf(p, QStringLiteral("preview"));
+        shots << s;
     }
 
     // The venue page once more at the end, brought to the front by the logo.
@@ -363,6 +396,9 @@ private:
         if (!reached)
             r.notes << QStringLiteral("the fresh window does not reach %1 (stays on %2: %3)")
                            .arg(p.formAttivo, w.state().pagine.formAttivo, m.texts().join(QStringLiteral(" / ")));
+        else if (p.preview)
+            if (const std::optional<Step> s = nextOnWalk(w); s && s->verb == QLatin1String("preview"))
+                go(*s);
         if (p.venueOver)
             go({QStringLiteral("logo"), {}, {}, {}});
         return reached;

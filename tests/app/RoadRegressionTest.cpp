@@ -27,6 +27,29 @@ const NamedRoad kRoads[] = {
      "page SPL; page REPORT; preview"},
     {"PlainManualHeightWithFreeSubwoofersInFeet",
      "feet: tick SuspFLG_Manual; type TEXT_manualH 40 enter; pick ComboSubModel KAB408-A; pick ComboSubNumber 3"},
+    // A box typed and left unconfirmed is checked as the next page opens:
+    // its refusal is the typing's, at the road's end or inside it.
+    {"RefusedTypingLeftForTheWalk", "metres: type TextMT_H 46 none"},
+    {"RefusedTypingLeftForAPage", "metres: type TextMT_H 46 none; page ARRAY; page MECHANICS"},
+    // The preview stays open under the logo: a change made there is
+    // checked with the preview open in the fresh window too.
+    {"ChangeUnderThePreviewLeftOpen",
+     "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; page REPORT; preview; logo; "
+     "type TextMT_H 1.6 enter"},
+    // Few boxes hung low: neither the count nor the height is taken
+    // alone under the model's defaults.
+    {"FewBoxesHungLowAfterAModelChange",
+     "metres: type TextMS_P 4 enter; pick ComboArrayModel MZR502-A; pick ComboArrayNumber 2"},
+    // An end cut to a balcony's end, and then a floor's Enter in the fresh
+    // window reading it back from its box: the same cut, the same warning.
+    {"EndCutToABalconyEndReadBackInFeet", "feet: tick FlagPlane2; tick SubFLG_outD; type TextPL2_DIST 26.1 enter"},
+    // Two pick points ticked, then a model that offers one: the KAR705-A's
+    // pins are drawn for the one the design keeps.
+    {"Kar705PinsAfterTwoPickPointsOfAStack",
+     "metres: page ARRAY; tick ArrayFlg_2P; page GEOMETRY; tick ArrayFLG_STACK; pick ComboArrayModel KAR705-A"},
+    {"PreviewLeftOpenAfterAnotherBegin",
+     "metres: pick ComboArrayModel KAR705-A; page ARRAY; logo; type TextMS_P 5 enter; page MECHANICS; "
+     "page PROCESSOR; page SPL; page REPORT; preview; logo; type TextCOV_begin 7.67 enter"},
     // Values that typing refuses, reached by another road.
     {"AutoHeightSearchLowersBelowTheCount", "metres: type TextFL_height 28 enter"},
     {"AutoHeightSearchLowersBelowTheCountOfAStack",

@@ -280,10 +280,12 @@ private:
         }
         choose("ArrayFLG_SUSP", "ArrayFLG_STACK");
         pick("ComboArrayNumber");
-        if (flown)
+        if (flown) {
             heights();
-        else
+            countWithHeight();
+        } else {
             stackBoxes();
+        }
         // A plane not in use before the floor: its boxes are typed while it
         // is on, which the floor of the design might not allow.
         for (int n : {1, 2})
@@ -453,6 +455,26 @@ private:
                 return;
             step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), n, {}});
             type("TextMS_P");
+        }
+    }
+
+    // A flown count and a height that each fit only with the other (few
+    // boxes hung low): the user walks the count toward the design's one
+    // step at a time, typing the height after each step.
+    void countWithHeight()
+    {
+        const char *height = want("SuspFLG_Auto") == QLatin1String("1") ? "TextMS_P" : "TEXT_manualH";
+        const auto *list = qobject_cast<QComboBox *>(control("ComboArrayNumber"));
+        if (!list || !differs("ComboArrayNumber"))
+            return;
+        const int to = list->findText(want("ComboArrayNumber"));
+        const int from = list->currentIndex();
+        if (to < 0 || from < 0)
+            return;
+        for (int i = from; i != to && differs("ComboArrayNumber");) {
+            i += to > i ? 1 : -1;
+            step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), list->itemText(i), {}});
+            type(height);
         }
     }
 

@@ -315,12 +315,14 @@ public:
         if (venue && qEnvironmentVariableIsSet("QLX_ROAD_TRACE")) {
             QStringList t;
             for (const char *n : {"TextCOV_begin", "TextCOV_end", "TextFL_lenght", "TextFL_height", "TextPL1_DIST",
-                                  "TextPL2_DIST", "TextSP_H1", "ComboTextStageAngle"}) {
+                                  "TextPL2_DIST", "TextSP_H1", "ComboTextStageAngle", "ComboArrayNumber", "TextMS_P", "SubFLG_inD"}) {
                 const QWidget *w = venue->findChild<QWidget *>(QLatin1String(n));
                 if (const auto *e = qobject_cast<const QLineEdit *>(w))
                     t << QLatin1String(n) + QLatin1Char('=') + e->text();
                 else if (const auto *c = qobject_cast<const QComboBox *>(w))
                     t << QLatin1String(n) + QLatin1Char('=') + c->currentText();
+                else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+                    t << QLatin1String(n) + QLatin1Char('=') + QString::number(b->isChecked());
             }
             fprintf(stderr, "step %s %s %s | %s%s\n", qPrintable(s.verb), qPrintable(s.target), qPrintable(s.text),
                     qPrintable(t.join(QLatin1Char(' '))), venue->inizioSpostato ? " (begin moved)" : "");
