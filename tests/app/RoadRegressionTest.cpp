@@ -299,6 +299,14 @@ const NamedRoad kRoads[] = {
     {"SplPageOfTheLastModelAfterTheLogo",
      "metres: page ARRAY; page MECHANICS; page PROCESSOR; page SPL; logo; pick ComboArrayModel MZR502-A; "
      "page PROCESSOR; page SPL"},
+    // A plane switched on before the begin with the stack's tilt still at 0:
+    // the tilt that then moves the begin past it leaves the plane where it
+    // is (it pushes along only a plane that is off).
+    {"PlaneBeforeABeginTheStackTiltMoved",
+     "feet: tick FlagPlane2; type TextPL2_DIST 18.96 enter; tick ArrayFLG_SUSP; pick ComboTextStageAngle 9"},
+    {"PlaneBeforeABeginTheStackTiltMovedThenFlown",
+     "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; tick FlagPlane1; type TextPL1_DIST 5.6 enter; "
+     "pick ComboTextStageAngle -11; tick ArrayFLG_SUSP"},
 };
 
 // A row by its name in a failure's title.

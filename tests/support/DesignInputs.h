@@ -347,6 +347,23 @@ private:
         return p.distanza && numText(*p.distanza) == want(box.constData());
     }
 
+    // Whether the design's plane n, were it off, would be pushed past its
+    // distance by a begin the stack's tilt moves (the begin shown or the
+    // design's one).
+    bool tiltPushesPlaneOff(int n) const
+    {
+        const QByteArray box = planeBox(n, "_DIST");
+        const auto d = parseNumber(want(box.constData()));
+        if (!d)
+            return false;
+        const QString range = m_mw.state().ingressiVenue.range(QLatin1String(box));
+        const double f = m_mw.state().unita.fattoreLunghezza();
+        for (const QString &t : {want("TextCOV_begin"), entryOf(control("TextCOV_begin"))})
+            if (const auto b = parseNumber(t); b && spingiPiano(*b, *d, range, f).distanza)
+                return true;
+        return false;
+    }
+
     // A plane's boxes typed while it is on, then the plane as the design has it.
     void plane(int n)
     {
@@ -481,6 +498,14 @@ private:
     void stackBoxes()
     {
         type("TextSP_H1");
+        // A plane in use that starts at or before the begin was switched on
+        // and given its boxes before the tilt: a tilt that moves the begin
+        // pushes along a plane that is off, whose box then no longer takes
+        // a distance before the begin.
+        if (differs("ComboTextStageAngle"))
+            for (int n : {1, 2})
+                if (want(planeFlag(n)) == QLatin1String("1") && differs(planeFlag(n)) && tiltPushesPlaneOff(n))
+                    plane(n);
         pick("ComboTextStageAngle");
     }
 
