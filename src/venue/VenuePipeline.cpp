@@ -225,6 +225,11 @@ void FormVenue::applicaEsito(const mira::EsitoCalcolo &e)
     if (e.conteggioRifiutato) {
         if (e.tagComboNumero)
             m_state.ingressiVenue.numeroCasse = *e.tagComboNumero;
+        // With no undo to put the box back (an Open), it shows the count the
+        // run went back to: a later capture of this recompute would take the
+        // refused count again and the caller could not see the refusal.
+        if (undoMuto && ComboArrayNumber->findText(QString::number(m_state.venue.numeroCasse)) >= 0)
+            setComboText(ComboArrayNumber, QString::number(m_state.venue.numeroCasse));
         ripristinaModifica();
         return;
     }

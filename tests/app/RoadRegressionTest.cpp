@@ -64,6 +64,11 @@ const NamedRoad kRoads[] = {
     {"ManualHeightHiddenInAFile", "metres: save; edit 28 3; open"},
     {"CountTheModelDoesNotOfferInAFile", "metres: save; edit 30 17; open"},
     {"CountPastEveryHeightInAFile", "metres: save; edit 30 33; open"},
+    // A count of one the coverage refuses: the refused run must not leave it
+    // on show for a later capture of the same Open to take in again.
+    {"CountOfOneTooLowForTheCoverageInAFile",
+     "feet: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; type TextCOV_end 34.04 enter; tick ArrayFLG_SUSP; "
+     "save; edit 30 1; open"},
     // A flown array stands on no stage, whatever angle the file keeps for a stack.
     {"StageAngleOfAFlownDesignInAFile", "metres: save; edit 71 7; open"},
     {"StackedAlwaysFlownModelInAFile", "metres: pick ComboArrayModel KAR705-A; save; edit 23 1; open"},
