@@ -489,7 +489,7 @@ private:
         // under a higher MAX Susp.Point: the user typed that one first, with
         // fewer boxes hung from it.
         const auto h = parseNumber(want("TextMS_P"));
-        if (want("SuspFLG_Auto") != QLatin1String("1") || !h)
+        if (want("SuspFLG_Auto") != QLatin1String("1") || !h || !differs("TextMS_P"))
             return;
         for (double top = *h + 0.5; top <= *h + 5 && (differs("ComboArrayNumber") || differs("TextMS_P"));
              top += 0.5) {
@@ -497,6 +497,7 @@ private:
             step({QStringLiteral("type"), QStringLiteral("TextMS_P"), numText(top), QStringLiteral("enter")});
             step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), want("ComboArrayNumber"), {}});
         }
+        type("TextMS_P");
     }
 
     void stackBoxes()
