@@ -37,10 +37,13 @@ void FormStampa::ristabilisciSchema()
         const report::Overlay705 o = report::overlay705(!m.flag1PP, m.foroFlybar, rig::foroFuoriRange(m_state));
         hideAB->setVisible(o.hideAB);
         hideCD->setVisible(o.hideCD);
-        if (o.pinA) pinA->setText(*o.pinA);
-        if (o.pinB) pinb->setText(*o.pinB);
-        if (o.pinC) pinc->setText(*o.pinC);
-        if (o.pinD) pind->setText(*o.pinD);
+        // A pair under its patch takes back the text it was built with: the
+        // preview never keeps a pin of a design shown before.
+        const QString costruito = QStringLiteral("22");
+        pinA->setText(o.pinA.value_or(costruito));
+        pinb->setText(o.pinB.value_or(costruito));
+        pinc->setText(o.pinC.value_or(costruito));
+        pind->setText(o.pinD.value_or(costruito));
     }
     const bool patch = v.codiceModello != catalogo::Mzr502;
     Hide17->setVisible(patch);

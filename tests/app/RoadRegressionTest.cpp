@@ -312,6 +312,21 @@ const NamedRoad kRoads[] = {
     {"PlaneBeforeABeginTheStackTiltMovedThenFlown",
      "metres: pick ComboArrayModel MZR502-A; tick ArrayFLG_STACK; tick FlagPlane1; type TextPL1_DIST 5.6 enter; "
      "pick ComboTextStageAngle -11; tick ArrayFLG_SUSP"},
+    // A stack keeps the MAX Susp.Point taken flown over a lower floor, where
+    // its pin fitted; the floor raised under the stack leaves it be.
+    {"StackKeepsTheSuspPointTakenOverALowerFloor",
+     "metres: pick ComboArrayModel MZR502-A; type TextFL_height 22.43 tab; logo; type TextMS_P 27 enter; "
+     "tick ArrayFLG_STACK; type TextFL_height 25.89 esc"},
+    // A file's plane not in use keeps a distance that, typed, cuts the end
+    // short; the count picked under the start-up height, lowered by the
+    // Auto H search, is read back as it was.
+    {"CountFoundByTheSearchBesideAShortPlaneNotInUse",
+     "metres: pick ComboArrayModel KAR705-A; pick ComboArrayNumber 19; save; edit 12 2; open"},
+    // The flybar's pick hole moved to the other pair of pins since the
+    // preview was last shown: the pair now under its patch shows no old pin.
+    {"PreviewAgainAfterThePickHoleChangedItsPair",
+     "metres: pick ComboArrayModel KAR705-A; page ARRAY; page MECHANICS; page PROCESSOR; page SPL; page REPORT; "
+     "preview; logo; type TextMT_H 4.5 enter; tick SuspFLG_Auto"},
 };
 
 // A row by its name in a failure's title.

@@ -473,6 +473,15 @@ private:
             step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), n, {}});
             type("TextMS_P");
         }
+        // Or the height was taken flown over another floor, where its pin
+        // fits, and the design's floor typed once the array stood on the
+        // stage (the search runs only for a flown array).
+        const double f = m_mw.state().unita.fattoreLunghezza();
+        for (int floor = 0; floor <= 45 && differs("TextMS_P"); floor += 5) {
+            step({QStringLiteral("type"), QStringLiteral("TextFL_height"), QString::number(std::floor(floor * f)),
+                  QStringLiteral("enter")});
+            type("TextMS_P");
+        }
     }
 
     // A flown count and a height that each fit only with the other (few
@@ -493,6 +502,19 @@ private:
             step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), list->itemText(i), {}});
             type(height);
         }
+        // Or the Auto H search found the height when the count was picked
+        // under a higher MAX Susp.Point: the user typed that one first, with
+        // fewer boxes hung from it.
+        const auto h = parseNumber(want("TextMS_P"));
+        if (want("SuspFLG_Auto") != QLatin1String("1") || !h || !differs("TextMS_P"))
+            return;
+        for (double top = *h + 0.5; top <= *h + 5 && (differs("ComboArrayNumber") || differs("TextMS_P"));
+             top += 0.5) {
+            step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), list->itemText(0), {}});
+            step({QStringLiteral("type"), QStringLiteral("TextMS_P"), numText(top), QStringLiteral("enter")});
+            step({QStringLiteral("pick"), QStringLiteral("ComboArrayNumber"), want("ComboArrayNumber"), {}});
+        }
+        type("TextMS_P");
     }
 
     void stackBoxes()
