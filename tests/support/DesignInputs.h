@@ -442,12 +442,7 @@ private:
             // not fit the venue as it stands; a user reaches a higher one
             // under a higher floor, lowered afterwards under Manual H (the
             // floor of the design is typed later in the pass).
-            const double f = m_mw.state().unita.fattoreLunghezza();
-            for (int floor = 5; floor <= 45 && differs("TextMS_P"); floor += 5) {
-                step({QStringLiteral("type"), QStringLiteral("TextFL_height"), QString::number(std::floor(floor * f)),
-                      QStringLiteral("enter")});
-                type("TextMS_P");
-            }
+            heightOverFloors(5);
         }
         choose("SuspFLG_Auto", "SuspFLG_Manual");
         type("TextMT_H");
@@ -476,8 +471,15 @@ private:
         // Or the height was taken flown over another floor, where its pin
         // fits, and the design's floor typed once the array stood on the
         // stage (the search runs only for a flown array).
+        heightOverFloors(0);
+    }
+
+    // The MAX Susp.Point typed under floors from `first` metres up, 5 at a
+    // time, until one takes it.
+    void heightOverFloors(int first)
+    {
         const double f = m_mw.state().unita.fattoreLunghezza();
-        for (int floor = 0; floor <= 45 && differs("TextMS_P"); floor += 5) {
+        for (int floor = first; floor <= 45 && differs("TextMS_P"); floor += 5) {
             step({QStringLiteral("type"), QStringLiteral("TextFL_height"), QString::number(std::floor(floor * f)),
                   QStringLiteral("enter")});
             type("TextMS_P");
